@@ -1,0 +1,117 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+std::mutex& sinkMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+LogSink& sinkSlot() {
+    static LogSink sink;
+    return sink;
+}
+
+char priorityLetter(LogPriority priority) {
+    switch (priority) {
+        case LogPriority::Verbose: return 'V';
+        case LogPriority::Debug: return 'D';
+        case LogPriority::Info: return 'I';
+        case LogPriority::Warn: return 'W';
+        case LogPriority::Error: return 'E';
+        case LogPriority::Fatal: return 'F';
+    }
+    return '?';
+}
+
+std::string vformat(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
+    return text;
+}
+
+}  // namespace
+
+void logWrite(LogPriority priority, const std::string& tag, const std::string& text) {
+    LogLine line{priority, tag, text};
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    if (sinkSlot()) {
+        sinkSlot()(line);
+    } else {
+        std::fprintf(stderr, "%c/%s: %s\n", priorityLetter(priority), tag.c_str(), text.c_str());
+    }
+}
+
+void logPrint(LogPriority priority, const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    logWrite(priority, tag ? tag : "", text);
+}
+
+std::string formatText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    return text;
+}
+
+LogSink setLogSink(LogSink sink) {
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    LogSink previous = std::move(sinkSlot());
+    sinkSlot() = std::move(sink);
+    return previous;
+}
+
+LogCapture::LogCapture() {
+    _previous = setLogSink([this](const LogLine& line) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _lines.push_back(line);
+    });
+}
+
+LogCapture::~LogCapture() { setLogSink(std::move(_previous)); }
+
+std::vector<LogLine> LogCapture::lines() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _lines;
+}
+
+bool LogCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }
+
+std::size_t LogCapture::count(const std::string& fragment) const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::size_t n = 0;
+    for (const LogLine& line : _lines)
+        if (line.text.find(fragment) != std::string::npos || line.tag.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+std::string LogCapture::joined() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::string all;
+    for (const LogLine& line : _lines) {
+        all += line.text;
+        all += '\n';
+    }
+    return all;
+}
+
+void LogCapture::clear() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _lines.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the dependencies, then builds and runs the whole test suite: a plain
+# debug build, the same suite under AddressSanitizer and UBSan, and the
+# threaded tests under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs=$(nproc)
+
+for preset in dev asan tsan; do
+  echo "=== $preset ==="
+  cmake --preset "$preset" > /dev/null
+  if [ "$preset" = tsan ]; then
+    # Only what the threaded tests need is built under ThreadSanitizer.
+    targets=$(cmake --build --preset tsan --target help | sed -n 's/^\([a-z_]*_tests\): .*/\1/p' | tr '\n' ' ')
+    tsan_targets=()
+    for t in $targets; do
+      case "$t" in engine_base_tests|network_tests) tsan_targets+=("$t") ;; esac
+    done
+    cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
+    TSAN_OPTIONS="halt_on_error=1" ctest --preset tsan
+  else
+    cmake --build --preset "$preset" -j "$jobs"
+    ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" ctest --preset "$preset"
+  fi
+done

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+TEST(ManualClock, ASleeperWakesOnlyWhenTimeReachesItsDeadline) {
+    engine::ManualClock clock(0.0);
+    engine::ScopedClock scope(clock);
+    std::atomic<bool> woke{false};
+    std::thread sleeper([&] {
+        engine::clock().sleepFor(61.0);
+        woke = true;
+    });
+    ASSERT_TRUE(clock.waitForSleepers(1));
+    clock.advance(60.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(woke);
+    clock.advance(1.0);
+    sleeper.join();
+    EXPECT_TRUE(woke);
+    EXPECT_DOUBLE_EQ(engine::clock().now(), 61.0);
+}
+
+TEST(ManualClock, InterruptWakesSleepersEarly) {
+    engine::ManualClock clock(0.0);
+    std::thread sleeper([&] { clock.sleepFor(1000.0); });
+    ASSERT_TRUE(clock.waitForSleepers(1));
+    clock.interrupt();
+    sleeper.join();
+    EXPECT_EQ(clock.sleepers(), 0);
+}
+
+TEST(Log, AssertionLineNamesFileFunctionAndLineAndExecutionGoesOn) {
+    engine::LogCapture capture;
+    bool reached = false;
+    ENGINE_ASSERT(1 == 2);
+    reached = true;
+    EXPECT_TRUE(reached);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    const engine::LogLine line = capture.lines()[0];
+    EXPECT_EQ(line.priority, engine::LogPriority::Error);
+    EXPECT_NE(line.text.find("ClockLogTest.cpp function:TestBody line:"), std::string::npos);
+}
