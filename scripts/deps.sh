@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   zlib1g-dev libjsoncpp-dev libpugixml-dev libminizip-dev
-  libboost-dev libboost-thread-dev libcurl4-openssl-dev libpng-dev
+  libboost-dev libboost-thread-dev libcurl4-openssl-dev libssl-dev libpng-dev
   libbox2d-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

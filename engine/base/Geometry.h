@@ -101,7 +101,9 @@ struct AffineTransform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    // this applied after other
+    // The composition that applies this first and then other:
+    // a.concat(b).apply(p) == b.apply(a.apply(p)). Node to world is
+    // nodeToParent.concat(parentToWorld).
     AffineTransform concat(const AffineTransform& other) const {
         return {other.a * a + other.c * b,   other.b * a + other.d * b,
                 other.a * c + other.c * d,   other.b * c + other.d * d,

@@ -1,0 +1,287 @@
+#include "Network/base_socket.h"
+
+#include <chrono>
+#include <memory>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+#include <json/json.h>
+
+#include "Network/MsgCatalogue.h"
+#include "Network/NetCodec.h"
+#include "Network/zq_sockets.h"
+
+namespace {
+
+using boost::asio::ip::tcp;
+
+// Parses a reply body; false on bad JSON (jsoncpp may throw on odd input).
+bool parseBody(const std::string& text, Json::Value& out) {
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    try {
+        return reader->parse(text.data(), text.data() + text.size(), &out, nullptr);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool intMemberEquals(const Json::Value& object, const char* key, int expected) {
+    try {
+        if (!object.isObject() || !object.isMember(key)) return false;
+        const Json::Value& value = object[key];
+        return value.isNumeric() && value.isConvertibleTo(Json::intValue) && value.asInt() == expected;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+base_socket::base_socket(zq_sockets& owner, std::string ip, std::string port, boost::asio::io_context& io)
+    : _owner(owner), _io(io), _socket(io), _ip(std::move(ip)), _port(std::move(port)) {
+    _heartbeat_msg.client_encode("", MSG_HEARTBEAT);
+}
+
+void base_socket::change_net_state(NetState state) {
+    {
+        std::lock_guard<std::mutex> lock(_state_mutex);
+        _net_state.store(state);
+        _connect_wait.store(0);
+    }
+    _state_changed.notify_all();
+    NETTRACE("now_state =" + std::to_string(state));
+}
+
+void base_socket::connect() {
+    uint64_t generation = ++_generation;
+    change_net_state(NET_STATE_CONNECTING);
+    tcp::resolver resolver(_io);
+    boost::system::error_code error;
+    auto endpoints = resolver.resolve(_ip, _port, tcp::resolver::numeric_service, error);
+    if (error) {
+        NETTRACE("resolve failed: " + error.message());
+        change_net_state(NET_STATE_CONNECT_FAILED);
+        return;
+    }
+    auto self = shared_from_this();
+    boost::asio::post(_io, [self, generation, endpoints] {
+        if (generation != self->_generation.load()) return;
+        boost::system::error_code ignored;
+        self->_socket.close(ignored);
+        boost::asio::async_connect(self->_socket, endpoints,
+                                   [self, generation](const boost::system::error_code& ec, const tcp::endpoint&) {
+                                       self->handle_connect(generation, ec);
+                                   });
+    });
+}
+
+void base_socket::handle_connect(uint64_t generation, const boost::system::error_code& error) {
+    // A close while connecting owns the state from then on.
+    if (generation != _generation.load() || net_state() != NET_STATE_CONNECTING) return;
+    if (error) {
+        change_net_state(NET_STATE_CONNECT_FAILED);
+        return;
+    }
+    change_net_state(NET_STATE_CONNECTED);
+    NETLOG("connect succ then read first data\n");
+    _read_msg.clear_frame();
+    start_read_header();
+}
+
+void base_socket::start_read_header() {
+    auto self = shared_from_this();
+    uint64_t generation = _generation.load();
+    boost::asio::async_read(_socket, boost::asio::buffer(_read_msg.header()),
+                            [self, generation](const boost::system::error_code& ec, std::size_t) {
+                                self->handle_read_header(generation, ec);
+                            });
+}
+
+void base_socket::handle_read_header(uint64_t generation, const boost::system::error_code& error) {
+    if (generation != _generation.load()) return;
+    if (error || _read_msg.get_length() > message::kMaxBodyLength) {
+        do_close();
+        return;
+    }
+    NETTRACE("##read first data ##");
+    _read_msg.body().assign(_read_msg.get_length(), '\0');
+    auto self = shared_from_this();
+    boost::asio::async_read(_socket, boost::asio::buffer(_read_msg.body()),
+                            [self, generation](const boost::system::error_code& ec, std::size_t) {
+                                self->handle_read_body(generation, ec);
+                            });
+}
+
+void base_socket::handle_read_body(uint64_t generation, const boost::system::error_code& error) {
+    if (generation != _generation.load()) return;
+    NETTRACE("## read body ##");
+    if (error || !_read_msg.decode_msg(_read_msg.get_id())) {
+        do_close();
+        return;
+    }
+    message received = _read_msg;
+    uint32_t id = received.get_id();
+    add_msg(received, MSG_RESULT_RECEIVED);
+    if (id == MSG_GAMECENTER_ACCOUNTS || id == MSG_GOOGLEPLAY_ACCOUNTS) {
+        do_close();
+        return;
+    }
+    _read_msg.clear_frame();
+    start_read_header();
+}
+
+void base_socket::close() {
+    change_net_state(NET_STATE_CLOSING);
+    auto self = shared_from_this();
+    boost::asio::post(_io, [self] { self->do_close(); });
+}
+
+void base_socket::do_close() {
+    if (net_state() == NET_STATE_CLOSED) return;
+    boost::system::error_code ignored;
+    _socket.close(ignored);
+    _login_state.store(0);
+    _owner.move_send_ok_to_send_error(this);
+    drain_send_queue();
+    change_net_state(NET_STATE_CLOSED);
+}
+
+void base_socket::drain_send_queue() {
+    std::deque<std::shared_ptr<message>> left;
+    {
+        std::lock_guard<std::mutex> lock(_send_queue_mutex);
+        left.swap(_send_queue);
+    }
+    // Unwritten requests wait for the resend; heartbeats, lookups and login
+    // replays are made again by the supervisor.
+    for (auto& pending : left) {
+        if (pending->get_seqno() < zq_sockets::kFirstSeqno || MsgCatalogue::isLoginClass(pending->get_id())) continue;
+        pending->socket_id = id();
+        _owner.add_msg_of_send_error(*pending);
+    }
+}
+
+void base_socket::reset_connect() {
+    close();
+    {
+        // The close is a hand-off to the I/O thread, not a game timing.
+        std::unique_lock<std::mutex> lock(_state_mutex);
+        _state_changed.wait_for(lock, std::chrono::seconds(2), [&] { return net_state() == NET_STATE_CLOSED; });
+    }
+    connect();
+}
+
+void base_socket::do_write(const message& msg) {
+    if (!addSendMsg(msg)) return;
+    auto self = shared_from_this();
+    boost::asio::post(_io, [self] { self->start_write_front(); });
+}
+
+bool base_socket::addSendMsg(const message& msg) {
+    std::lock_guard<std::mutex> lock(_send_queue_mutex);
+    bool wasEmpty = _send_queue.empty();
+    _send_queue.push_back(std::make_shared<message>(msg));
+    return wasEmpty;
+}
+
+bool base_socket::getSendMsg(std::shared_ptr<message>& out) {
+    std::lock_guard<std::mutex> lock(_send_queue_mutex);
+    if (_send_queue.empty()) return false;
+    out = _send_queue.front();
+    return true;
+}
+
+bool base_socket::delSendMsg() {
+    std::lock_guard<std::mutex> lock(_send_queue_mutex);
+    if (!_send_queue.empty()) _send_queue.pop_front();
+    return _send_queue.empty();
+}
+
+void base_socket::start_write_front() {
+    std::shared_ptr<message> front;
+    if (!getSendMsg(front)) return;
+    NETLOG("---##开始发送消息##--para = " + std::to_string(front->get_id()) + "\n" + maskCredentials(front->body_text()) +
+           "\n");
+    auto bytes = std::make_shared<std::string>(front->wire_bytes());
+    auto self = shared_from_this();
+    uint64_t generation = _generation.load();
+    boost::asio::async_write(_socket, boost::asio::buffer(*bytes),
+                             [self, generation, bytes, front](const boost::system::error_code& ec, std::size_t) {
+                                 self->handle_write(generation, front, ec);
+                             });
+}
+
+void base_socket::handle_write(uint64_t generation, const std::shared_ptr<message>& written,
+                               const boost::system::error_code& error) {
+    if (generation != _generation.load()) return;
+    {
+        // A close drained the queue meanwhile: this write's message is
+        // already in the resend store.
+        std::lock_guard<std::mutex> lock(_send_queue_mutex);
+        if (_send_queue.empty() || _send_queue.front() != written) return;
+    }
+    if (!error) {
+        NETTRACE("##--continue send--##");
+        _owner.add_msg_of_send_ok(*written, this);
+        if (!delSendMsg()) start_write_front();
+        return;
+    }
+    message failed = *written;
+    add_msg(failed, MSG_RESULT_SEND_ERROR);
+    delSendMsg();
+    do_close();
+}
+
+message base_socket::relogin_msg() const {
+    std::lock_guard<std::mutex> lock(_send_queue_mutex);
+    return _relogin_msg;
+}
+
+void base_socket::set_relogin_msg(const message& msg) {
+    std::lock_guard<std::mutex> lock(_send_queue_mutex);
+    _relogin_msg = msg;
+}
+
+void base_socket::add_msg(message& msg, MsgResult result) {
+    uint32_t id = msg.get_id();
+    if (MsgCatalogue::isDroppedOnArrival(id)) return;
+    msg.socket_id = this->id();
+    bool loginClass = MsgCatalogue::isLoginClass(id);
+    if (result == MSG_RESULT_SEND_ERROR) {
+        if (loginClass)
+            _login_state.store(0);
+        else
+            _owner.add_msg_of_send_error(msg);
+        return;
+    }
+    std::string text = msg.body_text();
+    NETLOG("##接收到消息###para = " + std::to_string(id) + "seqno:" + std::to_string(msg.get_seqno()) +
+           "正文:" + maskCredentials(text) + "\n");
+    _owner.add_msg_of_receive(msg, MSG_RESULT_RECEIVED);
+    _owner.del_msgSendTimeList(msg.get_seqno());
+    if (!loginClass) return;
+
+    Json::Value body;
+    if (!parseBody(text, body)) return;
+    if (!body.isNull() && (!body.isObject() || body.isMember("errno"))) return;
+    if (id == MSG_LOGIN || id == MSG_LOGIN_GAMECENTER || id == MSG_LOGIN_GOOGLEPLAY) {
+        _login_state.store(1);
+        // Only a login request can be replayed; a stray record must not
+        // replace a working one.
+        if (MsgCatalogue::isLoginClass(msg.answered_id)) {
+            message relogin;
+            relogin.client_encode(msg.answered_body, msg.answered_id);
+            set_relogin_msg(relogin);
+        }
+        return;
+    }
+    if ((id == MSG_THIRDPARTY_BIND_CHECK || id == MSG_THIRDPARTY_LOGIN) && intMemberEquals(body, "isbind", 1)) {
+        _login_state.store(1);
+        message relogin;
+        relogin.client_encode(text, MSG_LOGIN);
+        set_relogin_msg(relogin);
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// One named object group of a tiled map: its objects in file order, each a
+// VariantMap of texts: "name", "type", "x", "y", "width", "height" (as the
+// file writes them, y counting down from the map's top), "polygonPoints" and
+// "polylinePoints" (the points attribute unchanged, "x,y x,y ..."), plus the
+// object's own properties. Keys the file does not give are absent.
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Variant.h"
+
+namespace engine {
+
+class TMXObjectGroup : public Ref {
+public:
+    TMXObjectGroup() = default;
+
+    const std::string& getGroupName() const { return _groupName; }
+    void setGroupName(const std::string& name) { _groupName = name; }
+
+    const VariantList& getObjects() const { return _objects; }
+    void setObjects(VariantList objects) { _objects = std::move(objects); }
+
+    // A copy of the first object whose "name" is the name; empty when none.
+    VariantMap getObject(const std::string& name) const;
+
+    const VariantMap& getProperties() const { return _properties; }
+    void setProperties(VariantMap properties) { _properties = std::move(properties); }
+
+private:
+    std::string _groupName;
+    VariantList _objects;
+    VariantMap _properties;
+};
+
+}  // namespace engine

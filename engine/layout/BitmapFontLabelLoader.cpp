@@ -1,0 +1,44 @@
+#include "engine/layout/BitmapFontLabelLoader.h"
+
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutProperties.h"
+#include "engine/ui/BitmapFontLabel.h"
+
+namespace engine {
+
+BitmapFontLabelLoader* BitmapFontLabelLoader::loader() {
+    auto* loader = new BitmapFontLabelLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* BitmapFontLabelLoader::createNode(Node*, LayoutReader*) { return BitmapFontLabel::create(); }
+
+void BitmapFontLabelLoader::applyProperties(Node* node, Node* parent, LayoutProperties& properties,
+                                            LayoutReader* reader) {
+    NodeLoader::applyProperties(node, parent, properties, reader);
+    Color3B color;
+    uint8_t opacity = 255;
+    if (properties.takeColor("color", &color)) node->setColor(color);
+    if (properties.takeOpacity("opacity", &opacity)) node->setOpacity(opacity);
+    auto* label = dynamic_cast<BitmapFontLabel*>(node);
+    if (!label) {
+        ENGINE_WARN("layout %s: label settings on a node that is no bitmap-font label", properties.context().c_str());
+        for (const char* key : {"fontFile", "imageOffset", "text", "alignment", "maxLineWidth"}) properties.take(key);
+        return;
+    }
+    std::string text;
+    Vec2 offset;
+    float width = 0;
+    int alignment = 0;
+    properties.takeVec2("imageOffset", &offset);
+    // Through the virtual setter, so a derived label may choose its own file.
+    if (properties.takeString("fontFile", &text) && !label->setFntFile(text, offset))
+        ENGINE_WARN("layout %s: font file \"%s\" not loaded", properties.context().c_str(), text.c_str());
+    if (properties.takeEnum("alignment", {"left", "center", "right"}, &alignment))
+        label->setAlignment(static_cast<BitmapFontLabel::Alignment>(alignment));
+    if (properties.takeFloat("maxLineWidth", &width)) label->setMaxLineWidth(width);
+    if (properties.takeString("text", &text)) label->setString(text);
+}
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/layout/LayoutProperties.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool readNumber(const Variant& value, float* out) {
+    if (!value.isNumber()) return false;
+    float number = value.asFloat();
+    if (!std::isfinite(number)) return false;
+    *out = number;
+    return true;
+}
+
+bool readPair(const Variant& value, float* first, float* second) {
+    if (!value.isList() || value.size() != 2) return false;
+    return readNumber(value.at(std::size_t{0}), first) && readNumber(value.at(std::size_t{1}), second);
+}
+
+}  // namespace
+
+LayoutProperties::LayoutProperties(const VariantMap& properties, std::string context)
+    : _properties(properties), _context(std::move(context)) {}
+
+bool LayoutProperties::has(const std::string& key) const { return _properties.count(key) != 0; }
+
+const Variant& LayoutProperties::take(const std::string& key) {
+    auto it = _properties.find(key);
+    if (it == _properties.end()) return Variant::null();
+    _used.insert(key);
+    return it->second;
+}
+
+void LayoutProperties::warn(const std::string& key, const char* what) const {
+    ENGINE_WARN("layout %s: property \"%s\" %s", _context.c_str(), key.c_str(), what);
+}
+
+bool LayoutProperties::takeBool(const std::string& key, bool* out) {
+    if (!has(key)) return false;
+    const Variant& value = take(key);
+    if (!value.isBool()) {
+        warn(key, "is not true or false");
+        return false;
+    }
+    *out = value.asBool();
+    return true;
+}
+
+bool LayoutProperties::takeInt(const std::string& key, int* out) {
+    if (!has(key)) return false;
+    const Variant& value = take(key);
+    float number = 0;
+    if (!readNumber(value, &number) || number != std::floor(number) || std::fabs(number) > 2.0e9f) {
+        warn(key, "is not an integer");
+        return false;
+    }
+    *out = value.asInt();
+    return true;
+}
+
+bool LayoutProperties::takeFloat(const std::string& key, float* out) {
+    if (!has(key)) return false;
+    if (!readNumber(take(key), out)) {
+        warn(key, "is not a number");
+        return false;
+    }
+    return true;
+}
+
+bool LayoutProperties::takeString(const std::string& key, std::string* out) {
+    if (!has(key)) return false;
+    const Variant& value = take(key);
+    if (!value.isString()) {
+        warn(key, "is not a text");
+        return false;
+    }
+    *out = value.asString();
+    return true;
+}
+
+bool LayoutProperties::takeVec2(const std::string& key, Vec2* out) {
+    if (!has(key)) return false;
+    float x = 0, y = 0;
+    if (!readPair(take(key), &x, &y)) {
+        warn(key, "is not [x, y]");
+        return false;
+    }
+    *out = Vec2(x, y);
+    return true;
+}
+
+bool LayoutProperties::takeSize(const std::string& key, Size* out) {
+    if (!has(key)) return false;
+    float w = 0, h = 0;
+    if (!readPair(take(key), &w, &h) || w < 0 || h < 0) {
+        warn(key, "is not [width, height]");
+        return false;
+    }
+    *out = Size(w, h);
+    return true;
+}
+
+bool LayoutProperties::takeScale(const std::string& key, Vec2* out) {
+    if (!has(key)) return false;
+    const Variant& value = take(key);
+    float x = 0, y = 0;
+    if (readNumber(value, &x)) {
+        *out = Vec2(x, x);
+        return true;
+    }
+    if (readPair(value, &x, &y)) {
+        *out = Vec2(x, y);
+        return true;
+    }
+    warn(key, "is not a number or [x, y]");
+    return false;
+}
+
+bool LayoutProperties::takeColor(const std::string& key, Color3B* out) {
+    if (!has(key)) return false;
+    const Variant& value = take(key);
+    if (value.isList() && value.size() == 3) {
+        float c[3];
+        bool ok = true;
+        for (std::size_t i = 0; i < 3; ++i) ok = ok && readNumber(value.at(i), &c[i]) && c[i] >= 0 && c[i] <= 255;
+        if (ok) {
+            *out = Color3B(static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2]));
+            return true;
+        }
+    }
+    warn(key, "is not [r, g, b] with values 0 to 255");
+    return false;
+}
+
+bool LayoutProperties::takeOpacity(const std::string& key, uint8_t* out) {
+    if (!has(key)) return false;
+    float value = 0;
+    if (!readNumber(take(key), &value) || value < 0 || value > 255) {
+        warn(key, "is not an opacity 0 to 255");
+        return false;
+    }
+    *out = static_cast<uint8_t>(value);
+    return true;
+}
+
+bool LayoutProperties::takeEnum(const std::string& key, const std::vector<std::string>& words, int* out) {
+    if (!has(key)) return false;
+    const Variant& value = take(key);
+    if (value.isString()) {
+        auto it = std::find(words.begin(), words.end(), value.asString());
+        if (it != words.end()) {
+            *out = static_cast<int>(it - words.begin());
+            return true;
+        }
+    }
+    std::string allowed;
+    for (const auto& word : words) allowed += (allowed.empty() ? "" : ", ") + word;
+    ENGINE_WARN("layout %s: property \"%s\" is not one of %s", _context.c_str(), key.c_str(), allowed.c_str());
+    return false;
+}
+
+std::vector<std::string> LayoutProperties::unusedKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : _properties)
+        if (!_used.count(key)) keys.push_back(key);
+    return keys;
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// Reads one layout file (our JSON text form, see README.md) into a node
+// tree. Make a new reader for every file read; a reader is not reentrant.
+//
+// Ownership: the reader retains its library. The optional assigner,
+// resolver and listener are not owned and must outlive the read. The owner
+// passed to a read is not retained. The returned root is in the release
+// pool; its user object is the file's TimelineManager.
+//
+// A read either succeeds whole or returns null with a log line: member
+// variables, node-loaded calls and the auto-play timeline happen only after
+// the whole tree was built, so a failed read leaves no pointers behind.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Variant.h"
+#include "engine/layout/LayoutSelectorResolver.h"
+
+namespace engine {
+
+class Node;
+class NodeLoader;
+class NodeLoaderLibrary;
+class LayoutMemberVariableAssigner;
+class LayoutNodeLoadedListener;
+class TimelineManager;
+
+class LayoutReader : public Ref {
+public:
+    static constexpr std::size_t kMaxFileBytes = 4u * 1024u * 1024u;
+    static constexpr int kMaxNodeDepth = 64;
+    static constexpr int kMaxSubDocumentDepth = 8;
+
+    // Null when the library is null.
+    static LayoutReader* create(NodeLoaderLibrary* library, LayoutMemberVariableAssigner* assigner = nullptr,
+                                LayoutSelectorResolver* resolver = nullptr,
+                                LayoutNodeLoadedListener* listener = nullptr);
+    ~LayoutReader() override;
+
+    // The name goes through FileUtils' search paths.
+    Node* readNodeGraphFromFile(const std::string& fileName, Ref* owner = nullptr);
+    // The same from text held in memory; the name is used in log lines and
+    // sub-document names are still read through FileUtils.
+    Node* readNodeGraphFromString(const std::string& text, Ref* owner = nullptr,
+                                  const std::string& name = "<memory>");
+
+    NodeLoaderLibrary* getNodeLoaderLibrary() const { return _library; }
+
+    // For loaders, while a read runs: the current document's owner (null
+    // when it has none), root (null until the root node exists) and file.
+    Ref* getOwner() const;
+    Node* getDocumentRoot() const;
+    const std::string& getCurrentFileName() const;
+
+    // A selector description is {"name": "...", "target": "owner" | "root"}
+    // (target defaults to "owner"). The name is asked only of that target,
+    // then of the reader's own resolver with the same target. Unresolved:
+    // an empty handler and a log line.
+    MenuHandler resolveMenuItemSelector(const Variant& description);
+    ControlHandler resolveControlSelector(const Variant& description);
+    CallFuncHandler resolveCallFuncSelector(const Variant& description);
+
+    // Reads a nested node description (a clipping node's stencil) in the
+    // current document. Null makes the whole read fail.
+    Node* readNode(const Variant& description, Node* parent);
+
+    // Marks the running read as failed; it returns null once the current
+    // step ends.
+    void fail(const std::string& message);
+    bool hasFailed() const { return _failed; }
+
+    struct Document;  // defined in the implementation
+
+private:
+    LayoutReader() = default;
+
+    Node* readTopLevel(const std::string& text, const std::string& name, Ref* owner);
+    Node* readDocument(const std::string& text, const std::string& name, Ref* owner);
+    Node* readSubDocument(const std::string& fileName, Ref* owner);
+    Node* buildNode(const Variant& description, Node* parent, int depth);
+    void readCustomProperties(Node* node, const Variant& custom, const std::string& context);
+    void readTracks(Node* node, const Variant& tracks, const std::string& context);
+    void readTimelines(const Variant& timelines);
+    // The owner or the document root named by a selector or member
+    // description; null (logged) when the file names an owner it has not.
+    Ref* targetFor(const Variant& description, const char* what, std::string* name);
+
+    NodeLoaderLibrary* _library = nullptr;  // retained
+    NodeLoader* _plainLoader = nullptr;     // retained; applies node settings over sub-documents
+    LayoutMemberVariableAssigner* _assigner = nullptr;
+    LayoutSelectorResolver* _resolver = nullptr;
+    LayoutNodeLoadedListener* _listener = nullptr;
+    std::vector<std::unique_ptr<Document>> _documents;  // the innermost last
+    // Member assignments, node-loaded calls and auto-play starts, run in
+    // order once the whole read succeeded.
+    std::vector<std::function<void()>> _deferred;
+    bool _failed = false;
+    bool _reading = false;
+};
+
+}  // namespace engine

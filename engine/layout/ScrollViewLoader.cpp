@@ -1,0 +1,42 @@
+#include "engine/layout/ScrollViewLoader.h"
+
+#include "engine/base/Log.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/layout/LayoutProperties.h"
+
+namespace engine {
+
+ScrollViewLoader* ScrollViewLoader::loader() {
+    auto* loader = new ScrollViewLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* ScrollViewLoader::createNode(Node*, LayoutReader*) { return ScrollView::create(); }
+
+void ScrollViewLoader::applyProperties(Node* node, Node* parent, LayoutProperties& properties, LayoutReader* reader) {
+    auto* view = dynamic_cast<ScrollView*>(node);
+    Size size;
+    // The view size first: "size" is the container's and must not be clamped
+    // against a stale view.
+    if (view && properties.takeSize("viewSize", &size)) view->setViewSize(size);
+    NodeLoader::applyProperties(node, parent, properties, reader);
+    if (!view) {
+        ENGINE_WARN("layout %s: scroll view settings on a node that is no scroll view", properties.context().c_str());
+        for (const char* key : {"viewSize", "direction", "bounce"}) properties.take(key);
+        return;
+    }
+    int direction = 0;
+    bool bounce = true;
+    if (properties.takeEnum("direction", {"none", "horizontal", "vertical", "both"}, &direction))
+        view->setDirection(static_cast<ScrollView::Direction>(direction - 1));
+    if (properties.takeBool("bounce", &bounce)) view->setBounceable(bounce);
+}
+
+void ScrollViewLoader::addChildFromFile(Node* node, Node* child) {
+    auto* view = dynamic_cast<ScrollView*>(node);
+    Node* target = view && view->getContainer() ? view->getContainer() : node;
+    target->addChild(child, child->getLocalZOrder());
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/layout/SpriteLoader.h"
+
+#include "engine/base/Log.h"
+#include "engine/controls/Texture2D.h"
+#include "engine/controls/TextureCache.h"
+#include "engine/layout/LayoutProperties.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+namespace engine {
+
+SpriteLoader* SpriteLoader::loader() {
+    auto* loader = new SpriteLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* SpriteLoader::createNode(Node*, LayoutReader*) { return Sprite::create(); }
+
+SpriteFrame* SpriteLoader::frameForName(const std::string& name, const std::string& context) {
+    if (name.empty()) return nullptr;
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrameByName(name)) return frame;
+    if (FileUtils::getInstance().isFileExist(name)) {
+        if (Texture2D* texture = TextureCache::getInstance().addImage(name)) {
+            Size size = texture->getContentSize();
+            return SpriteFrame::create(name, Rect(0, 0, size.width, size.height));
+        }
+    }
+    ENGINE_WARN("layout %s: no sprite frame or image \"%s\"", context.c_str(), name.c_str());
+    return nullptr;
+}
+
+void SpriteLoader::applyProperties(Node* node, Node* parent, LayoutProperties& properties, LayoutReader* reader) {
+    NodeLoader::applyProperties(node, parent, properties, reader);
+    Color3B color;
+    uint8_t opacity = 255;
+    bool flag = false;
+    std::string frameName;
+    if (properties.takeColor("color", &color)) node->setColor(color);
+    if (properties.takeOpacity("opacity", &opacity)) node->setOpacity(opacity);
+    auto* sprite = dynamic_cast<Sprite*>(node);
+    if (!sprite) {
+        // The kind is fixed per registered class; a class that is no sprite
+        // keeps the node settings only.
+        if (properties.has("frame") || properties.has("flipX") || properties.has("flipY"))
+            ENGINE_WARN("layout %s: sprite settings on a node that is no sprite", properties.context().c_str());
+        properties.take("frame");
+        properties.take("flipX");
+        properties.take("flipY");
+        return;
+    }
+    // The frame sets the content size, so an explicit size is applied again.
+    if (properties.takeString("frame", &frameName)) {
+        if (SpriteFrame* frame = frameForName(frameName, properties.context())) {
+            Size explicitSize = node->getContentSize();
+            bool sized = properties.has("size");
+            sprite->setSpriteFrame(frame);
+            if (sized) node->setContentSize(explicitSize);
+        }
+    }
+    if (properties.takeBool("flipX", &flag)) sprite->setFlippedX(flag);
+    if (properties.takeBool("flipY", &flag)) sprite->setFlippedY(flag);
+}
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+#include "engine/layout/TimelineManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+bool isStep(TimelineProperty property) {
+    return property == TimelineProperty::Visible || property == TimelineProperty::Frame;
+}
+
+// Index of the last keyframe at or before the time, -1 before the first.
+long keyframeAt(const std::vector<TimelineKeyframe>& keyframes, float time) {
+    long found = -1;
+    for (std::size_t i = 0; i < keyframes.size() && keyframes[i].time <= time; ++i) found = static_cast<long>(i);
+    return found;
+}
+
+void applyValue(const TimelineTrack& track, const TimelineKeyframe& key, const Vec2& value) {
+    Node* node = track.node;
+    switch (track.property) {
+        case TimelineProperty::Visible:
+            node->setVisible(value.x != 0.0f);
+            break;
+        case TimelineProperty::Position:
+            node->setPosition(value);
+            break;
+        case TimelineProperty::Opacity:
+            node->setOpacity(static_cast<uint8_t>(std::lround(std::clamp(value.x, 0.0f, 255.0f))));
+            break;
+        case TimelineProperty::Scale:
+            node->setScale(value.x, value.y);
+            break;
+        case TimelineProperty::Rotation:
+            node->setRotation(value.x);
+            break;
+        case TimelineProperty::Frame:
+            if (auto* sprite = dynamic_cast<Sprite*>(node)) sprite->setSpriteFrame(key.frame);
+            break;
+    }
+}
+
+}  // namespace
+
+TimelineManager* TimelineManager::create() {
+    auto* manager = new TimelineManager();
+    char key[48];
+    std::snprintf(key, sizeof key, "timelines@%p", static_cast<void*>(manager));
+    manager->_key = key;
+    manager->autorelease();
+    return manager;
+}
+
+TimelineManager* TimelineManager::fromNode(Node* node) {
+    return node ? dynamic_cast<TimelineManager*>(node->getUserObject()) : nullptr;
+}
+
+TimelineManager::~TimelineManager() { unschedule(); }
+
+void TimelineManager::setRootNode(Node* root) {
+    if (root == _root) return;
+    bool wasScheduled = _scheduled;
+    unschedule();
+    _root = root;
+    if (wasScheduled) schedule();
+}
+
+void TimelineManager::addTimeline(Timeline timeline) {
+    std::string name = timeline.name;
+    if (_running && _running->name == name) stopTimeline();
+    _timelines[name] = std::move(timeline);
+}
+
+bool TimelineManager::hasTimeline(const std::string& name) const { return _timelines.count(name) != 0; }
+
+float TimelineManager::getTimelineDuration(const std::string& name) const {
+    auto it = _timelines.find(name);
+    return it == _timelines.end() ? -1.0f : it->second.duration;
+}
+
+std::vector<std::string> TimelineManager::getTimelineNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, timeline] : _timelines) names.push_back(name);
+    return names;
+}
+
+bool TimelineManager::runTimelineNamed(const std::string& name) {
+    auto it = _timelines.find(name);
+    if (it == _timelines.end()) {
+        ENGINE_WARN("timeline \"%s\" not found", name.c_str());
+        return false;
+    }
+    if (!_root) {
+        ENGINE_WARN("timeline \"%s\" has no root node to run on", name.c_str());
+        return false;
+    }
+    _running = &it->second;
+    _elapsed = 0.0f;
+    _firstStep = true;
+    ++_runGeneration;
+    _lastRun = name;
+    applyBetween(*_running, 0.0f, 0.0f, true);
+    schedule();
+    return true;
+}
+
+void TimelineManager::stopTimeline() {
+    _running = nullptr;
+    ++_runGeneration;
+    unschedule();
+}
+
+std::string TimelineManager::getRunningTimelineName() const { return _running ? _running->name : std::string(); }
+
+void TimelineManager::setTimelineCompletedCallback(std::function<void(const std::string&)> callback) {
+    _completed = std::move(callback);
+}
+
+void TimelineManager::applyBetween(const Timeline& timeline, float from, float to, bool inclusive) {
+    for (const TimelineTrack& track : timeline.tracks) {
+        if (!track.node || track.keyframes.empty()) continue;
+        long index = keyframeAt(track.keyframes, to);
+        if (index < 0) continue;
+        const TimelineKeyframe& key = track.keyframes[static_cast<std::size_t>(index)];
+        bool crossed = false;
+        for (const auto& k : track.keyframes)
+            if ((inclusive ? k.time >= from : k.time > from) && k.time <= to) crossed = true;
+        const TimelineKeyframe* next = static_cast<std::size_t>(index + 1) < track.keyframes.size()
+                                           ? &track.keyframes[static_cast<std::size_t>(index + 1)]
+                                           : nullptr;
+        bool tweening = next && !isStep(track.property) && key.easing == TimelineEasing::Linear;
+        // Step values are set when their keyframe is reached, so code may
+        // change them in between; tweens follow the clock.
+        if (!crossed && !tweening) continue;
+        Vec2 value = key.value;
+        if (tweening && next->time > key.time) {
+            float share = (to - key.time) / (next->time - key.time);
+            value = key.value + (next->value - key.value) * share;
+        }
+        applyValue(track, key, value);
+    }
+}
+
+void TimelineManager::update(float dt) {
+    if (!_running || !_root || dt < 0.0f) return;
+    RefPtr<TimelineManager> keepSelf(this);
+    const Timeline& timeline = *_running;
+    unsigned generation = _runGeneration;
+    float from = _elapsed;
+    bool first = _firstStep;
+    _firstStep = false;
+    _elapsed = std::min(_elapsed + dt, timeline.duration);
+    applyBetween(timeline, from, _elapsed, false);
+
+    // Copies: a callback may run another timeline or replace this one.
+    std::vector<TimelineCallback> callbacks;
+    for (const auto& callback : timeline.callbacks)
+        if ((first ? callback.time >= from : callback.time > from) && callback.time <= _elapsed)
+            callbacks.push_back(callback);
+    Node* root = _root;
+    for (const auto& callback : callbacks) {
+        if (callback.handler) callback.handler(root);
+        if (generation != _runGeneration) return;
+    }
+    if (_elapsed < timeline.duration) return;
+
+    std::string name = timeline.name;
+    _running = nullptr;
+    ++_runGeneration;
+    unschedule();
+    _lastCompleted = name;
+    if (_completed) {
+        auto completed = _completed;
+        completed(name);
+    }
+}
+
+void TimelineManager::schedule() {
+    if (!_root || _root->isScheduled(_key)) {
+        _scheduled = _root != nullptr;
+        return;
+    }
+    // On the root, so the timeline waits while the root is off the running
+    // scene or paused by its exit hook.
+    _root->schedule([this](float dt) { update(dt); }, 0.0f, _key);
+    _scheduled = true;
+}
+
+void TimelineManager::unschedule() {
+    if (!_scheduled) return;
+    _scheduled = false;
+    // The root is only an identity here: this may run from the root's own
+    // destructor through its user object.
+    if (Scheduler* scheduler = Director::getInstance()->getScheduler()) scheduler->unschedule(_key, _root);
+}
+
+}  // namespace engine

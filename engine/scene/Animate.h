@@ -1,0 +1,29 @@
+#pragma once
+// Plays an animation on a sprite: frame i shows from i * delay on, for all
+// loops of the animation. Retains the animation. A node that is not a
+// sprite is left alone.
+
+#include "engine/scene/ActionInterval.h"
+#include "engine/scene/Animation.h"
+
+namespace engine {
+
+class Animate : public ActionInterval {
+public:
+    static Animate* create(Animation* animation);
+    bool init(Animation* animation);
+    Animate* clone() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    Animation* getAnimation() const { return _animation.get(); }
+    // The index of the frame last shown, -1 before the first.
+    int getCurrentFrameIndex() const { return _currentIndex; }
+
+private:
+    RefPtr<Animation> _animation;
+    RefPtr<SpriteFrame> _originalFrame;
+    int _currentIndex = -1;
+};
+
+}  // namespace engine

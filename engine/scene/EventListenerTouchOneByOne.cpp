@@ -1,0 +1,9 @@
+#include "engine/scene/EventListenerTouchOneByOne.h"
+
+namespace engine {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    return createAndInit<EventListenerTouchOneByOne>();
+}
+
+}  // namespace engine

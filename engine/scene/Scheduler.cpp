@@ -1,0 +1,271 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+// Float frame times summed in double drift by far less than this.
+constexpr double kTimeEpsilon = 1e-6;
+
+// Keeps a Ref target alive across its own callback.
+struct Guard {
+    explicit Guard(Ref* ref) : _ref(ref) {
+        if (_ref) _ref->retain();
+    }
+    ~Guard() {
+        if (_ref) _ref->release();
+    }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+    Ref* _ref;
+};
+}  // namespace
+
+Scheduler::~Scheduler() = default;
+
+std::shared_ptr<Scheduler::TargetState> Scheduler::stateFor(const void* target, bool paused) {
+    auto it = _states.find(target);
+    if (it != _states.end()) {
+        ++it->second->users;
+        return it->second;
+    }
+    auto state = std::make_shared<TargetState>();
+    state->paused = paused;
+    state->users = 1;
+    _states.emplace(target, state);
+    return state;
+}
+
+void Scheduler::releaseState(const void* target) {
+    auto it = _states.find(target);
+    if (it == _states.end()) return;
+    if (--it->second->users <= 0) _states.erase(it);
+}
+
+Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string* key, SEL_SCHEDULE selector) const {
+    for (const auto& timer : _timers) {
+        if (timer->cancelled || timer->target != target) continue;
+        if (key ? (!timer->selector && timer->key == *key) : (timer->selector == selector)) return timer.get();
+    }
+    return nullptr;
+}
+
+void Scheduler::scheduleImpl(const SchedulerFunc& callback, SEL_SCHEDULE selector, const void* target, Ref* ref,
+                             float interval, unsigned repeat, float delay, bool paused, const std::string& key) {
+    ENGINE_ASSERT(target != nullptr);
+    if (!target || (!selector && !callback)) return;
+    if (Timer* existing = findTimer(target, selector ? nullptr : &key, selector)) {
+        existing->interval = std::max(0.0f, interval);
+        return;
+    }
+    auto timer = std::make_unique<Timer>();
+    timer->callback = callback;
+    timer->selector = selector;
+    timer->target = target;
+    timer->ref = ref;
+    timer->key = key;
+    timer->state = stateFor(target, paused);
+    timer->interval = std::max(0.0f, interval);
+    timer->delay = std::max(0.0f, delay);
+    timer->useDelay = delay > 0.0f;
+    timer->repeat = repeat;
+    _timers.push_back(std::move(timer));
+}
+
+void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay,
+                         bool paused) {
+    ENGINE_ASSERT(selector != nullptr);
+    if (!selector) return;
+    scheduleImpl(SchedulerFunc(), selector, target, target, interval, repeat, delay, paused, std::string());
+}
+
+void Scheduler::scheduleUpdateImpl(const SchedulerFunc& callback, const void* target, Ref* ref, int priority,
+                                   bool paused) {
+    ENGINE_ASSERT(target != nullptr && callback);
+    if (!target || !callback || isUpdateScheduled(target)) return;
+    auto update = std::make_unique<Update>();
+    update->callback = callback;
+    update->target = target;
+    update->ref = ref;
+    update->priority = priority;
+    update->state = stateFor(target, paused);
+    if (_updating) {
+        _pendingUpdates.push_back(std::move(update));
+        _dirty = true;
+        return;
+    }
+    auto at = std::upper_bound(_updates.begin(), _updates.end(), priority,
+                               [](int p, const std::unique_ptr<Update>& u) { return p < u->priority; });
+    _updates.insert(at, std::move(update));
+}
+
+void Scheduler::cancelTimer(Timer& timer) {
+    if (timer.cancelled) return;
+    timer.cancelled = true;
+    releaseState(timer.target);
+    _dirty = true;
+}
+
+void Scheduler::cancelUpdate(Update& update) {
+    if (update.cancelled) return;
+    update.cancelled = true;
+    releaseState(update.target);
+    _dirty = true;
+}
+
+void Scheduler::unschedule(const std::string& key, const void* target) {
+    if (Timer* timer = findTimer(target, &key, nullptr)) cancelTimer(*timer);
+    if (!_updating) compact();
+}
+
+void Scheduler::unschedule(SEL_SCHEDULE selector, const Ref* target) {
+    if (Timer* timer = findTimer(target, nullptr, selector)) cancelTimer(*timer);
+    if (!_updating) compact();
+}
+
+void Scheduler::unscheduleUpdate(const void* target) {
+    for (auto& update : _updates)
+        if (update->target == target) cancelUpdate(*update);
+    for (auto& update : _pendingUpdates)
+        if (update->target == target) cancelUpdate(*update);
+    if (!_updating) compact();
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target) {
+    if (!target) return;
+    for (auto& timer : _timers)
+        if (timer->target == target) cancelTimer(*timer);
+    unscheduleUpdate(target);
+}
+
+void Scheduler::unscheduleAll() {
+    for (auto& timer : _timers) cancelTimer(*timer);
+    for (auto& update : _updates) cancelUpdate(*update);
+    for (auto& update : _pendingUpdates) cancelUpdate(*update);
+    if (!_updating) compact();
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+    return findTimer(target, &key, nullptr) != nullptr;
+}
+
+bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
+    return findTimer(target, nullptr, selector) != nullptr;
+}
+
+bool Scheduler::isUpdateScheduled(const void* target) const {
+    for (const auto& update : _updates)
+        if (!update->cancelled && update->target == target) return true;
+    for (const auto& update : _pendingUpdates)
+        if (!update->cancelled && update->target == target) return true;
+    return false;
+}
+
+void Scheduler::pauseTarget(const void* target) {
+    auto it = _states.find(target);
+    if (it != _states.end()) it->second->paused = true;
+}
+
+void Scheduler::resumeTarget(const void* target) {
+    auto it = _states.find(target);
+    if (it != _states.end()) it->second->paused = false;
+}
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    auto it = _states.find(target);
+    return it != _states.end() && it->second->paused;
+}
+
+void Scheduler::fire(Timer& timer, float dt) {
+    Guard guard(timer.ref);
+    ++timer.fired;
+    bool last = timer.repeat != REPEAT_FOREVER && timer.fired > timer.repeat;
+    // Cancel first so that the callback may schedule the same key anew.
+    if (last) cancelTimer(timer);
+    if (timer.selector)
+        (timer.ref->*timer.selector)(dt);
+    else
+        timer.callback(dt);
+}
+
+void Scheduler::update(float dt) {
+    _updating = true;
+    for (std::size_t i = 0; i < _updates.size(); ++i) {
+        Update& update = *_updates[i];
+        if (update.cancelled || update.state->paused) continue;
+        Guard guard(update.ref);
+        // A cancelled entry lives until compact(), so it may unschedule itself.
+        update.callback(dt);
+    }
+    const std::size_t timerCount = _timers.size();
+    for (std::size_t i = 0; i < timerCount; ++i) {
+        Timer& timer = *_timers[i];
+        if (timer.cancelled || timer.state->paused) continue;
+        timer.elapsed += dt;
+        if (timer.useDelay) {
+            if (timer.elapsed + kTimeEpsilon < timer.delay) continue;
+            double passed = timer.elapsed;
+            timer.elapsed = std::max(0.0, timer.elapsed - timer.delay);
+            timer.useDelay = false;
+            fire(timer, static_cast<float>(passed));
+            continue;
+        }
+        if (timer.interval <= 0.0) {
+            timer.elapsed = 0.0;
+            fire(timer, dt);
+            continue;
+        }
+        if (timer.elapsed + kTimeEpsilon < timer.interval) continue;
+        double passed = timer.elapsed;
+        // At most one fire per frame; a backlog shrinks to one interval.
+        timer.elapsed = std::min(timer.elapsed - timer.interval, timer.interval);
+        if (timer.elapsed < kTimeEpsilon) timer.elapsed = 0.0;
+        fire(timer, static_cast<float>(passed));
+    }
+    _updating = false;
+    compact();
+}
+
+void Scheduler::compact() {
+    if (!_dirty) return;
+    _dirty = false;
+    _timers.erase(std::remove_if(_timers.begin(), _timers.end(), [](const auto& t) { return t->cancelled; }),
+                  _timers.end());
+    _updates.erase(std::remove_if(_updates.begin(), _updates.end(), [](const auto& u) { return u->cancelled; }),
+                   _updates.end());
+    for (auto& pending : _pendingUpdates) {
+        if (pending->cancelled) continue;
+        int priority = pending->priority;
+        auto at = std::upper_bound(_updates.begin(), _updates.end(), priority,
+                                   [](int p, const std::unique_ptr<Update>& u) { return p < u->priority; });
+        _updates.insert(at, std::move(pending));
+    }
+    _pendingUpdates.clear();
+}
+
+void Scheduler::performFunctionInMainThread(std::function<void()> function) {
+    if (!function) return;
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    _queue.push_back(std::move(function));
+}
+
+void Scheduler::runMainThreadQueue() {
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        if (_queue.empty()) return;
+        _running.swap(_queue);
+    }
+    // Work posted while this runs waits for the next frame.
+    for (auto& function : _running) function();
+    _running.clear();
+}
+
+void Scheduler::discardMainThreadQueue() {
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    _queue.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/scene/SpriteFrameCache.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Reads the numbers of "{{x,y},{w,h}}" or "{x,y}"; false unless exactly
+// `count` numbers are there.
+bool parseNumbers(const std::string& text, std::size_t count, float* out) {
+    std::vector<float> numbers;
+    const char* p = text.c_str();
+    while (*p) {
+        if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.') {
+            char* end = nullptr;
+            float value = std::strtof(p, &end);
+            if (end == p) return false;
+            numbers.push_back(value);
+            p = end;
+        } else if (*p == '{' || *p == '}' || *p == ',' || *p == ' ') {
+            ++p;
+        } else {
+            return false;
+        }
+    }
+    if (numbers.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i) out[i] = numbers[i];
+    return true;
+}
+
+bool parseFrame(const VariantMap& entry, int format, const std::string& texture, SpriteFrame*& out) {
+    Rect rect;
+    Vec2 offset;
+    Size original;
+    bool rotated = false;
+    if (format == 0) {
+        rect = Rect(lookup(entry, "x").asFloat(), lookup(entry, "y").asFloat(), lookup(entry, "width").asFloat(),
+                    lookup(entry, "height").asFloat());
+        offset = Vec2(lookup(entry, "offsetX").asFloat(), lookup(entry, "offsetY").asFloat());
+        original = Size(lookup(entry, "originalWidth").asFloat(), lookup(entry, "originalHeight").asFloat());
+        if (original.width == 0 && original.height == 0) original = rect.size;
+    } else {
+        const bool v3 = format == 3;
+        float r[4], o[2], s[2];
+        if (!parseNumbers(lookup(entry, v3 ? "textureRect" : "frame").asString(), 4, r)) return false;
+        if (!parseNumbers(lookup(entry, v3 ? "spriteOffset" : "offset").asString(), 2, o)) o[0] = o[1] = 0;
+        if (!parseNumbers(lookup(entry, v3 ? "spriteSourceSize" : "sourceSize").asString(), 2, s)) {
+            s[0] = r[2];
+            s[1] = r[3];
+        }
+        rect = Rect(r[0], r[1], r[2], r[3]);
+        offset = Vec2(o[0], o[1]);
+        original = Size(s[0], s[1]);
+        rotated = lookup(entry, v3 ? "textureRotated" : "rotated").asBool();
+    }
+    if (rect.size.width < 0 || rect.size.height < 0) return false;
+    out = SpriteFrame::create(texture, rect, rotated, offset, original);
+    return out != nullptr;
+}
+
+}  // namespace
+
+SpriteFrameCache* SpriteFrameCache::getInstance() {
+    static SpriteFrameCache* cache = new SpriteFrameCache();
+    return cache;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    if (isSpriteFramesWithFileLoaded(plist)) return;
+    if (!_loader) {
+        ENGINE_WARN("sprite sheet %s: no sheet loader", plist.c_str());
+        return;
+    }
+    VariantMap sheet = _loader(plist);
+    if (sheet.empty()) {
+        ENGINE_WARN("sprite sheet %s: missing or unreadable", plist.c_str());
+        return;
+    }
+    addSpriteFramesWithDictionary(sheet, plist);
+}
+
+void SpriteFrameCache::addSpriteFramesWithDictionary(const VariantMap& sheet, const std::string& plist,
+                                                     const std::string& textureName) {
+    const Variant& frames = lookup(sheet, "frames");
+    if (!frames.isMap()) {
+        ENGINE_WARN("sprite sheet %s: no frames", plist.c_str());
+        return;
+    }
+    const VariantMap& metadata = lookup(sheet, "metadata").asMap();
+    int format = lookup(metadata, "format").asInt();
+    if (format < 0 || format > 3) {
+        ENGINE_WARN("sprite sheet %s: format %d not supported", plist.c_str(), format);
+        return;
+    }
+    std::string texture = textureName;
+    if (texture.empty()) texture = lookup(metadata, "textureFileName").asString();
+    if (texture.empty()) {
+        std::size_t dot = plist.rfind('.');
+        texture = (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
+    }
+    auto& names = _framesBySheet[plist];
+    for (const auto& [name, entry] : frames.asMap()) {
+        SpriteFrame* frame = nullptr;
+        if (!entry.isMap() || !parseFrame(entry.asMap(), format, texture, frame)) {
+            ENGINE_WARN("sprite sheet %s: bad frame %s", plist.c_str(), name.c_str());
+            continue;
+        }
+        _frames[name] = frame;
+        names.insert(name);
+    }
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    if (!frame) return;
+    _frames[name] = frame;
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
+    return _framesBySheet.count(plist) != 0;
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
+    auto it = _framesBySheet.find(plist);
+    if (it == _framesBySheet.end()) return;
+    for (const std::string& name : it->second) _frames.erase(name);
+    _framesBySheet.erase(it);
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    _frames.clear();
+    _framesBySheet.clear();
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { _frames.erase(name); }
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    SpriteFrame* frame = findSpriteFrameByName(name);
+    if (!frame) ENGINE_WARN("sprite frame %s not found", name.c_str());
+    return frame;
+}
+
+SpriteFrame* SpriteFrameCache::findSpriteFrameByName(const std::string& name) const {
+    auto it = _frames.find(name);
+    return it == _frames.end() ? nullptr : it->second.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The process-wide cache of sprite frames by name. It retains every frame it
+// holds. Sheets are property lists of frame names and rectangles; the cache
+// reads them through a loader hook (set by the platform layer) or takes an
+// already parsed table. Bad entries are logged and skipped.
+//
+// Sheet table: "frames" maps names to entries; "metadata" may carry
+// "format" (0 to 3) and "textureFileName". Format 0 entries hold "x", "y",
+// "width", "height", "offsetX", "offsetY", "originalWidth",
+// "originalHeight"; formats 1 and 2 hold "frame" ("{{x,y},{w,h}}"),
+// "offset" ("{x,y}"), "sourceSize" ("{w,h}") and "rotated"; format 3 holds
+// "textureRect", "spriteOffset", "spriteSourceSize", "textureRotated".
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/base/Variant.h"
+#include "engine/scene/SpriteFrame.h"
+
+namespace engine {
+
+class SpriteFrameCache {
+public:
+    using SheetLoader = std::function<VariantMap(const std::string& path)>;
+
+    static SpriteFrameCache* getInstance();
+
+    // The loader returns an empty table for a missing or unreadable file.
+    void setSheetLoader(SheetLoader loader) { _loader = std::move(loader); }
+
+    // Loads a sheet once; a second call for the same file does nothing.
+    void addSpriteFramesWithFile(const std::string& plist);
+    // The texture name defaults to the sheet's metadata, else plist with its
+    // extension replaced by ".png".
+    void addSpriteFramesWithDictionary(const VariantMap& sheet, const std::string& plist,
+                                       const std::string& textureName = std::string());
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+
+    // Removes the frames that sheet added.
+    void removeSpriteFramesFromFile(const std::string& plist);
+    void removeSpriteFrames();
+    void removeSpriteFrameByName(const std::string& name);
+
+    // Logs when the frame is missing and returns null.
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // Returns null without a log line.
+    SpriteFrame* findSpriteFrameByName(const std::string& name) const;
+    std::size_t getSpriteFrameCount() const { return _frames.size(); }
+
+private:
+    SpriteFrameCache() = default;
+    std::map<std::string, RefPtr<SpriteFrame>> _frames;
+    std::map<std::string, std::set<std::string>> _framesBySheet;
+    SheetLoader _loader;
+};
+
+}  // namespace engine

@@ -1,0 +1,286 @@
+#include "host/HeadlessRunner.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "engine/app/Application.h"
+#include "engine/app/TextInput.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "host/ApplicationFactory.h"
+#include "host/FileProtectedStorage.h"
+#include "host/HostClasses.h"
+#include "host/SimulatedHost.h"
+
+namespace host {
+
+namespace {
+
+const char* kTag = "runner";
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+bool parseLong(const std::string& text, long low, long high, long* out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < low || value > high) return false;
+    *out = value;
+    return true;
+}
+
+// What an Android host answers at launch and for the calls that only show
+// something; everything else is missing until a test or script adds it.
+void registerDefaultHostMethods(SimulatedHost& simulated) {
+    simulated.registerSingletonGetter(kMainActivityClass);
+    simulated.registerInstanceValue(kMainActivityClass, "getAppPackageName", "()Ljava/lang/String;", "net.pelmoran.game");
+    simulated.registerStatic(kEngineActivityClass, "stopNotify", "()V");
+    simulated.registerStatic(kEngineActivityClass, "addNotify", "(Ljava/lang/String;Ljava/lang/String;III)V");
+    simulated.registerStatic(kEngineActivityClass, "openUrl", "(Ljava/lang/String;)V");
+    simulated.registerStatic(kEngineActivityClass, "deleteFrame",
+                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+}
+
+engine::Node* findDepthFirst(engine::Node* node, const std::string& name) {
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren().snapshot())
+        if (engine::Node* found = findDepthFirst(child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+std::atomic<bool> HeadlessRunner::_interrupted{false};
+
+std::string runnerUsage() {
+    return "usage: game_runner [--size WIDTHxHEIGHT] [--frames N] [--fast] [--writable PATH] [--script FILE]\n"
+           "  --size      frame size in pixels (default 1136x640)\n"
+           "  --frames    frames to run (default: until the game stops)\n"
+           "  --fast      run frames as fast as possible, each 1/60 s of game time\n"
+           "  --writable  writable data folder (default $HOME/.cache/pelmoran)\n"
+           "  --script    scripted input, one command a line\n";
+}
+
+std::string defaultWritablePath() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.cache/pelmoran/";
+    return "/tmp/pelmoran-" + std::to_string(::getuid()) + "/";
+}
+
+bool parseRunnerArguments(const std::vector<std::string>& args, RunnerOptions* options, std::string* error,
+                          bool* help) {
+    if (help) *help = false;
+    RunnerOptions parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        bool hasValue = i + 1 < args.size();
+        if (arg == "--help" || arg == "-h") {
+            if (help) *help = true;
+        } else if (arg == "--fast") {
+            parsed.fast = true;
+        } else if (arg == "--size" && hasValue) {
+            const std::string& value = args[++i];
+            std::size_t x = value.find('x');
+            long width = 0, height = 0;
+            if (x == std::string::npos || !parseLong(value.substr(0, x), 1, 16384, &width) ||
+                !parseLong(value.substr(x + 1), 1, 16384, &height)) {
+                *error = "bad --size " + value;
+                return false;
+            }
+            parsed.width = static_cast<int>(width);
+            parsed.height = static_cast<int>(height);
+        } else if (arg == "--frames" && hasValue) {
+            if (!parseLong(args[++i], 0, 1000000000L, &parsed.frames)) {
+                *error = "bad --frames " + args[i];
+                return false;
+            }
+        } else if (arg == "--writable" && hasValue) {
+            parsed.writablePath = args[++i];
+        } else if (arg == "--script" && hasValue) {
+            parsed.scriptPath = args[++i];
+        } else {
+            *error = "unknown or incomplete argument " + arg;
+            return false;
+        }
+    }
+    *options = std::move(parsed);
+    return true;
+}
+
+HeadlessRunner::HeadlessRunner(RunnerOptions options) : _options(std::move(options)) {
+    if (_options.writablePath.empty()) _options.writablePath = defaultWritablePath();
+    if (_options.writablePath.back() != '/') _options.writablePath += '/';
+}
+
+HeadlessRunner::~HeadlessRunner() { tearDown(); }
+
+void HeadlessRunner::setScript(RunnerScript script) {
+    _script = std::move(script);
+    _haveScript = true;
+    _cursor = 0;
+}
+
+void HeadlessRunner::interrupt() { _interrupted = true; }
+
+engine::Node* HeadlessRunner::findByName(const std::string& name) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene ? findDepthFirst(scene, name) : nullptr;
+}
+
+engine::Node* HeadlessRunner::findByTags(const std::vector<int>& tags) {
+    engine::Node* node = engine::Director::getInstance()->getRunningScene();
+    for (int tag : tags) {
+        if (!node) return nullptr;
+        node = node->getChildByTag(tag);
+    }
+    return tags.empty() ? nullptr : node;
+}
+
+bool HeadlessRunner::setUp() {
+    _interrupted = false;
+    if (!_haveScript && !_options.scriptPath.empty()) {
+        RunnerScript script;
+        if (!RunnerScript::load(_options.scriptPath, &script)) return false;
+        setScript(std::move(script));
+    }
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (!files.createDirectory(_options.writablePath)) {
+        engine::logPrint(engine::LogPriority::Error, kTag, "cannot create writable path %s",
+                         _options.writablePath.c_str());
+        return false;
+    }
+    files.setWritablePath(_options.writablePath);
+
+    _host = std::make_unique<SimulatedHost>();
+    registerDefaultHostMethods(*_host);
+    setHost(_host.get());
+    _storage = std::make_unique<FileProtectedStorage>(_options.writablePath);
+    setProtectedStorage(_storage.get());
+
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::createWithRect(
+        "Pelmoran", engine::Rect(0, 0, static_cast<float>(_options.width), static_cast<float>(_options.height)));
+    if (!view) return false;
+    director->setOpenGLView(view);
+    return true;
+}
+
+void HeadlessRunner::tearDown() {
+    bool hadApplication = _application != nullptr;
+    _application.reset();
+    if (hadApplication || _host) engine::Director::getInstance()->reset();
+    if (_host) {
+        if (currentHost() == _host.get()) setHost(nullptr);
+        _host.reset();
+    }
+    if (_storage) {
+        setProtectedStorage(nullptr);
+        _storage.reset();
+    }
+}
+
+bool HeadlessRunner::touch(engine::Node* node, int line) {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (!node || !view) {
+        engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: no such node", line);
+        return false;
+    }
+    const engine::Size& size = node->getContentSize();
+    engine::Vec2 point = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    ++_touchId;
+    view->dispatchTouch(engine::TouchPhase::Began, _touchId, point);
+    _releasePending = true;
+    _releaseX = point.x;
+    _releaseY = point.y;
+    return true;
+}
+
+bool HeadlessRunner::feedScript() {
+    using Kind = ScriptCommand::Kind;
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (_releasePending) {
+        _releasePending = false;
+        if (view) view->dispatchTouch(engine::TouchPhase::Ended, _touchId, engine::Vec2(_releaseX, _releaseY));
+    }
+    while (_waitFrames == 0 && !_releasePending && _cursor < _script.commands().size()) {
+        const ScriptCommand& command = _script.commands()[_cursor++];
+        switch (command.kind) {
+            case Kind::Frames: _waitFrames = command.frames; break;
+            case Kind::TouchName: touch(findByName(command.name), command.line); break;
+            case Kind::TouchTags: touch(findByTags(command.tags), command.line); break;
+            case Kind::Back:
+                if (view) {
+                    view->dispatchKey(engine::KeyCode::KEY_BACK, true);
+                    view->dispatchKey(engine::KeyCode::KEY_BACK, false);
+                }
+                break;
+            case Kind::Type:
+                if (!engine::TextInput::type(command.text))
+                    engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: the keyboard is closed", command.line);
+                break;
+            case Kind::Delete:
+                if (!engine::TextInput::deleteBackward())
+                    engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: the keyboard is closed", command.line);
+                break;
+            case Kind::Return:
+                if (!engine::TextInput::pressReturn())
+                    engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: the keyboard is closed", command.line);
+                break;
+            case Kind::Background: _application->applicationEnteredBackground(); break;
+            case Kind::Foreground: _application->applicationEnteringForeground(); break;
+            case Kind::Stop: return false;
+        }
+    }
+    return true;
+}
+
+int HeadlessRunner::run() {
+    if (!setUp()) {
+        tearDown();
+        return 1;
+    }
+    _application = createApplication();
+    if (!_application || !_application->applicationLaunched()) {
+        engine::logPrint(engine::LogPriority::Error, kTag, "the application did not launch");
+        tearDown();
+        return 1;
+    }
+
+    engine::Director* director = engine::Director::getInstance();
+    engine::Clock& clock = engine::clock();
+    double next = clock.now();
+    _framesRun = 0;
+    while (_options.frames < 0 || _framesRun < _options.frames) {
+        if (_interrupted || _application->isStopRequested()) break;
+        if (_waitFrames == 0 && !feedScript()) break;
+        if (_options.fast) {
+            director->stepFrame(static_cast<float>(kFrameSeconds));
+        } else {
+            director->mainLoop();
+        }
+        ++_framesRun;
+        if (_waitFrames > 0) --_waitFrames;
+        if (!_options.fast) {
+            next += kFrameSeconds;
+            double now = clock.now();
+            if (next > now)
+                clock.sleepFor(next - now);
+            else if (now - next > kFrameSeconds)
+                next = now;  // fell behind: no burst of catch-up frames
+        }
+    }
+    engine::logPrint(engine::LogPriority::Info, kTag, "ran %ld frames", _framesRun);
+    tearDown();
+    return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "PlatformTestSupport.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+using engine::FileUtils;
+using platformtest::readFile;
+using platformtest::SettingsGuard;
+using platformtest::TempDir;
+using platformtest::writeFile;
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir.path().empty());
+        ASSERT_TRUE(files().createDirectory(dir / "a"));
+        ASSERT_TRUE(files().createDirectory(dir / "b"));
+        ASSERT_TRUE(writeFile(dir / "a/both.txt", "from a"));
+        ASSERT_TRUE(writeFile(dir / "b/both.txt", "from b"));
+        ASSERT_TRUE(writeFile(dir / "b/only_b.txt", "only b"));
+    }
+    static FileUtils& files() { return FileUtils::getInstance(); }
+
+    SettingsGuard guard;
+    TempDir dir;
+};
+
+TEST_F(FileUtilsTest, FirstSearchPathInListOrderWins) {
+    files().setSearchPaths({dir / "a", dir / "b"});
+    EXPECT_EQ(files().fullPathForFilename("both.txt"), dir / "a/both.txt");
+    EXPECT_EQ(files().getStringFromFile("only_b.txt"), "only b");
+
+    files().setSearchPaths({dir / "b", dir / "a"});
+    EXPECT_EQ(files().getStringFromFile("both.txt"), "from b");
+}
+
+TEST_F(FileUtilsTest, SettingSearchPathsReplacesTheWholeList) {
+    files().setSearchPaths({dir / "a", dir / "b"});
+    files().setSearchPaths({dir / "a"});
+    EXPECT_EQ(files().getSearchPaths(), std::vector<std::string>{dir / "a/"});
+    EXPECT_EQ(files().fullPathForFilename("only_b.txt"), "");
+    EXPECT_FALSE(files().isFileExist("only_b.txt"));
+}
+
+TEST_F(FileUtilsTest, AddedPathsGoLastOrFirstAndDuplicatesAreDropped) {
+    files().setSearchPaths({dir / "a"});
+    files().addSearchPath(dir / "b");
+    files().addSearchPath(dir / "a/");
+    EXPECT_EQ(files().getSearchPaths(), (std::vector<std::string>{dir / "a/", dir / "b/"}));
+    EXPECT_EQ(files().getStringFromFile("both.txt"), "from a");
+
+    files().addSearchPath(dir / "c", true);
+    EXPECT_EQ(files().getSearchPaths().front(), dir / "c/");
+}
+
+TEST_F(FileUtilsTest, RelativeSearchPathsLiveInsideTheResourceRoot) {
+    files().setDefaultResourceRootPath(dir.path());
+    files().setSearchPaths({"b", "a"});
+    EXPECT_EQ(files().getSearchPaths().front(), dir / "b/");
+    EXPECT_EQ(files().getStringFromFile("both.txt"), "from b");
+    EXPECT_TRUE(files().isDirectoryExist("a"));
+}
+
+TEST_F(FileUtilsTest, AbsoluteNamesBypassTheSearchPaths) {
+    files().setSearchPaths({dir / "a"});
+    EXPECT_EQ(files().fullPathForFilename(dir / "b/only_b.txt"), dir / "b/only_b.txt");
+    EXPECT_EQ(files().getStringFromFile(dir / "b/only_b.txt"), "only b");
+}
+
+TEST_F(FileUtilsTest, WritablePathAlwaysEndsInASeparator) {
+    for (const char* root : {"/data/app/files", "/data/app/files/"}) {
+        files().setWritablePath(root);
+        EXPECT_EQ(files().getWritablePath(), "/data/app/files/") << root;
+    }
+}
+
+TEST_F(FileUtilsTest, ExistsTellsFilesFromFolders) {
+    EXPECT_TRUE(files().isFileExist(dir / "a/both.txt"));
+    EXPECT_FALSE(files().isFileExist(dir / "a"));
+    EXPECT_TRUE(files().isDirectoryExist(dir / "a"));
+    EXPECT_FALSE(files().isDirectoryExist(dir / "a/both.txt"));
+    EXPECT_FALSE(files().isFileExist(dir / "missing"));
+    EXPECT_FALSE(files().isFileExist(""));
+}
+
+TEST_F(FileUtilsTest, ReadsWholeFilesAsTextAndBytesWithinTheLimit) {
+    const std::string bytes("a\0b\xff", 4);
+    ASSERT_TRUE(files().writeStringToFile(bytes, dir / "bin"));
+    EXPECT_EQ(files().getStringFromFile(dir / "bin"), bytes);
+    EXPECT_EQ(files().getDataFromFile(dir / "bin"), (std::vector<uint8_t>{'a', 0, 'b', 0xff}));
+
+    std::string out = "stale";
+    EXPECT_FALSE(files().getContents(dir / "bin", &out, 3));
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(files().getContents(dir / "missing", &out));
+    EXPECT_FALSE(files().getContents(dir / "a", &out));
+}
+
+TEST_F(FileUtilsTest, RenamesRemovesAndListsFiles) {
+    ASSERT_TRUE(files().writeStringToFile("x", dir / "a/z.txt"));
+    ASSERT_TRUE(files().renameFile(dir / "a/z.txt", dir / "a/m.txt"));
+    EXPECT_EQ(files().listFiles(dir / "a"), (std::vector<std::string>{"both.txt", "m.txt"}));
+    EXPECT_TRUE(files().removeFile(dir / "a/m.txt"));
+    EXPECT_FALSE(files().removeFile(dir / "a/m.txt"));
+    EXPECT_EQ(files().listFiles(dir / "a"), std::vector<std::string>{"both.txt"});
+    EXPECT_TRUE(files().listFiles(dir / "missing").empty());
+}
+
+TEST_F(FileUtilsTest, RemovingAFolderRemovesLinksButNotWhatTheyPointAt) {
+    ASSERT_TRUE(files().createDirectory(dir / "tree/deep/er"));
+    ASSERT_TRUE(writeFile(dir / "tree/deep/er/f", "f"));
+    ASSERT_EQ(::symlink((dir / "b").c_str(), (dir / "tree/link").c_str()), 0);
+
+    EXPECT_TRUE(files().removeDirectory(dir / "tree"));
+    EXPECT_FALSE(files().isDirectoryExist(dir / "tree"));
+    EXPECT_EQ(readFile(dir / "b/only_b.txt"), "only b");
+}
+
+TEST_F(FileUtilsTest, CreatesNestedFoldersWithMode0755AndLeavesTheUmask) {
+    const mode_t previous = ::umask(0);
+    const bool created = files().createDirectory(dir / "x/y/z/");
+    const mode_t during = ::umask(previous);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(during, 0u);
+
+    struct stat st;
+    ASSERT_EQ(::stat((dir / "x/y/z").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    EXPECT_TRUE(files().createDirectory(dir / "x/y/z")) << "an existing folder is success";
+    EXPECT_FALSE(files().createDirectory(dir / "a/both.txt/sub")) << "a file in the way";
+}
+
+}  // namespace
