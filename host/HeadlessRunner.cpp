@@ -175,9 +175,9 @@ bool HeadlessRunner::setUp() {
 }
 
 void HeadlessRunner::tearDown() {
-    bool hadApplication = _application != nullptr;
+    // The scene goes before the application whose members its callbacks may use.
+    if (_application || _host) engine::Director::getInstance()->reset();
     _application.reset();
-    if (hadApplication || _host) engine::Director::getInstance()->reset();
     if (_host) {
         if (currentHost() == _host.get()) setHost(nullptr);
         _host.reset();
@@ -262,19 +262,20 @@ int HeadlessRunner::run() {
     while (_options.frames < 0 || _framesRun < _options.frames) {
         if (_interrupted || _application->isStopRequested()) break;
         if (_waitFrames == 0 && !feedScript()) break;
+        double interval = director->getAnimationInterval() > 0.0 ? director->getAnimationInterval() : kFrameSeconds;
         if (_options.fast) {
-            director->stepFrame(static_cast<float>(kFrameSeconds));
+            director->stepFrame(static_cast<float>(interval));
         } else {
             director->mainLoop();
         }
         ++_framesRun;
         if (_waitFrames > 0) --_waitFrames;
         if (!_options.fast) {
-            next += kFrameSeconds;
+            next += interval;
             double now = clock.now();
             if (next > now)
                 clock.sleepFor(next - now);
-            else if (now - next > kFrameSeconds)
+            else if (now - next > interval)
                 next = now;  // fell behind: no burst of catch-up frames
         }
     }

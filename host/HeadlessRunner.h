@@ -1,10 +1,11 @@
 #pragma once
 // The headless runner: makes the view with the frame size asked for, sets
 // the writable path, installs the simulated host and the protected storage,
-// drives the application's launch and then runs frames, at 60 per second or
-// as fast as it can, for a number of frames or until the application (or a
-// script, or an interrupt) asks to stop. Scripted input (RunnerScript) is
-// fed in between frames. Main thread only.
+// drives the application's launch and then runs frames at the director's
+// frame interval (60 per second) or as fast as it can, for a number of
+// frames or until the application (or a script, or an interrupt) asks to
+// stop. Scripted input (RunnerScript) is fed in between frames. Main thread
+// only.
 
 #include <atomic>
 #include <memory>
@@ -28,7 +29,7 @@ struct RunnerOptions {
     int height = 640;
     std::string writablePath;  // empty: defaultWritablePath()
     long frames = -1;          // below 0: until asked to stop
-    bool fast = false;         // no pacing; every frame advances 1/60 s
+    bool fast = false;         // no pacing; every frame advances one frame interval
     std::string scriptPath;    // empty: no script
 };
 

@@ -23,9 +23,10 @@ public:
 };
 
 // The process-wide storage. Until one is installed, a FileProtectedStorage
-// in the writable path is created on first use (a MemoryProtectedStorage
-// while no writable path is set yet). The caller of setProtectedStorage
-// keeps ownership and must uninstall (null) before destroying its storage.
+// in the writable path of that moment is created on first use and kept (a
+// MemoryProtectedStorage while no writable path is set yet). The caller of
+// setProtectedStorage keeps ownership and must uninstall (null) before
+// destroying its storage.
 ProtectedStorage& protectedStorage();
 ProtectedStorage* setProtectedStorage(ProtectedStorage* storage);
 

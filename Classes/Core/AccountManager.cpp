@@ -78,7 +78,8 @@ void AccountManager::loadData() {
         if (!files.getContents(path, &bytes, kMaxFileSize)) {
             ENGINE_WARN("%s cannot be read, using defaults", path.c_str());
             _settings.clear();
-        } else if (!engine::PlistReader::parse(bytes, &root) || !root.isMap()) {
+        } else if (!engine::PlistReader::parse(bytes, &root) || !root.isMap() ||
+                   !(root.at("version").isNull() || root.at("version").isString())) {
             ENGINE_WARN("%s is not a settings dictionary, using defaults", path.c_str());
             _settings.clear();
         } else {

@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TableReader.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 
 namespace {
 
@@ -132,9 +134,14 @@ void DataManager::setFrameSizeSource(std::function<engine::Size()> source) {
 }
 
 int DataManager::getUISolution() {
-    if (_uiSolution < 0) {
-        engine::Size frame = _frameSizeSource ? _frameSizeSource() : engine::Size(960, 640);
-        _uiSolution = uiSolutionForFrameSize(frame);
+    if (_uiSolution >= 0) return _uiSolution;
+    if (_frameSizeSource) {
+        _uiSolution = uiSolutionForFrameSize(_frameSizeSource());
+    } else if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
+        _uiSolution = uiSolutionForFrameSize(view->getFrameSize());
+    } else {
+        // No view yet: answer without deciding, so the real view still counts.
+        return uiSolutionForFrameSize(engine::Size(960, 640));
     }
     return _uiSolution;
 }

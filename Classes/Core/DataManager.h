@@ -63,9 +63,9 @@ public:
     static int uiSolutionForFrameSize(const engine::Size& frameSize);
     static const char* uiNameForSolution(int solution);
     static engine::Size designSizeForSolution(int solution);
-    // The application entry (or a test) tells where the frame size comes
-    // from before the first getUISolution; without one the class is worked
-    // out from 960 x 640. Setting a source forgets the class already decided.
+    // The frame size is the director's view's; a test may give its own source
+    // instead. Without either the class is worked out from 960 x 640. Setting
+    // a source forgets the class already decided.
     void setFrameSizeSource(std::function<engine::Size()> source);
 
     // Pieces between occurrences of the separator; no empty last piece.

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlistReader.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace {
 
@@ -95,6 +96,18 @@ std::string LocalizationManager::getSpriteFinalName(const std::string& fileName)
     std::vector<std::string> pieces = DataManager::split(fileName, ".");
     if (pieces.size() != 2) return std::string();
     return pieces[0] + "_" + _localName + "." + pieces[1];
+}
+
+engine::SpriteFrame* LocalizationManager::getSpriteFrameByFileName(const std::string& frameName) const {
+    if (frameName.empty()) return nullptr;
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    std::vector<std::string> pieces = DataManager::split(frameName, ".");
+    if (pieces.size() >= 2) {
+        // The quiet lookup: most frames have no language-specific variant.
+        engine::SpriteFrame* localized = cache->findSpriteFrameByName(pieces[0] + "_" + _localName + "." + pieces[1]);
+        if (localized != nullptr) return localized;
+    }
+    return cache->getSpriteFrameByName(frameName);
 }
 
 std::string LocalizationManager::getLocalizedFontFile(const std::string& fontFile) const {

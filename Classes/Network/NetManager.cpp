@@ -57,7 +57,7 @@ Variant jsonToVariant(const Json::Value& value) {
     return Variant();
 }
 
-// A null JSON result means "set nothing".
+// Callers skip null values themselves; an empty map gives a JSON null.
 Json::Value variantToJson(const Variant& value) {
     switch (value.getType()) {
     case Variant::Type::Int:
@@ -112,8 +112,8 @@ VariantList NetManager::jsonToVector(const Json::Value& value) {
 Json::Value NetManager::mapToJson(const VariantMap& map) {
     Json::Value result;  // stays null for an empty map
     for (const auto& [key, entry] : map) {
-        Json::Value converted = variantToJson(entry);
-        if (!converted.isNull()) result[key] = std::move(converted);
+        // A nested empty map is still set, as a JSON null.
+        if (!entry.isNull()) result[key] = variantToJson(entry);
     }
     return result;
 }
@@ -121,9 +121,8 @@ Json::Value NetManager::mapToJson(const VariantMap& map) {
 Json::Value NetManager::vectorToJson(const VariantList& list) {
     Json::Value result(Json::arrayValue);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        Json::Value converted = variantToJson(list[i]);
         // Skipping keeps the later indexes, so an inner null is written as null.
-        if (!converted.isNull()) result[static_cast<Json::ArrayIndex>(i)] = std::move(converted);
+        if (!list[i].isNull()) result[static_cast<Json::ArrayIndex>(i)] = variantToJson(list[i]);
     }
     return result;
 }
@@ -508,6 +507,21 @@ void NetManager::notifyCheck(float) {
     takePurchasePush();
 }
 
+// Queuing looks the request up again by sequence number, so the request is
+// put back on record first; otherwise the reply would lose the body of the
+// request it answers. The record has no writer, so no connection close moves
+// it to the resend store, and it is only put there while the store has room.
+void NetManager::requeueReply(message& reply) {
+    zq_sockets& queue = transport();
+    if (reply.answered_id != 0 && queue.send_ok_count() < zq_sockets::kMaxSendOk) {
+        message request;
+        request.client_encode(reply.answered_body, reply.answered_id);
+        request.set_seqno(reply.get_seqno());
+        queue.add_msg_of_send_ok(request);
+    }
+    queue.add_msg_of_receive(reply, MSG_RESULT_RECEIVED);
+}
+
 // 1004 is both a push and the reply to the store's receipt check. Only a
 // push (sequence number 0) with all four balances and no "errno" is applied,
 // so an error reply can never zero the balances; replies go back to the
@@ -528,7 +542,7 @@ void NetManager::takePurchasePush() {
         }
     }
     for (std::size_t i = taken.size(); i-- > 0;)
-        if (static_cast<int>(i) != pushIndex) transport().add_msg_of_receive(taken[i], MSG_RESULT_RECEIVED);
+        if (static_cast<int>(i) != pushIndex) requeueReply(taken[i]);
     if (pushIndex < 0) return;
 
     VariantMap body = jsonTextToMap(taken[static_cast<std::size_t>(pushIndex)].body_text());

@@ -34,6 +34,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
 
+class message;
 namespace engine {
 class Scheduler;
 }
@@ -169,6 +170,7 @@ private:
     // Takes the newest queued message of that id; its body parsed into *body.
     bool takeMessage(_MsgEnum id, engine::VariantMap* body);
     void takePurchasePush();
+    void requeueReply(message& reply);
     const engine::VariantMap* noticeAt(int index) const;
     const engine::VariantMap* serverEntry(int id) const;
 

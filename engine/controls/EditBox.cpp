@@ -166,8 +166,6 @@ void EditBox::onTouchEnded(Touch* touch, Event* event) {
     if (touch && containsWorldPoint(touch->getLocation())) touchDownAction(this);
 }
 
-void EditBox::onEnter() { Node::onEnter(); }
-
 void EditBox::onExit() {
     TextInput::detach(this);
     Node::onExit();

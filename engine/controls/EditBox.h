@@ -101,7 +101,6 @@ public:
     void didDetachWithIME() override;
 
     void setContentSize(const Size& size) override;
-    void onEnter() override;
     void onExit() override;
 
     EditBox() = default;

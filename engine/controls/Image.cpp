@@ -44,6 +44,17 @@ void onPngError(png_structp png, png_const_charp message) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
+bool hasParentSegment(const std::string& path) {
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 bool endsWithPng(const std::string& path) {
     if (path.size() < 4) return false;
     std::string tail = path.substr(path.size() - 4);
@@ -192,8 +203,8 @@ std::vector<uint8_t> Image::encodePng(bool isToRGB) const {
 }
 
 bool Image::saveToFile(const std::string& fullPath, bool isToRGB) const {
-    if (!endsWithPng(fullPath)) {
-        ENGINE_WARN("Image: only PNG files are written, not %s", fullPath.c_str());
+    if (!endsWithPng(fullPath) || hasParentSegment(fullPath)) {
+        ENGINE_WARN("Image: refusing to write %s", fullPath.c_str());
         return false;
     }
     std::vector<uint8_t> bytes = encodePng(isToRGB);

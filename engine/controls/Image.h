@@ -27,7 +27,8 @@ public:
     bool initWithRawData(const uint8_t* rgba, std::size_t size, int width, int height);
 
     // Writes a PNG (RGBA, or RGB when isToRGB) to a full path through a
-    // temporary file that is renamed over the target. Only ".png" names.
+    // temporary file that is renamed over the target. Only ".png" names, and
+    // no ".." segments: names are often made from outside data.
     bool saveToFile(const std::string& fullPath, bool isToRGB = false) const;
     // The PNG bytes saveToFile would write; empty when the image is empty.
     std::vector<uint8_t> encodePng(bool isToRGB = false) const;

@@ -48,10 +48,6 @@ void ParticleSystem::resetSystem() {
 
 void ParticleSystem::stopSystem() { _active = false; }
 
-void ParticleSystem::onEnter() {
-    Node::onEnter();
-}
-
 void ParticleSystem::update(float dt) {
     if (!_active || _duration == kDurationInfinity) return;
     _elapsed += dt;

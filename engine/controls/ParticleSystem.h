@@ -48,7 +48,6 @@ public:
     void setAutoRemoveOnFinish(bool value) { _autoRemoveOnFinish = value; }
 
     void update(float dt) override;
-    void onEnter() override;
 
     ParticleSystem() = default;
 

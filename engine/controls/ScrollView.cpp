@@ -330,8 +330,6 @@ void ScrollView::stepFrame(float dt) {
     }
 }
 
-void ScrollView::onEnter() { Layer::onEnter(); }
-
 void ScrollView::onExit() {
     // A view that leaves mid-drag must not keep pointers to touches it will
     // never hear the end of.

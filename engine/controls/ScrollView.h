@@ -107,7 +107,6 @@ public:
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
 
-    void onEnter() override;
     void onExit() override;
 
     // Distance in points a touch must travel before it moves the content.

@@ -124,8 +124,6 @@ void TextField::onTouchEnded(Touch* touch, Event* event) {
     if (touch && hitTest(touch->getLocation())) attachWithIME();
 }
 
-void TextField::onEnter() { Node::onEnter(); }
-
 void TextField::onExit() {
     TextInput::detach(this);
     Node::onExit();

@@ -88,7 +88,6 @@ public:
     void didAttachWithIME() override;
     void didDetachWithIME() override;
 
-    void onEnter() override;
     void onExit() override;
 
     TextField() = default;

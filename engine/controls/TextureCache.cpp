@@ -41,6 +41,7 @@ Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {
         texture->release();
         return nullptr;
     }
+    texture->setName(key);
     _textures.emplace(key, texture);  // the creation reference is the cache's
     return texture;
 }

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"

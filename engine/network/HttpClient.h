@@ -11,7 +11,8 @@
 //
 // One process-wide instance, created by getInstance on the main thread.
 // destroyInstance stops the thread; requests not yet delivered are dropped
-// and their callbacks never run.
+// and their callbacks never run. The thread reads the process clock, so a
+// test that swaps the clock destroys the client before restoring it.
 
 #include <cstddef>
 #include <memory>

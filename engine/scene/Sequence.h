@@ -12,7 +12,7 @@ class Sequence : public ActionInterval {
 public:
     // Null entries are skipped, so a trailing nullptr may end the list.
     template <class... Actions>
-    static Sequence* create(Actions*... actions) {
+    static Sequence* create(Actions... actions) {
         return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);

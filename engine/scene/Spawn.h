@@ -10,7 +10,7 @@ namespace engine {
 class Spawn : public ActionInterval {
 public:
     template <class... Actions>
-    static Spawn* create(Actions*... actions) {
+    static Spawn* create(Actions... actions) {
         return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);

@@ -19,12 +19,12 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 #include "engine/scene/KeyCode.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
-class GLView;
 
 class HeadlessDirector {
 public:

@@ -41,6 +41,7 @@ public:
     virtual void onTouchCancelled(Touch* touch, Event* event);
 
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
 
     Menu() = default;
     ~Menu() override;

@@ -2,7 +2,15 @@
 
 namespace engine {
 
-MenuItem* MenuItem::create(MenuHandler callback) { return createAndInit<MenuItem>(std::move(callback)); }
+MenuItem* MenuItem::create(MenuHandler callback) {
+    auto* item = new MenuItem();
+    if (item->initWithCallback(std::move(callback))) {
+        item->autorelease();
+        return item;
+    }
+    delete item;
+    return nullptr;
+}
 
 MenuItem::~MenuItem() = default;
 

@@ -173,7 +173,8 @@ TEST_F(HeadlessRunnerTest, RunsUntilTheApplicationAsksToStop) {
     useProbe(true, 10);
     host::HeadlessRunner runner(_options);  // no frame limit
     EXPECT_EQ(runner.run(), 0);
-    EXPECT_EQ(runner.framesRun(), 10);
+    // The scene enters at the end of frame 1, so its tenth callback is in frame 11.
+    EXPECT_EQ(runner.framesRun(), 11);
 }
 
 // Sleeping only moves time on, so pacing is checked without waiting.

@@ -95,12 +95,18 @@ protected:
         ASSERT_GE(net->getSocketId(), 1);
     }
 
-    // Queues a frame as the connection would after reading it.
+    // Queues a frame as the connection would after reading it; a non-empty
+    // `answered` first puts the request it answers on record.
     void queue(uint32_t id, const std::string& body, uint32_t seqno = 0, const std::string& answered = "") {
+        if (!answered.empty()) {
+            message request;
+            request.client_encode(answered, id);
+            request.set_seqno(seqno);
+            transport().add_msg_of_send_ok(request);
+        }
         message msg;
         msg.client_encode(body, id);
         msg.set_seqno(seqno);
-        msg.answered_body = answered;
         transport().add_msg_of_receive(msg, MSG_RESULT_RECEIVED);
     }
 

@@ -25,6 +25,7 @@ TEST(JsonFromValues, RequestTextFollowsTheWireRules) {
         {"keys ascending whatever the insertion order", inserted, "{\"a\":true,\"b\":1}\n"},
         {"null inside a list", {{"l", VariantList{1, Variant(), 2}}}, "{\"l\":[1,null,2]}\n"},
         {"null at the end of a list", {{"l", VariantList{1, 2, Variant()}}}, "{\"l\":[1,2]}\n"},
+        {"empty maps inside a list are nulls", {{"l", VariantList{VariantMap{}, 1, VariantMap{}}}}, "{\"l\":[null,1,null]}\n"},
         {"null entry left out", {{"a", 1}, {"n", Variant()}}, "{\"a\":1}\n"},
         {"float widened, double kept", {{"f", 0.5f}, {"d", 2.25}}, "{\"d\":2.25,\"f\":0.5}\n"},
         {"text and nested map", {{"m", VariantMap{{"s", "x\"y"}}}}, "{\"m\":{\"s\":\"x\\\"y\"}}\n"},

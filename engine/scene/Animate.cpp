@@ -1,0 +1,60 @@
+#include "engine/scene/Animate.h"
+
+#include <cmath>
+
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+Animate* Animate::create(Animation* animation) {
+    auto* action = new (std::nothrow) Animate();
+    if (action && action->init(animation)) {
+        action->autorelease();
+        return action;
+    }
+    delete action;
+    return nullptr;
+}
+
+bool Animate::init(Animation* animation) {
+    if (!animation) return false;
+    _animation = animation;
+    return ActionInterval::initWithDuration(animation->getDuration());
+}
+
+Animate* Animate::clone() const { return create(_animation.get()); }
+
+void Animate::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _currentIndex = -1;
+    auto* sprite = dynamic_cast<Sprite*>(target);
+    _originalFrame = sprite ? sprite->getSpriteFrame() : nullptr;
+}
+
+void Animate::stop() {
+    if (_animation->getRestoreOriginalFrame() && _originalFrame) {
+        if (auto* sprite = dynamic_cast<Sprite*>(_target)) sprite->setSpriteFrame(_originalFrame.get());
+    }
+    _originalFrame.reset();
+    ActionInterval::stop();
+}
+
+void Animate::update(float t) {
+    auto* sprite = dynamic_cast<Sprite*>(_target);
+    const std::size_t count = _animation->getFrameCount();
+    if (!sprite || count == 0) return;
+    const double shown = static_cast<double>(count) * _animation->getLoops();
+    std::size_t index = count - 1;
+    if (t < 1.0f) {
+        // A hair over, so a frame boundary reached by summed frame times counts.
+        auto passed = static_cast<std::size_t>(std::floor(t * shown + 1e-4));
+        const auto total = static_cast<std::size_t>(shown);
+        if (passed >= total) passed = total - 1;
+        index = passed % count;
+    }
+    if (static_cast<int>(index) == _currentIndex) return;
+    _currentIndex = static_cast<int>(index);
+    sprite->setSpriteFrame(_animation->getFrames().at(index));
+}
+
+}  // namespace engine

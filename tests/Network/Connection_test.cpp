@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <boost/asio.hpp>
+
+#include "TransportFixture.h"
+#include "tools/devserver/DevFrame.h"
+
+using devserver::DevFrame;
+using devserver::DevReply;
+using devserver::DevServer;
+using devserver::DevSession;
+using devserver::Misbehaviour;
+using nlohmann::json;
+
+namespace {
+
+std::size_t receivedWithSeqno(const DevServer& server, uint32_t id, uint32_t seqno) {
+    std::size_t n = 0;
+    for (auto& r : server.received()) n += r.id == id && r.seqno == seqno;
+    return n;
+}
+
+}  // namespace
+
+TEST(Connection, ARequestRoundTripsWithItsNumberCrcAndCompressedReply) {
+    Loopback lo;
+    lo.server.on(MSG_PLAYER_STATUS, [](const json& request, DevSession&) {
+        DevReply reply;
+        reply.body = {{"lang", request["lang"]}, {"pad", std::string(5000, 'p')}};
+        reply.pushes = {{MSG_MAIL_NOTIFY, json::object()}, {MSG_DELETE_MAIL, json::object()}};
+        return reply;
+    });
+    lo.connect();
+    lo.login();
+    ASSERT_EQ(lo.send(MSG_PLAYER_STATUS, R"({"lang":3})"), 1);
+    ASSERT_TRUE(lo.waitQueued(MSG_MAIL_NOTIFY));
+    message reply;
+    ASSERT_TRUE(lo.net->get_msg_of_receive(MSG_PLAYER_STATUS, reply));
+    EXPECT_EQ(reply.get_seqno(), 101u);
+    EXPECT_EQ(json::parse(reply.body_text())["lang"], 3);
+    EXPECT_EQ(reply.answered_id, MSG_PLAYER_STATUS);
+    EXPECT_EQ(reply.answered_body, R"({"lang":3})");
+    EXPECT_EQ(reply.socket_id, lo.id);
+    EXPECT_FALSE(lo.net->new_msg(MSG_DELETE_MAIL)) << "an unlisted push is dropped";
+    EXPECT_EQ(lo.net->get_oldest_time(), 0);
+
+    auto got = lo.server.received();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].seqno, 100u);
+    EXPECT_TRUE(got[0].crc_ok && got[1].crc_ok);
+    EXPECT_EQ(got[1].text, R"({"lang":3})");
+}
+
+TEST(Connection, BadServerFramesCloseTheConnectionAndGoodOnesQueue) {
+    std::string exact(102400, 'a');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool closes;
+        uint32_t queued;  // 0: nothing
+    } cases[] = {
+        {"announced length over the limit", DevFrame::raw(2008, 102402, 0, 100, ""), true, 0},
+        {"crc mismatch", DevFrame::raw(2008, 2, 1, 100, "xx"), true, 0},
+        {"empty compressed body", DevFrame::raw(2008, 0, 0, 100, ""), true, 0},
+        {"inflated body over the limit", DevFrame::encode(2008, 100, exact + "a"), true, 0},
+        {"inflated body at the limit", DevFrame::encode(2008, 100, exact), false, 2008},
+        {"plain body for id 0", DevFrame::encode(0, 100, "{}"), false, 0},
+        {"keep-alive reply", DevFrame::encode(1001, 0, "{}"), false, 0},
+    };
+    for (const Case& c : cases) {
+        Loopback lo;
+        lo.connect();
+        lo.server.send_raw_all(c.bytes + DevFrame::encode(0, 100, "{\"after\":1}"));
+        if (c.closes) {
+            EXPECT_TRUE(lo.waitState(NET_STATE_CLOSED)) << c.name;
+            EXPECT_FALSE(lo.net->new_msg(0)) << c.name;
+        } else {
+            EXPECT_TRUE(lo.waitQueued(0)) << c.name << ": the next frame is read";
+            EXPECT_EQ(lo.net->get_net_state(lo.id), NET_STATE_CONNECTED) << c.name;
+        }
+        if (c.queued) EXPECT_TRUE(lo.net->new_msg(c.queued)) << c.name;
+        EXPECT_FALSE(lo.net->new_msg(1001)) << c.name;
+    }
+}
+
+// After each break the supervisor re-checks the gate, reconnects, replays
+// the login and resends the request with its number.
+TEST(Recovery, EveryBreakEndsWithTheRequestAnsweredExactlyOnce) {
+    struct Case {
+        const char* name;
+        Misbehaviour how;
+    } cases[] = {
+        {"close before reply", Misbehaviour::CloseBeforeReply},
+        {"half a frame then close", Misbehaviour::HalfFrameThenClose},
+        {"connection reset", Misbehaviour::ResetConnection},
+    };
+    for (const Case& c : cases) {
+        Loopback lo;
+        lo.askGate();
+        lo.connect();
+        lo.login();
+        lo.server.misbehave(MSG_SUMMON, c.how);
+        ASSERT_EQ(lo.send(MSG_SUMMON, R"({"kind":1})"), 1);
+        ASSERT_TRUE(lo.waitState(NET_STATE_CLOSED)) << c.name;
+        EXPECT_EQ(lo.net->send_error_count(), 1u) << c.name;
+
+        lo.pass();  // gate re-check and restart
+        ASSERT_TRUE(lo.waitState(NET_STATE_CONNECTED)) << c.name;
+        lo.pass();  // login replay
+        ASSERT_TRUE(DevServer::wait_until([&] { return lo.net->get_login_state(lo.id) == 1; })) << c.name;
+        EXPECT_EQ(receivedWithSeqno(lo.server, MSG_LOGIN, 0), 1u) << c.name;
+        lo.pass();  // resend
+        ASSERT_TRUE(lo.waitQueued(MSG_SUMMON)) << c.name;
+        lo.pass(3);
+        EXPECT_EQ(receivedWithSeqno(lo.server, MSG_SUMMON, 101), 2u) << c.name;
+        message reply;
+        ASSERT_TRUE(lo.net->get_msg_of_receive(MSG_SUMMON, reply));
+        EXPECT_EQ(reply.answered_body, R"({"kind":1})") << c.name;
+        EXPECT_FALSE(lo.net->get_msg_of_receive(MSG_SUMMON, reply)) << c.name;
+        EXPECT_EQ(lo.net->send_error_count(), 0u) << c.name;
+        EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL) << c.name;
+        EXPECT_EQ(lo.server.open_sessions(), 1) << c.name << ": the old socket is gone";
+    }
+}
+
+TEST(Recovery, ARestartedServerOnTheSamePortGetsTheConnectionBack) {
+    Loopback lo;
+    lo.askGate();
+    lo.connect();
+    lo.login();
+    ASSERT_TRUE(lo.server.restart());
+    ASSERT_TRUE(lo.waitState(NET_STATE_CLOSED));
+    lo.pass();
+    ASSERT_TRUE(lo.waitState(NET_STATE_CONNECTED));
+    lo.pass();
+    EXPECT_TRUE(DevServer::wait_until([&] { return lo.net->get_login_state(lo.id) == 1; }));
+}
+
+TEST(Recovery, AGateThatNamesAnotherAddressOrFailsKicks) {
+    for (bool reachable : {true, false}) {
+        Loopback lo;
+        lo.askGate();
+        lo.connect();
+        lo.login();
+        if (reachable)
+            lo.serveGate("1");
+        else
+            lo.server.put_file("/velquin/config/gate_server_config.json", "", 500);
+        lo.server.close_all_sessions();
+        ASSERT_TRUE(lo.waitState(NET_STATE_CLOSED));
+        lo.pass();
+        EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_KICK) << reachable;
+        lo.pass();
+        EXPECT_EQ(lo.net->get_net_state(lo.id), NET_STATE_CLOSED) << "given up";
+
+        lo.net->close_scoket(lo.id);
+        lo.askGate();
+        lo.connect();
+        lo.pass();
+        EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL);
+    }
+}
+
+TEST(Supervision, WaitingStateFollowsTheOldestUnansweredRequest) {
+    Loopback lo;
+    lo.connect();
+    lo.login();
+    lo.server.misbehave(MSG_PLAYER_STATUS, Misbehaviour::NeverAnswer);
+    lo.send(MSG_PLAYER_STATUS);
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.count(MSG_PLAYER_STATUS) == 1; }));
+    lo.pass(5);
+    EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL);
+    lo.pass();
+    EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_WATTING);
+    lo.server.send_raw_all(DevFrame::encode(MSG_PLAYER_STATUS, 101, "{}"));
+    ASSERT_TRUE(lo.waitQueued(MSG_PLAYER_STATUS));
+    lo.pass();
+    EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL);
+}
+
+TEST(Supervision, AStalledLoginKeepsParkedRequestsWaitingUntilItAnswers) {
+    Loopback lo;
+    lo.connect();
+    lo.server.misbehave(MSG_LOGIN, Misbehaviour::StallLogin);
+    lo.send(MSG_LOGIN, R"({"uid":"u"})");
+    lo.send(MSG_FRIEND_LIST);
+    lo.pass(6);
+    EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_WATTING) << "counts from the first send";
+    EXPECT_EQ(lo.server.count(MSG_FRIEND_LIST), 0u);
+    lo.server.release_stalled();
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.net->get_login_state(lo.id) == 1; }));
+    lo.pass();
+    ASSERT_TRUE(lo.waitQueued(MSG_FRIEND_LIST));
+    lo.pass();
+    EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL);
+    EXPECT_EQ(receivedWithSeqno(lo.server, MSG_FRIEND_LIST, 101), 1u);
+}
+
+TEST(Supervision, ParkedRequestsWithoutAReloginAreDroppedWithTheirSendTimes) {
+    Loopback lo;
+    lo.connect();
+    lo.send(MSG_FRIEND_LIST);
+    lo.send(MSG_MAIL_LIST);
+    lo.pass();
+    EXPECT_EQ(lo.net->send_error_count(), 1u);
+    lo.pass();
+    EXPECT_EQ(lo.net->send_error_count(), 0u);
+    EXPECT_EQ(lo.net->get_oldest_time(), 0);
+    lo.pass(10);
+    EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL);
+}
+
+TEST(Supervision, ReloginRepeatsEverySixPassesUntilAnswered) {
+    Loopback lo;
+    lo.askGate();
+    lo.connect();
+    lo.login();
+    lo.server.misbehave(MSG_LOGIN, Misbehaviour::NeverAnswer, 2);
+    lo.server.close_all_sessions();
+    ASSERT_TRUE(lo.waitState(NET_STATE_CLOSED));
+    lo.pass();
+    ASSERT_TRUE(lo.waitState(NET_STATE_CONNECTED));
+    auto replays = [&] { return receivedWithSeqno(lo.server, MSG_LOGIN, 0); };
+    lo.pass();
+    ASSERT_TRUE(DevServer::wait_until([&] { return replays() == 1; }));
+    lo.pass(5);
+    EXPECT_EQ(replays(), 1u);
+    lo.pass();
+    ASSERT_TRUE(DevServer::wait_until([&] { return replays() == 2; }));
+    lo.pass(6);
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.net->get_login_state(lo.id) == 1; }));
+    EXPECT_EQ(replays(), 3u);
+}
+
+TEST(Supervision, ALoginElsewhereStopsSupervisionUntilClearAll) {
+    Loopback lo;
+    lo.askGate();
+    lo.connect();
+    lo.login();
+    lo.server.push_all(MSG_MULTIPLE_LOGIN, json::object());
+    ASSERT_TRUE(lo.waitQueued(MSG_MULTIPLE_LOGIN));
+    EXPECT_TRUE(lo.net->get_isCloseAutoSend());
+    lo.server.close_all_sessions();
+    ASSERT_TRUE(lo.waitState(NET_STATE_CLOSED));
+    lo.pass(3);
+    EXPECT_EQ(lo.net->get_net_state(lo.id), NET_STATE_CLOSED) << "no restart";
+    lo.net->close_scoket(lo.id);
+    EXPECT_FALSE(lo.net->get_isCloseAutoSend());
+    lo.connect();
+    lo.login();
+    lo.server.close_all_sessions();
+    ASSERT_TRUE(lo.waitState(NET_STATE_CLOSED));
+    lo.pass();
+    EXPECT_TRUE(lo.waitState(NET_STATE_CONNECTED)) << "supervised again";
+}
+
+TEST(Supervision, AConnectionStuckConnectingIsClosedAtTheSixtyFirstPass) {
+    // A full backlog makes further connects hang on loopback.
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor acceptor(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    acceptor.listen(0);
+    std::vector<std::unique_ptr<boost::asio::ip::tcp::socket>> fillers;
+    boost::system::error_code ec;
+    for (int i = 0; i < 4; ++i) {
+        auto s = std::make_unique<boost::asio::ip::tcp::socket>(io);
+        s->open(boost::asio::ip::tcp::v4(), ec);
+        s->non_blocking(true, ec);
+        s->connect(acceptor.local_endpoint(), ec);
+        fillers.push_back(std::move(s));
+    }
+    Loopback lo;
+    lo.id = lo.net->create_connect("127.0.0.1", std::to_string(acceptor.local_endpoint().port()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (lo.net->get_net_state(lo.id) != NET_STATE_CONNECTING) GTEST_SKIP() << "this kernel accepted the connect";
+    lo.pass(60);
+    EXPECT_EQ(lo.net->get_net_state(lo.id), NET_STATE_CONNECTING);
+    lo.pass();
+    EXPECT_TRUE(lo.waitState(NET_STATE_CLOSED));
+    lo.pass();
+    EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_KICK) << "no gate record for this address";
+}
+
+TEST(AccountLookup, AsksEverySecondUntilAnsweredAndLeavesGameRequestsAlone) {
+    Loopback lo;
+    lo.server.put_file(zq_sockets::kServerListPath,
+                       R"({"gc_server_ip":"127.0.0.1","gc_server_port":")" + lo.port() + R"(","list":[]})");
+    lo.net->connect_server_info_php(1);
+    lo.connect();
+    lo.login();
+    lo.server.misbehave(MSG_SUMMON, Misbehaviour::NeverAnswer);
+    lo.send(MSG_SUMMON);
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.net->send_ok_count() == 1; }));
+
+    lo.server.misbehave(MSG_GOOGLEPLAY_ACCOUNTS, Misbehaviour::NeverAnswer);
+    lo.server.on(MSG_GOOGLEPLAY_ACCOUNTS, [](const json&, DevSession&) {
+        DevReply reply;
+        reply.body = {{"list", json::array({{{"server_id", 1}}})}};
+        return reply;
+    });
+    lo.net->getGameCenterList("g\"1");
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.accepted_sessions() == 2; }));
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.open_sessions() == 2; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    lo.pass();
+    lo.pass();
+    ASSERT_TRUE(lo.waitQueued(MSG_GOOGLEPLAY_ACCOUNTS));
+    auto got = lo.server.received();
+    EXPECT_EQ(receivedWithSeqno(lo.server, MSG_GOOGLEPLAY_ACCOUNTS, 5), 2u);
+    EXPECT_EQ(got.back().text, R"({"googleplay": "g\"1"} )");
+    EXPECT_TRUE(DevServer::wait_until([&] { return lo.server.open_sessions() == 1; }));
+    lo.pass();
+    EXPECT_EQ(lo.net->account_socket_count(), 0u);
+    EXPECT_EQ(lo.net->send_error_count(), 0u) << "the game request was not moved";
+    EXPECT_EQ(lo.net->send_ok_count(), 1u);
+}
+
+TEST(Heartbeat, LeavesFiftyOneSecondsAfterCreationThenEveryFiftyOnLoggedInConnections) {
+    Loopback lo(true);
+    lo.connect();
+    auto idle = lo.net->create_connect("127.0.0.1", lo.port());
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.net->get_net_state(idle) == NET_STATE_CONNECTED; }));
+    lo.login();
+    auto advance = [&](double seconds) {
+        uint64_t rounds = lo.net->heartbeat_rounds();
+        uint64_t passes = lo.net->supervisor_passes();
+        lo.clock.advance(seconds);
+        EXPECT_TRUE(DevServer::wait_until([&] { return lo.net->supervisor_passes() > passes; }));
+        EXPECT_TRUE(lo.clock.waitForSleepers(2));
+        return lo.net->heartbeat_rounds() - rounds;
+    };
+    EXPECT_EQ(advance(50), 0u);
+    EXPECT_EQ(advance(1), 1u);
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.count(MSG_HEARTBEAT) == 1; }));
+    EXPECT_EQ(advance(49), 0u);
+    EXPECT_EQ(advance(1), 1u);
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.count(MSG_HEARTBEAT) == 2; }));
+    for (auto& r : lo.server.received())
+        if (r.id == MSG_HEARTBEAT) EXPECT_EQ(r.session, 2) << "only the logged-in connection";
+}
+
+TEST(Shutdown, JoinsEveryThreadAndClosesEverySocket) {
+    Loopback lo(true);
+    lo.connect();
+    lo.login();
+    lo.net->shutdown();
+    EXPECT_EQ(lo.net->socket_count(), 0u);
+    EXPECT_TRUE(DevServer::wait_until([&] { return lo.server.open_sessions() == 0; }));
+    EXPECT_EQ(lo.clock.sleepers(), 0);
+}

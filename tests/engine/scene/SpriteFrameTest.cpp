@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/Animation.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/testkit/HeadlessDirector.h"
+
+namespace engine {
+namespace {
+
+VariantMap sheetWithFrames(int count, const std::string& stem) {
+    VariantMap frames;
+    for (int i = 0; i < count; ++i) {
+        VariantMap entry;
+        entry["frame"] = formatText("{{%d,0},{16,24}}", i * 16);
+        entry["offset"] = "{1,-2}";
+        entry["sourceSize"] = "{20,30}";
+        entry["rotated"] = false;
+        frames[formatText("%s_%02d.png", stem.c_str(), i)] = entry;
+    }
+    VariantMap metadata;
+    metadata["format"] = 2;
+    metadata["textureFileName"] = "Bear_Body.png";
+    VariantMap sheet;
+    sheet["frames"] = frames;
+    sheet["metadata"] = metadata;
+    return sheet;
+}
+
+TEST(SpriteFrameCache, LoadsASheetThroughTheLoaderOnceAndRemovesIt) {
+    HeadlessDirector app;
+    auto* cache = SpriteFrameCache::getInstance();
+    int loads = 0;
+    cache->setSheetLoader([&](const std::string& path) {
+        ++loads;
+        return path == "Bear_Body.plist" ? sheetWithFrames(6, "Bear_Idle_Body") : VariantMap();
+    });
+    cache->addSpriteFramesWithFile("Bear_Body.plist");
+    cache->addSpriteFramesWithFile("Bear_Body.plist");
+    EXPECT_EQ(loads, 1);
+    SpriteFrame* frame = cache->getSpriteFrameByName("Bear_Idle_Body_02.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRect(), Rect(32, 0, 16, 24));
+    EXPECT_EQ(frame->getOffset(), Vec2(1, -2));
+    EXPECT_EQ(frame->getTextureName(), "Bear_Body.png");
+    Sprite* sprite = Sprite::createWithSpriteFrameName("Bear_Idle_Body_00.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 30));
+
+    cache->addSpriteFramesWithFile("Missing.plist");
+    EXPECT_TRUE(app.log().contains("Missing.plist"));
+    cache->removeSpriteFramesFromFile("Bear_Body.plist");
+    EXPECT_EQ(cache->findSpriteFrameByName("Bear_Idle_Body_02.png"), nullptr);
+    // The sprite keeps its own frame.
+    EXPECT_NE(sprite->getSpriteFrame(), nullptr);
+}
+
+TEST(SpriteFrameCache, BadEntriesAreLoggedAndSkipped) {
+    HeadlessDirector app;
+    VariantMap sheet = sheetWithFrames(2, "Ok");
+    sheet["frames"]["Broken.png"]["frame"] = "{{1,2},{oops}}";
+    sheet["frames"]["NotAMap.png"] = 5;
+    SpriteFrameCache::getInstance()->addSpriteFramesWithDictionary(sheet, "Mixed.plist");
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 2u);
+    EXPECT_TRUE(app.log().contains("Broken.png"));
+    EXPECT_TRUE(app.log().contains("NotAMap.png"));
+}
+
+TEST(SpriteFrameCache, TheSilentLookupNeitherLogsNorReturnsAFrame) {
+    HeadlessDirector app;
+    auto* cache = SpriteFrameCache::getInstance();
+    EXPECT_EQ(cache->findSpriteFrameByName("nothing.png"), nullptr);
+    EXPECT_TRUE(app.log().lines().empty());
+    EXPECT_EQ(cache->getSpriteFrameByName("nothing.png"), nullptr);
+    EXPECT_TRUE(app.log().contains("nothing.png"));
+}
+
+TEST(FrameAnimation, StopsAtTheFirstMissingNumberWithoutLogging) {
+    HeadlessDirector app;
+    VariantMap sheet = sheetWithFrames(6, "Bear_Idle_Body");
+    sheet["frames"]["Bear_Idle_Body_07.png"] = sheet["frames"]["Bear_Idle_Body_00.png"];  // after the gap
+    SpriteFrameCache::getInstance()->addSpriteFramesWithDictionary(sheet, "Bear_Body.plist");
+    Animation* animation = Animation::createWithNumberedFrames("Bear_Idle_Body");
+    EXPECT_EQ(animation->getFrameCount(), 6u);
+    EXPECT_FLOAT_EQ(animation->getDuration(), 0.2f);
+    EXPECT_TRUE(app.log().lines().empty());
+    EXPECT_EQ(Animation::createWithNumberedFrames("Nobody")->getFrameCount(), 0u);
+}
+
+TEST(AnimationCache, KeepsAnimationsByName) {
+    HeadlessDirector app;
+    Animation* animation = Animation::create();
+    AnimationCache::getInstance()->addAnimation(animation, "auto_battle");
+    app.step();  // the cache's reference keeps it past the pool drain
+    EXPECT_EQ(AnimationCache::getInstance()->getAnimation("auto_battle"), animation);
+    AnimationCache::getInstance()->removeAnimation("auto_battle");
+    EXPECT_EQ(AnimationCache::getInstance()->getAnimation("auto_battle"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
