@@ -243,84 +243,119 @@ std::vector<unsigned char> FileProtectedStorage::resolveKey(const std::string& f
     return deriveKey(keyText);
 }
 
-void FileProtectedStorage::loadLocked() const {
+void FileProtectedStorage::loadLocked(std::string* problem) const {
     if (_loaded) return;
     _loaded = true;
     _values.clear();
     std::string sealed;
     bool missing = false;
     if (!readBounded(_path, kMaxFileSize, &sealed, &missing)) {
-        if (!missing) engine::logPrint(engine::LogPriority::Warn, kTag, "%s unreadable; starting empty", _path.c_str());
+        if (!missing) *problem = _path + " unreadable; starting empty";
         return;
     }
     std::string plain;
     if (_key.empty() || !unseal(_key, sealed, &plain) || !deserialize(plain, &_values)) {
         _values.clear();
-        engine::logPrint(engine::LogPriority::Warn, kTag, "%s cannot be opened with this key; starting empty",
-                         _path.c_str());
+        *problem = _path + " cannot be opened with this key; starting empty";
     }
 }
 
-bool FileProtectedStorage::writeLocked(const std::map<std::string, std::string>& values) const {
-    if (_key.empty()) return false;
+bool FileProtectedStorage::writeLocked(const std::map<std::string, std::string>& values, std::string* problem) const {
+    if (_key.empty()) {
+        *problem = "no key for " + _path;
+        return false;
+    }
     std::string plain = serialize(values);
     std::string sealed;
     if (plain.size() + 64 > kMaxFileSize) {
-        engine::logPrint(engine::LogPriority::Error, kTag, "%s would grow past its limit", _path.c_str());
+        *problem = _path + " would grow past its limit";
         return false;
     }
     if (!seal(_key, plain, &sealed) || !replaceOwnerOnly(_folder, _path, sealed)) {
-        engine::logPrint(engine::LogPriority::Error, kTag, "cannot write %s", _path.c_str());
+        *problem = "cannot write " + _path;
         return false;
     }
     return true;
 }
 
 std::string FileProtectedStorage::get(const std::string& name) const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    loadLocked();
-    auto it = _values.find(name);
-    return it == _values.end() ? std::string() : it->second;
+    std::string problem, value;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        loadLocked(&problem);
+        auto it = _values.find(name);
+        if (it != _values.end()) value = it->second;
+    }
+    report(problem);
+    return value;
 }
 
 bool FileProtectedStorage::has(const std::string& name) const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    loadLocked();
-    return _values.count(name) != 0;
+    std::string problem;
+    bool found;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        loadLocked(&problem);
+        found = _values.count(name) != 0;
+    }
+    report(problem);
+    return found;
 }
 
 bool FileProtectedStorage::set(const std::string& name, const std::string& value) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    loadLocked();
-    auto it = _values.find(name);
-    if (it != _values.end() && it->second == value) return true;
-    std::map<std::string, std::string> next = _values;
-    next[name] = value;
-    if (!writeLocked(next)) return false;
-    _values.swap(next);
-    return true;
+    std::string loadProblem, writeProblem;
+    bool ok = true;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        loadLocked(&loadProblem);
+        auto it = _values.find(name);
+        if (it == _values.end() || it->second != value) {
+            std::map<std::string, std::string> next = _values;
+            next[name] = value;
+            ok = writeLocked(next, &writeProblem);
+            if (ok) _values.swap(next);
+        }
+    }
+    report(loadProblem);
+    report(writeProblem);
+    return ok;
 }
 
 bool FileProtectedStorage::remove(const std::string& name) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    loadLocked();
-    if (!_values.count(name)) return true;
-    std::map<std::string, std::string> next = _values;
-    next.erase(name);
-    if (!writeLocked(next)) return false;
-    _values.swap(next);
-    return true;
+    std::string loadProblem, writeProblem;
+    bool ok = true;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        loadLocked(&loadProblem);
+        if (_values.count(name)) {
+            std::map<std::string, std::string> next = _values;
+            next.erase(name);
+            ok = writeLocked(next, &writeProblem);
+            if (ok) _values.swap(next);
+        }
+    }
+    report(loadProblem);
+    report(writeProblem);
+    return ok;
 }
 
 bool FileProtectedStorage::clear() {
-    std::lock_guard<std::mutex> lock(_mutex);
-    if (::unlink(_path.c_str()) != 0 && errno != ENOENT) {
-        engine::logPrint(engine::LogPriority::Error, kTag, "cannot remove %s", _path.c_str());
-        return false;
+    bool ok;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        ok = ::unlink(_path.c_str()) == 0 || errno == ENOENT;
+        if (ok) {
+            _loaded = true;
+            _values.clear();
+        }
     }
-    _loaded = true;
-    _values.clear();
-    return true;
+    if (!ok) report("cannot remove " + _path);
+    return ok;
+}
+
+void FileProtectedStorage::report(const std::string& problem) {
+    // Logged outside the lock: a log sink may itself read the storage.
+    if (!problem.empty()) engine::logWrite(engine::LogPriority::Warn, kTag, problem);
 }
 
 }  // namespace host

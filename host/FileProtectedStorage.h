@@ -46,8 +46,11 @@ public:
     bool hasKey() const { return !_key.empty(); }
 
 private:
-    void loadLocked() const;
-    bool writeLocked(const std::map<std::string, std::string>& values) const;
+    // The caller holds _mutex; what went wrong is returned for logging
+    // after the lock is released. Never a value.
+    void loadLocked(std::string* problem) const;
+    bool writeLocked(const std::map<std::string, std::string>& values, std::string* problem) const;
+    static void report(const std::string& problem);
     static std::vector<unsigned char> resolveKey(const std::string& folder, const std::string& keySetting);
 
     std::string _folder;

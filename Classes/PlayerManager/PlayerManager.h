@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Core/Singleton.h"
 #include "PlayerManager/EnergyChangeDelegate.h"

@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-
 #include "Network/NetManager.h"
 #include "Network/zq_sockets.h"
 #include "engine/base/Variant.h"
@@ -86,11 +83,11 @@ protected:
 
     zq_sockets& transport() { return zq_sockets::singleton(); }
 
-    // Gives the facade a game connection id (to a local listener that never
-    // answers) so the push check runs.
+    // Gives the facade a game connection id so the push check runs. Port 1
+    // on loopback refuses at once; only the id matters here.
     void connect() {
         net->setSocketIp("127.0.0.1");
-        net->setSocketPort(std::to_string(listener.local_endpoint().port()));
+        net->setSocketPort("1");
         net->connectSocket();
         ASSERT_GE(net->getSocketId(), 1);
     }
@@ -110,8 +107,6 @@ protected:
         transport().add_msg_of_receive(msg, MSG_RESULT_RECEIVED);
     }
 
-    boost::asio::io_context io;
-    boost::asio::ip::tcp::acceptor listener{io, {boost::asio::ip::address_v4::loopback(), 0}};
     engine::Scheduler scheduler;
     NetManager* net = nullptr;
     RecordingScene scene{net};
