@@ -18,21 +18,25 @@ ProtectedStorage* installed = nullptr;
 }  // namespace
 
 ProtectedStorage& protectedStorage() {
-    std::lock_guard<std::mutex> lock(slotMutex);
-    if (installed) return *installed;
     // Made on first use and kept for the process, like the platform's own.
     static std::unique_ptr<FileProtectedStorage> file;
     static MemoryProtectedStorage memory;
-    if (file) return *file;
-    std::string writable = engine::FileUtils::getInstance().getWritablePath();
-    if (writable.empty()) {
-        static bool warned = false;
-        if (!warned) engine::logPrint(engine::LogPriority::Warn, "protected", "no writable path yet; values kept in memory");
-        warned = true;
-        return memory;
+    static bool warned = false;
+    bool warn = false;
+    ProtectedStorage* storage = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(slotMutex);
+        if (installed) return *installed;
+        if (!file) {
+            std::string writable = engine::FileUtils::getInstance().getWritablePath();
+            if (!writable.empty()) file = std::make_unique<FileProtectedStorage>(writable);
+        }
+        storage = file ? static_cast<ProtectedStorage*>(file.get()) : &memory;
+        warn = !file && !warned;
+        if (warn) warned = true;
     }
-    file = std::make_unique<FileProtectedStorage>(writable);
-    return *file;
+    if (warn) engine::logPrint(engine::LogPriority::Warn, "protected", "no writable path yet; values kept in memory");
+    return *storage;
 }
 
 ProtectedStorage* setProtectedStorage(ProtectedStorage* storage) {
