@@ -51,15 +51,20 @@ bool KXZipArchive::unzipFileToAndOverWrite(const std::string& destination, bool 
         return false;
     }
     const std::string dest = withoutTrailingSlash(destination);
-    const std::string staging = stagingFolderFor(destination);
     if (!createDirectory(dest)) {
         ENGINE_WARN("cannot create %s", dest.c_str());
         return false;
     }
+    std::string staging = stagingFolderFor(destination);
     files.removeDirectory(staging);
     if (!createDirectory(staging)) {
-        ENGINE_WARN("cannot create %s", staging.c_str());
-        return false;
+        // The parent may be read-only; inside the destination works as well.
+        staging = dest + "/.unpack-" + std::to_string(::getpid());
+        files.removeDirectory(staging);
+        if (!createDirectory(staging)) {
+            ENGINE_WARN("cannot create a staging folder for %s", dest.c_str());
+            return false;
+        }
     }
 
     bool result = true;

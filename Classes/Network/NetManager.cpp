@@ -4,7 +4,6 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <exception>
 #include <limits>

@@ -2,12 +2,16 @@
 // The band formula shared by the animal attributes and the skill numbers:
 // the first band whose "level" reaches the level gives
 // (init + level * AddValue) * RateValue^level in single precision.
-// A band is a map {"level": int, "AddValue": float (0), "RateValue": float (1)}.
+// A band is a map {"level": int, "AddValue": float (0), "RateValue": float (1)};
+// bands stand in rising "level" order.
 
 #include "engine/base/Variant.h"
 
 class AttributeBand {
 public:
-    // False (and *out left alone) when no band reaches the level.
+    // The first band reaching the level, or null. Points into bands.
+    static const engine::Variant* find(const engine::VariantList& bands, int level);
+    static float apply(float init, const engine::Variant& band, int level);
+    // find then apply; false (and *out left alone) when no band reaches.
     static bool evaluate(float init, const engine::VariantList& bands, int level, float* out);
 };
