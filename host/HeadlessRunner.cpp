@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/app/Application.h"
-#include "engine/app/TextInput.h"
+#include "engine/controls/TextInput.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -224,7 +224,7 @@ bool HeadlessRunner::feedScript() {
                 }
                 break;
             case Kind::Type:
-                if (!engine::TextInput::type(command.text))
+                if (!engine::TextInput::typeText(command.text))
                     engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: the keyboard is closed", command.line);
                 break;
             case Kind::Delete:

@@ -260,28 +260,32 @@ void base_socket::add_msg(message& msg, MsgResult result) {
     std::string text = msg.body_text();
     NETLOG("##接收到消息###para = " + std::to_string(id) + "seqno:" + std::to_string(msg.get_seqno()) +
            "正文:" + maskCredentials(text) + "\n");
-    _owner.add_msg_of_receive(msg, MSG_RESULT_RECEIVED);
-    _owner.del_msgSendTimeList(msg.get_seqno());
-    if (!loginClass) return;
-
-    Json::Value body;
-    if (!parseBody(text, body)) return;
-    if (!body.isNull() && (!body.isObject() || body.isMember("errno"))) return;
-    if (id == MSG_LOGIN || id == MSG_LOGIN_GAMECENTER || id == MSG_LOGIN_GOOGLEPLAY) {
+    // The connection counts as logged in before the reply is visible, so the
+    // caller's next request is not parked.
+    bool plainLogin = id == MSG_LOGIN || id == MSG_LOGIN_GAMECENTER || id == MSG_LOGIN_GOOGLEPLAY;
+    bool boundLogin = id == MSG_THIRDPARTY_BIND_CHECK || id == MSG_THIRDPARTY_LOGIN;
+    bool success = false;
+    if (loginClass) {
+        Json::Value body;
+        success = parseBody(text, body) && (body.isNull() || (body.isObject() && !body.isMember("errno")));
+        if (success && boundLogin) success = intMemberEquals(body, "isbind", 1);
+        success = success && (plainLogin || boundLogin);
+    }
+    if (success) {
         _login_state.store(1);
-        // Only a login request can be replayed; a stray record must not
-        // replace a working one.
-        if (MsgCatalogue::isLoginClass(msg.answered_id)) {
+        if (boundLogin) {
             message relogin;
-            relogin.client_encode(msg.answered_body, msg.answered_id);
+            relogin.client_encode(text, MSG_LOGIN);
             set_relogin_msg(relogin);
         }
-        return;
     }
-    if ((id == MSG_THIRDPARTY_BIND_CHECK || id == MSG_THIRDPARTY_LOGIN) && intMemberEquals(body, "isbind", 1)) {
-        _login_state.store(1);
+    _owner.add_msg_of_receive(msg, MSG_RESULT_RECEIVED);
+    _owner.del_msgSendTimeList(msg.get_seqno());
+    // Only a login request can be replayed; a stray record must not replace
+    // a working one.
+    if (success && plainLogin && MsgCatalogue::isLoginClass(msg.answered_id)) {
         message relogin;
-        relogin.client_encode(text, MSG_LOGIN);
+        relogin.client_encode(msg.answered_body, msg.answered_id);
         set_relogin_msg(relogin);
     }
 }

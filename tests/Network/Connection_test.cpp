@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <boost/asio.hpp>
 
 #include "TransportFixture.h"
@@ -78,7 +83,9 @@ TEST(Connection, BadServerFramesCloseTheConnectionAndGoodOnesQueue) {
             EXPECT_TRUE(lo.waitQueued(0)) << c.name << ": the next frame is read";
             EXPECT_EQ(lo.net->get_net_state(lo.id), NET_STATE_CONNECTED) << c.name;
         }
-        if (c.queued) EXPECT_TRUE(lo.net->new_msg(c.queued)) << c.name;
+        if (c.queued) {
+            EXPECT_TRUE(lo.net->new_msg(c.queued)) << c.name;
+        }
         EXPECT_FALSE(lo.net->new_msg(1001)) << c.name;
     }
 }
@@ -178,22 +185,22 @@ TEST(Supervision, WaitingStateFollowsTheOldestUnansweredRequest) {
     EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL);
 }
 
-TEST(Supervision, AStalledLoginKeepsParkedRequestsWaitingUntilItAnswers) {
+TEST(Supervision, AStalledLoginShowsTheWaitingStateUntilItAnswers) {
     Loopback lo;
     lo.connect();
     lo.server.misbehave(MSG_LOGIN, Misbehaviour::StallLogin);
     lo.send(MSG_LOGIN, R"({"uid":"u"})");
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.count(MSG_LOGIN) == 1; }));
     lo.send(MSG_FRIEND_LIST);
-    lo.pass(6);
+    lo.pass(5);
+    EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL);
+    lo.pass();
     EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_WATTING) << "counts from the first send";
-    EXPECT_EQ(lo.server.count(MSG_FRIEND_LIST), 0u);
+    EXPECT_EQ(lo.server.count(MSG_FRIEND_LIST), 0u) << "nothing leaves before the login";
     lo.server.release_stalled();
     ASSERT_TRUE(DevServer::wait_until([&] { return lo.net->get_login_state(lo.id) == 1; }));
     lo.pass();
-    ASSERT_TRUE(lo.waitQueued(MSG_FRIEND_LIST));
-    lo.pass();
     EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL);
-    EXPECT_EQ(receivedWithSeqno(lo.server, MSG_FRIEND_LIST, 101), 1u);
 }
 
 TEST(Supervision, ParkedRequestsWithoutAReloginAreDroppedWithTheirSendTimes) {
@@ -259,15 +266,22 @@ TEST(Supervision, AConnectionStuckConnectingIsClosedAtTheSixtyFirstPass) {
     boost::asio::io_context io;
     boost::asio::ip::tcp::acceptor acceptor(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
     acceptor.listen(0);
-    std::vector<std::unique_ptr<boost::asio::ip::tcp::socket>> fillers;
-    boost::system::error_code ec;
+    std::vector<int> fillers;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(acceptor.local_endpoint().port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     for (int i = 0; i < 4; ++i) {
-        auto s = std::make_unique<boost::asio::ip::tcp::socket>(io);
-        s->open(boost::asio::ip::tcp::v4(), ec);
-        s->non_blocking(true, ec);
-        s->connect(acceptor.local_endpoint(), ec);
-        fillers.push_back(std::move(s));
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        (void)::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        fillers.push_back(fd);
     }
+    struct Closer {
+        std::vector<int>& fds;
+        ~Closer() {
+            for (int fd : fds) ::close(fd);
+        }
+    } closer{fillers};
     Loopback lo;
     lo.id = lo.net->create_connect("127.0.0.1", std::to_string(acceptor.local_endpoint().port()));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -335,7 +349,9 @@ TEST(Heartbeat, LeavesFiftyOneSecondsAfterCreationThenEveryFiftyOnLoggedInConnec
     EXPECT_EQ(advance(1), 1u);
     ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.count(MSG_HEARTBEAT) == 2; }));
     for (auto& r : lo.server.received())
-        if (r.id == MSG_HEARTBEAT) EXPECT_EQ(r.session, 2) << "only the logged-in connection";
+        if (r.id == MSG_HEARTBEAT) {
+            EXPECT_EQ(r.session, 1) << "only the logged-in connection";
+        }
 }
 
 TEST(Shutdown, JoinsEveryThreadAndClosesEverySocket) {

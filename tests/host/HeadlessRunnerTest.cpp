@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "engine/app/Application.h"
-#include "engine/app/TextInput.h"
+#include "engine/controls/TextInput.h"
+#include "engine/controls/TextInputDelegate.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -39,7 +40,7 @@ struct Journal {
     std::vector<std::string> events;
 };
 
-class Keys : public engine::TextInputReceiver {
+class Keys : public engine::TextInputDelegate {
 public:
     explicit Keys(Journal& journal) : _journal(journal) {}
     void insertText(const std::string& text) override { _journal.events.push_back("type " + text); }

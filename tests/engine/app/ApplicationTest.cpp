@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "engine/app/TextInput.h"
 
 namespace {
 
@@ -41,34 +40,6 @@ TEST(Application, StopIsOnlyRequestedWhenAsked) {
     EXPECT_FALSE(app.isStopRequested());
     app.requestStop();
     EXPECT_TRUE(app.isStopRequested());
-}
-
-class Field : public engine::TextInputReceiver {
-public:
-    void insertText(const std::string& text) override { journal += "insert:" + text + ";"; }
-    void deleteBackward() override { journal += "delete;"; }
-    void pressReturn() override { journal += "return;"; }
-    std::string journal;
-};
-
-TEST(TextInput, KeysReachOnlyTheAttachedReceiver) {
-    Field first, second;
-    EXPECT_FALSE(engine::TextInput::type("lost"));
-
-    engine::TextInput::attach(&first);
-    engine::TextInput::attach(&second);  // the keyboard moves to the newer field
-    EXPECT_TRUE(engine::TextInput::type("abc"));
-    EXPECT_TRUE(engine::TextInput::deleteBackward());
-    EXPECT_TRUE(engine::TextInput::pressReturn());
-
-    engine::TextInput::detach(&first);  // not attached: changes nothing
-    EXPECT_TRUE(engine::TextInput::isOpen());
-    engine::TextInput::detach(&second);
-    EXPECT_FALSE(engine::TextInput::isOpen());
-    EXPECT_FALSE(engine::TextInput::pressReturn());
-
-    EXPECT_EQ(first.journal, "");
-    EXPECT_EQ(second.journal, "insert:abc;delete;return;");
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "Core/Frame/GameApplication.h"
+
+#include <cstdio>
+
+#include "Core/AccountManager.h"
+#include "Core/DataManager.h"
+#include "Core/Frame/LocalNotification.h"
+#include "Core/Frame/SceneManager.h"
+#include "Core/Frame/ShopManager.h"
+#include "Core/LocalizationManager.h"
+#include "Core/SoundController.h"
+#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "host/HostBridge.h"
+#include "host/HostClasses.h"
+
+namespace {
+
+// The package's external asset folder, or "" when the host cannot name it.
+std::string externalAssetFolder() {
+    host::MethodInfo getter;
+    if (!host::HostBridge::getStaticMethodInfo(getter, host::kMainActivityClass, "getInstance",
+                                               host::kObjectGetterSignature)) {
+        ENGINE_LOG("getInstance is null");
+        return std::string();
+    }
+    const host::HostObject activity = host::HostBridge::callStatic(getter).asObject();
+    host::MethodInfo packageName;
+    if (!host::HostBridge::getMethodInfo(packageName, host::kMainActivityClass, "getAppPackageName",
+                                         "()Ljava/lang/String;")) {
+        ENGINE_LOG("getAppPackageName is null");
+        return std::string();
+    }
+    const std::string package = host::HostBridge::callOn(packageName, activity).asText();
+    if (package.empty()) {
+        ENGINE_LOG("getAppPackageName is null");
+        return std::string();
+    }
+    char folder[512];
+    std::snprintf(folder, sizeof folder, GameApplication::kExternalAssetFormat, package.c_str());
+    return std::string(folder) + "Background";
+}
+
+}  // namespace
+
+const std::vector<std::string>& GameApplication::assetFolders() {
+    static const std::vector<std::string> folders = {
+        "Background",
+        "BackgroundMusic",
+        "BattleBG",
+        "BuilderExport",
+        "Character",
+        "GameFont",
+        "GeneralPic",
+        "Paticle",
+        "SoundEffect",
+        "UIFont",
+        "DebugPic",
+        "Language",
+        "ArtProduction",
+        "ArtProduction/Adventure",
+        "ArtProduction/Battle",
+        "ArtProduction/Battle/Battle_Character",
+        "ArtProduction/Battle/BattleScene",
+        "ArtProduction/Battle/Misc",
+        "ArtProduction/General",
+        "ArtProduction/UI",
+    };
+    return folders;
+}
+
+GameApplication::~GameApplication() = default;
+
+std::vector<std::string> GameApplication::buildSearchPaths() {
+    std::vector<std::string> paths = engine::FileUtils::getInstance().getSearchPaths();
+    const std::vector<std::string>& folders = assetFolders();
+    paths.insert(paths.end(), folders.begin(), folders.end());
+    const std::string external = externalAssetFolder();
+    if (!external.empty()) paths.push_back(external);
+    paths.push_back(DataManager::getGameDataPath());
+    return paths;
+}
+
+bool GameApplication::applicationLaunched() {
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getOpenGLView()) {
+        engine::GLView* view = engine::GLView::create("Pelmoran");
+        if (!view) return false;
+        director->setOpenGLView(view);
+    }
+    const engine::Size design = DataManager::getInstance()->getViewSize();
+    director->getOpenGLView()->setDesignResolutionSize(design.width, design.height,
+                                                       engine::ResolutionPolicy::EXACT_FIT);
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60.0);
+
+    AccountManager* settings = AccountManager::sharedAccountManager();
+    settings->loadData();
+    settings->checkLanguage();
+    // Reads the mute switches, so after the settings.
+    SoundController::getInstance();
+
+    engine::FileUtils::getInstance().setSearchPaths(buildSearchPaths());
+
+    LocalNotification::getInstance()->cancelAllNotify();
+    ShopManager::getInstance();
+    SceneManager::getInstance()->runIntroScene();
+    return true;
+}
+
+void GameApplication::applicationEnteredBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::SimpleAudioEngine::getInstance()->pauseBackgroundMusic();
+    LocalNotification::getInstance()->scheduleNotify();
+}
+
+void GameApplication::applicationEnteringForeground() {
+    engine::Director::getInstance()->startAnimation();
+    LocalNotification::getInstance()->cancelAllNotify();
+    engine::SimpleAudioEngine::getInstance()->resumeBackgroundMusic();
+    LocalizationManager::getInstance()->checkLocal();
+    SceneManager::getInstance()->checkVideoPlayerState();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The node-loader library every layout read of the game goes through: the
+// engine's standard kinds plus one loader per custom node class, registered
+// under the class's exact name.
+//
+// Ownership: a process-wide object, created by the first layout read and
+// never destroyed; it holds one reference on its library, and the library
+// one on each loader. Main thread only.
+
+#include <string>
+
+#include "Core/Singleton.h"
+
+namespace engine {
+class Node;
+class NodeLoaderLibrary;
+class Ref;
+}
+
+class LayoutManager : public Singleton<LayoutManager> {
+public:
+    virtual engine::NodeLoaderLibrary* getNodeLoaderLibrary() const { return _library; }
+    // Retains the new library, releases the old one.
+    virtual void setNodeLoaderLibrary(engine::NodeLoaderLibrary* library);
+
+    // The classes of the game that exist so far; each module adds its own.
+    void registerNodeLoader();
+
+    // One read with a fresh reader over the library: the file's root (in
+    // the release pool, its timeline manager as user object) or null.
+    static engine::Node* readNodeGraph(const std::string& fileName, engine::Ref* owner);
+    // The format with its one %s replaced by the UI name ("iphone5").
+    static std::string uiFileName(const char* format);
+
+private:
+    friend class Singleton<LayoutManager>;
+    LayoutManager();
+    ~LayoutManager();
+
+    engine::NodeLoaderLibrary* _library = nullptr;
+};

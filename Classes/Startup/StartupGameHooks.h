@@ -1,0 +1,27 @@
+#pragma once
+// What the start-up machine and the hub ask of the game-mode records and the
+// tutorial: the rift team's hit points, the adventure record's back targets,
+// and the tutorial's tables, branch and page. Those modules register one
+// adapter with setStartupGameHooks; until then a stand-in logs the rift
+// list, runs no tutorial and resets nothing. Main thread only.
+
+#include "engine/base/Variant.h"
+
+class StartupGameHooks {
+public:
+    virtual ~StartupGameHooks() = default;
+    // RiftManager::loadTeamRiftInfo
+    virtual void loadTeamRiftInfo(engine::VariantMap& reply) = 0;
+    // AdventureManager::resetAdvBack
+    virtual void resetAdvBack() = 0;
+    // TutorialManager::resetPlist, resetTutorialManager
+    virtual void resetTutorialPlist() = 0;
+    virtual void resetTutorialManager() = 0;
+    // TutorialManager::getIsTutorialRunning, startTutorialPage (tag 145)
+    virtual bool isTutorialRunning() = 0;
+    virtual void startTutorialPage() = 0;
+};
+
+// Never null. The caller keeps ownership; null restores the stand-in.
+StartupGameHooks& startupGameHooks();
+void setStartupGameHooks(StartupGameHooks* hooks);

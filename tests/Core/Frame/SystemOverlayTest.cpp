@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Core/Frame/FatalErrorLayer.h"
+#include "Core/Frame/NetConnectLayer.h"
+#include "Core/Frame/PlaceholderInitScene.h"
+#include "Core/Frame/PlayerExceedLayer.h"
+#include "Core/Frame/SystemFacebookAlertLayer.h"
+#include "FrameFixture.h"
+#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/layout/TimelineManager.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListenerTouchOneByOne.h"
+#include "engine/ui/SystemFontLabel.h"
+
+namespace {
+
+using Pages = std::vector<std::string>;
+
+template <class T>
+std::vector<T*> childrenOf(engine::Node* scene) {
+    std::vector<T*> found;
+    for (engine::Node* child : scene->getChildren().snapshot())
+        if (auto* typed = dynamic_cast<T*>(child)) found.push_back(typed);
+    return found;
+}
+
+std::vector<std::string> effectsPlayed() {
+    std::vector<std::string> files;
+    for (const auto& event : engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::PlayEffect))
+        files.push_back(event.file);
+    return files;
+}
+
+class SystemOverlay : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        engine::SimpleAudioEngine::getInstance()->clearJournal();
+    }
+    // Something in every store, so a facade reset shows.
+    void fillTransport() {
+        transport().add_msgSendTimeList(100, MSG_FRIEND_LIST);
+        queueReply(MSG_FRIEND_LIST, "{}");
+    }
+};
+
+TEST_F(SystemOverlay, FatalErrorChoosesItsTimelineAndResetsTheFacadeUnlessTheConnectionIsLost) {
+    struct Case {
+        FatalDialogState state;
+        int number;
+        const char* timeline;
+        const char* label;  // "" when the number label stays untouched
+        bool reset;
+    };
+    const Case cases[] = {
+        {FATAL_DIALOG_NUMBER, 307, "arrange_unauth", "", true},
+        {FATAL_DIALOG_NUMBER, 105, "arrange_network_error", "", true},
+        {FATAL_DIALOG_NUMBER, 208, "arrange_fatal_number", "208", true},
+        {FATAL_DIALOG_NUMBER, 0, "arrange_fatal_number", "0", true},
+        {FATAL_DIALOG_MULTIPLE_LOGIN, 5, "arrange_mutiple_login", "", true},
+        {FATAL_DIALOG_KICK, 5, "arrange_kick", "", true},
+        {FATAL_DIALOG_CONNECTION_LOST, 0, "arrange_connection_lost", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeline + std::string(" ") + std::to_string(c.number));
+        engine::Scene* scene = runPlainScene();
+        fillTransport();
+        scenes->startFatalError(c.state, c.number);
+
+        auto dialogs = childrenOf<FatalErrorLayer>(scene);
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0]->getLocalZOrder(), SceneManager::kSystemDialogZ);
+        auto* timelines = engine::TimelineManager::fromNode(dialogs[0]);
+        ASSERT_NE(timelines, nullptr);
+        EXPECT_EQ(timelines->getLastRunTimelineName(), c.timeline);
+        auto* number = dynamic_cast<engine::SystemFontLabel*>(dialogs[0]->getChildByTag(FatalErrorLayer::kNumberLabelTag));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->getString(), c.label);
+        EXPECT_EQ(transport().receive_count() == 0, c.reset);
+        EXPECT_EQ(transport().get_oldest_time() == 0, c.reset);
+        EXPECT_TRUE(app.log().contains("Fatal type:" + std::to_string(c.state) + " errNumber:" + std::to_string(c.number)));
+        net->resetNetManager();
+    }
+}
+
+TEST_F(SystemOverlay, TwoFatalErrorsStackAndTheFirstOkLeavesBothBehind) {
+    engine::Scene* scene = runPlainScene();
+    scenes->startFatalError(FATAL_DIALOG_NUMBER, 208);
+    scenes->startFatalError(FATAL_DIALOG_KICK, 0);
+    auto dialogs = childrenOf<FatalErrorLayer>(scene);
+    ASSERT_EQ(dialogs.size(), 2u);
+    dialogs[0]->okPress(nullptr);
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>({"SE_button_confirm.mp3"}));
+    app.step();
+    EXPECT_NE(dynamic_cast<PlaceholderInitScene*>(app.runningScene()), nullptr);
+    EXPECT_TRUE(childrenOf<FatalErrorLayer>(app.runningScene()).empty());
+}
+
+TEST_F(SystemOverlay, FatalErrorPausesOnlyTheHubPage) {
+    RecordingHub* hub = runHub();
+    scenes->startFatalError(FATAL_DIALOG_NUMBER, 208);
+    EXPECT_EQ(hub->calls, Pages({"pause"}));
+}
+
+TEST_F(SystemOverlay, ConnectingOverlayIsShownOnceAndEndedOnce) {
+    RecordingHub* hub = runHub();
+    scenes->endNetConnect();
+    EXPECT_TRUE(hub->calls.empty()) << "no overlay, no resume";
+    scenes->showNetConnect();
+    scenes->showNetConnect();
+    EXPECT_EQ(childrenOf<NetConnectLayer>(hub).size(), 1u);
+    ASSERT_NE(hub->getChildByTag(SceneManager::kNetConnectTag), nullptr);
+    EXPECT_EQ(hub->getChildByTag(SceneManager::kNetConnectTag)->getLocalZOrder(), SceneManager::kSystemDialogZ);
+    scenes->endNetConnect();
+    scenes->endNetConnect();
+    EXPECT_EQ(hub->getChildByTag(SceneManager::kNetConnectTag), nullptr);
+    EXPECT_EQ(hub->calls, Pages({"pause", "resume"}));
+}
+
+TEST_F(SystemOverlay, ConnectingOverlaySwallowsEveryTouchUntilItEnds) {
+    engine::Scene* scene = runPlainScene();
+    // A page below, and a fatal dialog added above it, both listening.
+    engine::Node* page = engine::Node::create();
+    page->setContentSize(engine::Size(568, 320));
+    scene->addChild(page);
+    int pageTouches = 0;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&pageTouches](engine::Touch*, engine::Event*) {
+        ++pageTouches;
+        return true;
+    };
+    app.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, page);
+
+    scenes->showNetConnect();
+    scenes->startFatalError(FATAL_DIALOG_NUMBER, 208);
+    app.tap({100, 100});
+    EXPECT_EQ(pageTouches, 0);
+    scenes->endNetConnect();
+    app.step();
+    app.tap({100, 100});
+    EXPECT_EQ(pageTouches, 1) << "the fatal dialog lets touches through";
+}
+
+TEST_F(SystemOverlay, ServerFullAndMessageDialogsReturnToStartupWithoutASound) {
+    engine::Scene* scene = runPlainScene();
+    scenes->showPlayerExceedLayer();
+    scenes->showFacebookAlertLayer("Already bound to Mira");
+    auto exceed = childrenOf<PlayerExceedLayer>(scene);
+    auto alerts = childrenOf<SystemFacebookAlertLayer>(scene);
+    ASSERT_EQ(exceed.size(), 1u);
+    ASSERT_EQ(alerts.size(), 1u);
+    auto* text = dynamic_cast<engine::SystemFontLabel*>(alerts[0]->getChildByTag(SystemFacebookAlertLayer::kTextLabelTag));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "Already bound to Mira");
+
+    alerts[0]->okPress(nullptr);
+    exceed[0]->okPress(nullptr);
+    EXPECT_TRUE(effectsPlayed().empty());
+    app.step();
+    EXPECT_NE(dynamic_cast<PlaceholderInitScene*>(app.runningScene()), nullptr);
+}
+
+TEST_F(SystemOverlay, DialogButtonsResolveOnlyOkPressForThemselves) {
+    runPlainScene();
+    scenes->showPlayerExceedLayer();
+    auto* dialog = childrenOf<PlayerExceedLayer>(scenes->getNowScene()).at(0);
+    EXPECT_TRUE(static_cast<bool>(dialog->onResolveMenuItemSelector(dialog, "okPress")));
+    EXPECT_FALSE(static_cast<bool>(dialog->onResolveMenuItemSelector(dialog, "cancelPress")));
+    EXPECT_FALSE(static_cast<bool>(dialog->onResolveMenuItemSelector(scenes, "okPress")));
+}
+
+TEST_F(SystemOverlay, BannerIsRefusedWhileOneIsShown) {
+    RecordingHub* hub = runHub();
+    ASSERT_TRUE(scenes->showAchievementIndicator(0, 1));
+    EXPECT_EQ(hub->getChildByTag(SceneManager::kAchievementIndicatorTag)->getLocalZOrder(),
+              SceneManager::kAchievementIndicatorZ);
+    EXPECT_EQ(hub->calls, Pages({"achievement icon", "top bar"}));
+    const std::size_t children = hub->getChildrenCount();
+    EXPECT_FALSE(scenes->showAchievementIndicator(0, 2));
+    EXPECT_EQ(hub->getChildrenCount(), children);
+
+    ASSERT_TRUE(scenes->showQuestIndicator(3));
+    EXPECT_EQ(hub->getChildByTag(SceneManager::kQuestIndicatorTag)->getLocalZOrder(), SceneManager::kQuestIndicatorZ);
+    EXPECT_FALSE(scenes->showQuestIndicator(4));
+    EXPECT_EQ(hub->getChildrenCount(), children + 1);
+}
+
+}  // namespace

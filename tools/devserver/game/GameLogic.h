@@ -1,0 +1,95 @@
+#pragma once
+// The game logic of the start-up road on top of the scripted DevServer: the
+// server list and gate files over its HTTP side, the data archive, the
+// publisher-credential log-in, account creation, and the replies of every
+// request of the client's load order, all from one player record kept in
+// memory and loaded from a fixture file.
+//
+// Fixture (JSON object):
+//   "sdk":      {"userid": text, "token": text}   the publisher account
+//   "bound":    bool      the SDK account already owns a player here
+//   "account":  {"userid": int, "pwd": text}       that player's log-in
+//   "facebook": {"id": text, "name": text}         optional, for the relation
+//   "status":   the MSG_PLAYER_STATUS reply (nickname, exp, gold, ...)
+//   "rift", "mail", "friends", "facebookfriends", "achievements",
+//   "notices", "quests": the lists of the other replies; "loginbonus": bool
+//
+// Threads: handlers run on the server's thread; every accessor locks the
+// record, so tests may read it while the server runs.
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/devserver/DevServer.h"
+
+namespace devserver {
+
+enum class GateMode {
+    Connect,      // the client's version is current: connect
+    Maintenance,  // is_maintenance "1"
+    AppUpdate,    // a new second number: the application must be updated
+    DataUpdate,   // a new third number: the data archive must be fetched
+};
+
+class GameLogic {
+public:
+    static constexpr const char* kGatePath = "/velquin/config/gate_server_config.json";
+    static constexpr const char* kArchivePath = "/data/GamePlist.zip";
+    static constexpr const char* kServerListPath = "/velquin/all_server_sea_list/server_info_list.json";
+    static constexpr const char* kGsNick = "sea";
+    static constexpr int kServerId = 1;
+    static constexpr int kFirstNewUserId = 6001;
+
+    // The server must outlive this object; call install() before start()
+    // returns traffic, and after start() so the ports are known.
+    explicit GameLogic(DevServer& server);
+
+    // False (record unchanged) when the file cannot be read or is not an object.
+    bool loadFixture(const std::string& file);
+    void loadRecord(const nlohmann::json& record);
+    // Serves these archive bytes at kArchivePath (status 200), or a failure.
+    bool loadArchive(const std::string& zipFile);
+    void setArchiveBytes(std::string bytes, int status = 200);
+
+    // The client's data version (what a fresh settings store reports).
+    void setClientVersion(const std::string& version) { _clientVersion = version; }
+    // Writes the server list and the gate file for the mode; the data update
+    // offers newDataVersion.
+    void setGateMode(GateMode mode, const std::string& newDataVersion = "");
+    // Registers every handler and writes the HTTP files.
+    void install();
+
+    // "127.0.0.1:<http port>" for the client's server-list host.
+    std::string serverListHost() const { return _server.http_host(); }
+
+    nlohmann::json record() const;
+    // The languages the player-status requests asked for, in order.
+    std::vector<int> statusLanguages() const;
+    int createdAccounts() const;
+    // The name of the player (the created one for a new player).
+    std::string playerName() const;
+
+private:
+    DevReply thirdPartyLogin(const nlohmann::json& request);
+    DevReply createAccount(const nlohmann::json& request);
+    DevReply login(const nlohmann::json& request);
+    DevReply playerStatus(const nlohmann::json& request);
+    DevReply relateFacebook(const nlohmann::json& request);
+    DevReply listReply(const char* recordKey, const char* replyKey);
+    void writeServerList();
+
+    DevServer& _server;
+    mutable std::mutex _mutex;
+    nlohmann::json _record = nlohmann::json::object();
+    std::vector<int> _statusLanguages;
+    int _createdAccounts = 0;
+    std::string _clientVersion = "1.9.0";
+    GateMode _mode = GateMode::Connect;
+    std::string _newDataVersion;
+};
+
+}  // namespace devserver
