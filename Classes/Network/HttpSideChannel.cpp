@@ -1,5 +1,7 @@
 #include "Network/HttpSideChannel.h"
 
+#include "Network/JsonText.h"
+
 #include <curl/curl.h>
 #include <iconv.h>
 
@@ -17,18 +19,6 @@ namespace {
 
 // jsoncpp throws on misuse (e.g. a member look-up on an array); every walk of
 // outside JSON goes through these guards.
-bool parseJson(const std::string& text, Json::Value& out) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &out, &errors);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 int secondNumber(const std::string& text) {
     int major = 0, minor = 0, patch = 0;
     std::sscanf(text.c_str(), "%d.%d.%d", &major, &minor, &patch);
@@ -110,7 +100,7 @@ int32_t HttpSideChannel::deal_php_str(const std::string& gs_nick, const std::str
                                       const std::string& password, const std::string& text, Json::Value& result,
                                       const std::string& bypass_word) {
     Json::Value root;
-    if (!parseJson(text, root) || !root.isObject() || !root.isMember("list") || !root["list"].isArray()) return 0;
+    if (!JsonText::parse(text, root) || !root.isObject() || !root.isMember("list") || !root["list"].isArray()) return 0;
     const Json::Value& list = root["list"];
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         const Json::Value& entry = list[i];
@@ -189,7 +179,7 @@ bool HttpSideChannel::parse_server_list(const std::string& text, int32_t languag
                                         std::string& gc_server_ip, std::string& gc_server_port) {
     list.clear();
     Json::Value root;
-    if (!parseJson(text, root) || !root.isObject()) return false;
+    if (!JsonText::parse(text, root) || !root.isObject()) return false;
     read_text(root, "gc_server_ip", gc_server_ip);
     read_text(root, "gc_server_port", gc_server_port);
     if (!root.isMember("list") || !root["list"].isArray()) return true;

@@ -1,5 +1,7 @@
 #include "Network/NetManager.h"
 
+#include "Network/JsonText.h"
+
 #include <iconv.h>
 #include <json/reader.h>
 #include <json/writer.h>
@@ -126,22 +128,7 @@ Json::Value NetManager::vectorToJson(const VariantList& list) {
     return result;
 }
 
-bool NetManager::parseJson(const std::string& text, Json::Value* out) {
-    *out = Json::Value();
-    if (text.empty()) return false;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    try {
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        Json::Value root;
-        if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return false;
-        *out = std::move(root);
-        return true;
-    } catch (const std::exception& e) {
-        ENGINE_WARN("NetManager: json reader failed: %s", e.what());
-    }
-    return false;
-}
+bool NetManager::parseJson(const std::string& text, Json::Value* out) { return JsonText::parse(text, *out); }
 
 VariantMap NetManager::jsonTextToMap(const std::string& text) {
     if (text.empty()) return {};

@@ -1,5 +1,7 @@
 #include "Network/base_socket.h"
 
+#include "Network/JsonText.h"
+
 #include <chrono>
 #include <memory>
 
@@ -16,27 +18,6 @@
 namespace {
 
 using boost::asio::ip::tcp;
-
-// Parses a reply body; false on bad JSON (jsoncpp may throw on odd input).
-bool parseBody(const std::string& text, Json::Value& out) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &out, nullptr);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool intMemberEquals(const Json::Value& object, const char* key, int expected) {
-    try {
-        if (!object.isObject() || !object.isMember(key)) return false;
-        const Json::Value& value = object[key];
-        return value.isNumeric() && value.isConvertibleTo(Json::intValue) && value.asInt() == expected;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -267,8 +248,8 @@ void base_socket::add_msg(message& msg, MsgResult result) {
     bool success = false;
     if (loginClass) {
         Json::Value body;
-        success = parseBody(text, body) && (body.isNull() || (body.isObject() && !body.isMember("errno")));
-        if (success && boundLogin) success = intMemberEquals(body, "isbind", 1);
+        success = JsonText::parse(text, body) && (body.isNull() || (body.isObject() && !body.isMember("errno")));
+        if (success && boundLogin) success = JsonText::intMemberEquals(body, "isbind", 1);
         success = success && (plainLogin || boundLogin);
     }
     if (success) {

@@ -1,5 +1,7 @@
 #include "Network/zq_sockets.h"
 
+#include "Network/JsonText.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -23,26 +25,6 @@ std::mutex g_singletonMutex;
 zq_sockets* g_singleton = nullptr;
 
 int64_t wallSeconds() { return static_cast<int64_t>(std::floor(engine::clock().wallTime())); }
-
-bool parseJson(const std::string& text, Json::Value& out) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &out, nullptr);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool hasIntMember(const Json::Value& object, const char* key, int expected) {
-    try {
-        if (!object.isObject() || !object.isMember(key)) return false;
-        const Json::Value& value = object[key];
-        return value.isNumeric() && value.isConvertibleTo(Json::intValue) && value.asInt() == expected;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -238,7 +220,7 @@ void zq_sockets::add_msg_of_receive(message& msg, MsgResult result) {
     bool unauthorised = false;
     if (loginPush) {
         Json::Value body;
-        unauthorised = parseJson(msg.body_text(), body) && hasIntMember(body, "errno", R_UNAUTH);
+        unauthorised = JsonText::parse(msg.body_text(), body) && JsonText::intMemberEquals(body, "errno", R_UNAUTH);
     }
     std::lock_guard<std::mutex> lock(_receive_mutex);
     {
@@ -635,7 +617,7 @@ int32_t zq_sockets::connect_php(const std::string& gs_nick, const std::string& v
     Json::Value result;
     if (HttpSideChannel::deal_php_str(gs_nick, version, password, text, result, settings.maintenance_bypass_word)) {
         std::lock_guard<std::mutex> lock(_php_mutex);
-        if (result.isMember("ip") && result.isMember("port") && hasIntMember(result, "noticetype", NOTICE_TYPE_CONNECT)) {
+        if (result.isMember("ip") && result.isMember("port") && JsonText::intMemberEquals(result, "noticetype", NOTICE_TYPE_CONNECT)) {
             _php_record.gs_nick = gs_nick;
             _php_record.version = version;
             _php_record.password = password;
@@ -665,7 +647,7 @@ int32_t zq_sockets::connect_php(const PhpRecord& record) {
         HttpSideChannel::read_text(result, "clientplisturl", _php_record.clientplisturl);
     }
     bool same = result.isMember("ip") && result.isMember("port") &&
-                hasIntMember(result, "noticetype", NOTICE_TYPE_CONNECT) && result["ip"].asString() == record.ip &&
+                JsonText::intMemberEquals(result, "noticetype", NOTICE_TYPE_CONNECT) && result["ip"].asString() == record.ip &&
                 result["port"].asString() == record.port;
     return same ? 1 : -2;
 }

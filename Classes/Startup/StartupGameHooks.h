@@ -1,15 +1,20 @@
 #pragma once
-// What the start-up machine and the hub ask of the game-mode records and the
-// tutorial: the rift team's hit points, the adventure record's back targets,
-// and the tutorial's tables, branch and page. Those modules register one
-// adapter with setStartupGameHooks; until then a stand-in logs the rift
-// list, runs no tutorial and resets nothing. Main thread only.
+// What the start-up machine and the hub ask of modules that are not built
+// yet: the player's mail and friend lists, the rift team's hit points, the
+// adventure record's back targets, and the tutorial's tables, branch and
+// page. Those modules register one adapter with setStartupGameHooks; until
+// then a stand-in logs the lists, runs no tutorial and resets nothing. Main
+// thread only.
 
 #include "engine/base/Variant.h"
 
 class StartupGameHooks {
 public:
     virtual ~StartupGameHooks() = default;
+    // PlayerManager::setupMailList, setupFriendList, setupFacebookFriendList
+    virtual void setupMailList(const engine::VariantList& list) = 0;
+    virtual void setupFriendList(const engine::VariantList& list) = 0;
+    virtual void setupFacebookFriendList(const engine::VariantList& list) = 0;
     // RiftManager::loadTeamRiftInfo
     virtual void loadTeamRiftInfo(engine::VariantMap& reply) = 0;
     // AdventureManager::resetAdvBack

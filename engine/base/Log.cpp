@@ -1,7 +1,9 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -15,6 +17,25 @@ std::mutex& sinkMutex() {
 LogSink& sinkSlot() {
     static LogSink sink;
     return sink;
+}
+
+LogPriority thresholdFromEnvironment() {
+    const char* level = std::getenv("GAME_LOG_LEVEL");
+    if (!level || !*level) return LogPriority::Info;
+    switch (*level) {
+        case 'V': case 'v': return LogPriority::Verbose;
+        case 'D': case 'd': return LogPriority::Debug;
+        case 'I': case 'i': return LogPriority::Info;
+        case 'W': case 'w': return LogPriority::Warn;
+        case 'E': case 'e': return LogPriority::Error;
+        case 'F': case 'f': return LogPriority::Fatal;
+        default: return LogPriority::Info;
+    }
+}
+
+std::atomic<int>& thresholdSlot() {
+    static std::atomic<int> threshold{static_cast<int>(thresholdFromEnvironment())};
+    return threshold;
 }
 
 char priorityLetter(LogPriority priority) {
@@ -47,7 +68,7 @@ void logWrite(LogPriority priority, const std::string& tag, const std::string& t
     std::lock_guard<std::mutex> lock(sinkMutex());
     if (sinkSlot()) {
         sinkSlot()(line);
-    } else {
+    } else if (static_cast<int>(priority) >= thresholdSlot().load(std::memory_order_relaxed)) {
         std::fprintf(stderr, "%c/%s: %s\n", priorityLetter(priority), tag.c_str(), text.c_str());
     }
 }
@@ -67,6 +88,12 @@ std::string formatText(const char* format, ...) {
     va_end(args);
     return text;
 }
+
+void setDefaultSinkThreshold(LogPriority priority) {
+    thresholdSlot().store(static_cast<int>(priority), std::memory_order_relaxed);
+}
+
+LogPriority defaultSinkThreshold() { return static_cast<LogPriority>(thresholdSlot().load(std::memory_order_relaxed)); }
 
 LogSink setLogSink(LogSink sink) {
     std::lock_guard<std::mutex> lock(sinkMutex());

@@ -25,8 +25,15 @@ void logPrint(LogPriority priority, const char* tag, const char* format, ...) __
 std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Replaces the sink and returns the previous one. An empty sink restores the
-// default, which writes "P/tag: text" to stderr.
+// default, which writes "P/tag: text" to stderr for lines at or above the
+// default sink's threshold.
 LogSink setLogSink(LogSink sink);
+
+// The default sink's threshold. Its initial value comes from GAME_LOG_LEVEL
+// (one of V, D, I, W, E, F); without it Info and above are written, so the
+// transport's verbose traces stay quiet unless asked for.
+void setDefaultSinkThreshold(LogPriority priority);
+LogPriority defaultSinkThreshold();
 
 // Collects every line written while it lives; restores the previous sink.
 class LogCapture {

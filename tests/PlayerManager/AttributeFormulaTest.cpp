@@ -7,7 +7,7 @@ namespace {
 // Kind 0 on the player's side:
 //  rare 0: Life 1000.9 (flat), LifeRate 1, Armor 100 with ArmorRate 0,
 //          Damage 100 on two bands, DamageRate 1, ApProvide 2.7;
-//  rare 1: Life 100.5 growing 1.0 a level at rate 1.01 (single-precision case).
+// Kind 1: Life 100.5 growing 1.0 a level at rate 1.01 (single-precision case).
 // Pieces: 0 life 10.5 / rate 0.1; 3 and 4 a set (effect 0: life 100, rate
 // 0.05); 5 recovery 2.5 / rate 0.5 / 1 AP; 6 recovery rate only.
 class AttributeFormula : public PlayerFixture {
@@ -18,13 +18,14 @@ protected:
         VariantMap normal = row({
             {"InitValue",
              VariantList{row({{"Life", 1000.9}, {"LifeRate", 1.0}, {"Armor", 100.0}, {"ArmorRate", 0.0},
-                              {"Damage", 100.0}, {"DamageRate", 1.0}, {"ApProvide", 2.7}}),
-                         row({{"Life", 100.5}, {"LifeRate", 1.0}})}},
+                              {"Damage", 100.0}, {"DamageRate", 1.0}, {"ApProvide", 2.7}})}},
             {"DeltaValue", VariantList{row({{"Life", flat}, {"LifeRate", flat}, {"Armor", flat}, {"ArmorRate", flat},
                                             {"Damage", VariantList{band(10, 5.0), band(99, 8.0, 1.01)}},
-                                            {"DamageRate", flat}, {"ApProvide", flat}}),
-                                       row({{"Life", VariantList{band(99, 1.0, 1.01)}}, {"LifeRate", flat}})}},
+                                            {"DamageRate", flat}, {"ApProvide", flat}})}},
         });
+        VariantMap growing = row({{"InitValue", VariantList{row({{"Life", 100.5}, {"LifeRate", 1.0}})}},
+                                  {"DeltaValue", VariantList{row({{"Life", VariantList{band(99, 1.0, 1.01)}},
+                                                                  {"LifeRate", flat}})}}});
         VariantMap mirror = row({{"InitValue", VariantList{row({{"Damage", 200.0}})}},
                                  {"DeltaValue", VariantList{row({{"Damage", flat}})}}});
         VariantMap value = row({{"InitValue", VariantList{row({{"LifeRecover", 12.7}, {"SellPrice", 250.9}})}},
@@ -32,7 +33,7 @@ protected:
                                                                 {"SellPrice", VariantList{band(50, 10.0)}}})}}});
         VariantMap noRecovery = row({{"InitValue", VariantList{row({{"LifeRecover", 0.0}})}},
                                      {"DeltaValue", VariantList{row({{"LifeRecover", flat}})}}});
-        writeTable("AllAnimalAttribute.plist", row({{"NormalAttribute", VariantList{normal, normal}},
+        writeTable("AllAnimalAttribute.plist", row({{"NormalAttribute", VariantList{normal, growing}},
                                                     {"MirrorAttribute", VariantList{mirror}},
                                                     {"Value", VariantList{value, noRecovery}}}));
 
@@ -105,7 +106,7 @@ TEST_F(AttributeFormula, TheBandFormulaTakesTheFirstBandReachingTheLevel) {
         {"Damage", false, 100, 0, 0.0f},
         {"Damage", true, 7, 0, 200.0f},
         {"BlockRate", false, 3, 0, 0.0f},  // missing key
-        {"Damage", false, 3, 5, 0.0f},     // missing rare step
+        {"Damage", false, 3, 5, 15.0f},    // missing rare step: init 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " level " << c.level);
@@ -115,8 +116,8 @@ TEST_F(AttributeFormula, TheBandFormulaTakesTheFirstBandReachingTheLevel) {
 
 TEST_F(AttributeFormula, TheBandFormulaIsComputedInSinglePrecision) {
     // (100.5 + 65) * 1.01^65 is 316.00015 exactly but 315.99997 in floats.
-    EXPECT_LT(pm().getAttribute("Life", 0, false, 65, 1, 0), 316.0f);
-    EXPECT_EQ(hp(0, 65, 1, {-1, -1, -1}), 315);
+    EXPECT_LT(pm().getAttribute("Life", 1, false, 65, 0, 0), 316.0f);
+    EXPECT_EQ(hp(1, 65, 0, {-1, -1, -1}), 315);
 }
 
 TEST_F(AttributeFormula, ValuesTruncateTheirInitAndReportAMissingBand) {
@@ -139,7 +140,7 @@ TEST_F(AttributeFormula, LifeArmourAndDamageTruncateAfterEveryStep) {
         // 1000 -> 1020 -> 1050 (not 1050.25) -> set 1150, rate 1.05 -> three
         // materials 1157 (not 1157.5), rate 1.08 -> 1249.
         {"set and slot materials", {3, 4, -1}, {0, 3, 0, 0}, 1249},
-        {"slot count 0 adds nothing", {3, 4, -1}, {5, 0, 0, 0}, 1207},
+        {"a material without values adds nothing", {3, 4, -1}, {5, 0, 0, 0}, 1207},
     };
     for (const Case& c : cases) EXPECT_EQ(hp(0, 0, 0, c.equip, c.slots), c.life) << c.what;
     // A rate of 0 multiplies the value away.

@@ -1,0 +1,3 @@
+#include "Core/Widgets/LeaderSelectItemAnimal.h"
+
+LeaderSelectItemAnimal* LeaderSelectItemAnimal::create() { return engine::createAndInit<LeaderSelectItemAnimal>(); }
