@@ -35,16 +35,14 @@ const Variant& elementAt(const Variant& value, int index) {
 int intOf(const VariantMap& map, const char* key) { return lookup(map, key).asInt(); }
 int intOf(const VariantMap& map, const std::string& key) { return lookup(map, key).asInt(); }
 
-const VariantList kEmptyList;
-
 // Threshold walk: index of the last row whose threshold is at most the
 // value; 0 when none is (or the table is empty). key null: rows are ints.
-int thresholdThreshold(const Variant& row, const char* key) { return key ? row.at(key).asInt() : row.asInt(); }
+int thresholdOf(const Variant& row, const char* key) { return key ? row.at(key).asInt() : row.asInt(); }
 
 int thresholdLevel(const VariantList& rows, const char* key, int value) {
     int result = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (thresholdThreshold(rows[i], key) > value) break;
+        if (thresholdOf(rows[i], key) > value) break;
         result = static_cast<int>(i);
     }
     return result;
@@ -53,7 +51,7 @@ int thresholdLevel(const VariantList& rows, const char* key, int value) {
 // Index of the first row whose threshold is above the value, -1 when none.
 int firstAbove(const VariantList& rows, const char* key, int value) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (thresholdThreshold(rows[i], key) > value) return static_cast<int>(i);
+        if (thresholdOf(rows[i], key) > value) return static_cast<int>(i);
     }
     return -1;
 }
@@ -61,14 +59,14 @@ int firstAbove(const VariantList& rows, const char* key, int value) {
 int insideLevel(const VariantList& rows, const char* key, int value) {
     const int above = firstAbove(rows, key, value);
     if (above < 0) return 0;
-    const int base = above == 0 ? 0 : thresholdThreshold(rows[static_cast<std::size_t>(above - 1)], key);
+    const int base = above == 0 ? 0 : thresholdOf(rows[static_cast<std::size_t>(above - 1)], key);
     return value - base;
 }
 
 int toNextLevel(const VariantList& rows, const char* key, int value) {
     const int above = firstAbove(rows, key, value);
     if (above < 0) return 0;
-    return thresholdThreshold(rows[static_cast<std::size_t>(above)], key) - value;
+    return thresholdOf(rows[static_cast<std::size_t>(above)], key) - value;
 }
 
 // The list under a reply key; a present value of another kind is logged
@@ -1165,43 +1163,55 @@ int PlayerManager::slotMaterialID(int animalID, int rare, int slot) const {
     return slotRow.has("MaterialID") ? slotRow.at("MaterialID").asInt() : -1;
 }
 
+PlayerManager::Bonus PlayerManager::equipmentBonus(AttributeKind kind, int equipmentID) const {
+    switch (kind) {
+        case ATTR_LIFE: return {getEquipmentLifeByEquipID(equipmentID), getEquipmentLifeRateByEquipID(equipmentID)};
+        case ATTR_ARMOR: return {getEquipmentArmorByEquipID(equipmentID), getEquipmentArmorRateByEquipID(equipmentID)};
+        case ATTR_DAMAGE:
+            return {getEquipmentDamageByEquipID(equipmentID), getEquipmentDamageRateByEquipID(equipmentID)};
+    }
+    return {};
+}
+
+PlayerManager::Bonus PlayerManager::setBonus(AttributeKind kind, int setID) const {
+    switch (kind) {
+        case ATTR_LIFE: return {getEquipmentSetLifeByEquipSetID(setID), getEquipmentSetLifeRateByEquipSetID(setID)};
+        case ATTR_ARMOR: return {getEquipmentSetArmorByEquipSetID(setID), getEquipmentSetArmorRateByEquipSetID(setID)};
+        case ATTR_DAMAGE:
+            return {getEquipmentSetDamageByEquipSetID(setID), getEquipmentSetDamageRateByEquipSetID(setID)};
+    }
+    return {};
+}
+
+PlayerManager::Bonus PlayerManager::materialBonus(AttributeKind kind, int materialID) const {
+    switch (kind) {
+        case ATTR_LIFE: return {getMaterialLifeByMaterialID(materialID), getMaterialLifeRateByMaterialID(materialID)};
+        case ATTR_ARMOR: return {getMaterialArmorByMaterialID(materialID), getMaterialArmorRateByMaterialID(materialID)};
+        case ATTR_DAMAGE:
+            return {getMaterialDamageByMaterialID(materialID), getMaterialDamageRateByMaterialID(materialID)};
+    }
+    return {};
+}
+
 int PlayerManager::computeBaseAttribute(AttributeKind kind, int animalID, int level, int star, int rare,
                                         const int equip[3], const int slots[4]) const {
     const std::string key = kAttributeNames[kind];
     int v = static_cast<int>(getAttribute(key, animalID, false, level, rare, star));
     float r = getAttribute(key + "Rate", animalID, false, level, rare, star);
 
-    using EquipGetter = float (PlayerManager::*)(int) const;
-    static const EquipGetter equipValue[] = {&PlayerManager::getEquipmentLifeByEquipID,
-                                             &PlayerManager::getEquipmentArmorByEquipID,
-                                             &PlayerManager::getEquipmentDamageByEquipID};
-    static const EquipGetter equipRate[] = {&PlayerManager::getEquipmentLifeRateByEquipID,
-                                            &PlayerManager::getEquipmentArmorRateByEquipID,
-                                            &PlayerManager::getEquipmentDamageRateByEquipID};
-    static const EquipGetter setValue[] = {&PlayerManager::getEquipmentSetLifeByEquipSetID,
-                                           &PlayerManager::getEquipmentSetArmorByEquipSetID,
-                                           &PlayerManager::getEquipmentSetDamageByEquipSetID};
-    static const EquipGetter setRate[] = {&PlayerManager::getEquipmentSetLifeRateByEquipSetID,
-                                          &PlayerManager::getEquipmentSetArmorRateByEquipSetID,
-                                          &PlayerManager::getEquipmentSetDamageRateByEquipSetID};
-    static const EquipGetter materialValue[] = {&PlayerManager::getMaterialLifeByMaterialID,
-                                                &PlayerManager::getMaterialArmorByMaterialID,
-                                                &PlayerManager::getMaterialDamageByMaterialID};
-    static const EquipGetter materialRate[] = {&PlayerManager::getMaterialLifeRateByMaterialID,
-                                               &PlayerManager::getMaterialArmorRateByMaterialID,
-                                               &PlayerManager::getMaterialDamageRateByMaterialID};
-
     // Every step truncates after a single-precision addition.
     for (int i = 0; i < 3; ++i) {
         if (equip[i] < 0) continue;
-        v = static_cast<int>(static_cast<float>(v) + (this->*equipValue[kind])(equip[i]));
-        r += (this->*equipRate[kind])(equip[i]);
+        const Bonus bonus = equipmentBonus(kind, equip[i]);
+        v = static_cast<int>(static_cast<float>(v) + bonus.value);
+        r += bonus.rate;
     }
     for (const Variant& set : computeEquipSetIDByEquipID_0(equip[0], equip[1], equip[2])) {
         const int setID = set.asInt();
         if (setID < 0) continue;
-        v = static_cast<int>(static_cast<float>(v) + (this->*setValue[kind])(setID));
-        r += (this->*setRate[kind])(setID);
+        const Bonus bonus = setBonus(kind, setID);
+        v = static_cast<int>(static_cast<float>(v) + bonus.value);
+        r += bonus.rate;
     }
     for (int k = 0; k < 4; ++k) {
         const int n = slots[k];
@@ -1209,8 +1219,9 @@ int PlayerManager::computeBaseAttribute(AttributeKind kind, int animalID, int le
         const int material = slotMaterialID(animalID, rare, k);
         if (material < 0) continue;
         const float count = static_cast<float>(n);
-        v = static_cast<int>(static_cast<float>(v) + (this->*materialValue[kind])(material) * count);
-        r += count * (this->*materialRate[kind])(material);
+        const Bonus bonus = materialBonus(kind, material);
+        v = static_cast<int>(static_cast<float>(v) + bonus.value * count);
+        r += count * bonus.rate;
     }
     return static_cast<int>(r * static_cast<float>(v));
 }

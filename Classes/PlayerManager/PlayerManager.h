@@ -362,7 +362,6 @@ public:
     bool isAnimalReformAvaliableInternalByListID(int listID) const;
     bool isAnimalRareUnlockByListID(int listID, int level) const;
     int getAnimalRareLockIndexByListID(int listID, int level) const;
-    const engine::VariantList& getReformableAnimalList() const { return _reformableList; }
 
     float getFuseBookViewPercent() const { return _fuseBookViewPercent; }
     void setFuseBookViewPercent(float percent) { _fuseBookViewPercent = percent; }
@@ -538,6 +537,10 @@ public:
 
 private:
     enum AttributeKind { ATTR_LIFE, ATTR_ARMOR, ATTR_DAMAGE };
+    struct Bonus {
+        float value = 0.0f;
+        float rate = 0.0f;
+    };
 
     void initStatus();
     void raiseFatalError(int number);
@@ -555,6 +558,9 @@ private:
     const engine::VariantMap& materialRow(int materialID) const;
     int slotMaterialID(int animalID, int rare, int slot) const;
 
+    Bonus equipmentBonus(AttributeKind kind, int equipmentID) const;
+    Bonus setBonus(AttributeKind kind, int setID) const;
+    Bonus materialBonus(AttributeKind kind, int materialID) const;
     int computeBaseAttribute(AttributeKind kind, int animalID, int level, int star, int rare, const int equip[3],
                              const int slots[4]) const;
     int computeRecover(int animalID, int level, int star, int rare, const int equip[3], const int slots[4]) const;

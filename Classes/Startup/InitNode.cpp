@@ -11,7 +11,7 @@
 #include "PlayerManager/PlayerManager.h"
 #include "Startup/InitLoadingLayer.h"
 #include "Startup/InitScene.h"
-#include "Startup/StartupGameHooks.h"
+#include "UIScene/GameStateHooks.h"
 #include "Startup/ThirdPartySDKManager.h"
 #include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
@@ -188,7 +188,7 @@ void InitNode::unpackAndRecord() {
 void InitNode::runStep() {
     NetManager* net = NetManager::getInstance();
     PlayerManager* player = PlayerManager::getInstance();
-    StartupGameHooks& hooks = startupGameHooks();
+    GameStateHooks& hooks = gameStateHooks();
     VariantMap body;
     switch (_step) {
         case 0:

@@ -8,6 +8,7 @@
 //
 // Stateless; safe from any thread.
 
+#include <cstddef>
 #include <string>
 
 class NickNameFilter {

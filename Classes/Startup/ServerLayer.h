@@ -19,7 +19,7 @@ class Event;
 class EventListenerTouchOneByOne;
 class Touch;
 }
-class ContentScrollView;
+class WareHouseScroll;
 class InitScene;
 class LoginLayer;
 
@@ -32,6 +32,8 @@ public:
     static constexpr uint8_t kOpacity = 200;
 
     static ServerLayer* create();
+    ~ServerLayer() override;
+    using UILayer::setupWithScene;
     bool init() override;
 
     void setupWithScene(InitScene* scene, LoginLayer* loginLayer);
@@ -48,8 +50,8 @@ public:
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
-    virtual ContentScrollView* getHouseView() const { return _houseView; }
-    virtual void setHouseView(ContentScrollView* view) { _houseView = view; }
+    virtual WareHouseScroll* getHouseView() const { return _houseView; }
+    virtual void setHouseView(WareHouseScroll* view) { _houseView = view; }
     virtual int getScrollBarIndent() const { return _scrollBarIndent; }
     virtual void setScrollBarIndent(int indent) { _scrollBarIndent = indent; }
 
@@ -71,7 +73,7 @@ private:
     InitScene* _initScene = nullptr;
     LoginLayer* _loginLayer = nullptr;
     int _serverType = -1;
-    ContentScrollView* _houseView = nullptr;
+    WareHouseScroll* _houseView = nullptr;
     engine::Node* _scrollBar = nullptr;
     engine::Node* _scrollThumb = nullptr;
     float _thumbTopY = 0.0f;

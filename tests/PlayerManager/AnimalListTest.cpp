@@ -203,7 +203,8 @@ TEST_F(AnimalList, TheReformableListHoldsListIDsInOrder) {
     addFox(3, 9, 4);
     addFox(4, 1, 0);
     pm().refreshReformableAnimalArray();
-    EXPECT_EQ(pm().getReformableAnimalList(), (VariantList{1, 3}));
+    const bool expected[] = {false, true, false, true};
+    for (int listID = 0; listID < 4; ++listID) EXPECT_EQ(pm().isAnimalReformAvaliableByListID(listID), expected[listID]);
 }
 
 TEST_F(AnimalList, RareStepsUnlockAtFixedLevels) {

@@ -8,9 +8,14 @@
 
 AlertDialog* AlertDialog::create() { return engine::createAndInit<AlertDialog>(); }
 
+AlertDialog::~AlertDialog() {
+    if (_touchListener) _touchListener->release();
+}
+
 bool AlertDialog::init() {
     if (!initWithColor(engine::Color4B(0, 0, 0, kDimOpacity))) return false;
     _touchListener = engine::EventListenerTouchOneByOne::create();
+    _touchListener->retain();
     _touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
         return onTouchBegan(touch, event);
     };

@@ -7,7 +7,8 @@
 //
 // Ownership: the hub scene owns the dialog (as its child, or on its stack
 // of parked dialogs); the dialog keeps a plain pointer to the scene. The
-// listener is held by the event dispatcher, which drops it with the node.
+// event dispatcher drops the listener with the node; the dialog keeps its
+// own reference to it until destroyed.
 
 #include "Core/Frame/UILayer.h"
 #include "engine/layout/LayoutSelectorResolver.h"
@@ -21,6 +22,7 @@ class Touch;
 class AlertDialog : public UILayer, public engine::LayoutSelectorResolver {
 public:
     static AlertDialog* create();
+    ~AlertDialog() override;
     bool init() override;
 
     bool isPaused() const override { return _dialogPaused; }

@@ -33,12 +33,17 @@ void setLabelText(engine::Node* node, const std::string& text) {
 FatalErrorLayer* FatalErrorLayer::create() { return engine::createAndInit<FatalErrorLayer>(); }
 
 FatalErrorLayer::~FatalErrorLayer() {
-    if (_touchListener) getEventDispatcher()->removeEventListener(_touchListener);
+    // Held by us too: a director reset may drop the dispatcher's reference first.
+    if (_touchListener) {
+        getEventDispatcher()->removeEventListener(_touchListener);
+        _touchListener->release();
+    }
 }
 
 bool FatalErrorLayer::init() {
     if (!initWithColor(engine::Color4B(0, 0, 0, 200))) return false;
     _touchListener = engine::EventListenerTouchOneByOne::create();
+    _touchListener->retain();
     _touchListener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     _touchListener->setSwallowTouches(false);
     getEventDispatcher()->addEventListenerWithFixedPriority(_touchListener, kTouchPriority);

@@ -6,7 +6,7 @@
 //
 // Ownership: built by the layout reader and owned by the scene it is added
 // to. Its touch listener (fixed priority -1008, accepts every touch without
-// swallowing) is held by the event dispatcher and removed in the destructor.
+// swallowing) is retained by the layer and unregistered and released in the destructor.
 
 #include "Network/NetSceneEvents.h"
 #include "engine/layout/LayoutSelectorResolver.h"

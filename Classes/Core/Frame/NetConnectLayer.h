@@ -3,8 +3,8 @@
 // opacity 200; swallows every touch at fixed priority -1008 for as long as it
 // is shown, so nothing below it can be pressed. No time limit of its own.
 //
-// Ownership: owned by the scene it is added to; the listener is held by the
-// event dispatcher and removed in the destructor.
+// Ownership: owned by the scene it is added to; the listener is retained by the
+// layer and unregistered and released in the destructor.
 
 #include "engine/scene/LayerColor.h"
 

@@ -1,6 +1,7 @@
 #include "engine/controls/ParticleSystem.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -23,7 +24,7 @@ protected:
     void TearDown() override { std::remove(path.c_str()); }
 
     HeadlessDirector app;
-    std::string path = std::string(GAME_BINARY_DIR) + "/particle_fixture.plist";
+    std::string path = std::string(GAME_BINARY_DIR) + "/particle_fixture_" + std::to_string(::getpid()) + ".plist";
 };
 
 TEST_F(ParticleSystemTest, ResetsAreCountedAndAFiniteEmissionEnds) {

@@ -1,6 +1,7 @@
 #include "engine/controls/TMXTiledMap.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -58,7 +59,7 @@ TEST(TMXTiledMap, MissingOrBrokenFilesGiveNullAndALogLine) {
     EXPECT_EQ(TMXTiledMap::createWithXML("<notamap/>"), nullptr);
     EXPECT_TRUE(app.log().contains("AnimalCollision.tmx"));
 
-    std::string path = std::string(GAME_BINARY_DIR) + "/tmx_fixture.tmx";
+    std::string path = std::string(GAME_BINARY_DIR) + "/tmx_fixture_" + std::to_string(::getpid()) + ".tmx";
     std::ofstream(path) << kMap;
     TMXTiledMap* map = TMXTiledMap::create(path);
     std::remove(path.c_str());

@@ -1,10 +1,10 @@
-#include "Startup/StartupGameHooks.h"
+#include "UIScene/GameStateHooks.h"
 
 #include "engine/base/Log.h"
 
 namespace {
 
-class StandInGameHooks : public StartupGameHooks {
+class StandInGameHooks : public GameStateHooks {
 public:
     void setupMailList(const engine::VariantList& list) override { ENGINE_LOG("mail: %zu entries", list.size()); }
     void setupFriendList(const engine::VariantList& list) override { ENGINE_LOG("friends: %zu entries", list.size()); }
@@ -21,13 +21,13 @@ public:
     void startTutorialPage() override {}
 };
 
-StartupGameHooks* g_hooks = nullptr;
+GameStateHooks* g_hooks = nullptr;
 
 }  // namespace
 
-StartupGameHooks& startupGameHooks() {
+GameStateHooks& gameStateHooks() {
     static StandInGameHooks standIn;
     return g_hooks ? *g_hooks : standIn;
 }
 
-void setStartupGameHooks(StartupGameHooks* hooks) { g_hooks = hooks; }
+void setGameStateHooks(GameStateHooks* hooks) { g_hooks = hooks; }

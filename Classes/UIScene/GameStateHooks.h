@@ -2,15 +2,15 @@
 // What the start-up machine and the hub ask of modules that are not built
 // yet: the player's mail and friend lists, the rift team's hit points, the
 // adventure record's back targets, and the tutorial's tables, branch and
-// page. Those modules register one adapter with setStartupGameHooks; until
+// page. Those modules register one adapter with setGameStateHooks; until
 // then a stand-in logs the lists, runs no tutorial and resets nothing. Main
 // thread only.
 
 #include "engine/base/Variant.h"
 
-class StartupGameHooks {
+class GameStateHooks {
 public:
-    virtual ~StartupGameHooks() = default;
+    virtual ~GameStateHooks() = default;
     // PlayerManager::setupMailList, setupFriendList, setupFacebookFriendList
     virtual void setupMailList(const engine::VariantList& list) = 0;
     virtual void setupFriendList(const engine::VariantList& list) = 0;
@@ -28,5 +28,5 @@ public:
 };
 
 // Never null. The caller keeps ownership; null restores the stand-in.
-StartupGameHooks& startupGameHooks();
-void setStartupGameHooks(StartupGameHooks* hooks);
+GameStateHooks& gameStateHooks();
+void setGameStateHooks(GameStateHooks* hooks);

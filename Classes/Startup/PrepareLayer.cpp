@@ -1,0 +1,3 @@
+#include "Startup/PrepareLayer.h"
+
+PrepareLayer* PrepareLayer::create() { return engine::createAndInit<PrepareLayer>(); }

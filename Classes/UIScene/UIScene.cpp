@@ -1,0 +1,358 @@
+#include "UIScene/UIScene.h"
+
+#include <vector>
+
+#include "Core/Frame/AlertDialog.h"
+#include "Core/Frame/LayoutManager.h"
+#include "Core/Frame/SceneManager.h"
+#include "Core/Frame/UILayer.h"
+#include "Core/DataManager.h"
+#include "Core/LocalizationManager.h"
+#include "Core/SoundController.h"
+#include "PlayerManager/PlayerManager.h"
+#include "UIScene/GameStateHooks.h"
+#include "UIScene/HubBackKeyDialog.h"
+#include "UIScene/HubNavigator.h"
+#include "UIScene/HubStoreOverlay.h"
+#include "engine/base/Log.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListenerKeyboard.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "host/HostBridge.h"
+#include "host/HostClasses.h"
+
+const char* const UIScene::kSpriteSheets[9] = {
+    "UI_AnimalFrame.plist", "General_AnimalFace.plist", "General_EquipmentSymbol.plist",
+    "UI_main.plist",        "General_Material.plist",   "UI_Rift.plist",
+    "UI_Team.plist",        "UI_Friend.plist",          "UI_Option.plist",
+};
+
+namespace {
+
+bool isRunningScreen(engine::Node* node) {
+    if (!node) return false;
+    if (auto* screen = dynamic_cast<UILayer*>(node)) return !screen->isPaused();
+    return node->isRunning();
+}
+
+}  // namespace
+
+UIScene* UIScene::create() {
+    auto* scene = new (std::nothrow) UIScene();
+    if (scene && scene->init()) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+UIScene::~UIScene() {
+    unscheduleUpdate();
+    if (_keyboardListener) getEventDispatcher()->removeEventListener(_keyboardListener);
+}
+
+engine::Node* UIScene::readLayout(const std::string& fileName) {
+    engine::Node* root = LayoutManager::readNodeGraph(fileName, this);
+    if (!root) ENGINE_WARN("hub: %s cannot be shown yet", fileName.c_str());
+    return root;
+}
+
+UILayer* UIScene::pageWithTag(int tag) const { return dynamic_cast<UILayer*>(getChildByTag(tag)); }
+
+AlertDialog* UIScene::openDialog() const { return dynamic_cast<AlertDialog*>(getChildByTag(UI_TAG_DIALOG)); }
+
+void UIScene::pauseNode(engine::Node* node) {
+    if (auto* dialog = dynamic_cast<AlertDialog*>(node)) dialog->pauseDialog();
+    else if (auto* page = dynamic_cast<UILayer*>(node)) page->pauseLayer();
+}
+
+void UIScene::resumeNode(engine::Node* node) {
+    if (auto* dialog = dynamic_cast<AlertDialog*>(node)) dialog->resumeDialog();
+    else if (auto* page = dynamic_cast<UILayer*>(node)) page->resumeLayer();
+}
+
+void UIScene::hideNavigatorDetail() {
+    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->hideDetail();
+}
+
+// --- life cycle ---
+
+void UIScene::prepareScene() {
+    HubScene::prepareScene();
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    frames->removeSpriteFrames();
+    for (const char* sheet : kSpriteSheets) frames->addSpriteFramesWithFile(sheet);
+
+    if (engine::Node* navigator = readLayout(LayoutManager::uiFileName("Nav_Navigator_%s.uilx"))) {
+        _navLayer = navigator;
+        addChild(navigator, kNavigatorZ, UI_TAG_NAVIGATOR);
+        if (auto* page = dynamic_cast<UILayer*>(navigator)) page->setupWithScene(this);
+    }
+    SoundController::getInstance()->playUIBgm();
+    checkNewAchievementIcon(true);
+    if (SceneManager* delegate = getScenePrepareDelegate()) delegate->scenePrepared();
+
+    _keyboardListener = engine::EventListenerKeyboard::create();
+    _keyboardListener->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_keyboardListener, this);
+    scheduleUpdate();
+
+    SceneManager* scenes = SceneManager::getInstance();
+    GameStateHooks& hooks = gameStateHooks();
+    if (hooks.isTutorialRunning()) {
+        hooks.startTutorialPage();
+    } else if (scenes->getNeedShowNotice()) {
+        showNoticeDialog();
+        scenes->setNeedShowNotice(false);
+    } else if (scenes->getNeedShowBonus() && PlayerManager::getInstance()->getFirstLogin()) {
+        showTotalLoginDialog();
+        scenes->setNeedShowBonus(false);
+    }
+}
+
+void UIScene::update(float) {
+    // The back key does nothing while a tutorial runs.
+    if (_keyboardListener) _keyboardListener->setEnabled(!gameStateHooks().isTutorialRunning());
+}
+
+void UIScene::shutDownScene() {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    HubScene::shutDownScene();
+    if (_keyboardListener) {
+        getEventDispatcher()->removeEventListener(_keyboardListener);
+        _keyboardListener = nullptr;
+    }
+}
+
+// --- preparation ---
+
+void UIScene::prepareShowBaseLayer() {
+    removeAllLayer();
+    if (_navLayer) {
+        resumeNode(_navLayer);
+        hideNavigatorDetail();
+    }
+    gameStateHooks().resetAdvBack();
+}
+
+void UIScene::prepareShowLayer() {
+    removeAllLayerBut(UI_TAG_BASE_LAYER);
+    if (UILayer* base = pageWithTag(UI_TAG_BASE_LAYER)) base->pauseLayer();
+    resumeNode(_navLayer);
+    hideNavigatorDetail();
+}
+
+void UIScene::showDialogPrepare() {
+    removeChildByTag(UI_TAG_DIALOG);
+    if (UILayer* page = pageWithTag(UI_TAG_LAYER)) page->pauseLayer();
+    pauseNode(getChildByTag(UI_TAG_NAVIGATOR));
+    hideNavigatorDetail();
+}
+
+void UIScene::showDialogPrepareNoDelete() {
+    if (AlertDialog* dialog = openDialog()) {
+        _parkedDialogs.pushBack(dialog);
+        dialog->removeFromParentAndCleanup(false);
+    }
+    if (UILayer* page = pageWithTag(UI_TAG_LAYER)) page->pauseLayer();
+    pauseNode(getChildByTag(UI_TAG_NAVIGATOR));
+    hideNavigatorDetail();
+}
+
+// --- clearing ---
+
+void UIScene::removeAllLayer() { removeAllLayerBut(UI_TAG_NAVIGATOR); }
+
+void UIScene::removeAllLayerBut(int tag) {
+    _parkedDialogs.clear();
+    std::vector<engine::Node*> doomed;
+    for (engine::Node* child : getChildren()) {
+        const int childTag = child->getTag();
+        if (childTag != UI_TAG_NAVIGATOR && childTag != UI_TAG_TUTORIAL && childTag != tag) doomed.push_back(child);
+    }
+    for (engine::Node* child : doomed) removeChild(child, true);
+    hideNavigatorDetail();
+}
+
+// --- closing and going back ---
+
+void UIScene::returnFromDialog() {
+    resumeNode(_navLayer);
+    hideNavigatorDetail();
+    if (UILayer* page = pageWithTag(UI_TAG_LAYER)) page->resumeLayer();
+    removeChildByTag(UI_TAG_DIALOG);
+}
+
+void UIScene::returnFromDialogToDialog() {
+    removeChildByTag(UI_TAG_DIALOG);
+    AlertDialog* parked = _parkedDialogs.back();
+    if (!parked) return;
+    engine::RefPtr<AlertDialog> keep(parked);
+    parked->resumeDialog();
+    addChild(parked, kDialogZ);
+    _parkedDialogs.erase(_parkedDialogs.size() - 1);
+    hideNavigatorDetail();
+}
+
+void UIScene::returnHomeLayer() {
+    removeAllLayerBut(UI_TAG_BASE_LAYER);
+    if (UILayer* base = pageWithTag(UI_TAG_BASE_LAYER)) base->resumeLayer();
+    resumeNode(_navLayer);
+}
+
+void UIScene::returnBattleLayer() { returnHomeLayer(); }
+void UIScene::returnMagicLayer() { returnHomeLayer(); }
+void UIScene::returnSoicalLayer() { returnHomeLayer(); }
+// The arena page's duel base page is built afresh once the duel pages exist.
+void UIScene::returnDuelLayer() { returnHomeLayer(); }
+
+void UIScene::pauseCurrentLayer() {
+    if (!openDialog())
+        if (UILayer* page = pageWithTag(UI_TAG_LAYER)) page->pauseLayer();
+    hideNavigatorDetail();
+}
+
+void UIScene::resumeCurrentLayer() {
+    if (!openDialog())
+        if (UILayer* page = pageWithTag(UI_TAG_LAYER)) page->resumeLayer();
+    hideNavigatorDetail();
+}
+
+// --- store overlay ---
+
+void UIScene::showInstantShop(UILayer* caller) {
+    engine::Node* overlay = readLayout(LayoutManager::uiFileName("Shop_ShopLayer_%s.uilx"));
+    if (!overlay) return;
+    if (auto* store = dynamic_cast<HubStoreOverlay*>(overlay)) store->setupWithScene(this, caller);
+    else if (auto* page = dynamic_cast<UILayer*>(overlay)) page->setupWithScene(this);
+    addChild(overlay, kStoreZ);
+    overlay->setTag(UI_TAG_STORE);
+    engine::Node* screens[4] = {_navLayer, getChildByTag(UI_TAG_BASE_LAYER), getChildByTag(UI_TAG_LAYER),
+                                getChildByTag(UI_TAG_DIALOG)};
+    bool* flags[4] = {&_storeNavRunning, &_storeBaseRunning, &_storeLayerRunning, &_storeDialogRunning};
+    for (int i = 0; i < 4; ++i) {
+        *flags[i] = isRunningScreen(screens[i]);
+        if (*flags[i]) pauseNode(screens[i]);
+    }
+}
+
+void UIScene::showPrivilegeShop(UILayer* caller) {
+    showInstantShop(caller);
+    if (auto* store = dynamic_cast<HubStoreOverlay*>(getChildByTag(UI_TAG_STORE))) store->showPrivilege();
+}
+
+void UIScene::removeInstantShop() {
+    removeChildByTag(UI_TAG_STORE);
+    if (_storeNavRunning) resumeNode(_navLayer);
+    if (_storeBaseRunning) resumeNode(getChildByTag(UI_TAG_BASE_LAYER));
+    if (_storeLayerRunning) resumeNode(getChildByTag(UI_TAG_LAYER));
+    if (_storeDialogRunning) resumeNode(getChildByTag(UI_TAG_DIALOG));
+    _storeNavRunning = _storeBaseRunning = _storeLayerRunning = _storeDialogRunning = false;
+}
+
+// --- openers ---
+
+UILayer* UIScene::showBaseLayerFromFile(const char* format) {
+    prepareShowBaseLayer();
+    auto* page = dynamic_cast<UILayer*>(readLayout(LayoutManager::uiFileName(format)));
+    if (!page) return nullptr;
+    page->setupWithScene(this);
+    addChild(page, 0, UI_TAG_BASE_LAYER);
+    return page;
+}
+
+UILayer* UIScene::showLayerFromFile(const char* format, bool coversNavigator) {
+    prepareShowLayer();
+    if (coversNavigator) pauseNode(_navLayer);
+    auto* page = dynamic_cast<UILayer*>(readLayout(LayoutManager::uiFileName(format)));
+    if (!page) return nullptr;
+    page->setupWithScene(this);
+    addChild(page, coversNavigator ? kDialogZ : 0, UI_TAG_LAYER);
+    return page;
+}
+
+UILayer* UIScene::showDialogFromFile(const char* format, bool overDialog) {
+    if (overDialog) showDialogPrepareNoDelete();
+    else showDialogPrepare();
+    auto* dialog = dynamic_cast<AlertDialog*>(readLayout(LayoutManager::uiFileName(format)));
+    if (!dialog) return nullptr;
+    dialog->setupWithScene(this);
+    dialog->setFromDialog(overDialog);
+    addChild(dialog, kDialogZ, UI_TAG_DIALOG);
+    return dialog;
+}
+
+void UIScene::showHomeLayer() { showBaseLayerFromFile("Layer_HomeLayer_%s.uilx"); }
+void UIScene::showBattleBaseLayer() { showBaseLayerFromFile("Layer_BattleBaseLayer_%s.uilx"); }
+void UIScene::showEmptyDuelLayer() { showBaseLayerFromFile("Layer_DuelLayer_%s.uilx"); }
+void UIScene::showArenaLayer() { showLayerFromFile("Layer_ArenaLayer_%s.uilx", false); }
+void UIScene::showRiftLayer() { showLayerFromFile("Layer_RiftLayer_%s.uilx", false); }
+void UIScene::showChallengeLayer() { showLayerFromFile("Layer_ChallengeLayer_%s.uilx", true); }
+
+void UIScene::showNoticeDialog() {
+    showDialogPrepare();
+    if (UILayer* base = pageWithTag(UI_TAG_BASE_LAYER)) base->pauseLayer();
+    auto* dialog = dynamic_cast<UILayer*>(readLayout(LayoutManager::uiFileName("Dialog_Notice_%s.uilx")));
+    if (!dialog) return;
+    dialog->setupWithScene(this);
+    addChild(dialog, kDialogZ, UI_TAG_DIALOG);
+}
+
+void UIScene::showTotalLoginDialog() { showDialogFromFile("Dialog_TotalBonus_%s.uilx", false); }
+
+void UIScene::showHelpLayer(const std::string& key) {
+    const std::string name = key + "_" + DataManager::getInstance()->getUIName() + ".uilx";
+    engine::Node* help = readLayout(name);
+    if (!help) return;
+    if (auto* page = dynamic_cast<UILayer*>(help)) page->setupWithScene(this);
+    addChild(help, kHelpZ, UI_TAG_HELP);
+}
+
+// --- refresh hooks ---
+
+void UIScene::checkNewAchievementIcon(bool) {
+    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->checkNewIcon();
+}
+
+void UIScene::checkDailyQuestLayer() {}
+
+void UIScene::updateNavigatorState() {
+    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->updateAllState();
+}
+
+void UIScene::playMailNotify() {
+    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->checkNewIcon();
+}
+
+void UIScene::playFriendNotify() {}
+
+// --- back key ---
+
+void UIScene::onKeyReleased(engine::KeyCode key, engine::Event*) {
+    if (key != engine::KeyCode::KEY_BACK) return;
+    if (AlertDialog* dialog = openDialog()) {
+        engine::RefPtr<AlertDialog> keep(dialog);
+        if (auto* own = dynamic_cast<HubBackKeyDialog*>(dialog)) own->backKeyPressed();
+        else dialog->cancelPress(nullptr);
+        return;
+    }
+    if (UILayer* page = pageWithTag(UI_TAG_LAYER)) {
+        engine::RefPtr<UILayer> keep(page);
+        page->closePress(nullptr);
+        if (getChildByTag(UI_TAG_LAYER) == page) page->backButtonPressed(nullptr);
+        if (getChildByTag(UI_TAG_LAYER) == page) page->backPress(nullptr);
+        return;
+    }
+    host::MethodInfo info;
+    if (!host::HostBridge::getStaticMethodInfo(info, host::kEngineActivityClass, "deleteFrame",
+                                               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V")) {
+        ENGINE_LOG("deleteFrame is null");
+        return;
+    }
+    ENGINE_LOG("deleteFrame found");
+    LocalizationManager* texts = LocalizationManager::getInstance();
+    host::HostBridge::callStatic(info, {host::HostValue(texts->getLocalStringByKey("SYSTEM_EXIT_WARNING_TEXT")),
+                                        host::HostValue(texts->getLocalStringByKey("SYSTEM_EXIT_WARNING_YES")),
+                                        host::HostValue(texts->getLocalStringByKey("SYSTEM_EXIT_WARNING_NO"))});
+}

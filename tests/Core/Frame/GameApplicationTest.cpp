@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Core/Frame/GameApplication.h"
+#include "Core/Frame/IntroLayer.h"
+#include "Core/Frame/IntroScene.h"
+#include "Core/Frame/PlaceholderInitScene.h"
+#include "Core/Frame/ShopManager.h"
+#include "FrameFixture.h"
+#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "host/HostClasses.h"
+#include "host/SimulatedHost.h"
+
+namespace {
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+class Launch : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        host.registerSingletonGetter(host::kMainActivityClass);
+        host.registerInstanceValue(host::kMainActivityClass, "getAppPackageName", "()Ljava/lang/String;",
+                                   std::string("net.pelmoran.game"));
+        host.registerStatic(host::kEngineActivityClass, "stopNotify", "()V");
+        engine::SimpleAudioEngine::getInstance()->reset();
+    }
+    engine::Scene* launch() {
+        EXPECT_TRUE(application.applicationLaunched());
+        app.step();
+        return app.runningScene();
+    }
+
+    host::SimulatedHost host;
+    host::ScopedHost installed{host};
+    GameApplication application;
+};
+
+TEST_F(Launch, KeepsTheViewAndSetsDesignSizeFrameIntervalAndStatistics) {
+    engine::GLView* view = app.view();
+    app.director()->setDisplayStats(true);
+    launch();
+    EXPECT_EQ(app.director()->getOpenGLView(), view);
+    EXPECT_EQ(view->getDesignResolutionSize().width, 568.0f);
+    EXPECT_EQ(view->getDesignResolutionSize().height, 320.0f);
+    EXPECT_EQ(view->getResolutionPolicy(), engine::ResolutionPolicy::EXACT_FIT);
+    EXPECT_FALSE(app.director()->isDisplayStats());
+    EXPECT_DOUBLE_EQ(app.director()->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_EQ(host.callsTo("stopNotify").size(), 1u) << "pending reminders cancelled";
+    EXPECT_EQ(ShopManager::getInstance()->getPurchaseState(), ShopManager::PURCHASE_IDLE);
+}
+
+TEST_F(Launch, SearchPathsKeepTheEngineListThenTwentyFoldersThenExternalThenWritable) {
+    files().setSearchPaths({frameLayoutDir()});
+    const std::vector<std::string> before = files().getSearchPaths();
+    launch();
+    const std::vector<std::string> paths = files().getSearchPaths();
+    const std::vector<std::string>& folders = GameApplication::assetFolders();
+    ASSERT_EQ(folders.size(), 20u);
+    ASSERT_EQ(paths.size(), before.size() + 20 + 2);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(paths[i], before[i]);
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        EXPECT_TRUE(endsWith(paths[before.size() + i], folders[i] + "/")) << paths[before.size() + i];
+    EXPECT_EQ(paths[before.size() + 20],
+              "/storage/emulated/legacy/Android/data/net.pelmoran.game/files/assets/Background/");
+    EXPECT_EQ(paths.back(), dir());
+}
+
+TEST_F(Launch, MissingHostMethodsSkipOnlyTheExternalFolder) {
+    struct Case {
+        const char* missing;
+        const char* signature;
+        bool isStatic;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"getInstance", host::kObjectGetterSignature, true, "getInstance is null"},
+        {"getAppPackageName", "()Ljava/lang/String;", false, "getAppPackageName is null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        host::SimulatedHost bare;
+        bare.registerSingletonGetter(host::kMainActivityClass);
+        bare.registerInstanceValue(host::kMainActivityClass, "getAppPackageName", "()Ljava/lang/String;",
+                                   std::string("net.pelmoran.game"));
+        bare.unregister(host::kMainActivityClass, c.missing, c.signature, c.isStatic);
+        host::ScopedHost scoped(bare);
+        files().setSearchPaths({frameLayoutDir()});
+        const std::vector<std::string> paths = GameApplication::buildSearchPaths();
+        EXPECT_EQ(paths.size(), 1u + 20u + 1u);
+        EXPECT_EQ(paths.back(), dir());
+        EXPECT_TRUE(app.log().contains(c.logLine));
+    }
+}
+
+TEST_F(Launch, IntroPlaysItsLayoutAndHandsOverToTheStartupScene) {
+    engine::Scene* scene = launch();
+    ASSERT_NE(dynamic_cast<IntroScene*>(scene), nullptr);
+    EXPECT_EQ(scenes->getNowScene(), scene);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<IntroLayer*>(scene->getChildren().at(0)), nullptr);
+    EXPECT_TRUE(scenes->isInitScene());
+
+    app.stepSeconds(1.0);
+    auto effects = engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::PlayEffect);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].file, IntroLayer::kLogoSound);
+    EXPECT_EQ(app.runningScene(), scene) << "no time-out of its own";
+
+    app.stepSeconds(2.5);
+    EXPECT_NE(dynamic_cast<PlaceholderInitScene*>(app.runningScene()), nullptr);
+    EXPECT_FALSE(scenes->getCanLocalNotify());
+}
+
+TEST_F(Launch, BackgroundAndForegroundDuringTheIntroKeepItRunning) {
+    engine::Scene* scene = launch();
+    engine::SimpleAudioEngine::getInstance()->playBackgroundMusic("BGM_Main.mp3", true);
+    host.clearRecords();
+    application.applicationEnteredBackground();
+    EXPECT_FALSE(app.director()->isAnimating());
+    EXPECT_TRUE(engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::PauseMusic).size() == 1);
+    application.applicationEnteringForeground();
+    EXPECT_TRUE(app.director()->isAnimating());
+    EXPECT_EQ(host.callsTo("stopNotify").size(), 1u);
+    EXPECT_EQ(engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::ResumeMusic).size(), 1u);
+    app.step();
+    EXPECT_EQ(app.runningScene(), scene) << "no video, no scene change";
+}
+
+TEST_F(Launch, ForegroundWhileTheVideoPlaysGoesStraightToStartup) {
+    auto* intro = dynamic_cast<IntroScene*>(launch());
+    ASSERT_NE(intro, nullptr);
+    intro->showIntroVideo();
+    ASSERT_NE(intro->getChildByTag(IntroScene::kVideoPlayerTag), nullptr);
+    application.applicationEnteredBackground();
+    application.applicationEnteringForeground();
+    app.step();
+    EXPECT_NE(dynamic_cast<PlaceholderInitScene*>(app.runningScene()), nullptr);
+}
+
+TEST_F(Launch, IntroLayerResolvesOnlyItsTwoTimelineCallbacks) {
+    IntroLayer* layer = IntroLayer::create();
+    EXPECT_TRUE(static_cast<bool>(layer->onResolveCallFuncSelector(layer, "playLogoSE")));
+    EXPECT_TRUE(static_cast<bool>(layer->onResolveCallFuncSelector(layer, "animOver")));
+    EXPECT_FALSE(static_cast<bool>(layer->onResolveCallFuncSelector(layer, "okPress")));
+    EXPECT_FALSE(static_cast<bool>(layer->onResolveCallFuncSelector(scenes, "animOver")));
+    EXPECT_FALSE(static_cast<bool>(layer->onResolveMenuItemSelector(layer, "animOver")));
+}
+
+TEST(IntroLayout, EditionSwitchesChooseTheFile) {
+    EXPECT_STREQ(IntroScene::introLayoutFormat(true, true), "Layer_IntroLayer_%s.uilx");
+    EXPECT_STREQ(IntroScene::introLayoutFormat(false, true), "Layer_IntroLayer_my_%s.uilx");
+    EXPECT_STREQ(IntroScene::introLayoutFormat(false, false), "Layer_IntroLayer_SEA_%s.uilx");
+}
+
+}  // namespace
