@@ -179,6 +179,7 @@ TEST_F(WidgetTest, AnEquipButtonChecksThePressButReportsNothing) {
 TEST_F(GridTest, AnEquipmentCellInUsePlaysTheDisabledSoundEvenAfterADrag) {
     auto* equip = readElement<WareHouseItemEquip>("Elm_WareHouseItemEquip.uilx");
     ASSERT_NE(equip, nullptr);
+    grid->getContainer()->removeChildByTag(0);  // the equipment cell takes its place
     equip->setTag(50);
     equip->setIsUse(true);
     equip->setPressDelegate(page);
