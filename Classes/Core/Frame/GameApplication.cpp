@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Core/AccountManager.h"
+#include "Core/Frame/ProtectedCredentialStore.h"
 #include "Core/DataManager.h"
 #include "Core/Frame/LocalNotification.h"
 #include "Core/Frame/SceneManager.h"
@@ -98,6 +99,9 @@ bool GameApplication::applicationLaunched() {
     director->setAnimationInterval(1.0 / 60.0);
 
     AccountManager* settings = AccountManager::sharedAccountManager();
+    // Secrets go to the host's protected storage, never into "data.save".
+    static ProtectedCredentialStore credentials;
+    settings->setCredentialStore(&credentials);
     settings->loadData();
     settings->checkLanguage();
     // Reads the mute switches, so after the settings.
