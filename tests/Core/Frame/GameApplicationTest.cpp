@@ -12,7 +12,9 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "Core/AccountManager.h"
 #include "host/HostClasses.h"
+#include "host/MemoryProtectedStorage.h"
 #include "host/SimulatedHost.h"
 
 namespace {
@@ -157,6 +159,26 @@ TEST(IntroLayout, EditionSwitchesChooseTheFile) {
     EXPECT_STREQ(IntroScene::introLayoutFormat(true, true), "Layer_IntroLayer_%s.uilx");
     EXPECT_STREQ(IntroScene::introLayoutFormat(false, true), "Layer_IntroLayer_my_%s.uilx");
     EXPECT_STREQ(IntroScene::introLayoutFormat(false, false), "Layer_IntroLayer_SEA_%s.uilx");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Launch, TheSettingsSecretsGoToTheHostsProtectedStorageNotToTheSavedFile) {
+    host::MemoryProtectedStorage storage;
+    host::ProtectedStorage* previous = host::setProtectedStorage(&storage);
+    launch();
+    AccountManager* settings = AccountManager::sharedAccountManager();
+    settings->setPassword("hunter2-secret");
+    settings->saveData();
+    EXPECT_EQ(storage.get("pwd"), "hunter2-secret");
+    const std::string saved = files().getStringFromFile(files().getWritablePath() + "data.save");
+    EXPECT_FALSE(saved.empty());
+    EXPECT_EQ(saved.find("hunter2-secret"), std::string::npos);
+    EXPECT_FALSE(app.log().contains("hunter2-secret"));
+    settings->setCredentialStore(nullptr);
+    host::setProtectedStorage(previous);
 }
 
 }  // namespace

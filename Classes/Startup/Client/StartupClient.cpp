@@ -1,0 +1,162 @@
+// The headless client from launch to the hub: the game application on the
+// headless runner, with the simulated host answering the publisher SDK's
+// login, against the server list host given on the command line. Prints the
+// scene trace and the loaded player's summary once the hub is up; exits 0
+// when it got there, 1 otherwise.
+//
+//   startup_client --server-list-host 127.0.0.1:PORT [--stay] [--max-frames N]
+//                  [--sdk-user ID] [--sdk-token TOKEN] [runner options]
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Core/Frame/GameApplication.h"
+#include "Core/Frame/SceneManager.h"
+#include "Network/NetManager.h"
+#include "Network/zq_sockets.h"
+#include "PlayerManager/PlayerManager.h"
+#include "Startup/InitScene.h"
+#include "Startup/StartupModule.h"
+#include "UIScene/UIScene.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "host/ApplicationFactory.h"
+#include "host/HeadlessRunner.h"
+#include "host/HostClasses.h"
+#include "host/SimulatedHost.h"
+
+namespace {
+
+struct ClientOptions {
+    std::string serverListHost;
+    std::string sdkUser = "sdk-1001";
+    std::string sdkToken = "token-1001";
+    bool stay = false;
+    long maxFrames = 60 * 120;
+};
+
+ClientOptions g_options;
+bool g_reachedHub = false;
+
+std::string sceneName(engine::Scene* scene) {
+    if (!scene) return "none";
+    if (dynamic_cast<UIScene*>(scene)) return "UIScene";
+    if (dynamic_cast<InitScene*>(scene)) return "InitScene";
+    std::string name = typeid(*scene).name();
+    // Itanium names start with the length of the class name.
+    std::size_t digits = name.find_first_not_of("0123456789");
+    return digits == std::string::npos ? name : name.substr(digits);
+}
+
+void printSummary() {
+    PlayerManager* player = PlayerManager::getInstance();
+    int teams = 0;
+    for (int team = 0; team <= 9; ++team)
+        if (!player->getGroupList(team).empty()) ++teams;
+    std::printf("player: name=%s level=%d gold=%d diamonds=%d energy=%d animals=%d teams=%d\n",
+                player->getPlayerName().c_str(), player->getPlayerLevel() + 1, player->getPlayerGold(),
+                player->getPlayerDiamond(), player->getPlayerEnergy(), player->getAnimalCount(), teams);
+    std::fflush(stdout);
+}
+
+class ClientApplication : public GameApplication {
+public:
+    bool applicationLaunched() override {
+        StartupModule::install();
+        if (!GameApplication::applicationLaunched()) return false;
+        // Layout files live in their own folder of the package assets.
+        engine::FileUtils::getInstance().addSearchPath("layouts");
+        engine::Director::getInstance()->getScheduler()->schedule(
+            [this](float) { watch(); }, this, 0.0f, false, "startup_client_watch");
+        return true;
+    }
+
+private:
+    void watch() {
+        ++_frames;
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        const std::string name = sceneName(scene);
+        if (name != _lastScene) {
+            std::printf("scene: %s (frame %ld)\n", name.c_str(), _frames);
+            std::fflush(stdout);
+            _lastScene = name;
+        }
+        if (!g_reachedHub && name == "UIScene" && NetManager::getInstance()->isNotifyTimerOn()) {
+            g_reachedHub = true;
+            printSummary();
+            if (!g_options.stay) requestStop();
+        }
+        if (!g_reachedHub && _frames >= g_options.maxFrames) {
+            std::printf("the hub was not reached within %ld frames\n", _frames);
+            requestStop();
+        }
+    }
+
+    long _frames = 0;
+    std::string _lastScene;
+};
+
+void onSignal(int) { host::HeadlessRunner::interrupt(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> runnerArgs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--server-list-host" && hasValue) g_options.serverListHost = argv[++i];
+        else if (arg == "--sdk-user" && hasValue) g_options.sdkUser = argv[++i];
+        else if (arg == "--sdk-token" && hasValue) g_options.sdkToken = argv[++i];
+        else if (arg == "--max-frames" && hasValue) g_options.maxFrames = std::atol(argv[++i]);
+        else if (arg == "--stay") g_options.stay = true;
+        else runnerArgs.push_back(arg);
+    }
+    host::RunnerOptions options;
+    std::string error;
+    bool help = false;
+    if (!host::parseRunnerArguments(runnerArgs, &options, &error, &help) || g_options.serverListHost.empty()) {
+        std::fprintf(stderr, "%s\nusage: startup_client --server-list-host HOST:PORT [--stay] [--max-frames N] "
+                             "[--sdk-user ID] [--sdk-token TOKEN]\n%s",
+                     error.c_str(), host::runnerUsage().c_str());
+        return 2;
+    }
+    if (help) {
+        std::printf("%s", host::runnerUsage().c_str());
+        return 0;
+    }
+
+    TransportSettings transport = zq_sockets::singleton().get_settings();
+    transport.server_list_host = g_options.serverListHost;
+    transport.default_gate = g_options.serverListHost;
+    zq_sockets::singleton().set_settings(transport);
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (files.getDefaultResourceRootPath().empty()) files.setDefaultResourceRootPath(GAME_RESOURCES_DIR);
+    host::setApplicationFactory([] { return std::make_unique<ClientApplication>(); });
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    host::HeadlessRunner runner(options);
+    host::SimulatedHost& simulated = runner.simulatedHost();
+    // The publisher's login answers at once with the scripted account.
+    simulated.registerStatic(host::kMainActivityClass, "loginOrvixgame", "()V", [&simulated](const host::HostCall&) {
+        simulated.postNative(host::kMainActivityClass, "setUserInfo",
+                             {host::HostValue(g_options.sdkToken), host::HostValue(g_options.sdkUser),
+                              host::HostValue(0), host::HostValue::null(), host::HostValue::null()});
+        return host::HostValue();
+    });
+    simulated.registerStatic(host::kMainActivityClass, "fetchFacebookFriends", "()V");
+    simulated.registerStatic(
+        host::kMainActivityClass, "queryPaymentType",
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V");
+    const int code = runner.run();
+    if (code != 0) return code;
+    return g_reachedHub ? 0 : 1;
+}
