@@ -1,8 +1,80 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, and runs the headless client.
+# Installs the dependencies, builds, starts the local game server on free
+# loopback ports, runs the headless client from launch to the hub, prints the
+# scene trace and the loaded player's summary, and stops both.
+#
+#   bash scripts/run.sh [--new-player] [--stay] [--script FILE]
+#     --new-player  a publisher account the server does not know: the client
+#                   goes through the introduction and the name entry
+#     --stay        keep the client running on the hub (Ctrl-C ends it)
+#     --script FILE scripted input for the client once it is on the hub
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+fixture=tools/devserver/fixtures/returning_player.json
+new_player=0
+stay=()
+user_script=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --new-player) new_player=1; fixture=tools/devserver/fixtures/new_player.json ;;
+    --stay) stay=(--stay) ;;
+    --script) user_script="$2"; shift ;;
+    *) echo "usage: $0 [--new-player] [--stay] [--script FILE]" >&2; exit 2 ;;
+  esac
+  shift
+done
+
 bash scripts/deps.sh
 cmake --preset dev > /dev/null
-cmake --build --preset dev -j "$(nproc)" --target game_runner
-exec build/dev/modules/host/game_runner "$@"
+cmake --build --preset dev -j "$(nproc)" --target startup_client devserver_game_server game_data > /dev/null
+
+work=$(mktemp -d)
+server_pid=""
+cleanup() {
+  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A fresh client records data version 1.9.0; the gate offers 1.9.1, so the
+# run downloads and unpacks the archive, then connects.
+build/dev/modules/tools/devserver/game/devserver_game_server --fixture "$fixture" \
+  --archive build/dev/data/GamePlist.zip --gate data > "$work/server.out" 2> "$work/server.log" &
+server_pid=$!
+http_port=""
+for _ in $(seq 1 100); do
+  http_port=$(sed -n 's/^devserver tcp=[0-9]* http=\([0-9]*\)$/\1/p' "$work/server.out")
+  [ -n "$http_port" ] && break
+  sleep 0.1
+done
+if [ -z "$http_port" ]; then
+  echo "the local game server did not start" >&2
+  cat "$work/server.log" >&2
+  exit 1
+fi
+
+{
+  echo "frames 240"
+  echo "touch name login_enter"
+  if [ "$new_player" = 1 ]; then
+    echo "frames 90"
+    echo "touch name intro_ok"
+    echo "frames 5"
+    echo "type Pip"
+    echo "return"
+  fi
+  if [ -n "$user_script" ]; then
+    echo "frames 240"
+    cat "$user_script"
+  fi
+} > "$work/input.script"
+
+status=0
+build/dev/modules/Classes/Startup/Client/startup_client --server-list-host "127.0.0.1:$http_port" \
+  --writable "$work/client" --script "$work/input.script" "${stay[@]}" 2> "$work/client.log" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "the client did not reach the hub (exit $status); its log:" >&2
+  tail -n 40 "$work/client.log" >&2
+fi
+exit "$status"

@@ -1,10 +1,13 @@
 #include "PlayerManager/PlayerManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <tuple>
 
 #include "Core/AccountManager.h"
 #include "Core/DataManager.h"
 #include "Core/LocalizationManager.h"
+#include "Network/NetManager.h"
 #include "Network/NetSceneEvents.h"
 #include "PlayerManager/AnimalEntry.h"
 #include "PlayerManager/AttributeBand.h"
@@ -12,7 +15,9 @@
 #include "PlayerManager/MaterialEntry.h"
 #include "PlayerManager/SettleItemEntry.h"
 #include "PlayerManager/TableFileName.h"
+#include "PlayerManager/TeamModeRecords.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 
 using engine::lookup;
 using engine::Variant;
@@ -108,11 +113,17 @@ PlayerManager::PlayerManager() {
     _materialTable = &data->getArrayByFileName(kMaterialTable);
     initStatus();
     _playerExpTable = &data->getArrayByFileName(kPlayerExpTable);
+    // Never added to a scene, so the tick goes straight to the director's scheduler.
+    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(PlayerManager::managerCheck), this,
+                                                              1.0f, false);
     _facebookID.clear();
     _facebookName.clear();
 }
 
-PlayerManager::~PlayerManager() { energyChangeDelegate = nullptr; }
+PlayerManager::~PlayerManager() {
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(PlayerManager::managerCheck), this);
+    energyChangeDelegate = nullptr;
+}
 
 void PlayerManager::initStatus() {
     _nickname.clear();
@@ -1406,4 +1417,402 @@ std::string PlayerManager::getFinalAnimalSkillDescByAnimalID(int skillRow, const
         text.replace(open, close - open + 1, replacement);
     }
     return text;
+}
+
+// =========================================================================
+// Stamina, skill points and countdowns
+// =========================================================================
+
+namespace {
+
+constexpr int kSkillPointCycle = 300;
+constexpr int kDailyWrap = 86400;
+
+// Counts a timer down to 0 and holds it there.
+void countDownToZero(int& seconds) { seconds = seconds >= 2 ? seconds - 1 : 0; }
+
+void countDownCoolDowns(VariantList& entries) {
+    for (Variant& entry : entries) {
+        if (!entry.isMap()) continue;
+        Variant& time = entry.asMutableMap()["time"];
+        if (time.asInt() >= 1) time = time.asInt() - 1;
+    }
+}
+
+int staminaCycle() { return DataManager::getInstance()->getConstantParam("STAMINA_ADD_CYCLE").asInt(); }
+
+}  // namespace
+
+NetManager& PlayerManager::net() const { return _net ? *_net : *NetManager::getInstance(); }
+
+void PlayerManager::askEnergy() { net().sendMessage(MSG_ASK_ENERGY); }
+
+void PlayerManager::applyEnergyReply(const VariantMap& reply) {
+    if (reply.count("errno")) {
+        raiseFatalError(intOf(reply, "errno"));
+        return;
+    }
+    if (reply.empty()) return;
+    _energy = intOf(reply, "energy");
+    _energyTime = intOf(reply, "energytime");
+    _skillPoint = intOf(reply, "skillpoint");
+    _skillPointTime = intOf(reply, "skillcd");
+    _refreshTimers = lookup(reply, "timer_array").asList();
+    if (energyChangeDelegate) energyChangeDelegate->energyChanged();
+}
+
+void PlayerManager::managerCheck(float) {
+    NetManager& facade = net();
+    if (facade.newMessage(MSG_ASK_ENERGY) == 1 && facade.receieveMessage(MSG_ASK_ENERGY) == 1) {
+        const VariantMap reply = facade.getReceieveBody();  // the facade's copy goes with the next take
+        applyEnergyReply(reply);
+    }
+
+    if (_energy >= getPlayerMaxEnergy()) {
+        _energyTime = 0;
+    } else {
+        const int before = _energyTime;
+        _energyTime -= 1;
+        if (before <= 1) {
+            _energy += 1;
+            _energyTime = staminaCycle();
+        }
+    }
+
+    countDownToZero(_freeGoldDrawTime);
+    countDownToZero(_freeDiamondDrawTime);
+
+    const int maxSkillPoints = getMaxSkillPointsNum();
+    if (_skillPoint < maxSkillPoints) {
+        const int before = _skillPointTime;
+        _skillPointTime -= 1;
+        if (before <= 1) {
+            _skillPointTime = kSkillPointCycle;
+            _skillPoint = std::min(_skillPoint + 1, maxSkillPoints);
+        }
+    }
+
+    countDownToZero(_leagueTime);
+    countDownToZero(_marketEventTime);
+    countDownToZero(_levelEventTime);
+    countDownToZero(_summonEventTime);
+    countDownToZero(_purchaseEventTime);
+
+    countDownCoolDowns(_friendList);
+    countDownCoolDowns(_facebookFriendList);
+
+    for (Variant& timer : _refreshTimers) {
+        const int seconds = timer.asInt();
+        timer = seconds >= 2 ? seconds - 1 : kDailyWrap;
+    }
+}
+
+int PlayerManager::getPlayerEnergyTotalTime() const {
+    const int missing = getPlayerMaxEnergy() - _energy;
+    if (missing <= 1) return _energyTime;
+    return _energyTime + (missing - 1) * staminaCycle();
+}
+
+int PlayerManager::getPlayerTotalSkillPointTime() const {
+    const int missing = getMaxSkillPointsNum() - _skillPoint;
+    if (missing <= 0) return 0;
+    return _skillPointTime + (missing - 1) * kSkillPointCycle;
+}
+
+// =========================================================================
+// Mail and friends
+// =========================================================================
+
+namespace {
+
+// The first entry whose key holds the id, or null.
+template <class List>
+auto firstWith(List& entries, const char* key, int id) -> decltype(&entries.front()) {
+    for (auto& entry : entries) {
+        if (entry.isMap() && entry.at(key).asInt() == id) return &entry;
+    }
+    return nullptr;
+}
+
+VariantMap copyOf(const Variant* entry) { return entry ? entry->asMap() : VariantMap(); }
+
+bool eraseFirstWith(VariantList& entries, const char* key, int id) {
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (it->isMap() && it->at(key).asInt() == id) {
+            entries.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+VariantMap PlayerManager::getMailDescByMailID(int mailID) const { return copyOf(firstWith(_mailList, "mailid", mailID)); }
+
+void PlayerManager::addMailByDesc(const VariantMap& mail) {
+    const int id = intOf(mail, "mailid");
+    auto at = _mailList.begin();
+    while (at != _mailList.end() && at->at("mailid").asInt() >= id) ++at;
+    _mailList.insert(at, mail);
+    const int capacity = DataManager::getInstance()->getConstantParam("DEFAULT_MAIL_LIST_SIZE").asInt();
+    if (static_cast<int>(_mailList.size()) > capacity) _mailList.pop_back();
+}
+
+void PlayerManager::removeMailByID(int mailID) {
+    if (mailID < 0) {
+        _mailList.clear();
+        return;
+    }
+    eraseFirstWith(_mailList, "mailid", mailID);
+}
+
+void PlayerManager::setMailRead(int mailID) {
+    if (Variant* mail = firstWith(_mailList, "mailid", mailID)) (*mail)["isread"] = 1;
+}
+
+bool PlayerManager::isMailRead(int mailID) const {
+    const Variant* mail = firstWith(_mailList, "mailid", mailID);
+    return mail && mail->at("isread").asBool();
+}
+
+bool PlayerManager::hasNewMail() const {
+    for (const Variant& mail : _mailList) {
+        if (!mail.at("isread").asBool()) return true;
+    }
+    return false;
+}
+
+bool PlayerManager::isPlayerAlreadyFriend(int userID) const {
+    return firstWith(_friendList, "userid", userID) != nullptr;
+}
+
+void PlayerManager::addFriendByDesc(const VariantMap& friendDesc) { _friendList.push_back(friendDesc); }
+
+void PlayerManager::removeFriendByID(int userID) { eraseFirstWith(_friendList, "userid", userID); }
+
+void PlayerManager::updateFriendTime(const VariantMap& body) {
+    if (Variant* entry = firstWith(_friendList, "userid", intOf(body, "userid"))) {
+        (*entry)["time"] = intOf(body, "time");
+    }
+}
+
+VariantMap PlayerManager::getFriendDescByFriendUserID(int userID) const {
+    if (userID == kTutorialFriendUserID) {
+        return DataManager::getInstance()->getDictionaryByFileName(kTutorialFriendTable);
+    }
+    if (const Variant* entry = firstWith(_friendList, "userid", userID)) return entry->asMap();
+    return copyOf(firstWith(_randomFriendList, "userid", userID));
+}
+
+void PlayerManager::setFriendUsed(int userID) {
+    if (userID == kTutorialFriendUserID) return;
+    Variant* entry = firstWith(_randomFriendList, "userid", userID);
+    if (!entry) entry = firstWith(_friendList, "userid", userID);
+    if (entry) (*entry)["choose"] = 1;
+}
+
+bool PlayerManager::isFacebookBinded() const {
+    // Facebook ids pass 32 bits, so only the digits are looked at.
+    std::size_t at = _facebookID.find_first_not_of(" \t");
+    if (at == std::string::npos) return false;
+    if (_facebookID[at] == '+' || _facebookID[at] == '-') ++at;
+    for (; at < _facebookID.size() && std::isdigit(static_cast<unsigned char>(_facebookID[at])); ++at) {
+        if (_facebookID[at] != '0') return true;
+    }
+    return false;
+}
+
+VariantList PlayerManager::getFacebookFriendListUnexpired() const {
+    VariantList available;
+    for (const Variant& entry : _facebookFriendList) {
+        if (entry.at("time").asInt() == 0) available.push_back(entry);
+    }
+    return available;
+}
+
+VariantMap PlayerManager::getFacebookFriendDescByFriendUserID(int userID, int serverID) const {
+    for (const Variant& entry : _facebookFriendList) {
+        if (entry.at("userid").asInt() == userID && entry.at("serverid").asInt() == serverID) return entry.asMap();
+    }
+    return {};
+}
+
+bool PlayerManager::isFacebookFriendByFriend(int userID, int serverID) const {
+    return !getFacebookFriendDescByFriendUserID(userID, serverID).empty();
+}
+
+// =========================================================================
+// Teams
+// =========================================================================
+
+namespace {
+
+// Answers as fresh adventure and rift records do.
+class StandInTeamRecords : public TeamModeRecords {
+public:
+    VariantMap getAdvFriendDesc() override { return {}; }
+    int getPlayerAnimalHpByUniqueID(int) override { return kFullRiftLife; }
+    int getMinRiftLevel() override { return kMinRiftLevel; }
+};
+
+}  // namespace
+
+TeamModeRecords& PlayerManager::teamRecords() const {
+    static StandInTeamRecords standIn;
+    return _teamRecords ? *_teamRecords : standIn;
+}
+
+VariantList* PlayerManager::mutableTeam(int team, const char* caller, int line) {
+    if (team < 0 || team >= static_cast<int>(_teamList.size()) || !_teamList[static_cast<std::size_t>(team)].isList()) {
+        engine::logPrint(engine::LogPriority::Error, "assert", "%s function:%s line:%d", __FILE__, caller, line);
+        return nullptr;
+    }
+    return &_teamList[static_cast<std::size_t>(team)].asMutableList();
+}
+
+void PlayerManager::setGroupMember(int team, int position, int listID) {
+    VariantList* members = mutableTeam(team, __func__, __LINE__);
+    if (!members) return;
+    ENGINE_ASSERT(position >= 0 && position < static_cast<int>(members->size()));
+    if (position < 0 || position >= static_cast<int>(members->size())) return;
+    (*members)[static_cast<std::size_t>(position)] = listID < 0 ? -1 : getAnimalUniqueIDByListID(listID);
+}
+
+void PlayerManager::setGroupLeader(int team, int uniqueID) {
+    const VariantList members = getGroupList(team);
+    for (std::size_t position = 0; position < members.size(); ++position) {
+        if (members[position].asInt() != uniqueID) continue;
+        ENGINE_ASSERT(team < static_cast<int>(_leaderList.size()));
+        if (team < static_cast<int>(_leaderList.size())) _leaderList[static_cast<std::size_t>(team)] = static_cast<int>(position);
+        return;
+    }
+    ENGINE_ASSERT(false);  // no position holds the UniqueID
+}
+
+int PlayerManager::getLeaderUniqueID(int team) const {
+    const int position = elementAt(_leaderList, team).asInt();
+    if (position < 0) return -1;
+    const VariantList members = getGroupList(team);
+    const Variant& member = elementAt(members, position);
+    return member.isNull() ? -1 : member.asInt();
+}
+
+int PlayerManager::getLeaderListID(int team) const {
+    const int uniqueID = getLeaderUniqueID(team);
+    return uniqueID < 0 ? -1 : getAnimalListIDByUniqueID(uniqueID);
+}
+
+int PlayerManager::getLeaderAnimalID(int team) const {
+    const int listID = getLeaderListID(team);
+    return listID < 0 ? -1 : getAnimalIDByListID(listID);
+}
+
+int PlayerManager::getCurrentGroupMemberCountByGroup(int team) const {
+    int count = 0;
+    for (const Variant& member : getGroupList(team)) {
+        if (member.asInt() >= 0) ++count;
+    }
+    return count;
+}
+
+bool PlayerManager::isAnimalInUseByListID(int listID, int team) const {
+    if (!ANIMAL_AT(listID)) return false;
+    const int uniqueID = getAnimalUniqueIDByListID(listID);
+    for (const Variant& member : getGroupList(team)) {
+        if (member.asInt() == uniqueID) return true;
+    }
+    return false;
+}
+
+bool PlayerManager::isAnimalInUseByListID(int listID) const {
+    if (!ANIMAL_AT(listID)) return false;
+    for (int team = 0; team < static_cast<int>(_teamList.size()); ++team) {
+        if (isAnimalInUseByListID(listID, team)) return true;
+    }
+    return false;
+}
+
+int PlayerManager::getAnimalPositionIDByListID(int listID) const {
+    return ANIMAL_AT(listID) ? getAnimalPositionIDByAnimalID(getAnimalIDByListID(listID)) : 0;
+}
+
+int PlayerManager::getPlayerMaxGroupAnimalCountByLevel(int playerLevel) const {
+    return elementAt(*_playerExpTable, playerLevel).at("TeamCaps").asInt();
+}
+
+bool PlayerManager::teamSortKeys(int entry, TeamSortKeys* keys) const {
+    if (entry == kAssistFriendSlot) {
+        const VariantList desc = lookup(teamRecords().getAdvFriendDesc(), "petdesc").asList();
+        auto at = [&desc](std::size_t index) { return elementAt(desc, static_cast<int>(index)).asInt(); };
+        const int animalID = at(0);
+        const int level = getAnimalLevelByAnimalID(animalID, at(1));
+        const int star = at(3);
+        const int rare = at(2);
+        keys->position = getAnimalPositionIDByAnimalID(animalID);
+        keys->life = getAnimalHPByAnimalID(animalID, level, star, rare, at(4), at(5), at(6), at(12), at(13), at(14),
+                                           at(15));
+        keys->armour = getAnimalDefendByAnimalID(animalID, level, star, rare, at(4), at(5), at(6), at(12), at(13),
+                                                 at(14), at(15));
+        keys->last = animalID;
+        return true;
+    }
+    if (entry < 0) return false;
+    const int listID = getAnimalListIDByUniqueID(entry);
+    if (listID < 0) return false;  // sold or fused: an empty position
+    keys->position = getAnimalPositionIDByListID(listID);
+    keys->life = getAnimalHPByListID(listID);
+    keys->armour = getAnimalDefendByListID(listID);
+    keys->last = listID;
+    return true;
+}
+
+void PlayerManager::bubbleSortGroup(VariantList& list) const {
+    const std::size_t count = list.size();
+    for (std::size_t pass = 1; pass < count; ++pass) {
+        bool swapped = false;
+        for (std::size_t j = count - 1; j >= pass; --j) {
+            TeamSortKeys earlier, later;
+            const bool laterFilled = teamSortKeys(list[j].asInt(), &later);
+            if (!laterFilled) continue;
+            const bool earlierFilled = teamSortKeys(list[j - 1].asInt(), &earlier);
+            const bool swap = !earlierFilled || std::tie(later.position, later.life, later.armour, later.last) <
+                                                    std::tie(earlier.position, earlier.life, earlier.armour, earlier.last);
+            if (swap) {
+                std::swap(list[j - 1], list[j]);
+                swapped = true;
+            }
+        }
+        if (!swapped) break;
+    }
+}
+
+bool PlayerManager::removeIllegalMemederInRiftGroup() {
+    VariantList* members = mutableTeam(kRiftTeam, __func__, __LINE__);
+    if (!members) return false;
+    TeamModeRecords& records = teamRecords();
+    const std::size_t length = members->size();
+    VariantList kept;
+    for (const Variant& member : *members) {
+        const int uniqueID = member.asInt();
+        if (uniqueID >= 0) {
+            const int listID = getAnimalListIDByUniqueID(uniqueID);
+            // An animal sold or fused since the team was saved cannot fight either.
+            if (listID < 0 || records.getPlayerAnimalHpByUniqueID(uniqueID) == 0 ||
+                getAnimalLevelByListID(listID) < records.getMinRiftLevel()) {
+                continue;
+            }
+        }
+        kept.push_back(member);
+    }
+    const bool removed = kept.size() != length;
+    kept.resize(length, Variant(-1));
+    *members = std::move(kept);
+    return removed;
+}
+
+bool PlayerManager::canAutoBattle() const {
+    DataManager* data = DataManager::getInstance();
+    if (data->getConstantParam("AUTO_BATTLE_DEFAULT_ENABLE").asBool()) return true;
+    return getPlayerLevel() >= data->getConstantParam("AUTO_BATTLE_UNLOCK_PLAYER_LEVEL").asInt();
 }

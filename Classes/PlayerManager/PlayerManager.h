@@ -12,8 +12,9 @@
 // manager owns its lists and maps; getters said to return copies do so, the
 // ones returning references hand out its own lists. The table pointers point
 // into DataManager's cache and are fetched again by resetPlist after a
-// reload of the data bundle. The scene sink, the energy-change delegate and
-// the challenge loader are not owned.
+// reload of the data bundle. The scene sink, the energy-change delegate, the
+// challenge loader, the network facade and the team mode records are not
+// owned.
 //
 // Conventions of every lookup: list ids index the owning list and are valid
 // until the next addition or removal; -1 stands for none. A list id outside
@@ -32,7 +33,9 @@
 #include "engine/base/Variant.h"
 #include "engine/scene/Node.h"
 
+class NetManager;
 class NetSceneEvents;
+class TeamModeRecords;
 
 class PlayerManager : public engine::Node, public Singleton<PlayerManager> {
 public:
@@ -57,8 +60,8 @@ public:
     // Highest animal level the attribute queries accept.
     static constexpr int kMaxAnimalLevel = 99;
 
-    // Fetches the tables from the cache and gives every field its start
-    // value. The countdown tick is scheduled by the timer code, not here.
+    // Fetches the tables from the cache, gives every field its start value
+    // and schedules the one-second countdown tick.
     PlayerManager();
     ~PlayerManager() override;
 
@@ -145,6 +148,21 @@ public:
     engine::VariantList& getRefreshTimeArray() { return _refreshTimers; }
     // Not owned; cleared by every status load.
     EnergyChangeDelegate* energyChangeDelegate = nullptr;
+
+    // The one-second tick (scheduled by the constructor on the director's
+    // scheduler, never paused): takes a MSG_ASK_ENERGY reply first, then
+    // counts stamina, skill points, the draw, league, event and refresh
+    // timers and the friends' assist cool-downs down by one second. The
+    // argument is not used: every call is one second.
+    void managerCheck(float dt);
+    // Sends MSG_ASK_ENERGY and returns at once; the tick takes the reply.
+    void askEnergy();
+    // Seconds until stamina / skill points are full.
+    int getPlayerEnergyTotalTime() const;
+    int getPlayerTotalSkillPointTime() const;
+    // The facade the stamina query goes through (not owned); null:
+    // NetManager::getInstance().
+    void setNetManager(NetManager* net) { _net = net; }
 
     // =====================================================================
     // VIP and purchases
@@ -261,12 +279,104 @@ public:
     engine::VariantList& getChampionAward() { return _championAward; }
 
     // =====================================================================
-    // Friends and teams (kept for the social and team code)
+    // Mail (highest "mailid" first)
     // =====================================================================
+    // The "list" of MSG_MAIL_LIST; "DEFAULT_MAIL_LIST_SIZE" is the capacity.
+    void setupMailList(const engine::VariantList& list) { _mailList = list; }
+    engine::VariantList getMailList() const { return _mailList; }
+    // Copy of the first mail with that "mailid", or an empty map.
+    engine::VariantMap getMailDescByMailID(int mailID) const;
+    // A pushed mail: inserted before the first mail with a smaller id (at
+    // the end when none), then the last mail goes when over capacity.
+    void addMailByDesc(const engine::VariantMap& mail);
+    // A negative id empties the mailbox; else the first mail with the id goes.
+    void removeMailByID(int mailID);
+    void setMailRead(int mailID);
+    bool isMailRead(int mailID) const;  // false when no mail has the id
+    bool hasNewMail() const;
+
+    // =====================================================================
+    // Friends and random partners (first match by "userid")
+    // =====================================================================
+    // The tutorial's assisting friend, read from "TutorialFriendList.plist".
+    static constexpr int kTutorialFriendUserID = -100;
+    static constexpr const char* kTutorialFriendTable = "TutorialFriendList.plist";
+
+    // The "list" of MSG_FRIEND_LIST.
+    void setupFriendList(const engine::VariantList& list) { _friendList = list; }
+    engine::VariantList getFriendList() const { return _friendList; }
+    int getFriendCount() const { return static_cast<int>(_friendList.size()); }
     int getMaxFriendCount() const { return _maxFriendCount; }
+    bool isFriendFull() const { return getFriendCount() >= _maxFriendCount; }
+    bool isPlayerAlreadyFriend(int userID) const;
+    // Appends (no duplicate or capacity check: the server decides).
+    void addFriendByDesc(const engine::VariantMap& friendDesc);
+    void removeFriendByID(int userID);
+    // The friend with the map's "userid" takes the map's "time".
+    void updateFriendTime(const engine::VariantMap& body);
+    // -100: the tutorial friend; else the friend, else the random partner
+    // with that id; an empty map when none.
+    engine::VariantMap getFriendDescByFriendUserID(int userID) const;
+    // The partners of MSG_PARTNER_LIST (not counted down).
+    void setupRandomFriendList(const engine::VariantList& list) { _randomFriendList = list; }
+    engine::VariantList getRandomFriendList() const { return _randomFriendList; }
+    // "choose" 1 on the partner who assisted, else on the friend; the
+    // tutorial friend changes nothing.
+    void setFriendUsed(int userID);
+
+    // =====================================================================
+    // Facebook friends (id and name accessors are in the profile section)
+    // =====================================================================
+    // True when the Facebook id reads as a non-zero decimal number.
+    bool isFacebookBinded() const;
+    // The "facebookfriendlist" of MSG_FACEBOOK_FRIEND_LIST.
+    void setupFacebookFriendList(const engine::VariantList& list) { _facebookFriendList = list; }
+    engine::VariantList getFacebookFriendList() const { return _facebookFriendList; }
+    // Entries whose assist cool-down has run out ("time" 0), in list order.
+    engine::VariantList getFacebookFriendListUnexpired() const;
+    engine::VariantMap getFacebookFriendDescByFriendUserID(int userID, int serverID) const;
+    bool isFacebookFriendByFriend(int userID, int serverID) const;
+
+    // =====================================================================
+    // Teams (team number, position index; UniqueIDs, -1 empty; stored teams
+    // never hold -2, the assisting friend of working lists)
+    // =====================================================================
+    static constexpr int kAssistFriendSlot = -2;
+    static constexpr int kRiftTeam = 2;
+
+    // The adventure and rift records the team code reads (not owned); null
+    // restores the stand-in answers of TeamModeRecords.h.
+    void setTeamModeRecords(TeamModeRecords* records) { _teamRecords = records; }
+
     // Copy of the team's list of UniqueIDs (-1 empty position); empty for a
     // team number the server did not send.
     engine::VariantList getGroupList(int team) const;
+    // A negative list id empties the position. A team or position the
+    // server did not send is a failed assertion and changes nothing.
+    void setGroupMember(int team, int position, int listID);
+    // The first position holding uniqueID becomes the leader; a failed
+    // assertion and no change when no position holds it.
+    void setGroupLeader(int team, int uniqueID);
+    // -1 when the team has no leader (or the index points past the team).
+    int getLeaderUniqueID(int team) const;
+    int getLeaderListID(int team) const;
+    int getLeaderAnimalID(int team) const;
+    int getCurrentGroupMemberCountByGroup(int team) const;
+    bool isAnimalInUseByListID(int listID, int team) const;
+    bool isAnimalInUseByListID(int listID) const;
+    int getAnimalPositionIDByListID(int listID) const;
+    // "TeamCaps" of the player level's row.
+    int getPlayerMaxGroupAnimalCount() const { return getPlayerMaxGroupAnimalCountByLevel(getPlayerLevel()); }
+    int getPlayerMaxGroupAnimalCountByLevel(int playerLevel) const;
+    // Filled entries first, ascending by (kind's "PositionID", life, armour,
+    // list id), then the empty ones in their former order. -2 sorts by the
+    // assisting friend's animal; ids no longer owned count as empty.
+    void bubbleSortGroup(engine::VariantList& list) const;
+    // Drops from the rift team the animals that have fallen in the rift, are
+    // under its level floor or are no longer owned; the rest move forward
+    // and -1 fills the end. True when anyone was dropped.
+    bool removeIllegalMemederInRiftGroup();
+    bool canAutoBattle() const;
 
     // =====================================================================
     // Player level, VIP, unlocks and events
@@ -542,8 +652,22 @@ private:
         float rate = 0.0f;
     };
 
+    // Sort keys of one team entry; false for an empty position.
+    struct TeamSortKeys {
+        int position = 0;
+        int life = 0;
+        int armour = 0;
+        int last = 0;
+    };
+
     void initStatus();
     void raiseFatalError(int number);
+    NetManager& net() const;
+    void applyEnergyReply(const engine::VariantMap& reply);
+    TeamModeRecords& teamRecords() const;
+    bool teamSortKeys(int entry, TeamSortKeys* keys) const;
+    // The team's list, or null (reported under the caller's name).
+    engine::VariantList* mutableTeam(int team, const char* caller, int line);
     void readStageKey(const engine::Variant& value, bool negativeIsNone, int* world, int* stage, int* level);
 
     // Checked access; a bad id is reported under the caller's name.
@@ -672,4 +796,10 @@ private:
     int _maxFriendCount = 0;
     engine::VariantList _teamList;
     engine::VariantList _leaderList;
+    engine::VariantList _mailList;
+    engine::VariantList _randomFriendList;
+    engine::VariantList _facebookFriendList;
+
+    NetManager* _net = nullptr;
+    TeamModeRecords* _teamRecords = nullptr;
 };

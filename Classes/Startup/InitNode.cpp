@@ -50,6 +50,7 @@ bool InitNode::init() {
 void InitNode::update(float) { runStep(); }
 
 void InitNode::setStep(int step) {
+    ENGINE_LOG("start-up step %d", step);
     _step = step;
     _stepTrace.push_back(step);
 }

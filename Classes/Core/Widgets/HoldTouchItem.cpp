@@ -30,8 +30,8 @@ void HoldTouchItem::onEnter() {
 
 void HoldTouchItem::onExit() {
     engine::Sprite::onExit();
-    if (_touchListener) getEventDispatcher()->removeEventListener(_touchListener);
-    _touchListener = nullptr;
+    if (_touchListener) getEventDispatcher()->removeEventListener(_touchListener.get());
+    _touchListener.reset();
     unscheduleAllCallbacks();
 }
 

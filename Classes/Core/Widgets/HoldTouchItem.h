@@ -4,13 +4,15 @@
 // and removes the panel itself.
 //
 // Ownership: the item delegate is not owned (the page outlives its items);
-// the kept listener is the dispatcher's. Main thread only.
+// the item retains the listener it registered until its exit hook. Main
+// thread only.
 
+#include "engine/base/Ref.h"
+#include "engine/scene/EventListenerTouchOneByOne.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
 class Event;
-class EventListenerTouchOneByOne;
 class Touch;
 }
 class UILayer;
@@ -44,7 +46,7 @@ protected:
     bool _pressed = false;
     float _holdTime = 0.0f;
     bool _panelShown = false;
-    engine::EventListenerTouchOneByOne* _touchListener = nullptr;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
     UILayer* _itemDelegate = nullptr;
     bool _isUpgradeSkillPress = false;
 

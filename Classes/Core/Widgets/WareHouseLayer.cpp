@@ -22,7 +22,8 @@ WareHouseLayer::WareHouseLayer() {
 WareHouseLayer::~WareHouseLayer() {
     unschedule(schedule_selector(WareHouseLayer::updateWare));
     _sortArray.clear();
-    if (_barListener) getEventDispatcher()->removeEventListener(_barListener);
+    if (_barListener) getEventDispatcher()->removeEventListener(_barListener.get());
+    _barListener.reset();
 }
 
 bool WareHouseLayer::init() { return UILayer::init(); }

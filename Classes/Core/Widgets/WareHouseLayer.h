@@ -10,15 +10,17 @@
 // page is visible and lives as long as the page.
 //
 // Ownership: the hub scene owns the page; the scroll view, track and thumb
-// are its children (plain pointers). The dispatcher retains the listener
-// until the destructor removes it. Main thread only.
+// are its children (plain pointers). The page and the dispatcher both retain
+// the listener; the destructor removes it from the dispatcher. Main thread
+// only.
 
 #include "Core/Frame/UILayerNet.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
+#include "engine/scene/EventListenerTouchOneByOne.h"
 
 namespace engine {
 class Event;
-class EventListenerTouchOneByOne;
 class Node;
 class Touch;
 }
@@ -63,7 +65,7 @@ public:
 
 protected:
     engine::VariantList _sortArray;
-    engine::EventListenerTouchOneByOne* _barListener = nullptr;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _barListener;
     engine::Node* _barTrack = nullptr;
     engine::Node* _barThumb = nullptr;
     float _barTop = 0.0f;

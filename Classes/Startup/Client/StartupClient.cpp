@@ -65,13 +65,28 @@ void printSummary() {
     std::fflush(stdout);
 }
 
+// The publisher's login answers at once with the scripted account.
+void scriptHost() {
+    auto* simulated = dynamic_cast<host::SimulatedHost*>(host::currentHost());
+    if (!simulated) return;
+    simulated->registerStatic(host::kMainActivityClass, "loginOrvixgame", "()V", [simulated](const host::HostCall&) {
+        simulated->postNative(host::kMainActivityClass, "setUserInfo",
+                              {host::HostValue(g_options.sdkToken), host::HostValue(g_options.sdkUser),
+                               host::HostValue(0), host::HostValue::null(), host::HostValue::null()});
+        return host::HostValue();
+    });
+    simulated->registerStatic(host::kMainActivityClass, "fetchFacebookFriends", "()V");
+    simulated->registerStatic(
+        host::kMainActivityClass, "queryPaymentType",
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V");
+}
+
 class ClientApplication : public GameApplication {
 public:
     bool applicationLaunched() override {
+        scriptHost();
         StartupModule::install();
         if (!GameApplication::applicationLaunched()) return false;
-        // Layout files live in their own folder of the package assets.
-        engine::FileUtils::getInstance().addSearchPath("layouts");
         engine::Director::getInstance()->getScheduler()->schedule(
             [this](float) { watch(); }, this, 0.0f, false, "startup_client_watch");
         return true;
@@ -144,18 +159,6 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     host::HeadlessRunner runner(options);
-    host::SimulatedHost& simulated = runner.simulatedHost();
-    // The publisher's login answers at once with the scripted account.
-    simulated.registerStatic(host::kMainActivityClass, "loginOrvixgame", "()V", [&simulated](const host::HostCall&) {
-        simulated.postNative(host::kMainActivityClass, "setUserInfo",
-                             {host::HostValue(g_options.sdkToken), host::HostValue(g_options.sdkUser),
-                              host::HostValue(0), host::HostValue::null(), host::HostValue::null()});
-        return host::HostValue();
-    });
-    simulated.registerStatic(host::kMainActivityClass, "fetchFacebookFriends", "()V");
-    simulated.registerStatic(
-        host::kMainActivityClass, "queryPaymentType",
-        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V");
     const int code = runner.run();
     if (code != 0) return code;
     return g_reachedHub ? 0 : 1;

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "PlayerManager/TeamModeRecords.h"
+#include "PlayerStateFixture.h"
+
+namespace {
+
+// Kinds: 0 fox and 2 elk stand at position 1, 1 owl at position 0. Life is
+// 400 + 100 a level, armour 50 (elk 60). Levels: 100 experience each.
+VariantMap kindAttributes(double armour) {
+    const VariantList flat{VariantMap{{"level", 99}}};
+    return VariantMap{
+        {"InitValue", VariantList{VariantMap{{"Life", 400.0}, {"LifeRate", 1.0}, {"Armor", armour}, {"ArmorRate", 1.0}}}},
+        {"DeltaValue", VariantList{VariantMap{{"Life", VariantList{VariantMap{{"level", 99}, {"AddValue", 100.0}}}},
+                                              {"LifeRate", flat},
+                                              {"Armor", flat},
+                                              {"ArmorRate", flat}}}}};
+}
+
+VariantList desc(int animalID, int uniqueID, int exp) {
+    return VariantList{animalID, exp, 0, 0, -1, -1, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, uniqueID};
+}
+
+class FakeRecords : public TeamModeRecords {
+public:
+    VariantMap getAdvFriendDesc() override { return friendDesc; }
+    int getPlayerAnimalHpByUniqueID(int uniqueID) override {
+        ++lifeAsked[uniqueID];
+        auto it = life.find(uniqueID);
+        return it == life.end() ? kFullRiftLife : it->second;
+    }
+    int getMinRiftLevel() override { return minLevel; }
+
+    VariantMap friendDesc;
+    std::map<int, int> life;
+    std::map<int, int> lifeAsked;
+    int minLevel = 1;
+};
+
+class Teams : public PlayerStateFixture {
+protected:
+    void SetUp() override {
+        PlayerStateFixture::SetUp();
+        writeTable("Animal_ID.plist", VariantList{VariantMap{{"Name", "Fox"}, {"PositionID", 1}},
+                                                  VariantMap{{"Name", "Owl"}, {"PositionID", 0}},
+                                                  VariantMap{{"Name", "Elk"}, {"PositionID", 1}}});
+        writeTable("AllAnimalAttribute.plist",
+                   VariantMap{{"NormalAttribute", VariantList{kindAttributes(50.0), kindAttributes(50.0),
+                                                              kindAttributes(60.0)}}});
+        VariantList exp;
+        for (int level = 0; level < 30; ++level) exp.push_back(level * 100);
+        writeTable("ExpList_0.plist", exp);
+    }
+
+    // List ids 0..4: 7 fox level 1, 3 fox, 5 owl, 9 fox, 11 elk (level 0).
+    void loadTeams(const VariantList& teams, const VariantList& leaders) {
+        loadStatus({{"petlist", VariantList{desc(0, 7, 100), desc(0, 3, 0), desc(1, 5, 0), desc(0, 9, 0), desc(2, 11, 0)}},
+                    {"teamlist", teams},
+                    {"leadlist", leaders}});
+        pm().setTeamModeRecords(&records);
+    }
+
+    FakeRecords records;
+};
+
+TEST_F(Teams, SortKeysAreTheAttributesTheOrderRests) {
+    loadTeams({}, {});
+    EXPECT_EQ(pm().getAnimalHPByListID(0), 500);
+    EXPECT_EQ(pm().getAnimalHPByListID(1), 400);
+    EXPECT_EQ(pm().getAnimalDefendByListID(4), 60);
+    EXPECT_EQ(pm().getAnimalPositionIDByListID(2), 0);
+}
+
+TEST_F(Teams, OrderPutsFilledPositionsFirstByPositionLifeArmourAndListID) {
+    loadTeams({}, {});
+    records.friendDesc = VariantMap{{"userid", 40}, {"petdesc", desc(2, 0, 0)}};  // an elk: life 400, armour 60
+    struct Case {
+        const char* name;
+        VariantList before, after;
+    };
+    const Case cases[] = {
+        {"lower life first", {-1, 7, -1, 3}, {3, 7, -1, -1}},
+        {"equal keys: lower list id first", {9, 3}, {3, 9}},
+        {"lower armour first", {11, 9}, {9, 11}},
+        {"lower position first", {7, 3, 5}, {5, 3, 7}},
+        {"an id no longer owned sorts as empty", {42, 7, -1, 3}, {3, 7, 42, -1}},
+        {"the friend sorts by its own animal", {-2, 3, 7, 5}, {5, 3, -2, 7}},
+        {"empty and short lists", {-1}, {-1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VariantList list = c.before;
+        pm().bubbleSortGroup(list);
+        EXPECT_EQ(list, c.after);
+    }
+}
+
+TEST_F(Teams, LeaderIsLookedUpThroughItsPosition) {
+    loadTeams({VariantList{7, 3}, VariantList{-1, -1}, VariantList{5}}, {1, -1, 4});
+    EXPECT_EQ(pm().getLeaderUniqueID(0), 3);
+    EXPECT_EQ(pm().getLeaderListID(0), 1);
+    EXPECT_EQ(pm().getLeaderAnimalID(0), 0);
+    for (int team : {1, 2, 7}) {  // no leader, an index past the team, no such team
+        SCOPED_TRACE(team);
+        EXPECT_EQ(pm().getLeaderUniqueID(team), -1);
+        EXPECT_EQ(pm().getLeaderListID(team), -1);
+        EXPECT_EQ(pm().getLeaderAnimalID(team), -1);
+    }
+}
+
+TEST_F(Teams, LeaderIsTheFirstPositionHoldingTheAnimalAndAnAbsentOneChangesNothing) {
+    loadTeams({Variant(VariantList{7, 3, 7})}, {1});  // a lone list element would copy the list
+    pm().setGroupLeader(0, 7);
+    EXPECT_EQ(pm().getLeaderUniqueID(0), 7);
+    pm().setGroupLeader(0, 3);
+    pm().setGroupLeader(0, 99);
+    EXPECT_TRUE(_app.log().contains("function:setGroupLeader"));
+    EXPECT_EQ(pm().getLeaderUniqueID(0), 3);
+}
+
+TEST_F(Teams, MembersAreSetByListIDAndCountedByUniqueID) {
+    loadTeams({VariantList{7, -1, 3}, VariantList{-1}}, {0, -1});
+    pm().setGroupMember(0, 1, 2);
+    EXPECT_EQ(pm().getGroupList(0), (VariantList{7, 5, 3}));
+    pm().setGroupMember(0, 0, -1);
+    EXPECT_EQ(pm().getGroupList(0), (VariantList{-1, 5, 3}));
+    EXPECT_EQ(pm().getCurrentGroupMemberCountByGroup(0), 2);
+    EXPECT_EQ(pm().getCurrentGroupMemberCountByGroup(1), 0);
+
+    pm().setGroupMember(0, 3, 2);  // no such position
+    pm().setGroupMember(5, 0, 2);  // no such team
+    EXPECT_EQ(pm().getGroupList(0), (VariantList{-1, 5, 3}));
+    EXPECT_TRUE(pm().getGroupList(5).empty());
+    EXPECT_TRUE(_app.log().contains("function:setGroupMember"));
+
+    EXPECT_TRUE(pm().isAnimalInUseByListID(2, 0));
+    EXPECT_FALSE(pm().isAnimalInUseByListID(2, 1));
+    EXPECT_TRUE(pm().isAnimalInUseByListID(1));
+    EXPECT_FALSE(pm().isAnimalInUseByListID(0));
+    EXPECT_FALSE(pm().isAnimalInUseByListID(9));
+}
+
+TEST_F(Teams, RiftCleanUpDropsFallenUnderLevelAndUnownedMembers) {
+    struct Case {
+        const char* name;
+        VariantList before, after;
+        bool removed;
+    };
+    // 7 is at level 1; 3 and 9 at level 0 (below a floor of 1 only in the second case).
+    const Case cases[] = {
+        {"a fallen member leaves and the rest move up", {7, 3, 9, -1}, {7, 9, -1, -1}, true},
+        {"nobody to drop", {7, -1, 9, -1}, {7, -1, 9, -1}, false},
+        {"an animal sold since the team was saved", {42, 7}, {7, -1}, true},
+    };
+    records.life = {{3, 0}};
+    records.minLevel = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadTeams({VariantList{}, VariantList{}, c.before}, {});
+        EXPECT_EQ(pm().removeIllegalMemederInRiftGroup(), c.removed);
+        EXPECT_EQ(pm().getGroupList(PlayerManager::kRiftTeam), c.after);
+    }
+    records.minLevel = 1;
+    loadTeams({VariantList{}, VariantList{}, VariantList{9, 7, 11}}, {});
+    EXPECT_TRUE(pm().removeIllegalMemederInRiftGroup());
+    EXPECT_EQ(pm().getGroupList(PlayerManager::kRiftTeam), (VariantList{7, -1, -1}));
+    EXPECT_EQ(records.lifeAsked.count(42), 0u) << "an unowned id is not asked about";
+}
+
+TEST_F(Teams, TeamSizeAndAutoBattleFollowThePlayerLevel) {
+    setConstants({{"AUTO_BATTLE_DEFAULT_ENABLE", false}, {"AUTO_BATTLE_UNLOCK_PLAYER_LEVEL", 1}});
+    loadStatus({{"exp", 99}});
+    EXPECT_EQ(pm().getPlayerMaxGroupAnimalCount(), 3);
+    EXPECT_FALSE(pm().canAutoBattle());
+    pm().addPlayerExp(1);
+    EXPECT_EQ(pm().getPlayerMaxGroupAnimalCount(), 4);
+    EXPECT_EQ(pm().getPlayerMaxGroupAnimalCountByLevel(0), 3);
+    EXPECT_TRUE(pm().canAutoBattle());
+    setConstants({{"AUTO_BATTLE_DEFAULT_ENABLE", true}, {"AUTO_BATTLE_UNLOCK_PLAYER_LEVEL", 50}});
+    EXPECT_TRUE(pm().canAutoBattle());
+}
+
+}  // namespace
