@@ -7,6 +7,7 @@ packages=(
   libboost-dev libboost-thread-dev libcurl4-openssl-dev libssl-dev libpng-dev
   libbox2d-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

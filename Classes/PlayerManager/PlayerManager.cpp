@@ -1445,7 +1445,10 @@ int staminaCycle() { return DataManager::getInstance()->getConstantParam("STAMIN
 
 NetManager& PlayerManager::net() const { return _net ? *_net : *NetManager::getInstance(); }
 
-void PlayerManager::askEnergy() { net().sendMessage(MSG_ASK_ENERGY); }
+void PlayerManager::askEnergy() {
+    _energyRequested = true;
+    net().sendMessage(MSG_ASK_ENERGY);
+}
 
 void PlayerManager::applyEnergyReply(const VariantMap& reply) {
     if (reply.count("errno")) {
@@ -1462,9 +1465,10 @@ void PlayerManager::applyEnergyReply(const VariantMap& reply) {
 }
 
 void PlayerManager::managerCheck(float) {
-    NetManager& facade = net();
-    if (facade.newMessage(MSG_ASK_ENERGY) == 1 && facade.receieveMessage(MSG_ASK_ENERGY) == 1) {
-        const VariantMap reply = facade.getReceieveBody();  // the facade's copy goes with the next take
+    // Only askEnergy sends the query; until it has, the tick leaves the
+    // facade (and its connection) unmade.
+    if (_energyRequested && net().newMessage(MSG_ASK_ENERGY) == 1 && net().receieveMessage(MSG_ASK_ENERGY) == 1) {
+        const VariantMap reply = net().getReceieveBody();  // the facade's copy goes with the next take
         applyEnergyReply(reply);
     }
 

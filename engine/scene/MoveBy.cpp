@@ -24,11 +24,14 @@ MoveBy* MoveBy::clone() const { return create(_duration, _delta); }
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _start = target->getPosition();
+    _previous = _start;
 }
 
 void MoveBy::update(float t) {
     if (!_target) return;
-    _target->setPosition(_start + _delta * (t >= 1.0f ? 1.0f : t));
+    _start = _start + (_target->getPosition() - _previous);
+    _previous = _start + _delta * (t >= 1.0f ? 1.0f : t);
+    _target->setPosition(_previous);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
-// Moves the node by an offset from where it stands at the start.
+// Moves the node by an offset from where it stands at the start. Moves made
+// by others meanwhile (another MoveBy in a Spawn, game code) are kept and
+// added to, so parallel relative moves add up.
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/ActionInterval.h"
@@ -16,6 +18,7 @@ public:
 
 protected:
     Vec2 _start;
+    Vec2 _previous;  // where this action last put the node
     Vec2 _delta;
 };
 

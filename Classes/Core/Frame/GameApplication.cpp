@@ -10,6 +10,10 @@
 #include "Core/Frame/ShopManager.h"
 #include "Core/LocalizationManager.h"
 #include "Core/SoundController.h"
+#include "PlayerManager/AchievementManager.h"
+#include "PlayerManager/DailyQuestManager.h"
+#include "PlayerManager/PlayerManager.h"
+#include "PlayerManager/PlayerStateEvents.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -85,6 +89,18 @@ std::vector<std::string> GameApplication::buildSearchPaths() {
     return paths;
 }
 
+// The player state cannot see the scene side (it sits below it), so the
+// banners, pushes and fatal errors are connected here, once.
+void GameApplication::connectGameServices() {
+    SceneManager* scenes = SceneManager::getInstance();
+    PlayerManager::getInstance()->setSceneEvents(scenes);
+    PlayerStateEvents::install();
+    AchievementManager::getInstance()->setIndicatorPresenter(
+        [](int index, int value) { return SceneManager::getInstance()->showAchievementIndicator(index, value); });
+    DailyQuestManager::getInstance()->setIndicatorPresenter(
+        [](int questID) { return SceneManager::getInstance()->showQuestIndicator(questID); });
+}
+
 bool GameApplication::applicationLaunched() {
     engine::Director* director = engine::Director::getInstance();
     if (!director->getOpenGLView()) {
@@ -111,6 +127,7 @@ bool GameApplication::applicationLaunched() {
 
     LocalNotification::getInstance()->cancelAllNotify();
     ShopManager::getInstance();
+    connectGameServices();
     SceneManager::getInstance()->runIntroScene();
     return true;
 }

@@ -25,4 +25,8 @@ public:
     // The engine's paths, the twenty folders, the external "Background"
     // folder when the host names its package, the writable path last.
     static std::vector<std::string> buildSearchPaths();
+
+    // Hands the scene side to the player state: fatal errors, server pushes
+    // and the achievement and quest banners.
+    static void connectGameServices();
 };

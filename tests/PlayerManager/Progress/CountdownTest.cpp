@@ -126,6 +126,7 @@ TEST_F(Countdown, SecondsUntilFull) {
 TEST_F(Countdown, StaminaReplyIsAppliedFirstAndCountedInTheSameTick) {
     CountingDelegate delegate;
     pm().energyChangeDelegate = &delegate;
+    pm().askEnergy();  // no connection: not sent, but the reply below answers it
     queueReply(MSG_ASK_ENERGY, R"({"energy":3,"energytime":100,"skillpoint":2,"skillcd":50,"timer_array":[10,20,30]})");
     pm().managerCheck(0.0f);
     EXPECT_EQ(get().energy, 3);
@@ -143,6 +144,7 @@ TEST_F(Countdown, StaminaReplyWithAnErrorOrNothingInItAppliesNothing) {
     CountingDelegate delegate;
     pm().energyChangeDelegate = &delegate;
     set({5, 50, 2, 50, 0, 0, 0});
+    pm().askEnergy();
     queueReply(MSG_ASK_ENERGY, R"({"errno":307,"energy":9})");
     pm().managerCheck(0.0f);
     ASSERT_EQ(scene.fatals.size(), 1u);
@@ -154,9 +156,7 @@ TEST_F(Countdown, StaminaReplyWithAnErrorOrNothingInItAppliesNothing) {
 }
 
 TEST_F(Countdown, AskingForStaminaSendsItsRequestWithoutWaiting) {
-    _net->setSocketIp("127.0.0.1");
-    _net->setSocketPort("1");
-    _net->connectSocket();
+    connectFacade();
     pm().askEnergy();
     message parked;
     ASSERT_TRUE(zq_sockets::singleton().get_msg_of_send_error(parked));

@@ -133,6 +133,20 @@ protected:
         zq_sockets::singleton().add_msg_of_receive(reply, MSG_RESULT_RECEIVED);
     }
 
+    // Queues a server push (a frame without a sequence number).
+    void queuePush(uint32_t id, const std::string& body) {
+        message push;
+        push.client_encode(body, id);
+        zq_sockets::singleton().add_msg_of_receive(push, MSG_RESULT_RECEIVED);
+    }
+
+    // A connection id for the push check; port 1 on loopback refuses at once.
+    void connectFacade() {
+        _net->setSocketIp("127.0.0.1");
+        _net->setSocketPort("1");
+        _net->connectSocket();
+    }
+
     engine::HeadlessDirector _app;
     FatalRecorder scene;
     engine::Scheduler _netScheduler;

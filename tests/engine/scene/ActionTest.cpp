@@ -101,6 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"SpawnRunsSideBySide",
                      [] { return Spawn::create(MoveTo::create(1.0f, Vec2(100, 0)), FadeTo::create(0.5f, 0)); },
                      nullptr, 2, [](const Node* n) { return n->getPosition() == Vec2(50, 0) && n->getOpacity() == 0; }},
+        PropertyCase{"ParallelRelativeMovesAddUp",
+                     [] { return Spawn::create(MoveBy::create(1.0f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 10))); },
+                     nullptr, 1, [](const Node* n) { return n->getPosition() == Vec2(25, 5); }},
+        PropertyCase{"ParallelRelativeMovesEndAtTheSumOfTheirOffsets",
+                     [] { return Spawn::create(MoveBy::create(1.0f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 10))); },
+                     nullptr, 4, [](const Node* n) { return n->getPosition() == Vec2(100, 10); }},
         PropertyCase{"RepeatAddsUp", [] { return Repeat::create(MoveBy::create(0.5f, Vec2(10, 0)), 3); }, nullptr, 6,
                      [](const Node* n) { return n->getPosition() == Vec2(30, 0) && n->getNumberOfRunningActions() == 0; }}),
     [](const ::testing::TestParamInfo<PropertyCase>& info) { return info.param.name; });

@@ -1,0 +1,243 @@
+// The start-up road end to end against the local game server on loopback.
+
+#include <nlohmann/json.hpp>
+
+#include "PlayerManager/PlayerManager.h"
+#include "Startup/EnterNameLayer.h"
+#include "Startup/InitLoadingLayer.h"
+#include "Startup/IntroduceLayer.h"
+#include "Startup/MaintainLayer.h"
+#include "Startup/StartupFixture.h"
+#include "Startup/UpdateAppLayer.h"
+#include "engine/controls/TextInput.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+enum : uint32_t {
+    kNoticeList = 1007, kCreateAccount = 2001, kLogin = 2002, kLoginBonus = 2007, kStatus = 2008,
+    kSdkLogin = 2020, kRelateFacebook = 2021, kFriendList = 3001, kMailList = 3006, kFacebookFriends = 3017,
+    kRiftTeam = 5016, kAchievements = 6000, kQuests = 8000,
+};
+
+const std::vector<uint32_t> kLoadChain = {kStatus, kRiftTeam, kMailList, kFriendList, kFacebookFriends,
+                                          kAchievements, kNoticeList, kLoginBonus, kQuests};
+
+std::vector<uint32_t> join(std::vector<uint32_t> head, const std::vector<uint32_t>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+json parsed(const std::string& text) { return json::parse(text, nullptr, false); }
+
+}  // namespace
+
+TEST_F(StartupTest, ReturningPlayerWalksTheStepsAndTheLoadChainInOrderAndLandsOnTheHubWithThePushTimerOn) {
+    enterGame();
+    ASSERT_TRUE(reachHub());
+
+    EXPECT_EQ(machine->getStepTrace(), (std::vector<int>{1, 7, 5, 6, 26, 16, 17, 18, 19, 25, 20, 22, 23, 27, 21}));
+    EXPECT_EQ(requestIds(), join({kSdkLogin}, kLoadChain));
+    EXPECT_EQ(parsed(bodyOf(kSdkLogin)), (json{{"userid", "sdk-1001"}, {"token", "token-1001"}, {"time", ""}}));
+    EXPECT_EQ(parsed(bodyOf(kStatus)), (json{{"language", 1}}));
+    for (uint32_t id : {kRiftTeam, kMailList, kFriendList, kFacebookFriends, kAchievements, kNoticeList, kLoginBonus,
+                        kQuests})
+        EXPECT_EQ(parsed(bodyOf(id)), json(nullptr)) << id;
+
+    EXPECT_TRUE(net->isNotifyTimerOn());
+    EXPECT_EQ(account->getPlayerID(), 5001);
+    EXPECT_EQ(PlayerManager::getInstance()->getPlayerName(), "Tamsin");
+    EXPECT_EQ(PlayerManager::getInstance()->getPlayerGold(), 15230);
+    EXPECT_TRUE(PlayerManager::getInstance()->getFirstLogin());
+    EXPECT_EQ(net->getGameNoticeList().size(), 1u);
+    EXPECT_TRUE(scenes->getCanLocalNotify());
+}
+
+TEST_F(StartupTest, NewPlayerGoesThroughIntroductionAndNameEntryAndKeepsTheLanguageChosenBefore) {
+    ASSERT_TRUE(game.loadFixture(fixturePath("new_player.json")));
+    account->setLanguage(2);
+    account->saveData();
+    enterGame();
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<IntroduceLayer*>(initScene()->getChildByTag(InitScene::kIntroTag)); }));
+    settle(30);
+    EXPECT_EQ(requestIds(), (std::vector<uint32_t>{kSdkLogin})) << "nothing is sent before a name";
+    EXPECT_EQ(account->getLanguage(), 2);
+    EXPECT_EQ(account->getPlayerID(), 0) << "the stored account is cleared";
+
+    dynamic_cast<IntroduceLayer*>(initScene()->getChildByTag(InitScene::kIntroTag))->okPress(nullptr);
+    auto* entry = dynamic_cast<EnterNameLayer*>(initScene()->getChildByTag(InitScene::kIntroTag));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(engine::TextInput::typeText("Pip"));
+    ASSERT_TRUE(engine::TextInput::pressReturn());
+    ASSERT_TRUE(reachHub());
+
+    EXPECT_EQ(requestIds(), join({kSdkLogin, kCreateAccount, kLogin}, kLoadChain));
+    EXPECT_EQ(parsed(bodyOf(kCreateAccount)), (json{{"nickname", "Pip"}, {"name", "sdk-1001"}, {"token", "token-1001"},
+                                                    {"platform", 7}, {"platform_desc", "android"}}));
+    EXPECT_EQ(parsed(bodyOf(kLogin)), (json{{"userid", 6001}, {"pwd", "dev-6001"}}));
+    EXPECT_EQ(parsed(bodyOf(kStatus)), (json{{"language", 2}}));
+    EXPECT_EQ(game.createdAccounts(), 1);
+    EXPECT_EQ(PlayerManager::getInstance()->getPlayerName(), "Pip");
+    EXPECT_EQ(machine->getStepTrace(),
+              (std::vector<int>{1, 7, 5, 6, 26, 11, 12, 14, 16, 17, 18, 19, 25, 20, 22, 23, 27, 21}));
+}
+
+TEST_F(StartupTest, DataUpdateDownloadsUnpacksAndRecordsTheVersionThenAsksTheGateAgainAndConnects) {
+    game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");
+    enterGame();
+    ASSERT_TRUE(reachHub());
+
+    EXPECT_EQ(server.http_requests(devserver::GameLogic::kArchivePath), 1u);
+    EXPECT_EQ(server.http_requests(devserver::GameLogic::kGatePath), 2u);
+    EXPECT_EQ(account->getGameVersion(), "1.9.1");
+    EXPECT_TRUE(files().isFileExist(dir() + "PatchAllGamePlist_0.plist"));
+    EXPECT_TRUE(DataManager::getInstance()->isTableCached("Animal_ID.plist"));
+    const std::vector<int>& trace = machine->getStepTrace();
+    ASSERT_GE(trace.size(), 4u);
+    EXPECT_EQ(std::vector<int>(trace.begin(), trace.begin() + 4), (std::vector<int>{1, 3, 0, 1}));
+    // The version survives in the saved store.
+    account->resetState();
+    account->loadData();
+    EXPECT_EQ(account->getGameVersion(), "1.9.1");
+}
+
+TEST_F(StartupTest, UnpackFailureHaltsUnderTheFatalDialogWithoutAnyRequestOrNewVersion) {
+    game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");
+    game.setArchiveBytes("this is not a zip archive");
+    enterGame();
+    ASSERT_TRUE(stepUntil([&] { return fatalDialog() != nullptr; }));
+    settle();
+    EXPECT_EQ(fatalNumber(), "99998");
+    EXPECT_EQ(machine->getStep(), -1);
+    EXPECT_EQ(account->getGameVersion(), "1.9.0");
+    EXPECT_EQ(server.accepted_sessions(), 0);
+}
+
+TEST_F(StartupTest, FailedDownloadAsksTheGateAgain) {
+    game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");
+    game.setArchiveBytes("", 404);
+    enterGame();
+    ASSERT_TRUE(stepUntil([&] { return server.http_requests(devserver::GameLogic::kGatePath) >= 2; }));
+    EXPECT_EQ(account->getGameVersion(), "1.9.0");
+    EXPECT_FALSE(files().isFileExist(dir() + "GamePlist.zip"));
+}
+
+TEST_F(StartupTest, GateNoticesReplaceTheMachineAndConnectNothing) {
+    struct Case {
+        devserver::GateMode mode;
+        bool maintenance;
+    };
+    for (const Case& c : {Case{devserver::GateMode::Maintenance, true}, Case{devserver::GateMode::AppUpdate, false}}) {
+        SCOPED_TRACE(c.maintenance ? "maintenance" : "application update");
+        server.clear_received();
+        game.setGateMode(c.mode);
+        LoginLayer* login = openTitle();
+        ASSERT_NE(login, nullptr);
+        login->enterGamePress(nullptr);
+        ASSERT_TRUE(stepUntil([&] {
+            for (engine::Node* child : initScene()->getChildren())
+                if (c.maintenance ? dynamic_cast<MaintainLayer*>(child) != nullptr
+                                  : dynamic_cast<UpdateAppLayer*>(child) != nullptr)
+                    return true;
+            return false;
+        }));
+        settle(30);
+        EXPECT_EQ(initScene()->getInitNode(), nullptr);
+        EXPECT_EQ(initScene()->getChildByTag(InitScene::kLoadingTag), nullptr) << "the loading screen goes too";
+        EXPECT_EQ(server.accepted_sessions(), 0);
+        EXPECT_EQ(fatalDialog(), nullptr);
+    }
+}
+
+TEST_F(StartupTest, GateUpdateWithTheSameVersionRaisesTheNetworkErrorInsteadOfHanging) {
+    game.setGateMode(devserver::GateMode::DataUpdate, "1.9.0.7");
+    enterGame();
+    ASSERT_TRUE(stepUntil([&] { return fatalDialog() != nullptr; }));
+    EXPECT_EQ(fatalTimeline(), FatalErrorLayer::timelineFor(FATAL_DIALOG_NUMBER, 105));
+    EXPECT_EQ(machine->getStep(), -1);
+    EXPECT_EQ(server.http_requests(devserver::GameLogic::kArchivePath), 0u);
+}
+
+TEST_F(StartupTest, LoadStepWithAnErrnoStopsTheChainUnderTheFatalDialog) {
+    server.on(kMailList, [](const nlohmann::json&, devserver::DevSession&) {
+        devserver::DevReply reply;
+        reply.body = {{"errno", 400}};
+        return reply;
+    });
+    enterGame();
+    ASSERT_TRUE(stepUntil([&] { return fatalDialog() != nullptr; }));
+    settle();
+    EXPECT_EQ(fatalNumber(), "400");
+    EXPECT_EQ(machine->getStep(), -1);
+    EXPECT_EQ(requestIds(), (std::vector<uint32_t>{kSdkLogin, kStatus, kRiftTeam, kMailList}));
+    EXPECT_EQ(hub(), nullptr);
+}
+
+TEST_F(StartupTest, LoginElsewhereDuringTheLoadRaisesTheMultipleLoginDialogOnTheHub) {
+    server.on(kMailList, [](const nlohmann::json&, devserver::DevSession&) {
+        devserver::DevReply reply;
+        reply.body = {{"list", nlohmann::json::array()}};
+        reply.pushes.push_back({2006, nlohmann::json::object()});
+        return reply;
+    });
+    enterGame();
+    ASSERT_TRUE(reachHub());
+    ASSERT_TRUE(stepUntil([&] { return fatalDialog() != nullptr; }));
+    EXPECT_EQ(fatalTimeline(), FatalErrorLayer::timelineFor(FATAL_DIALOG_MULTIPLE_LOGIN, 0));
+}
+
+TEST_F(StartupTest, ReEntryAfterALanguageChangeSendsThePlayerStatusFirstInTheNewLanguage) {
+    enterGame();
+    ASSERT_TRUE(reachHub());
+    const std::size_t gateRequests = server.http_requests(devserver::GameLogic::kGatePath);
+    server.clear_received();
+    account->setLanguage(3);
+    account->saveData();
+
+    openTitle(true);
+    ASSERT_NE(initScene(), nullptr);
+    EXPECT_EQ(initScene()->getLoginLayer(), nullptr);
+    machine = initScene()->getInitNode();
+    ASSERT_NE(machine.get(), nullptr);
+    ASSERT_TRUE(reachHub());
+
+    EXPECT_EQ(requestIds(), kLoadChain);
+    EXPECT_EQ(parsed(bodyOf(kStatus)), (json{{"language", 3}}));
+    EXPECT_EQ(server.http_requests(devserver::GameLogic::kGatePath), gateRequests);
+    EXPECT_EQ(machine->getStepTrace().front(), InitNode::kReEnterStep);
+}
+
+TEST_F(StartupTest, FacebookRelationWaitsForTheFriendListButAtMostFiveSeconds) {
+    struct Case {
+        const char* name;
+        bool hostDeliversFriends;
+        std::vector<uint32_t> requests;
+    };
+    const Case cases[] = {
+        {"friends delivered", true, join({kSdkLogin, kRelateFacebook}, kLoadChain)},
+        {"friends never come", false, join({kSdkLogin}, kLoadChain)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clear_received();
+        facebookFlag = 1;
+        facebookId = "fb-77";
+        facebookName = "Tam S";
+        facebookFriends.reset(c.hostDeliversFriends ? new host::HostValue(std::vector<std::string>{"fb-1", "fb-2"})
+                                                    : nullptr);
+        ThirdPartySDKManager::getInstance()->resetState();
+        enterGame();
+        ASSERT_TRUE(stepUntil([&] { return machine->getStep() == 28; }));
+        const double waitStart = engine::clock().now();
+        ASSERT_TRUE(reachHub());
+        EXPECT_EQ(requestIds(), c.requests);
+        if (c.hostDeliversFriends) {
+            EXPECT_EQ(parsed(bodyOf(kRelateFacebook)),
+                      (json{{"facebook", "fb-77"}, {"facebookname", "Tam S"}, {"facebooks", {"fb-1", "fb-2"}}}));
+        } else {
+            EXPECT_GE(engine::clock().now() - waitStart, 5.0);
+        }
+        EXPECT_FALSE(FacebookController::getInstance()->isAccountLogged());
+    }
+}
