@@ -218,8 +218,6 @@ namespace {
 constexpr const char* kManagerCheckKey = "NetManager::managerCheck";
 constexpr const char* kNotifyCheckKey = "NetManager::notifyCheck";
 constexpr const char* kMaintainPasswordFile = "Maintain.Password";
-// A store holds far fewer; this only bounds the loop against a broken one.
-constexpr int kMaxPurchaseMessagesPerPass = 1000;
 
 zq_sockets& transport() { return zq_sockets::singleton(); }
 
@@ -493,45 +491,15 @@ void NetManager::notifyCheck(float) {
     takePurchasePush();
 }
 
-// Queuing looks the request up again by sequence number, so the request is
-// put back on record first; otherwise the reply would lose the body of the
-// request it answers. The record has no writer, so no connection close moves
-// it to the resend store, and it is only put there while the store has room.
-void NetManager::requeueReply(message& reply) {
-    zq_sockets& queue = transport();
-    if (reply.answered_id != 0 && queue.send_ok_count() < zq_sockets::kMaxSendOk) {
-        message request;
-        request.client_encode(reply.answered_body, reply.answered_id);
-        request.set_seqno(reply.get_seqno());
-        queue.add_msg_of_send_ok(request);
-    }
-    queue.add_msg_of_receive(reply, MSG_RESULT_RECEIVED);
-}
-
-// 1004 is both a push and the reply to the store's receipt check. Only a
-// push (sequence number 0) with all four balances and no "errno" is applied,
-// so an error reply can never zero the balances; replies go back to the
-// queue for the store manager, newest still last.
+// 1004 is both a push and the reply to the store's receipt check. Only the
+// newest push (sequence number 0) is taken, so replies stay queued for the
+// store manager; one with an "errno" or without all four balances is
+// ignored, so it can never zero them.
 void NetManager::takePurchasePush() {
-    std::vector<message> taken;  // newest first
-    message msg;
-    while (static_cast<int>(taken.size()) < kMaxPurchaseMessagesPerPass &&
-           transport().get_msg_of_receive(MSG_PURCHASE_CHECK, msg))
-        taken.push_back(msg);
-    if (taken.empty()) return;
+    message push;
+    if (!transport().get_push_of_receive(MSG_PURCHASE_CHECK, push)) return;
 
-    int pushIndex = -1;
-    for (std::size_t i = 0; i < taken.size(); ++i) {
-        if (taken[i].get_seqno() == 0) {
-            pushIndex = static_cast<int>(i);
-            break;
-        }
-    }
-    for (std::size_t i = taken.size(); i-- > 0;)
-        if (static_cast<int>(i) != pushIndex) requeueReply(taken[i]);
-    if (pushIndex < 0) return;
-
-    VariantMap body = jsonTextToMap(taken[static_cast<std::size_t>(pushIndex)].body_text());
+    VariantMap body = jsonTextToMap(push.body_text());
     static const char* const kBalances[] = {"jewel", "vipday", "vipexp", "firstpurchaseflags"};
     bool complete = !body.count("errno");
     for (const char* key : kBalances) complete = complete && body.count(key);

@@ -170,7 +170,6 @@ private:
     // Takes the newest queued message of that id; its body parsed into *body.
     bool takeMessage(_MsgEnum id, engine::VariantMap* body);
     void takePurchasePush();
-    void requeueReply(message& reply);
     const engine::VariantMap* noticeAt(int index) const;
     const engine::VariantMap* serverEntry(int id) const;
 

@@ -125,17 +125,20 @@ void base_socket::do_close() {
     boost::system::error_code ignored;
     _socket.close(ignored);
     _login_state.store(0);
-    _owner.move_send_ok_to_send_error(this);
-    drain_send_queue();
+    // A connection given up by close_scoket belongs to a finished session.
+    bool discard = remove_when_closed();
+    _owner.move_send_ok_to_send_error(this, discard);
+    drain_send_queue(discard);
     change_net_state(NET_STATE_CLOSED);
 }
 
-void base_socket::drain_send_queue() {
+void base_socket::drain_send_queue(bool discard) {
     std::deque<std::shared_ptr<message>> left;
     {
         std::lock_guard<std::mutex> lock(_send_queue_mutex);
         left.swap(_send_queue);
     }
+    if (discard) return;
     // Unwritten requests wait for the resend; heartbeats, lookups and login
     // replays are made again by the supervisor.
     for (auto& pending : left) {

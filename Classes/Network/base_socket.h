@@ -31,7 +31,8 @@ public:
     // NET_STATE_CLOSING, then do_close() on the I/O thread.
     void close();
     // Closes the socket and hands this connection's unanswered and unwritten
-    // requests to the resend store. Runs on the I/O thread.
+    // game requests to the resend store (drops them once remove_when_closed
+    // is set). Runs on the I/O thread.
     void do_close();
     // close(), wait (at most 2 s) until closed, connect() again.
     void reset_connect();
@@ -72,8 +73,8 @@ private:
     void handle_read_body(uint64_t generation, const boost::system::error_code& error);
     void handle_write(uint64_t generation, const std::shared_ptr<message>& written,
                       const boost::system::error_code& error);
-    // Moves what still waits in the send queue after a break.
-    void drain_send_queue();
+    // Moves what still waits in the send queue after a break (or drops it).
+    void drain_send_queue(bool discard);
 
     zq_sockets& _owner;
     boost::asio::io_context& _io;

@@ -103,8 +103,10 @@ void zq_sockets::close_scoket(int32_t id) {
     clear_all();
     auto connection = find_socket(id);
     if (!connection) return;
-    connection->close();
+    // Flagged first: its close then drops what it still holds instead of
+    // parking it for the next connection.
     connection->set_remove_when_closed();
+    connection->close();
 }
 
 std::shared_ptr<base_socket> zq_sockets::find_socket(int32_t id) {
@@ -279,6 +281,18 @@ bool zq_sockets::get_msg_of_receive(uint32_t id, message& out) {
     return false;
 }
 
+bool zq_sockets::get_push_of_receive(uint32_t id, message& out) {
+    std::lock_guard<std::mutex> lock(_receive_mutex);
+    for (auto it = _msg_of_receive.rbegin(); it != _msg_of_receive.rend(); ++it) {
+        if (it->get_id() != id || it->get_seqno() != 0) continue;
+        out = *it;
+        _msg_of_receive.erase(std::next(it).base());
+        ++_updataTime;
+        return true;
+    }
+    return false;
+}
+
 bool zq_sockets::is_reset_due() {
     std::lock_guard<std::mutex> lock(_receive_mutex);
     return _oldest_time.load() != 0 || !_msg_of_receive.empty();
@@ -360,13 +374,16 @@ bool zq_sockets::get_msg_of_send_ok(message& out) {
     return true;
 }
 
-void zq_sockets::move_send_ok_to_send_error(const base_socket* writer) {
+void zq_sockets::move_send_ok_to_send_error(const base_socket* writer, bool discard) {
     std::vector<message> moved;
     {
         std::lock_guard<std::mutex> lock(_send_ok_mutex);
         for (auto it = _msg_of_send_ok.begin(); it != _msg_of_send_ok.end();) {
             if (it->second.writer == writer) {
-                moved.push_back(std::move(it->second.msg));
+                // A parked lookup would be resent on the game connection,
+                // whose 104 reply then closes it; a parked login replay would
+                // log in twice.
+                if (!discard) moved.push_back(std::move(it->second.msg));
                 it = _msg_of_send_ok.erase(it);
             } else {
                 ++it;
@@ -472,7 +489,9 @@ void zq_sockets::supervise_once() {
     {
         std::lock_guard<std::mutex> lock(_socket_mutex);
         for (auto it = _account_sockets.begin(); it != _account_sockets.end(); ++it) {
-            if ((*it)->net_state() == NET_STATE_CLOSED) {
+            // A lookup whose connect failed never closes; it goes the same way.
+            NetState state = (*it)->net_state();
+            if (state == NET_STATE_CLOSED || state == NET_STATE_CONNECT_FAILED) {
                 _account_sockets.erase(it);
                 break;
             }

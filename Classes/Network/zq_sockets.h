@@ -75,6 +75,9 @@ public:
     int32_t send(int32_t id, message& msg);
     bool new_msg(uint32_t id);
     bool get_msg_of_receive(uint32_t id, message& out);
+    // Takes the most recently queued push (sequence number 0) with that id;
+    // replies of the same id stay queued in their order.
+    bool get_push_of_receive(uint32_t id, message& out);
     void add_msg_of_receive(message& msg, MsgResult result);
     void clear_all();
 
@@ -98,8 +101,11 @@ public:
     void add_msg_of_send_ok(const message& msg, const base_socket* writer = nullptr);
     bool get_msg_of_send_ok(uint32_t seqno, message& out);
     bool get_msg_of_send_ok(message& out);
-    // Moves the unanswered requests written by writer to the resend store.
-    void move_send_ok_to_send_error(const base_socket* writer);
+    // Takes the records written by writer out of the unanswered store. Game
+    // requests (sequence number 100 or more) go to the resend store unless
+    // discard is set; heartbeats, login replays and lookups are dropped,
+    // since the supervisor makes them again.
+    void move_send_ok_to_send_error(const base_socket* writer, bool discard = false);
     void add_msgSendTimeList(uint32_t seqno, uint32_t id);
     void del_msgSendTimeList(uint32_t seqno);
     void updata_time_of_send_ok();

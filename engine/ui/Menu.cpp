@@ -97,11 +97,25 @@ void Menu::onTouchEnded(Touch* touch, Event*) {
 
 void Menu::onTouchCancelled(Touch* touch, Event*) {
     if (touch->getID() != _trackedTouch) return;
+    dropHeldPress();
+}
+
+void Menu::dropHeldPress() {
     _trackedTouch = -1;
     if (MenuItem* item = _selectedItem) {
         _selectedItem = nullptr;
         item->unselected();
     }
+}
+
+void Menu::onExit() {
+    dropHeldPress();
+    Layer::onExit();
+}
+
+void Menu::pause() {
+    dropHeldPress();
+    Layer::pause();
 }
 
 void Menu::removeChild(Node* child, bool cleanup) {

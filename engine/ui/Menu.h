@@ -42,12 +42,17 @@ public:
 
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
+    // A held press is dropped (its item unselected): the end of that touch
+    // never reaches a menu that is not running or is paused.
+    void onExit() override;
+    void pause() override;
 
     Menu() = default;
     ~Menu() override;
 
 private:
     bool isShownOnScreen() const;
+    void dropHeldPress();
 
     EventListenerTouchOneByOne* _listener = nullptr;  // held by the dispatcher
     MenuItem* _selectedItem = nullptr;                // a child, not retained

@@ -5,9 +5,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <zlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <utility>
+
 #include <boost/asio.hpp>
 
 #include "TransportFixture.h"
+#include "Network/NetCodec.h"
 #include "tools/devserver/DevFrame.h"
 
 using devserver::DevFrame;
@@ -23,6 +31,33 @@ std::size_t receivedWithSeqno(const DevServer& server, uint32_t id, uint32_t seq
     std::size_t n = 0;
     for (auto& r : server.received()) n += r.id == id && r.seqno == seqno;
     return n;
+}
+
+std::size_t entriesIn(const char* folder) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
+}
+
+// Open descriptors and threads of this process.
+struct Resources {
+    std::size_t fds = entriesIn("/proc/self/fd");
+    std::size_t threads = entriesIn("/proc/self/task");
+};
+
+// A stored (uncompressed) zlib stream of exactly `size` bytes; `plain` gets
+// what it inflates to.
+std::string storedZlibOfSize(std::size_t size, std::string& plain) {
+    for (std::size_t n = size; n > size - 200; --n) {
+        plain.assign(n, 'q');
+        uLongf packedSize = compressBound(static_cast<uLong>(n));
+        std::string packed(packedSize, '\0');
+        compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(plain.data()),
+                  static_cast<uLong>(n), 0);
+        if (packedSize == size) return packed.substr(0, packedSize);
+    }
+    ADD_FAILURE() << "no stored stream of that size";
+    return {};
 }
 
 }  // namespace
@@ -58,6 +93,8 @@ TEST(Connection, ARequestRoundTripsWithItsNumberCrcAndCompressedReply) {
 
 TEST(Connection, BadServerFramesCloseTheConnectionAndGoodOnesQueue) {
     std::string exact(102400, 'a');
+    std::string storedPlain;
+    std::string stored = storedZlibOfSize(102401, storedPlain);
     struct Case {
         const char* name;
         std::string bytes;
@@ -65,6 +102,8 @@ TEST(Connection, BadServerFramesCloseTheConnectionAndGoodOnesQueue) {
         uint32_t queued;  // 0: nothing
     } cases[] = {
         {"announced length over the limit", DevFrame::raw(2008, 102402, 0, 100, ""), true, 0},
+        {"announced length at the limit",
+         DevFrame::raw(2008, static_cast<uint32_t>(stored.size()), frameCrc(storedPlain), 100, stored), false, 2008},
         {"crc mismatch", DevFrame::raw(2008, 2, 1, 100, "xx"), true, 0},
         {"empty compressed body", DevFrame::raw(2008, 0, 0, 100, ""), true, 0},
         {"inflated body over the limit", DevFrame::encode(2008, 100, exact + "a"), true, 0},
@@ -127,6 +166,101 @@ TEST(Recovery, EveryBreakEndsWithTheRequestAnsweredExactlyOnce) {
         EXPECT_EQ(lo.net->send_error_count(), 0u) << c.name;
         EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL) << c.name;
         EXPECT_EQ(lo.server.open_sessions(), 1) << c.name << ": the old socket is gone";
+    }
+}
+
+// The other ways a server can fail a request; each case breaks the exchange
+// and, where the client cannot notice by itself, ends the break.
+TEST(Recovery, EveryMisbehaviourEndsAnsweredOnceWithNothingLostOrLeaked) {
+    using Step = std::function<void(Loopback&)>;
+    auto sent = [](Loopback& lo) {
+        ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.count(MSG_SUMMON) == 1; }));
+    };
+    auto closed = [](Loopback& lo) { ASSERT_TRUE(lo.waitState(NET_STATE_CLOSED)); };
+    struct Case {
+        const char* name;
+        Step arm;
+        Step breakIt;
+    } cases[] = {
+        {"never answered, then dropped by the server",
+         [](Loopback& lo) { lo.server.misbehave(MSG_SUMMON, Misbehaviour::NeverAnswer); },
+         [&](Loopback& lo) {
+             sent(lo);
+             lo.pass(6);
+             EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_WATTING);
+             lo.server.close_all_sessions();
+         }},
+        {"restarted on the same port while the request is open",
+         [](Loopback& lo) { lo.server.misbehave(MSG_SUMMON, Misbehaviour::NeverAnswer); },
+         [&](Loopback& lo) {
+             sent(lo);
+             ASSERT_TRUE(lo.server.restart());
+         }},
+        {"reconnect accepted but never read",
+         [](Loopback& lo) { lo.server.misbehave(MSG_SUMMON, Misbehaviour::CloseBeforeReply); },
+         [&](Loopback& lo) {
+             closed(lo);
+             lo.server.set_silent(true);
+             lo.pass();
+             ASSERT_TRUE(lo.waitState(NET_STATE_CONNECTED));
+             lo.pass(7);
+             EXPECT_NE(lo.net->get_login_state(lo.id), 1);
+             EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_WATTING);
+             lo.server.set_silent(false);
+             lo.server.close_all_sessions();
+         }},
+        {"login replay stalled",
+         [](Loopback& lo) {
+             lo.server.misbehave(MSG_SUMMON, Misbehaviour::CloseBeforeReply);
+             lo.server.misbehave(MSG_LOGIN, Misbehaviour::StallLogin);
+         },
+         [&](Loopback& lo) {
+             closed(lo);
+             lo.pass();
+             ASSERT_TRUE(lo.waitState(NET_STATE_CONNECTED));
+             lo.pass();
+             ASSERT_TRUE(DevServer::wait_until([&] { return receivedWithSeqno(lo.server, MSG_LOGIN, 0) == 1; }));
+             lo.pass(3);
+             EXPECT_EQ(lo.server.count(MSG_SUMMON), 1u) << "nothing leaves before the login";
+             lo.server.release_stalled();
+         }},
+    };
+    Resources before;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Loopback lo;
+            lo.askGate();
+            lo.connect();
+            lo.login();
+            c.arm(lo);
+            ASSERT_EQ(lo.send(MSG_SUMMON, R"({"kind":1})"), 1);
+            c.breakIt(lo);
+            for (int i = 0; i < 40 && !lo.net->new_msg(MSG_SUMMON); ++i) {
+                lo.pass();
+                DevServer::wait_until([&] { return lo.net->new_msg(MSG_SUMMON); }, 0.1);
+            }
+            message reply;
+            ASSERT_TRUE(lo.net->get_msg_of_receive(MSG_SUMMON, reply));
+            EXPECT_EQ(reply.answered_body, R"({"kind":1})");
+            EXPECT_EQ(reply.get_seqno(), 101u);
+
+            std::size_t written = lo.server.received().size();
+            lo.pass(3);
+            for (auto& r : lo.server.received()) printf("%s: s%d id%u seq%u\n", c.name, r.session, r.id, r.seqno);
+            EXPECT_FALSE(lo.net->get_msg_of_receive(MSG_SUMMON, reply)) << "answered exactly once";
+            EXPECT_EQ(lo.server.received().size(), written) << "nothing is written again afterwards";
+            std::map<std::pair<int, uint32_t>, int> perSession;
+            for (auto& r : lo.server.received())
+                if (r.id == MSG_SUMMON) ++perSession[std::make_pair(r.session, r.seqno)];
+            for (auto& [key, copies] : perSession) EXPECT_EQ(copies, 1) << "one copy per connection";
+            EXPECT_EQ(lo.net->send_error_count() + lo.net->send_ok_count() + lo.net->send_time_count(), 0u);
+            EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL);
+            EXPECT_EQ(lo.server.open_sessions(), 1);
+        }
+        Resources after;
+        EXPECT_EQ(after.fds, before.fds);
+        EXPECT_EQ(after.threads, before.threads);
     }
 }
 
@@ -326,6 +460,49 @@ TEST(AccountLookup, AsksEverySecondUntilAnsweredAndLeavesGameRequestsAlone) {
     EXPECT_EQ(lo.net->account_socket_count(), 0u);
     EXPECT_EQ(lo.net->send_error_count(), 0u) << "the game request was not moved";
     EXPECT_EQ(lo.net->send_ok_count(), 1u);
+}
+
+TEST(AccountLookup, ALookupClosedBeforeItsReplyIsNotResentOnTheGameConnection) {
+    Loopback lo;
+    lo.server.put_file(zq_sockets::kServerListPath,
+                       R"({"gc_server_ip":"127.0.0.1","gc_server_port":")" + lo.port() + R"(","list":[]})");
+    lo.net->connect_server_info_php(1);
+    lo.connect();
+    lo.login();
+    lo.server.misbehave(MSG_GOOGLEPLAY_ACCOUNTS, Misbehaviour::CloseBeforeReply);
+    lo.net->getGameCenterList("g1");
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.open_sessions() == 2; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    lo.pass();
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.count(MSG_GOOGLEPLAY_ACCOUNTS) == 1; }));
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.open_sessions() == 1; }));
+    for (int i = 0; i < 20 && lo.net->account_socket_count() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        lo.pass();
+    }
+    EXPECT_EQ(lo.net->account_socket_count(), 0u);
+    lo.pass(2);
+    auto onGameConnection = [&] {
+        for (auto& r : lo.server.received())
+            if (r.id == MSG_GOOGLEPLAY_ACCOUNTS && r.session == 1) return true;
+        return false;
+    };
+    EXPECT_FALSE(DevServer::wait_until(onGameConnection, 0.3));
+    EXPECT_EQ(lo.net->get_net_state(lo.id), NET_STATE_CONNECTED);
+}
+
+TEST(AccountLookup, ALookupThatCannotConnectIsDropped) {
+    Loopback lo;
+    // Port 1 on loopback refuses at once.
+    lo.server.put_file(zq_sockets::kServerListPath, R"({"gc_server_ip":"127.0.0.1","gc_server_port":"1","list":[]})");
+    lo.net->connect_server_info_php(1);
+    lo.net->getGameCenterList("g1");
+    ASSERT_EQ(lo.net->account_socket_count(), 1u);
+    for (int i = 0; i < 20 && lo.net->account_socket_count() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        lo.pass();
+    }
+    EXPECT_EQ(lo.net->account_socket_count(), 0u);
 }
 
 TEST(Heartbeat, LeavesFiftyOneSecondsAfterCreationThenEveryFiftyOnLoggedInConnections) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "Network/MsgCatalogue.h"
 #include "Network/zq_sockets.h"
@@ -8,6 +10,16 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+// Polls in real time (I/O thread hand-offs only), bounded.
+template <typename Pred>
+bool waitFor(Pred pred) {
+    for (int i = 0; i < 2500; ++i) {
+        if (pred()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return pred();
+}
 
 TransportSettings quiet() {
     TransportSettings s;
@@ -70,6 +82,51 @@ TEST(ReceiveQueue, RepliesAlwaysQueueWithTheRequestTheyAnswer) {
     EXPECT_EQ(out.result, MSG_RESULT_RECEIVED);
     EXPECT_FALSE(net.get_msg_of_receive(2008, out));
     EXPECT_EQ(net.send_ok_count(), 0u);
+}
+
+TEST(ReceiveQueue, ASecondReplyToTheSameNumberCarriesNoAnsweredFields) {
+    zq_sockets net(quiet());
+    net.add_msg_of_send_ok(frame(4007, 130, R"({"n":1})"));
+    for (const char* body : {R"({"copy":1})", R"({"copy":2})"}) {
+        message reply = frame(4007, 130, body);
+        net.add_msg_of_receive(reply, MSG_RESULT_RECEIVED);
+    }
+    message out;
+    ASSERT_TRUE(net.get_msg_of_receive(4007, out));
+    EXPECT_EQ(out.body_text(), R"({"copy":2})") << "the later copy first";
+    EXPECT_EQ(out.answered_id, 0u);
+    EXPECT_EQ(out.answered_body, "");
+    ASSERT_TRUE(net.get_msg_of_receive(4007, out));
+    EXPECT_EQ(out.answered_body, R"({"n":1})");
+}
+
+TEST(ReceiveQueue, TakingAPushLeavesRepliesOfTheSameIdInOrder) {
+    zq_sockets net(quiet());
+    struct Queued {
+        uint32_t seqno;
+        const char* body;
+    } queued[] = {{300, R"({"r":1})"}, {0, R"({"p":1})"}, {301, R"({"r":2})"}, {0, R"({"p":2})"}};
+    for (const Queued& q : queued) {
+        message m = frame(1004, q.seqno, q.body);
+        net.add_msg_of_receive(m, MSG_RESULT_RECEIVED);
+    }
+    message other = frame(3008, 0, "{}");
+    net.add_msg_of_receive(other, MSG_RESULT_RECEIVED);
+    message out;
+    for (const char* expected : {R"({"p":2})", R"({"p":1})"}) {
+        ASSERT_TRUE(net.get_push_of_receive(1004, out));
+        EXPECT_EQ(out.body_text(), expected);
+        EXPECT_EQ(out.get_seqno(), 0u);
+    }
+    EXPECT_FALSE(net.get_push_of_receive(1004, out));
+    EXPECT_FALSE(net.get_push_of_receive(2008, out));
+    EXPECT_TRUE(net.new_msg(1004)) << "the replies are still there";
+    for (uint32_t seqno : {301u, 300u}) {
+        ASSERT_TRUE(net.get_msg_of_receive(1004, out));
+        EXPECT_EQ(out.get_seqno(), seqno);
+    }
+    EXPECT_FALSE(net.new_msg(1004)) << "the cached answer follows every take";
+    EXPECT_EQ(net.receive_count(), 1u);
 }
 
 TEST(ReceiveQueue, ClearAllForgetsEverythingAndTheCachedAnswers) {
@@ -188,22 +245,36 @@ TEST(ConnectionHandOver, DropsKeepAlivesAndParksFailedWrites) {
     EXPECT_EQ(connection->login_state(), 0);
 }
 
-TEST(ConnectionClose, MovesOnlyItsOwnUnansweredRequests) {
+TEST(ConnectionClose, MovesOnlyItsOwnUnansweredGameRequests) {
     zq_sockets net(quiet());
     auto game = std::make_shared<base_socket>(net, "127.0.0.1", "1", net.io());
     auto lookup = std::make_shared<base_socket>(net, "127.0.0.1", "1", net.io());
     net.add_msg_of_send_ok(frame(4007, 100, "{}"), game.get());
+    net.add_msg_of_send_ok(frame(1001, 0, ""), game.get());
     net.add_msg_of_send_ok(frame(104, 5, "{}"), lookup.get());
     lookup->do_close();
-    EXPECT_EQ(net.send_error_count(), 1u);
-    EXPECT_EQ(net.send_ok_count(), 1u);
+    EXPECT_EQ(net.send_error_count(), 0u) << "a parked lookup would be resent on the game connection";
+    EXPECT_EQ(net.send_ok_count(), 2u);
+    game->do_close();
+    EXPECT_EQ(net.send_ok_count(), 0u);
     message out;
     ASSERT_TRUE(net.get_msg_of_send_error(out));
-    EXPECT_EQ(out.get_id(), 104u);
-    game->do_close();
-    ASSERT_TRUE(net.get_msg_of_send_error(out));
     EXPECT_EQ(out.get_id(), 4007u);
+    EXPECT_FALSE(net.get_msg_of_send_error(out)) << "the heartbeat is made again, not resent";
     EXPECT_EQ(game->net_state(), NET_STATE_CLOSED);
+}
+
+TEST(ConnectionClose, AConnectionGivenUpByTheFacadeLeavesNothingForTheNextOne) {
+    zq_sockets net(quiet());
+    int32_t id = net.create_connect("127.0.0.1", "1");
+    auto connection = net.find_socket(id);
+    ASSERT_TRUE(connection);
+    ASSERT_TRUE(waitFor([&] { return connection->net_state() != NET_STATE_CONNECTING; }));
+    // Still waiting to be written when the facade resets.
+    connection->addSendMsg(frame(4007, 100, "{}"));
+    net.close_scoket(id);
+    ASSERT_TRUE(waitFor([&] { return connection->net_state() == NET_STATE_CLOSED; }));
+    EXPECT_EQ(net.send_error_count(), 0u);
 }
 
 TEST(Send, UnknownConnectionsAndOversizedTextsRecordNothing) {

@@ -241,3 +241,15 @@ TEST_F(StartupTest, FacebookRelationWaitsForTheFriendListButAtMostFiveSeconds) {
         EXPECT_FALSE(FacebookController::getInstance()->isAccountLogged());
     }
 }
+
+TEST_F(StartupTest, RefusedPublisherCredentialsForgetTheSdkAccountUnderTheFatalDialog) {
+    sdkToken = "stolen-token";
+    enterGame();
+    ASSERT_TRUE(stepUntil([&] { return fatalDialog() != nullptr; }));
+    settle(10);
+    EXPECT_EQ(fatalNumber(), "107");
+    EXPECT_FALSE(ThirdPartySDKManager::getInstance()->getIsLogin());
+    EXPECT_EQ(ThirdPartySDKManager::getInstance()->getThirdPartyID(), "");
+    EXPECT_EQ(ThirdPartySDKManager::getInstance()->getThirdPartyToken(), "");
+    EXPECT_EQ(requestIds(), (std::vector<uint32_t>{kSdkLogin}));
+}

@@ -90,10 +90,11 @@ ServerFrameFeed::Outcome ServerFrameFeed::feed(const uint8_t* data, std::size_t 
     message relogin = connection->relogin_msg();
     require(relogin.get_id() == 0 || MsgCatalogue::isLoginClass(relogin.get_id()));
 
-    // What a screen does with each reply it takes.
+    // What a screen does with each reply it takes. Screens poll only ids they
+    // know; polling random ones would grow the poll cache without end.
     for (uint32_t id : handedOver) {
         message taken;
-        while (net.new_msg(id) && net.get_msg_of_receive(id, taken)) {
+        while ((!MsgCatalogue::isKnown(id) || net.new_msg(id)) && net.get_msg_of_receive(id, taken)) {
             require(taken.result == MSG_RESULT_RECEIVED && taken.socket_id == 1);
             NetManager::jsonTextToMap(taken.body_text());
             NetManager::jsonTextToMap(taken.answered_body);

@@ -1,12 +1,27 @@
 // The local game server as a program: prints its ports, serves until SIGINT
 // or SIGTERM.
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "tools/devserver/DevServer.h"
+
+namespace {
+
+bool parsePort(const char* text, uint16_t& port) {
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value < 0 || value > 65535) return false;
+    port = static_cast<uint16_t>(value);
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     devserver::DevServer server;
@@ -17,8 +32,13 @@ int main(int argc, char** argv) {
         else if (flag == "--fixture" && !server.load_player_fixture(argv[i + 1])) {
             std::fprintf(stderr, "devserver: cannot read fixture %s\n", argv[i + 1]);
             return 2;
-        } else if (flag == "--tcp-port") tcpPort = static_cast<uint16_t>(std::stoi(argv[i + 1]));
-        else if (flag == "--http-port") httpPort = static_cast<uint16_t>(std::stoi(argv[i + 1]));
+        } else if (flag == "--tcp-port" || flag == "--http-port") {
+            uint16_t& port = flag == "--tcp-port" ? tcpPort : httpPort;
+            if (!parsePort(argv[i + 1], port)) {
+                std::fprintf(stderr, "devserver: bad port %s\n", argv[i + 1]);
+                return 2;
+            }
+        }
     }
     sigset_t signals;
     sigemptyset(&signals);

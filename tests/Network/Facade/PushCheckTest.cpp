@@ -157,6 +157,28 @@ TEST_F(PushCheckTest, TheStoreReplyToTheReceiptCheckIsLeftForTheStoreManager) {
     EXPECT_EQ(0, net->newMessage(MSG_PURCHASE_CHECK));
 }
 
+TEST_F(PushCheckTest, PurchasePushesAreTakenNewestFirstAndRepliesStayAsTheyCame) {
+    queue(MSG_PURCHASE_CHECK, R"({"ok":300})", 300, R"({"receipt":"a"})");
+    queue(MSG_PURCHASE_CHECK, R"({"jewel":1,"vipday":0,"vipexp":0,"firstpurchaseflags":0})", 0);
+    queue(MSG_PURCHASE_CHECK, R"({"jewel":2,"vipday":0,"vipexp":0,"firstpurchaseflags":0})", 0);
+    queue(MSG_PURCHASE_CHECK, R"({"ok":301})", 301, R"({"receipt":"b"})");
+    player.purchased = true;
+    for (const char* diamonds : {"diamond 2", "diamond 1"}) {
+        player.calls.clear();
+        net->notifyCheck(1.0f);
+        ASSERT_FALSE(player.calls.empty());
+        EXPECT_EQ(diamonds, player.calls.front());
+    }
+    player.calls.clear();
+    net->notifyCheck(1.0f);
+    EXPECT_TRUE(player.calls.empty());
+    for (int reply : {301, 300}) {
+        ASSERT_EQ(1, net->receieveMessage(MSG_PURCHASE_CHECK));
+        EXPECT_EQ(reply, net->getReceieveBody()["ok"].asInt());
+        EXPECT_EQ(reply == 301 ? "b" : "a", net->getReceieveSendBody()["receipt"].asString());
+    }
+}
+
 TEST_F(PushCheckTest, TheTimerRunsOnePassASecondBetweenStartAndStop) {
     EXPECT_TRUE(net->startNotifyTimer());
     EXPECT_TRUE(net->startNotifyTimer());

@@ -113,6 +113,36 @@ TEST(MenuTouchMoves, AMenuOffTheRunningSceneTakesNoTouch) {
     EXPECT_TRUE(journal.empty());
 }
 
+// A page is paused by its exit hook; a press held across it must neither
+// activate later nor leave the menu deaf once the page comes back.
+TEST(MenuTouchMoves, APressHeldWhileThePageIsPausedIsDroppedAndTheNextTapWorks) {
+    struct Case {
+        const char* name;
+        bool byExitHook;  // else the menu alone is paused
+    };
+    for (const Case& c : {Case{"exit hook", true}, Case{"pause", false}}) {
+        SCOPED_TRACE(c.name);
+        HeadlessDirector app;
+        Scene* scene = app.runScene(Scene::create());
+        std::vector<std::string> journal;
+        RecordingItem* item = RecordingItem::create(&journal);
+        item->setPosition(Vec2(100, 100));
+        Menu* menu = Menu::createWithItems({item});
+        scene->addChild(menu);
+
+        app.touchBegan(Vec2(100, 100));
+        c.byExitHook ? menu->onExit() : menu->pause();
+        EXPECT_FALSE(item->isSelected());
+        app.touchEnded(Vec2(100, 100));
+        c.byExitHook ? menu->onEnter() : menu->resume();
+        EXPECT_EQ(journal, (std::vector<std::string>{"selected", "unselected"}));
+
+        journal.clear();
+        app.tap(Vec2(100, 100));
+        EXPECT_EQ(journal, (std::vector<std::string>{"selected", "unselected", "activate"}));
+    }
+}
+
 TEST(ToggleMenuItem, TheIndexFlipsBeforeTheCallbackRuns) {
     HeadlessDirector app;
     Scene* scene = app.runScene(Scene::create());

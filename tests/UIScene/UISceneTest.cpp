@@ -1,0 +1,313 @@
+// The hub's page and dialog stack, its store overlay, its start-of-hub page
+// and the back key.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Core/DataManager.h"
+#include "Core/Frame/AlertDialog.h"
+#include "Core/Frame/LayoutManager.h"
+#include "Core/Frame/SceneManager.h"
+#include "Core/Frame/UILayer.h"
+#include "Core/LocalizationManager.h"
+#include "PlayerManager/PlayerManager.h"
+#include "UIScene/GameStateHooks.h"
+#include "UIScene/HubBackKeyDialog.h"
+#include "UIScene/UIScene.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/EventListenerKeyboard.h"
+#include "engine/testkit/HeadlessDirector.h"
+#include "host/HostClasses.h"
+#include "host/SimulatedHost.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+// A page that records its back handlers; the one named by closesOn removes it.
+class TestPage : public UILayer {
+public:
+    static TestPage* create() { return engine::createAndInit<TestPage>(); }
+    void closePress(engine::Ref*) override { handle("close"); }
+    void backButtonPressed(engine::Ref*) override { handle("back button"); }
+    void backPress(engine::Ref*) override { handle("back"); }
+    std::string closesOn;
+
+private:
+    void handle(const std::string& name) {
+        g_calls.push_back(name);
+        if (name == closesOn) removeFromParent();
+    }
+};
+
+class TestPageLoader : public engine::LayerLoader {
+public:
+    static TestPageLoader* loader() {
+        auto* made = new TestPageLoader();
+        made->autorelease();
+        return made;
+    }
+    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return TestPage::create(); }
+};
+
+class OwnBackDialog : public AlertDialog, public HubBackKeyDialog {
+public:
+    static OwnBackDialog* create() { return engine::createAndInit<OwnBackDialog>(); }
+    void backKeyPressed() override { g_calls.push_back("own back"); }
+};
+
+class FakeHooks : public GameStateHooks {
+public:
+    void setupMailList(const engine::VariantList&) override {}
+    void setupFriendList(const engine::VariantList&) override {}
+    void setupFacebookFriendList(const engine::VariantList&) override {}
+    void loadTeamRiftInfo(engine::VariantMap&) override {}
+    void resetAdvBack() override { ++backResets; }
+    void resetTutorialPlist() override {}
+    void resetTutorialManager() override {}
+    bool isTutorialRunning() override { return tutorialRunning; }
+    void startTutorialPage() override { g_calls.push_back("tutorial page"); }
+    bool tutorialRunning = false;
+    int backResets = 0;
+};
+
+}  // namespace
+
+class UISceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_calls.clear();
+        DataManager::getInstance()->setFrameSizeSource([] { return engine::Size(1136, 640); });
+        engine::FileUtils::getInstance().setSearchPaths(
+            {std::string(GAME_SOURCE_DIR) + "/tests/UIScene/fixtures/",
+             std::string(GAME_SOURCE_DIR) + "/Resources/BuilderExport/"});
+        LayoutManager::getInstance()->getNodeLoaderLibrary()->registerNodeLoader("TestPage", TestPageLoader::loader());
+        setGameStateHooks(&hooks);
+        scenes = SceneManager::getInstance();
+        scenes->setNowScene(nullptr);
+        scenes->setNeedShowNotice(false);
+        scenes->setNeedShowBonus(false);
+        host.registerStatic(host::kEngineActivityClass, "deleteFrame",
+                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+    }
+    void TearDown() override {
+        setGameStateHooks(nullptr);
+        scenes->setNowScene(nullptr);
+    }
+
+    // A running hub with a navigator, a base page and a page.
+    UIScene* hubWithPages() {
+        UIScene* scene = app.runScene(UIScene::create());
+        nav = TestPage::create();
+        scene->setNavLayer(nav);
+        scene->addChild(nav, UIScene::kNavigatorZ, UI_TAG_NAVIGATOR);
+        base = TestPage::create();
+        scene->addChild(base, 0, UI_TAG_BASE_LAYER);
+        scene->prepareShowLayer();
+        page = TestPage::create();
+        page->setupWithScene(scene);
+        scene->addChild(page, 0, UI_TAG_LAYER);
+        return scene;
+    }
+    AlertDialog* openDialog(UIScene* scene, bool overDialog) {
+        if (overDialog) scene->showDialogPrepareNoDelete();
+        else scene->showDialogPrepare();
+        AlertDialog* dialog = AlertDialog::create();
+        dialog->setupWithScene(scene);
+        dialog->setFromDialog(overDialog);
+        scene->addChild(dialog, UIScene::kDialogZ, UI_TAG_DIALOG);
+        return dialog;
+    }
+
+    engine::HeadlessDirector app;
+    host::SimulatedHost host{[](std::function<void()>) {}};
+    host::ScopedHost scopedHost{host};
+    FakeHooks hooks;
+    SceneManager* scenes = nullptr;
+    TestPage* nav = nullptr;
+    TestPage* base = nullptr;
+    TestPage* page = nullptr;
+};
+
+TEST_F(UISceneTest, ADialogOverADialogParksTheFirstAndClosingItBringsTheFirstBackResumed) {
+    UIScene* scene = hubWithPages();
+    EXPECT_TRUE(base->isPaused());
+    AlertDialog* first = openDialog(scene, false);
+    engine::RefPtr<AlertDialog> keepFirst(first);
+    EXPECT_TRUE(page->isPaused());
+    EXPECT_TRUE(nav->isPaused());
+    AlertDialog* second = openDialog(scene, true);
+
+    EXPECT_EQ(scene->getParkedDialogCount(), 1u);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), second);
+
+    second->cancelPress(nullptr);
+    EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), first);
+    EXPECT_EQ(scene->getParkedDialogCount(), 0u);
+    EXPECT_FALSE(first->isPaused());
+    EXPECT_TRUE(first->isRunning());
+    EXPECT_TRUE(page->isPaused()) << "the page waits for the first dialog";
+    EXPECT_TRUE(nav->isPaused());
+
+    first->cancelPress(nullptr);
+    EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), nullptr);
+    EXPECT_FALSE(page->isPaused());
+    EXPECT_FALSE(nav->isPaused());
+    EXPECT_TRUE(base->isPaused()) << "the base page stays under the page";
+}
+
+TEST_F(UISceneTest, OpeningABasePageEmptiesTheParkedDialogsAndKeepsTheNavigatorAndTutorialPage) {
+    UIScene* scene = hubWithPages();
+    openDialog(scene, false);
+    openDialog(scene, true);
+    engine::Node* tutorial = engine::Node::create();
+    scene->addChild(tutorial, 0, UI_TAG_TUTORIAL);
+    const int resets = hooks.backResets;
+
+    scene->showHomeLayer();
+    EXPECT_EQ(scene->getParkedDialogCount(), 0u);
+    EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), nullptr);
+    EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), nullptr);
+    auto* home = dynamic_cast<TestPage*>(scene->getChildByTag(UI_TAG_BASE_LAYER));
+    ASSERT_NE(home, nullptr);
+    EXPECT_NE(home, base);
+    EXPECT_EQ(home->getScene(), scene);
+    EXPECT_EQ(scene->getChildByTag(UI_TAG_NAVIGATOR), nav);
+    EXPECT_FALSE(nav->isPaused());
+    EXPECT_EQ(scene->getChildByTag(UI_TAG_TUTORIAL), tutorial);
+    EXPECT_EQ(hooks.backResets, resets + 1) << "the battle's way back is forgotten";
+}
+
+TEST_F(UISceneTest, OpeningAPageRemovesDialogStoreAndHelpButKeepsThePausedBasePage) {
+    UIScene* scene = hubWithPages();
+    openDialog(scene, false);
+    scene->addChild(engine::Node::create(), UIScene::kStoreZ, UI_TAG_STORE);
+    scene->addChild(engine::Node::create(), UIScene::kHelpZ, UI_TAG_HELP);
+    scene->addChild(engine::Node::create(), 0, UI_TAG_TUTORIAL);
+
+    scene->showArenaLayer();
+    for (int gone : {UI_TAG_DIALOG, UI_TAG_STORE, UI_TAG_HELP}) EXPECT_EQ(scene->getChildByTag(gone), nullptr) << gone;
+    EXPECT_EQ(scene->getChildByTag(UI_TAG_BASE_LAYER), base);
+    EXPECT_TRUE(base->isPaused());
+    EXPECT_NE(scene->getChildByTag(UI_TAG_TUTORIAL), nullptr);
+    ASSERT_NE(dynamic_cast<TestPage*>(scene->getChildByTag(UI_TAG_LAYER)), nullptr);
+    EXPECT_NE(scene->getChildByTag(UI_TAG_LAYER), page);
+}
+
+TEST_F(UISceneTest, TheStoreOverlayResumesOnlyWhatItPaused) {
+    struct Case {
+        const char* name;
+        bool withPausedDialog;
+    };
+    for (const Case& c : {Case{"over a running page", false}, Case{"over a paused dialog", true}}) {
+        SCOPED_TRACE(c.name);
+        UIScene* scene = hubWithPages();
+        AlertDialog* dialog = nullptr;
+        if (c.withPausedDialog) {
+            dialog = openDialog(scene, false);
+            dialog->pauseDialog();
+        }
+        scene->showInstantShop(page);
+        ASSERT_NE(scene->getChildByTag(UI_TAG_STORE), nullptr);
+        EXPECT_TRUE(nav->isPaused());
+        EXPECT_TRUE(page->isPaused());
+        scene->removeInstantShop();
+        EXPECT_EQ(scene->getChildByTag(UI_TAG_STORE), nullptr);
+        EXPECT_TRUE(base->isPaused()) << "it was paused before the store came";
+        if (c.withPausedDialog) {
+            EXPECT_TRUE(dialog->isPaused());
+            EXPECT_TRUE(page->isPaused());
+            EXPECT_TRUE(nav->isPaused());
+        } else {
+            EXPECT_FALSE(page->isPaused());
+            EXPECT_FALSE(nav->isPaused());
+        }
+    }
+}
+
+TEST_F(UISceneTest, BackKeyClosesTheDialogOrElseThePageWithTheFirstHandlerThatClosesIt) {
+    struct Case {
+        const char* closesOn;
+        std::vector<std::string> calls;
+    };
+    for (const Case& c : {Case{"close", {"close"}}, Case{"back button", {"close", "back button"}},
+                          Case{"back", {"close", "back button", "back"}}}) {
+        SCOPED_TRACE(c.closesOn);
+        g_calls.clear();
+        UIScene* scene = hubWithPages();
+        page->closesOn = c.closesOn;
+        app.pressKey(engine::KeyCode::KEY_BACK);
+        EXPECT_EQ(g_calls, c.calls);
+        EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), nullptr);
+    }
+
+    g_calls.clear();
+    UIScene* scene = hubWithPages();
+    openDialog(scene, false);
+    app.pressKey(engine::KeyCode::KEY_BACK);
+    EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), nullptr);
+    EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), page) << "only the dialog closes";
+    EXPECT_FALSE(page->isPaused());
+
+    scene->showDialogPrepare();
+    scene->addChild(OwnBackDialog::create(), UIScene::kDialogZ, UI_TAG_DIALOG);
+    app.pressKey(engine::KeyCode::KEY_BACK);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"own back"}));
+    EXPECT_EQ(host.callCount("deleteFrame"), 0u);
+}
+
+TEST_F(UISceneTest, BackKeyOnABasePageAsksForTheExitAndDoesNothingWhileATutorialRuns) {
+    UIScene* scene = app.runScene(UIScene::create());
+    scene->showHomeLayer();
+    hooks.tutorialRunning = true;
+    app.step();
+    app.pressKey(engine::KeyCode::KEY_BACK);
+    EXPECT_EQ(host.callCount("deleteFrame"), 0u);
+
+    hooks.tutorialRunning = false;
+    app.step();
+    app.pressKey(engine::KeyCode::KEY_BACK);
+    ASSERT_EQ(host.callCount("deleteFrame"), 1u);
+    LocalizationManager* texts = LocalizationManager::getInstance();
+    EXPECT_EQ(host.callsTo("deleteFrame")[0].args,
+              (host::HostArgs{host::HostValue(texts->getLocalStringByKey("SYSTEM_EXIT_WARNING_TEXT")),
+                              host::HostValue(texts->getLocalStringByKey("SYSTEM_EXIT_WARNING_YES")),
+                              host::HostValue(texts->getLocalStringByKey("SYSTEM_EXIT_WARNING_NO"))}));
+}
+
+TEST_F(UISceneTest, PreparingTheHubShowsAtMostOneStartPageTutorialFirstThenNoticeThenBonus) {
+    struct Case {
+        const char* name;
+        bool tutorial, notice, bonus, firstLogin;
+        std::vector<std::string> calls;
+        bool noticeLeft, bonusLeft;
+        bool dialog;
+    };
+    const Case cases[] = {
+        {"tutorial", true, true, true, true, {"tutorial page"}, true, true, false},
+        {"notice", false, true, true, true, {}, false, true, true},
+        {"bonus on a first login", false, false, true, true, {}, false, false, true},
+        {"bonus, not a first login", false, false, true, false, {}, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_calls.clear();
+        hooks.tutorialRunning = c.tutorial;
+        scenes->setNeedShowNotice(c.notice);
+        scenes->setNeedShowBonus(c.bonus);
+        PlayerManager::getInstance()->setIsFirstLogin(c.firstLogin);
+        UIScene* scene = UIScene::create();
+        scene->showHomeLayer();
+        app.runScene(scene);
+        EXPECT_EQ(g_calls, c.calls);
+        EXPECT_EQ(scenes->getNeedShowNotice(), c.noticeLeft);
+        EXPECT_EQ(scenes->getNeedShowBonus(), c.bonusLeft);
+        EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG) != nullptr, c.dialog);
+        EXPECT_NE(scene->getKeyboardListener(), nullptr);
+    }
+}
