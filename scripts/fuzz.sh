@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
 
-bash scripts/deps.sh
+bash scripts/deps.sh clang libclang-rt-14-dev
 if ! command -v clang++ > /dev/null; then
   echo "clang++ is not installed; the fuzz target needs clang and its libFuzzer runtime" >&2
   exit 1

@@ -383,7 +383,7 @@ void zq_sockets::move_send_ok_to_send_error(const base_socket* writer, bool disc
                 // A parked lookup would be resent on the game connection,
                 // whose 104 reply then closes it; a parked login replay would
                 // log in twice.
-                if (!discard) moved.push_back(std::move(it->second.msg));
+                if (!discard && it->first >= kFirstSeqno) moved.push_back(std::move(it->second.msg));
                 it = _msg_of_send_ok.erase(it);
             } else {
                 ++it;

@@ -30,7 +30,7 @@ const char* loadingLayoutFormat() {
 InitScene* InitScene::create() { return engine::createAndInit<InitScene>(); }
 
 InitScene::~InitScene() {
-    if (_keyboardListener) getEventDispatcher()->removeEventListener(_keyboardListener);
+    if (_keyboardListener) getEventDispatcher()->removeEventListener(_keyboardListener.get());
 }
 
 engine::Node* InitScene::readLayout(const char* format) {
@@ -49,14 +49,14 @@ void InitScene::prepareScene() {
     }
     _keyboardListener = engine::EventListenerKeyboard::create();
     _keyboardListener->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_keyboardListener, this);
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_keyboardListener.get(), this);
 }
 
 void InitScene::shutDownScene() {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     if (_keyboardListener) {
-        getEventDispatcher()->removeEventListener(_keyboardListener);
-        _keyboardListener = nullptr;
+        getEventDispatcher()->removeEventListener(_keyboardListener.get());
+        _keyboardListener.reset();
     }
 }
 

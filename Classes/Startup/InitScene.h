@@ -16,12 +16,13 @@
 #include <string>
 
 #include "Core/Frame/StartupScene.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/EventListenerKeyboard.h"
 #include "engine/scene/KeyCode.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 class Event;
-class EventListenerKeyboard;
 }
 class InitNode;
 class LoginLayer;
@@ -64,6 +65,7 @@ public:
     static void askHostToExit();
 
 private:
-    engine::EventListenerKeyboard* _keyboardListener = nullptr;
+    // Retained: the dispatcher may drop it first (a director reset).
+    engine::RefPtr<engine::EventListenerKeyboard> _keyboardListener;
     bool _reloadPlayer = false;
 };

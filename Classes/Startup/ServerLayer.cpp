@@ -21,7 +21,7 @@ using engine::lookup;
 ServerLayer* ServerLayer::create() { return engine::createAndInit<ServerLayer>(); }
 
 ServerLayer::~ServerLayer() {
-    if (_touchListener) getEventDispatcher()->removeEventListener(_touchListener);
+    if (_touchListener) getEventDispatcher()->removeEventListener(_touchListener.get());
 }
 
 bool ServerLayer::init() {
@@ -33,7 +33,7 @@ bool ServerLayer::init() {
     _touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     _touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     _touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener.get(), this);
     return true;
 }
 

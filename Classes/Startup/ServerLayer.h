@@ -81,5 +81,6 @@ private:
     int _recommendServerId = -1;
     int _lastServerId = -1;
     int _scrollBarIndent = 0;
-    engine::EventListenerTouchOneByOne* _touchListener = nullptr;
+    // Retained: the dispatcher may drop it first (a director reset).
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
 };

@@ -49,7 +49,7 @@ UIScene* UIScene::create() {
 
 UIScene::~UIScene() {
     unscheduleUpdate();
-    if (_keyboardListener) getEventDispatcher()->removeEventListener(_keyboardListener);
+    if (_keyboardListener) getEventDispatcher()->removeEventListener(_keyboardListener.get());
 }
 
 engine::Node* UIScene::readLayout(const std::string& fileName) {
@@ -95,7 +95,7 @@ void UIScene::prepareScene() {
 
     _keyboardListener = engine::EventListenerKeyboard::create();
     _keyboardListener->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_keyboardListener, this);
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_keyboardListener.get(), this);
     scheduleUpdate();
 
     SceneManager* scenes = SceneManager::getInstance();
@@ -120,8 +120,8 @@ void UIScene::shutDownScene() {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     HubScene::shutDownScene();
     if (_keyboardListener) {
-        getEventDispatcher()->removeEventListener(_keyboardListener);
-        _keyboardListener = nullptr;
+        getEventDispatcher()->removeEventListener(_keyboardListener.get());
+        _keyboardListener.reset();
     }
 }
 

@@ -22,11 +22,11 @@
 
 #include "Core/Frame/HubScene.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/EventListenerKeyboard.h"
 #include "engine/scene/KeyCode.h"
 
 namespace engine {
 class Event;
-class EventListenerKeyboard;
 }
 class AlertDialog;
 class UILayer;
@@ -109,7 +109,7 @@ public:
 
     // Parked dialogs, the most recent last.
     std::size_t getParkedDialogCount() const { return _parkedDialogs.size(); }
-    engine::EventListenerKeyboard* getKeyboardListener() const { return _keyboardListener; }
+    engine::EventListenerKeyboard* getKeyboardListener() const { return _keyboardListener.get(); }
 
     // The sprite sheets prepareScene loads, in order.
     static const char* const kSpriteSheets[9];
@@ -131,5 +131,6 @@ private:
     bool _storeLayerRunning = false;
     bool _storeDialogRunning = false;
     engine::RefVector<AlertDialog> _parkedDialogs;
-    engine::EventListenerKeyboard* _keyboardListener = nullptr;
+    // Retained: the dispatcher may drop it first (a director reset).
+    engine::RefPtr<engine::EventListenerKeyboard> _keyboardListener;
 };

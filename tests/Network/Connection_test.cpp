@@ -247,9 +247,9 @@ TEST(Recovery, EveryMisbehaviourEndsAnsweredOnceWithNothingLostOrLeaked) {
 
             std::size_t written = lo.server.received().size();
             lo.pass(3);
-            for (auto& r : lo.server.received()) printf("%s: s%d id%u seq%u\n", c.name, r.session, r.id, r.seqno);
             EXPECT_FALSE(lo.net->get_msg_of_receive(MSG_SUMMON, reply)) << "answered exactly once";
-            EXPECT_EQ(lo.server.received().size(), written) << "nothing is written again afterwards";
+            EXPECT_FALSE(DevServer::wait_until([&] { return lo.server.received().size() > written; }, 0.2))
+                << "nothing is written again afterwards";
             std::map<std::pair<int, uint32_t>, int> perSession;
             for (auto& r : lo.server.received())
                 if (r.id == MSG_SUMMON) ++perSession[std::make_pair(r.session, r.seqno)];

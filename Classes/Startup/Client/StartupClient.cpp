@@ -97,7 +97,7 @@ private:
         ++_frames;
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         const std::string name = sceneName(scene);
-        if (name != _lastScene) {
+        if (scene && name != _lastScene) {
             std::printf("scene: %s (frame %ld)\n", name.c_str(), _frames);
             std::fflush(stdout);
             _lastScene = name;
