@@ -27,7 +27,7 @@ done
 
 bash scripts/deps.sh
 cmake --preset dev > /dev/null
-cmake --build --preset dev -j "$(nproc)" --target startup_client devserver_game_server game_data > /dev/null
+cmake --build --preset dev -j "$(nproc)" --target startup_client devserver game_data > /dev/null
 
 work=$(mktemp -d)
 server_pid=""
@@ -39,7 +39,7 @@ trap cleanup EXIT
 
 # A fresh client records data version 1.9.0; the gate offers 1.9.1, so the
 # run downloads and unpacks the archive, then connects.
-build/dev/modules/tools/devserver/game/devserver_game_server --fixture "$fixture" \
+build/dev/modules/tools/devserver/devserver --fixture "$fixture" \
   --archive build/dev/data/GamePlist.zip --gate data > "$work/server.out" 2> "$work/server.log" &
 server_pid=$!
 http_port=""

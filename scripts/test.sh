@@ -15,7 +15,7 @@ for preset in dev asan tsan; do
     targets=$(cmake --build --preset tsan --target help | sed -n 's/^\([a-z_]*_tests\): .*/\1/p' | tr '\n' ' ')
     tsan_targets=()
     for t in $targets; do
-      case "$t" in engine_base_tests|engine_scene_tests|engine_network_tests|network_tests|network_facade_tests|devserver_tests) tsan_targets+=("$t") ;; esac
+      case "$t" in engine_base_tests|engine_scene_tests|engine_network_tests|network_tests|network_facade_tests|devserver_tests|host_tests|startup_tests) tsan_targets+=("$t") ;; esac
     done
     cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
     TSAN_OPTIONS="halt_on_error=1" ctest --preset tsan

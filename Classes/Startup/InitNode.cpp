@@ -231,19 +231,19 @@ void InitNode::runStep() {
             break;
         case 18:
             if (!takeReply(MSG_MAIL_LIST, &body) || stopOnErrno(body)) break;
-            hooks.setupMailList(listOf(body, "list"));
+            PlayerManager::getInstance()->setupMailList(listOf(body, "list"));
             net->sendMessage(MSG_FRIEND_LIST);
             setStep(19);
             break;
         case 19:
             if (!takeReply(MSG_FRIEND_LIST, &body) || stopOnErrno(body)) break;
-            hooks.setupFriendList(listOf(body, "list"));
+            PlayerManager::getInstance()->setupFriendList(listOf(body, "list"));
             net->sendMessage(MSG_FACEBOOK_FRIEND_LIST);
             setStep(25);
             break;
         case 25:
             if (!takeReply(MSG_FACEBOOK_FRIEND_LIST, &body) || stopOnErrno(body)) break;
-            hooks.setupFacebookFriendList(listOf(body, "facebookfriendlist"));
+            PlayerManager::getInstance()->setupFacebookFriendList(listOf(body, "facebookfriendlist"));
             net->sendMessage(MSG_ACHIEVEMENT_LIST);
             setStep(20);
             break;

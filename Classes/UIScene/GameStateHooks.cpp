@@ -6,11 +6,6 @@ namespace {
 
 class StandInGameHooks : public GameStateHooks {
 public:
-    void setupMailList(const engine::VariantList& list) override { ENGINE_LOG("mail: %zu entries", list.size()); }
-    void setupFriendList(const engine::VariantList& list) override { ENGINE_LOG("friends: %zu entries", list.size()); }
-    void setupFacebookFriendList(const engine::VariantList& list) override {
-        ENGINE_LOG("facebook friends: %zu entries", list.size());
-    }
     void loadTeamRiftInfo(engine::VariantMap& reply) override {
         ENGINE_LOG("rift team: %zu entries (no rift record yet)", engine::lookup(reply, "list").size());
     }

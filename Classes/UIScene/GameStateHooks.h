@@ -1,6 +1,6 @@
 #pragma once
 // What the start-up machine and the hub ask of modules that are not built
-// yet: the player's mail and friend lists, the rift team's hit points, the
+// yet: the rift team's hit points, the
 // adventure record's back targets, and the tutorial's tables, branch and
 // page. Those modules register one adapter with setGameStateHooks; until
 // then a stand-in logs the lists, runs no tutorial and resets nothing. Main
@@ -11,10 +11,6 @@
 class GameStateHooks {
 public:
     virtual ~GameStateHooks() = default;
-    // PlayerManager::setupMailList, setupFriendList, setupFacebookFriendList
-    virtual void setupMailList(const engine::VariantList& list) = 0;
-    virtual void setupFriendList(const engine::VariantList& list) = 0;
-    virtual void setupFacebookFriendList(const engine::VariantList& list) = 0;
     // RiftManager::loadTeamRiftInfo
     virtual void loadTeamRiftInfo(engine::VariantMap& reply) = 0;
     // AdventureManager::resetAdvBack

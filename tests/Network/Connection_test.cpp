@@ -258,9 +258,9 @@ TEST(Recovery, EveryMisbehaviourEndsAnsweredOnceWithNothingLostOrLeaked) {
             EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL);
             EXPECT_EQ(lo.server.open_sessions(), 1);
         }
-        Resources after;
-        EXPECT_EQ(after.fds, before.fds);
-        EXPECT_EQ(after.threads, before.threads);
+        // A helper thread of the HTTP client may still be on its way out.
+        EXPECT_TRUE(DevServer::wait_until([&] { return Resources().threads <= before.threads; }, 2.0));
+        EXPECT_TRUE(DevServer::wait_until([&] { return Resources().fds <= before.fds; }, 2.0));
     }
 }
 
@@ -539,4 +539,13 @@ TEST(Shutdown, JoinsEveryThreadAndClosesEverySocket) {
     EXPECT_EQ(lo.net->socket_count(), 0u);
     EXPECT_TRUE(DevServer::wait_until([&] { return lo.server.open_sessions() == 0; }));
     EXPECT_EQ(lo.clock.sleepers(), 0);
+}
+
+TEST(Connection, ALoginSentWhileStillConnectingIsWrittenOnceConnected) {
+    Loopback lo;
+    lo.id = lo.net->create_connect("127.0.0.1", lo.port());
+    ASSERT_EQ(lo.send(MSG_LOGIN, R"({"uid":"u"})"), 1);
+    ASSERT_TRUE(lo.waitQueued(MSG_LOGIN));
+    EXPECT_EQ(lo.net->get_login_state(lo.id), 1);
+    EXPECT_EQ(lo.net->get_net_state(lo.id), NET_STATE_CONNECTED);
 }

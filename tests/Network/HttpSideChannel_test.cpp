@@ -163,3 +163,23 @@ TEST(SidePseudoReplies, ALargeServerListStaysWhole) {
     EXPECT_EQ(list.body_text(), text);
     EXPECT_EQ(lo.net->get_server_list().size(), 3001u);
 }
+
+TEST(SidePseudoReplies, AResponseOverTheBodyLimitIsAFailedFetch) {
+    Loopback lo;
+    TransportSettings settings = lo.net->get_settings();
+    settings.http.max_body_bytes = 1000;
+    lo.net->set_settings(settings);
+    std::string text = R"({"list":[],"pad":")" + std::string(2000, 'p') + R"("})";
+    lo.server.put_file(zq_sockets::kServerListPath, text);
+    lo.net->connect_server_info_php(1);
+    message list;
+    ASSERT_TRUE(lo.net->get_msg_of_receive(MSG_SERVER_LIST, list));
+    EXPECT_EQ(list.body_text(), "{\"errno\":105}\n");
+    EXPECT_EQ(lo.server.http_requests(zq_sockets::kServerListPath), 3u);
+
+    settings.http.max_body_bytes = text.size();
+    lo.net->set_settings(settings);
+    lo.net->connect_server_info_php(1);
+    ASSERT_TRUE(lo.net->get_msg_of_receive(MSG_SERVER_LIST, list));
+    EXPECT_EQ(list.body_text(), text) << "a body exactly at the limit is whole";
+}

@@ -33,8 +33,12 @@ public:
     std::string port() const { return std::to_string(server.tcp_port()); }
 
     int32_t connect() {
+        int accepted = server.accepted_sessions();
         id = net->create_connect("127.0.0.1", port());
         EXPECT_TRUE(waitState(NET_STATE_CONNECTED));
+        // The client sees the connect before the server's accept has run;
+        // frames sent to "all sessions" need the session to exist.
+        EXPECT_TRUE(devserver::DevServer::wait_until([&] { return server.accepted_sessions() > accepted; }));
         return id;
     }
     bool waitState(NetState state) {

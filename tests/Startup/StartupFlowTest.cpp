@@ -50,6 +50,10 @@ TEST_F(StartupTest, ReturningPlayerWalksTheStepsAndTheLoadChainInOrderAndLandsOn
     EXPECT_EQ(PlayerManager::getInstance()->getPlayerName(), "Tamsin");
     EXPECT_EQ(PlayerManager::getInstance()->getPlayerGold(), 15230);
     EXPECT_TRUE(PlayerManager::getInstance()->getFirstLogin());
+    ASSERT_EQ(PlayerManager::getInstance()->getMailList().size(), 1u);
+    EXPECT_EQ(PlayerManager::getInstance()->getMailList()[0]["mailid"].asInt(), 12);
+    ASSERT_EQ(PlayerManager::getInstance()->getFriendList().size(), 1u);
+    EXPECT_EQ(PlayerManager::getInstance()->getFriendList()[0]["nickname"].asString(), "Orla");
     EXPECT_EQ(net->getGameNoticeList().size(), 1u);
     EXPECT_TRUE(scenes->getCanLocalNotify());
 }

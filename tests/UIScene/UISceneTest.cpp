@@ -62,9 +62,6 @@ public:
 
 class FakeHooks : public GameStateHooks {
 public:
-    void setupMailList(const engine::VariantList&) override {}
-    void setupFriendList(const engine::VariantList&) override {}
-    void setupFacebookFriendList(const engine::VariantList&) override {}
     void loadTeamRiftInfo(engine::VariantMap&) override {}
     void resetAdvBack() override { ++backResets; }
     void resetTutorialPlist() override {}

@@ -1,5 +1,7 @@
 // The local game server as a program: prints its ports, serves until SIGINT
-// or SIGTERM.
+// or SIGTERM. With a player fixture it runs the start-up road's game logic:
+//   --fixture FILE [--archive GamePlist.zip] [--gate connect|maintenance|update|data]
+//   [--data-version V] [--client-version V]
 
 #include <cerrno>
 #include <csignal>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/game/GameLogic.h"
 
 namespace {
 
@@ -25,14 +28,26 @@ bool parsePort(const char* text, uint16_t& port) {
 
 int main(int argc, char** argv) {
     devserver::DevServer server;
+    devserver::GameLogic game(server);
+    bool withGame = false;
+    std::string gate = "connect", dataVersion;
     uint16_t tcpPort = 0, httpPort = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         if (flag == "--root") server.set_http_root(argv[i + 1]);
-        else if (flag == "--fixture" && !server.load_player_fixture(argv[i + 1])) {
-            std::fprintf(stderr, "devserver: cannot read fixture %s\n", argv[i + 1]);
+        else if (flag == "--fixture") {
+            if (!server.load_player_fixture(argv[i + 1]) || !game.loadFixture(argv[i + 1])) {
+                std::fprintf(stderr, "devserver: cannot read fixture %s\n", argv[i + 1]);
+                return 2;
+            }
+            withGame = true;
+        } else if (flag == "--archive" && !game.loadArchive(argv[i + 1])) {
+            std::fprintf(stderr, "devserver: cannot read archive %s\n", argv[i + 1]);
             return 2;
-        } else if (flag == "--tcp-port" || flag == "--http-port") {
+        } else if (flag == "--gate") gate = argv[i + 1];
+        else if (flag == "--data-version") dataVersion = argv[i + 1];
+        else if (flag == "--client-version") game.setClientVersion(argv[i + 1]);
+        else if (flag == "--tcp-port" || flag == "--http-port") {
             uint16_t& port = flag == "--tcp-port" ? tcpPort : httpPort;
             if (!parsePort(argv[i + 1], port)) {
                 std::fprintf(stderr, "devserver: bad port %s\n", argv[i + 1]);
@@ -48,6 +63,12 @@ int main(int argc, char** argv) {
     if (!server.start(tcpPort, httpPort)) {
         std::fprintf(stderr, "devserver: cannot listen\n");
         return 1;
+    }
+    if (withGame) {
+        game.install();
+        if (gate == "maintenance") game.setGateMode(devserver::GateMode::Maintenance);
+        else if (gate == "update") game.setGateMode(devserver::GateMode::AppUpdate);
+        else if (gate == "data") game.setGateMode(devserver::GateMode::DataUpdate, dataVersion);
     }
     std::printf("devserver tcp=%u http=%u\n", server.tcp_port(), server.http_port());
     std::fflush(stdout);

@@ -37,6 +37,8 @@ public:
     engine::CallFuncHandler onResolveCallFuncSelector(engine::Ref* target, const std::string& name) override;
     engine::ControlHandler onResolveControlSelector(engine::Ref* target, const std::string& name) override;
 
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return _touchListener; }
+
 private:
     engine::EventListenerTouchOneByOne* _touchListener = nullptr;
 };

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "Core/Frame/GameApplication.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "host/ApplicationFactory.h"
 
 namespace {
 
 std::unique_ptr<engine::Application> makeGameApplication() {
+    engine::logPrint(engine::LogPriority::Debug, "main", "creating the game application");
 #ifdef GAME_RESOURCES_DIR
     // The headless build's package assets are the repository's Resources.
     engine::FileUtils& files = engine::FileUtils::getInstance();

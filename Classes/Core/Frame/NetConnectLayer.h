@@ -20,6 +20,8 @@ public:
     ~NetConnectLayer() override;
     bool init() override;
 
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return _touchListener; }
+
 private:
     engine::EventListenerTouchOneByOne* _touchListener = nullptr;
 };

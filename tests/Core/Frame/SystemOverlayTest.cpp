@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "Core/Frame/AnimalCardSetup.h"
 #include "Core/Frame/FatalErrorLayer.h"
+#include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/NetConnectLayer.h"
 #include "Core/Frame/PlaceholderInitScene.h"
 #include "Core/Frame/PlayerExceedLayer.h"
 #include "Core/Frame/SystemFacebookAlertLayer.h"
 #include "FrameFixture.h"
 #include "engine/audio/SimpleAudioEngine.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/TimelineManager.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
@@ -182,10 +186,138 @@ TEST_F(SystemOverlay, BannerIsRefusedWhileOneIsShown) {
     EXPECT_FALSE(scenes->showAchievementIndicator(0, 2));
     EXPECT_EQ(hub->getChildrenCount(), children);
 
+    hub->calls.clear();
     ASSERT_TRUE(scenes->showQuestIndicator(3));
     EXPECT_EQ(hub->getChildByTag(SceneManager::kQuestIndicatorTag)->getLocalZOrder(), SceneManager::kQuestIndicatorZ);
+    EXPECT_EQ(hub->calls, Pages({"quest page", "top bar"})) << "the quest red dot is checked";
     EXPECT_FALSE(scenes->showQuestIndicator(4));
     EXPECT_EQ(hub->getChildrenCount(), children + 1);
+    EXPECT_EQ(hub->calls, Pages({"quest page", "top bar"})) << "a refusal changes nothing";
+}
+
+TEST_F(SystemOverlay, EveryOverlayDimsTheSceneInBlackAtOpacity200) {
+    for (const char* format : {"System_Fatal_%s.uilx", "System_Connect_%s.uilx", "System_PlayerExceed_%s.uilx",
+                               "System_FacebookAlert_%s.uilx"}) {
+        SCOPED_TRACE(format);
+        engine::Node* root = LayoutManager::readNodeGraph(LayoutManager::uiFileName(format), nullptr);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->getColor().r, 0);
+        EXPECT_EQ(root->getColor().g, 0);
+        EXPECT_EQ(root->getColor().b, 0);
+        EXPECT_EQ(root->getOpacity(), 200);
+    }
+}
+
+TEST_F(SystemOverlay, FatalAndConnectingListenersRunAheadOfTheSceneAndGoWithTheirLayer) {
+    struct Case {
+        const char* name;
+        engine::EventListenerTouchOneByOne* (*make)();
+        bool swallows;
+    };
+    const Case cases[] = {
+        {"fatal", [] { return FatalErrorLayer::create()->getTouchListener(); }, false},
+        {"connecting", [] { return NetConnectLayer::create()->getTouchListener(); }, true},
+    };
+    engine::EventDispatcher* dispatcher = app.director()->getEventDispatcher();
+    runPlainScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = dispatcher->getListenerCount();
+        engine::EventListenerTouchOneByOne* listener = c.make();
+        ASSERT_NE(listener, nullptr);
+        EXPECT_EQ(listener->getFixedPriority(), -1008);
+        EXPECT_EQ(listener->isSwallowTouches(), c.swallows);
+        EXPECT_EQ(dispatcher->getListenerCount(), before + 1);
+        app.step();  // nobody kept the layer
+        EXPECT_EQ(dispatcher->getListenerCount(), before);
+    }
+}
+
+TEST_F(SystemOverlay, ConnectingOverlayWaitsHoweverLongTheConnectionStaysLate) {
+    RecordingHub* hub = runHub();
+    scenes->showNetConnect();
+    app.stepSeconds(120.0);
+    EXPECT_NE(hub->getChildByTag(SceneManager::kNetConnectTag), nullptr);
+    EXPECT_TRUE(childrenOf<FatalErrorLayer>(hub).empty());
+    EXPECT_EQ(hub->calls, Pages({"pause"}));
+}
+
+TEST_F(SystemOverlay, ServerFullAndMessageDialogsBlockThePageBelow) {
+    struct Case {
+        const char* name;
+        void (*show)(SceneManager*);
+    };
+    const Case cases[] = {
+        {"server full", [](SceneManager* s) { s->showPlayerExceedLayer(); }},
+        {"message", [](SceneManager* s) { s->showFacebookAlertLayer("bound"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene* scene = runPlainScene();
+        engine::Node* page = engine::Node::create();
+        page->setContentSize(engine::Size(568, 320));
+        scene->addChild(page);
+        int pageTouches = 0;
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [&pageTouches](engine::Touch*, engine::Event*) {
+            ++pageTouches;
+            return true;
+        };
+        app.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, page);
+        app.tap({20, 20});
+        ASSERT_EQ(pageTouches, 1);
+        c.show(scenes);
+        app.step();
+        app.tap({20, 20});
+        app.tap({500, 300});
+        EXPECT_EQ(pageTouches, 1);
+        app.director()->getEventDispatcher()->removeEventListener(listener);
+    }
+}
+
+// A card presentation that records how it was set up.
+class ProbeCardLayer : public engine::Layer, public AnimalCardSetup {
+public:
+    static ProbeCardLayer* create() { return engine::createAndInit<ProbeCardLayer>(); }
+    void setupWithAnimalDescArray(const engine::VariantList& animals) override { cards = animals.size(); }
+    void setupWithAnimalDesc(int animalId, int a, int b) override {
+        single = std::to_string(animalId) + " " + std::to_string(a) + " " + std::to_string(b);
+    }
+    std::size_t cards = 0;
+    std::string single;
+};
+
+class ProbeCardLayerLoader : public engine::LayerLoader {
+public:
+    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return ProbeCardLayer::create(); }
+};
+
+TEST_F(SystemOverlay, AnimalCardsAreShownAboveTheSceneBelowTheBanners) {
+    engine::NodeLoaderLibrary* library = LayoutManager::getInstance()->getNodeLoaderLibrary();
+    auto* loader = new ProbeCardLayerLoader();
+    loader->autorelease();
+    ASSERT_TRUE(library->registerNodeLoader("ProbeCardLayer", loader));
+    ASSERT_TRUE(files().writeStringToFile(
+        R"({"format": "uilx", "version": 1, "root": {"class": "ProbeCardLayer", "properties": {}}})",
+        dir() + "Layer_AnimalCardLayer_iphone5.uilx"));
+
+    engine::Scene* scene = runPlainScene();
+    engine::VariantList animals{engine::Variant(engine::VariantMap{}), engine::Variant(engine::VariantMap{})};
+    auto* many = dynamic_cast<ProbeCardLayer*>(scenes->showAnimalCardLayer(animals));
+    auto* one = dynamic_cast<ProbeCardLayer*>(scenes->showAnimalCardLayerWithAnimalDesc(1203, 2, 5));
+    library->unregisterNodeLoader("ProbeCardLayer");
+    ASSERT_NE(many, nullptr);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(many->cards, 2u);
+    EXPECT_EQ(one->single, "1203 2 5");
+    for (ProbeCardLayer* layer : {many, one}) {
+        EXPECT_EQ(layer->getParent(), scene);
+        EXPECT_EQ(layer->getLocalZOrder(), SceneManager::kAnimalCardZ);
+    }
+
+    files().removeFile(dir() + "Layer_AnimalCardLayer_iphone5.uilx");
+    EXPECT_EQ(scenes->showAnimalCardLayer(animals), nullptr) << "no layout, no card layer";
+    EXPECT_EQ(childrenOf<ProbeCardLayer>(scene).size(), 2u);
 }
 
 }  // namespace

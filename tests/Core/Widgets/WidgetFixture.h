@@ -1,11 +1,12 @@
 #pragma once
 // A running scene with a recording page, the widget loaders registered, the
-// element layouts of Resources/layouts on the search path, a fresh writable
+// element layouts of Resources/BuilderExport on the search path, a fresh writable
 // folder for tables, and the sprite frames the layouts and widgets name.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/UILayer.h"
 #include "Core/Widgets/WidgetLoaders.h"
+#include "Network/zq_sockets.h"
 #include "PlayerManager/PlayerManager.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -45,11 +47,16 @@ protected:
     static constexpr const char* kDisabledSound = "SE_button_error.mp3";
 
     void SetUp() override {
+        // The connection manager's workers would sleep on this test's clock.
+        TransportSettings settings;
+        settings.start_threads = false;
+        zq_sockets::set_singleton(std::make_unique<zq_sockets>(settings));
+
         char pattern[] = "/tmp/widget_tests_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         _dir = std::string(pattern) + "/";
         files().setWritablePath(_dir);
-        files().setSearchPaths({_dir, std::string(GAME_SOURCE_DIR) + "/Resources/layouts/"});
+        files().setSearchPaths({_dir, std::string(GAME_SOURCE_DIR) + "/Resources/BuilderExport/"});
         DataManager::getInstance()->resetDefaultConfigFiles();
         PlayerManager::getInstance()->resetPlist();
         ASSERT_TRUE(registerWidgetLoaders(LayoutManager::getInstance()->getNodeLoaderLibrary()));
