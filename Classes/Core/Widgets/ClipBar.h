@@ -59,7 +59,7 @@ public:
     engine::ClippingNode* getClippingNode() const { return _clipper; }
 
 protected:
-    // The content frame for a rate's kind; null keeps the current one.
+    // Shows that frame on the content; a missing frame keeps the picture.
     void showContentFrame(const std::string& frameName);
     // Base offset plus rate times travel along the bar's axis.
     engine::Vec2 ratePosition(const engine::Vec2& current, float rate);

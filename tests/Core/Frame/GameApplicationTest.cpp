@@ -6,10 +6,13 @@
 #include "Core/Frame/GameApplication.h"
 #include "Core/Frame/IntroLayer.h"
 #include "Core/Frame/IntroScene.h"
+#include "Core/Frame/LocalNotification.h"
+#include "Core/LocalizationManager.h"
 #include "Core/Frame/PlaceholderInitScene.h"
 #include "Core/Frame/ShopManager.h"
 #include "FrameFixture.h"
 #include "engine/audio/SimpleAudioEngine.h"
+#include "engine/controls/VideoPlayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "Core/AccountManager.h"
@@ -153,6 +156,174 @@ TEST_F(Launch, IntroLayerResolvesOnlyItsTwoTimelineCallbacks) {
     EXPECT_FALSE(static_cast<bool>(layer->onResolveCallFuncSelector(layer, "okPress")));
     EXPECT_FALSE(static_cast<bool>(layer->onResolveCallFuncSelector(scenes, "animOver")));
     EXPECT_FALSE(static_cast<bool>(layer->onResolveMenuItemSelector(layer, "animOver")));
+}
+
+TEST_F(Launch, CreatesAViewTitledPelmoranWhenTheEngineHasNone) {
+    engine::GLView* own = app.view();
+    own->retain();
+    app.director()->setOpenGLView(nullptr);
+    launch();
+    engine::GLView* made = app.director()->getOpenGLView();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, own);
+    EXPECT_EQ(made->getViewName(), "Pelmoran");
+    app.director()->setOpenGLView(own);
+    own->release();
+}
+
+TEST_F(Launch, RunsItsStepsInOrder) {
+    // At the cancel of the reminders (step 8) the settings, the sound and the
+    // search paths are in place and the intro has not run yet.
+    bool checked = false;
+    host.unregister(host::kEngineActivityClass, "stopNotify", "()V", true);
+    host.registerStatic(host::kEngineActivityClass, "stopNotify", "()V", [&](const host::HostCall&) {
+        checked = true;
+        EXPECT_EQ(AccountManager::sharedAccountManager()->getLanguage(), 1) << "a new store gets English";
+        EXPECT_TRUE(files().isFileExist(dir() + "data.save"));
+        EXPECT_TRUE(SoundController::_instance != nullptr);
+        EXPECT_EQ(files().getSearchPaths().back(), dir());
+        EXPECT_EQ(scenes->getNowScene(), nullptr);
+        return host::HostValue();
+    });
+    launch();
+    EXPECT_TRUE(checked);
+    std::vector<std::string> hostCalls;
+    for (const host::HostCall& call : host.calls()) hostCalls.push_back(call.methodName);
+    EXPECT_EQ(hostCalls, std::vector<std::string>({"getInstance", "getAppPackageName", "stopNotify"}));
+    EXPECT_NE(dynamic_cast<IntroScene*>(scenes->getNowScene()), nullptr);
+}
+
+struct UIClassCase {
+    engine::Size frame;
+    engine::Size design;
+};
+
+class LaunchByUIClass : public Launch, public ::testing::WithParamInterface<UIClassCase> {};
+
+TEST_P(LaunchByUIClass, SetsTheDesignSizeAndReadsTheIntroOfTheUIClass) {
+    const UIClassCase c = GetParam();
+    DataManager::getInstance()->setFrameSizeSource([c] { return c.frame; });
+    engine::Scene* scene = launch();
+    const engine::Size design = app.view()->getDesignResolutionSize();
+    EXPECT_EQ(design.width, c.design.width);
+    EXPECT_EQ(design.height, c.design.height);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    auto* intro = dynamic_cast<IntroLayer*>(scene->getChildren().at(0));
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->getContentSize().width, c.design.width) << "the intro file of that UI class";
+    EXPECT_EQ(intro->getContentSize().height, c.design.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryUIClass, LaunchByUIClass,
+                         ::testing::Values(UIClassCase{{960, 640}, {480, 320}}, UIClassCase{{1136, 640}, {568, 320}},
+                                           UIClassCase{{1024, 768}, {512, 384}}));
+
+TEST_F(Launch, BackgroundNeverSavesTheSettings) {
+    launch();
+    ASSERT_TRUE(files().removeFile(dir() + "data.save"));
+    application.applicationEnteredBackground();
+    application.applicationEnteringForeground();
+    EXPECT_FALSE(files().isFileExist(dir() + "data.save"));
+}
+
+TEST_F(Launch, ForegroundTakesTheLanguageFromTheSettingsAgain) {
+    launch();
+    AccountManager::sharedAccountManager()->setLanguage(3);
+    LocalizationManager::getInstance()->setLocalName("de");
+    application.applicationEnteredBackground();
+    application.applicationEnteringForeground();
+    EXPECT_EQ(LocalizationManager::getInstance()->getLocalName(), "fr");
+}
+
+TEST_F(Launch, OnlyACompletedVideoGivesWayToTheIntroLayout) {
+    using Event = engine::VideoPlayer::EventType;
+    struct Case {
+        Event event;
+        bool videoStays;
+    };
+    const Case cases[] = {{Event::PLAYING, true}, {Event::PAUSED, true}, {Event::STOPPED, true},
+                          {Event::COMPLETED, false}};
+    auto* intro = dynamic_cast<IntroScene*>(launch());
+    ASSERT_NE(intro, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.event));
+        intro->showIntroVideo();
+        auto* player = dynamic_cast<engine::VideoPlayer*>(intro->getChildByTag(IntroScene::kVideoPlayerTag));
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->getFileName(), IntroScene::kVideoFile);
+        player->raiseEvent(c.event);
+        EXPECT_EQ(intro->getChildByTag(IntroScene::kVideoPlayerTag) != nullptr, c.videoStays);
+        if (!c.videoStays) {
+            ASSERT_EQ(intro->getChildrenCount(), 1u);
+            EXPECT_NE(dynamic_cast<IntroLayer*>(intro->getChildren().at(0)), nullptr);
+        }
+        app.step();
+        EXPECT_EQ(app.runningScene(), intro);
+    }
+}
+
+TEST_F(Launch, StoreManagerChecksEveryFiftyMilliseconds) {
+    launch();
+    ShopManager* shop = ShopManager::getInstance();
+    shop->init();  // a test director drops schedules between tests
+    const unsigned before = shop->getCheckCount();
+    app.stepSeconds(1.0);
+    const unsigned checks = shop->getCheckCount() - before;
+    EXPECT_GE(checks, 19u);
+    EXPECT_LE(checks, 21u);
+}
+
+TEST_F(Launch, CancellingWithoutTheHostMethodOnlyLogs) {
+    host.unregister(host::kEngineActivityClass, "stopNotify", "()V", true);
+    engine::Scene* scene = launch();
+    EXPECT_TRUE(app.log().contains("stopNotify is null"));
+    EXPECT_NE(dynamic_cast<IntroScene*>(scene), nullptr) << "the launch goes on";
+}
+
+// Records which reminders were asked for.
+class ProbeNotification : public LocalNotification {
+public:
+    void scheduleEnergyNotify() override { asked.push_back("energyfullnotify"); }
+    void scheduleSkillPointNotify() override { asked.push_back("skillpointfullnotify"); }
+    void scheduleEnergyRewardNotify() override { asked.push_back("energyrewardnotify"); }
+    void scheduleBlackMarketRefreshNotify() override { asked.push_back("blackmarketrefreshnotify"); }
+    std::vector<std::string> asked;
+};
+
+class Reminders : public FrameTest {};
+
+TEST_F(Reminders, AreScheduledOnlyWhileAllowedAndOnlyThoseSwitchedOn) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        bool allowed;
+        bool energy, skill, reward, market;
+        Names asked;
+    };
+    const Case cases[] = {
+        {"not allowed", false, true, true, true, true, {}},
+        {"all on",
+         true,
+         true,
+         true,
+         true,
+         true,
+         {"energyfullnotify", "skillpointfullnotify", "energyrewardnotify", "blackmarketrefreshnotify"}},
+        {"two on", true, false, true, true, false, {"skillpointfullnotify", "energyrewardnotify"}},
+        {"all off", true, false, false, false, false, {}},
+    };
+    AccountManager* settings = AccountManager::sharedAccountManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenes->setCanLocalNotify(c.allowed);
+        settings->setEnergyFullNotify(c.energy);
+        settings->setSkillPointFullNotify(c.skill);
+        settings->setEnergyRewardNotify(c.reward);
+        settings->setBlackMarketRefreshNotify(c.market);
+        ProbeNotification probe;
+        probe.scheduleNotify();
+        EXPECT_EQ(probe.asked, c.asked);
+    }
 }
 
 TEST(IntroLayout, EditionSwitchesChooseTheFile) {

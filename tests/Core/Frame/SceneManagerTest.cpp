@@ -83,6 +83,83 @@ TEST_F(SceneSwitch, NullSceneIsRefusedAndTheCurrentSceneStays) {
     EXPECT_EQ(app.runningScene(), current);
 }
 
+TEST_F(SceneSwitch, IsInitSceneOnlyForTheIntroAndTheStartupScene) {
+    EXPECT_FALSE(scenes->isInitScene()) << "no scene";
+    struct Case {
+        const char* name;
+        engine::Scene* (*make)();
+        bool init;
+    };
+    const Case cases[] = {
+        {"intro", [] () -> engine::Scene* { return IntroScene::create(); }, true},
+        {"start-up", [] () -> engine::Scene* { return ProbeStartupScene::create(); }, true},
+        {"hub", [] () -> engine::Scene* { return RecordingHub::create(); }, false},
+        {"battle", [] () -> engine::Scene* { return engine::Scene::create(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenes->changeScene(c.make());
+        EXPECT_EQ(scenes->isInitScene(), c.init);
+        app.step();
+    }
+}
+
+TEST_F(SceneSwitch, NotificationsReachOnlyTheHub) {
+    struct Case {
+        const char* name;
+        void (*notify)(SceneManager*);
+        Pages calls;
+    };
+    const Case cases[] = {
+        {"mail", [](SceneManager* s) { s->playMailNotify(); }, {"mail"}},
+        {"friend", [](SceneManager* s) { s->playFriendNotify(); }, {"friend"}},
+        {"quest red dot", [](SceneManager* s) { s->checkQuestRedDot(); }, {"quest page", "top bar"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingHub* hub = runHub();
+        c.notify(scenes);
+        EXPECT_EQ(hub->calls, c.calls);
+        engine::Scene* battle = runPlainScene();
+        c.notify(scenes);  // nothing to reach, nothing breaks
+        EXPECT_EQ(scenes->getNowScene(), battle);
+    }
+}
+
+TEST_F(SceneSwitch, BattleAndResultScenesAreBuiltWithTheirArguments) {
+    std::vector<std::string> made;
+    scenes->setBattleSceneFactory([&made] {
+        made.push_back("battle");
+        return engine::Scene::create();
+    });
+    scenes->setResultSceneFactory([&made](int type, bool victory) {
+        made.push_back("result " + std::to_string(type) + (victory ? " won" : " lost"));
+        return engine::Scene::create();
+    });
+    scenes->setRaidResultSceneFactory([&made](const engine::VariantList& results, int stageType, int value) {
+        made.push_back("sweep " + std::to_string(results.size()) + " " + std::to_string(stageType) + " " +
+                       std::to_string(value));
+        return engine::Scene::create();
+    });
+    scenes->changeBattleScene();
+    engine::Scene* battle = scenes->getNowScene();
+    scenes->changeResultScene(3, true);
+    EXPECT_NE(scenes->getNowScene(), battle);
+    scenes->changeRaidResultScene({engine::Variant(1), engine::Variant(2), engine::Variant(3)}, 1, 7);
+    EXPECT_EQ(made, Pages({"battle", "result 3 won", "sweep 3 1 7"}));
+    app.step();
+    EXPECT_EQ(app.runningScene(), scenes->getNowScene());
+
+    // Without a registered scene the switch is skipped.
+    scenes->setBattleSceneFactory({});
+    scenes->setResultSceneFactory({});
+    engine::Scene* current = scenes->getNowScene();
+    scenes->changeBattleScene();
+    scenes->changeResultScene(0, false);
+    EXPECT_EQ(scenes->getNowScene(), current);
+    scenes->setRaidResultSceneFactory({});
+}
+
 // ------------------------------------------------------------ result routing
 
 class PageAfterResult : public FrameTest {
@@ -200,6 +277,10 @@ TEST_F(ResetTest, CountsUnansweredRequestsAndAwaitedRepliesOnHubAndStartup) {
     EXPECT_TRUE(scenes->needGameReset()) << "an unanswered request";
     transport().del_msgSendTimeList(100);
     EXPECT_FALSE(scenes->needGameReset());
+
+    transport().add_msgSendTimeList(5, MSG_FRIEND_LIST);
+    EXPECT_FALSE(scenes->needGameReset()) << "below 100 is no request of a screen";
+    transport().del_msgSendTimeList(5);
 
     queueReply(MSG_MAIL_NOTIFY, R"({"mailid":3})", 0);
     EXPECT_FALSE(scenes->needGameReset()) << "a kept push nobody takes";

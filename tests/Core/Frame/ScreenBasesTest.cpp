@@ -115,6 +115,12 @@ TEST_F(RequestWait, ReplyIsTakenOnTheNextFrameAndAnsweredByTheReplyRule) {
         if (c.after == NET_LAYER_RECEIVED) {
             EXPECT_FALSE(page->sendNetMessage(MSG_FRIEND_LIST)) << "blocked until the fatal dialog leads away";
         }
+        if (c.after != NET_LAYER_IDLE) {
+            hub->calls.clear();
+            KeyButton help;
+            page->helpPress(&help);
+            EXPECT_TRUE(hub->calls.empty()) << "no help while blocked";
+        }
     }
 }
 
@@ -145,6 +151,9 @@ TEST_F(RequestWait, PauseTwiceResumeOnceLeavesThePageRunning) {
 TEST_F(RequestWait, HelpPressWaitsForIdleAndRunningPage) {
     KeyButton help;
     page->helpPress(&help);
+    page->pauseLayer();
+    page->helpPress(&help);
+    page->resumeLayer();
     ASSERT_TRUE(page->sendNetMessage(MSG_FRIEND_LIST));
     page->helpPress(&help);
     EXPECT_EQ(hub->calls, Pages({"help Help_Team"}));
@@ -168,7 +177,60 @@ TEST_F(RequestWait, DialogTakesItsReplyInItsOwnUpdateAndForgetsTheWaitWhenDestro
     EXPECT_EQ(scenes->replyWaitCount(), 0u);
 }
 
+TEST_F(RequestWait, DialogPausedByTheHubTakesItsReplyOnlyAfterItIsResumed) {
+    ProbeDialog* dialog = ProbeDialog::create();
+    dialog->setupWithScene(hub);
+    hub->addChild(dialog, 101, 101);
+    ASSERT_TRUE(dialog->sendNetMessage(MSG_MAIL_LIST));
+    dialog->pauseDialog();
+    dialog->pauseDialog();
+    EXPECT_FALSE(dialog->isRunning());
+    queueReply(MSG_MAIL_LIST, "{}");
+    app.step(3);
+    EXPECT_EQ(dialog->replies, 0);
+    EXPECT_EQ(dialog->getNetState(), NET_DIALOG_WAITING);
+    dialog->resumeDialog();
+    EXPECT_TRUE(dialog->isRunning());
+    app.step();
+    EXPECT_EQ(dialog->replies, 1);
+}
+
+TEST_F(RequestWait, DialogSendRefusedByTheFacadeLeavesItIdle) {
+    TransportSettings settings;
+    settings.start_threads = false;
+    zq_sockets::set_singleton(std::make_unique<zq_sockets>(settings));
+    ProbeDialog* dialog = ProbeDialog::create();
+    dialog->setupWithScene(hub);
+    hub->addChild(dialog, 101, 101);
+    EXPECT_FALSE(dialog->sendNetMessage(MSG_MAIL_LIST, {{"page", engine::Variant(1)}}));
+    EXPECT_EQ(dialog->getNetState(), NET_DIALOG_IDLE);
+    EXPECT_EQ(dialog->getPendingMessage(), static_cast<_MsgEnum>(0));
+    EXPECT_EQ(scenes->replyWaitCount(), 0u);
+}
+
 // ------------------------------------------------------------------ dialogs
+
+TEST_F(DialogBase, PagesAndDialogsDimInBlackAtOpacity200) {
+    for (UILayer* base : {engine::createAndInit<UILayer>(), static_cast<UILayer*>(AlertDialog::create()),
+                          static_cast<UILayer*>(ProbePage::create())}) {
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->getColor().r, 0);
+        EXPECT_EQ(base->getColor().g, 0);
+        EXPECT_EQ(base->getColor().b, 0);
+        EXPECT_EQ(base->getOpacity(), 200);
+    }
+}
+
+TEST_F(DialogBase, PausedDialogStopsClaimingTouchesUntilResumed) {
+    RecordingHub* hub = runHub();
+    AlertDialog* dialog = AlertDialog::create();
+    dialog->setupWithScene(hub);
+    hub->addChild(dialog, 101, 101);
+    dialog->pauseDialog();
+    EXPECT_TRUE(dialog->getTouchListener()->isPaused());
+    dialog->resumeDialog();
+    EXPECT_FALSE(dialog->getTouchListener()->isPaused());
+}
 
 class DialogBase : public FrameTest {};
 
