@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include <boost/asio.hpp>
@@ -225,6 +226,9 @@ TEST(Recovery, EveryMisbehaviourEndsAnsweredOnceWithNothingLostOrLeaked) {
              lo.server.release_stalled();
          }},
     };
+    // Sanitizer runtimes start a helper thread of their own with the first
+    // thread of the process; let that happen before counting.
+    std::thread([] {}).join();
     Resources before;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "Core/Frame/IntroScene.h"
 #include "Core/Frame/LocalNotification.h"
 #include "Core/LocalizationManager.h"
+#include "Core/SoundController.h"
 #include "Core/Frame/PlaceholderInitScene.h"
 #include "Core/Frame/ShopManager.h"
 #include "FrameFixture.h"
@@ -185,6 +186,7 @@ TEST_F(Launch, RunsItsStepsInOrder) {
         EXPECT_EQ(scenes->getNowScene(), nullptr);
         return host::HostValue();
     });
+    files().setSearchPaths({frameLayoutDir()});
     launch();
     EXPECT_TRUE(checked);
     std::vector<std::string> hostCalls;

@@ -188,6 +188,19 @@ TEST_F(LayoutRegistry, EveryFrameLayoutReadsForEveryUIClass) {
     EXPECT_FALSE(app.log().contains("not bound")) << "every selector of the files resolves";
 }
 
+TEST_F(LayoutRegistry, EachReadBuildsItsOwnNodesOverTheOneLibrary) {
+    engine::NodeLoaderLibrary* first = library();
+    std::set<engine::Node*> roots;
+    for (int row = 0; row < 3; ++row) {
+        engine::Node* root = LayoutManager::readNodeGraph("System_Connect_iphone5.uilx", nullptr);
+        ASSERT_NE(root, nullptr);
+        roots.insert(root);
+    }
+    EXPECT_EQ(roots.size(), 3u);
+    EXPECT_EQ(library(), first);
+    EXPECT_EQ(LayoutManager::readNodeGraph("System_Nothing_iphone5.uilx", nullptr), nullptr) << "a missing file";
+}
+
 TEST_F(LayoutRegistry, UiFileNameFillsTheUIClass) {
     EXPECT_EQ(LayoutManager::uiFileName("System_Fatal_%s.uilx"), "System_Fatal_iphone5.uilx");
     EXPECT_EQ(LayoutManager::uiFileName("Elm_ServerBar.uilx"), "Elm_ServerBar.uilx");

@@ -210,6 +210,8 @@ TEST_F(RequestWait, DialogSendRefusedByTheFacadeLeavesItIdle) {
 
 // ------------------------------------------------------------------ dialogs
 
+class DialogBase : public FrameTest {};
+
 TEST_F(DialogBase, PagesAndDialogsDimInBlackAtOpacity200) {
     for (UILayer* base : {engine::createAndInit<UILayer>(), static_cast<UILayer*>(AlertDialog::create()),
                           static_cast<UILayer*>(ProbePage::create())}) {
@@ -232,7 +234,6 @@ TEST_F(DialogBase, PausedDialogStopsClaimingTouchesUntilResumed) {
     EXPECT_FALSE(dialog->getTouchListener()->isPaused());
 }
 
-class DialogBase : public FrameTest {};
 
 TEST_F(DialogBase, TouchOnTheDimAreaNeverReachesThePageBelow) {
     RecordingHub* hub = runHub();

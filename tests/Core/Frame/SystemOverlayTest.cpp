@@ -103,6 +103,36 @@ TEST_F(SystemOverlay, TwoFatalErrorsStackAndTheFirstOkLeavesBothBehind) {
     EXPECT_TRUE(childrenOf<FatalErrorLayer>(app.runningScene()).empty());
 }
 
+TEST_F(SystemOverlay, DialogOkButtonsAnswerATap) {
+    struct Case {
+        const char* name;
+        void (*show)(SceneManager*);
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {"fatal", [](SceneManager* s) { s->startFatalError(FATAL_DIALOG_NUMBER, 208); }, {"SE_button_confirm.mp3"}},
+        {"server full", [](SceneManager* s) { s->showPlayerExceedLayer(); }, {}},
+        {"message", [](SceneManager* s) { s->showFacebookAlertLayer("bound"); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene* scene = runPlainScene();
+        c.show(scenes);
+        app.step();
+        engine::SimpleAudioEngine::getInstance()->clearJournal();
+        engine::Node* dialog = scene->getChildren().snapshot().back();
+        engine::Node* menu = dialog->getChildByTag(1);
+        ASSERT_NE(menu, nullptr);
+        engine::Node* ok = menu->getChildByTag(0);
+        ASSERT_NE(ok, nullptr);
+        // Off the button's centre, as a finger lands.
+        app.tap(menu->convertToWorldSpace(ok->getPosition() + engine::Vec2(30, 8)));
+        EXPECT_EQ(effectsPlayed(), c.sounds);
+        app.step();
+        EXPECT_NE(dynamic_cast<PlaceholderInitScene*>(app.runningScene()), nullptr);
+    }
+}
+
 TEST_F(SystemOverlay, FatalErrorPausesOnlyTheHubPage) {
     RecordingHub* hub = runHub();
     scenes->startFatalError(FATAL_DIALOG_NUMBER, 208);
