@@ -21,6 +21,9 @@ protected:
                               {"RageSkillEnable", true},
                               {"SkillDesc", VariantList{row({{"SkillRow", 0}}), row({{"SkillRow", 1}})}},
                               {"RageSkillDesc", VariantList{row({{"SkillRow", 9}})}},
+                              {"SkillNumArray", VariantList{VariantList{0, 1}, VariantList{2}}},
+                              {"RageSkillNumArray", VariantList{VariantList{7, 8}}},
+                              {"LeadSkill", VariantList{row({{"LeadSkillID", 4}}), row({{"LeadSkillID", 5}})}},
                               {"AnimalFuseDict", row({{"MaterialID", 8}, {"Number", 30}})}});
         VariantMap owl = row({{"Name", "Owl"}, {"IsBoss", 1}, {"PositionID", 4}});
         VariantMap bad = row({{"Name", "../Fox"}, {"IsBoss", 0}});
@@ -157,6 +160,14 @@ TEST_F(AnimalList, PerKindLookups) {
     EXPECT_EQ(lookup(pm().getAnimalSkillDescByAnimalID(0, 1), "SkillRow").asInt(), 1);
     EXPECT_TRUE(pm().getAnimalSkillDescByAnimalID(0, 3).empty());
     EXPECT_EQ(lookup(pm().getAnimalRageSkillDescByAnimalID(0), "SkillRow").asInt(), 9);
+    EXPECT_EQ(pm().getAnimalSkillNumArrayByAnimalID(0, 1), (VariantList{2}));
+    EXPECT_TRUE(pm().getAnimalSkillNumArrayByAnimalID(0, 2).empty());
+    EXPECT_EQ(pm().getAnimalRageSkillNumArrayByAnimalID(0), (VariantList{7, 8}));
+    EXPECT_EQ(lookup(pm().getAnimalLeaderSkillDescByAnimalID(0, 1), "LeadSkillID").asInt(), 5);
+    EXPECT_TRUE(pm().getAnimalLeaderSkillDescByAnimalID(0, 2).empty());
+    EXPECT_TRUE(pm().getAnimalRageSkillNumArrayByAnimalID(1).empty());
+    pm().addAnimalByAnimalDesc(desc(0, 1));
+    EXPECT_EQ(lookup(pm().getAnimalSkillDescByListID(0, 1), "SkillRow").asInt(), 1);
     EXPECT_EQ(pm().getAnimalRareUnlockListByAnimalID(0, 8).size(), 4u);
     EXPECT_TRUE(pm().getAnimalRareUnlockListByAnimalID(0, 9).empty());
     EXPECT_EQ(lookup(pm().getAnimalStarUnlockDictByAnimalID(0, 3), "Number").asInt(), 3);

@@ -170,4 +170,91 @@ TEST_F(EquipmentMaterial, FusingNeedsTheWholeCountOfPieces) {
     EXPECT_TRUE(pm().isEquipFuseAvaliable());
 }
 
+
+// Every per-id getter reads its own column: one row holds a distinct value
+// in every column, so a getter reading a misspelt or neighbouring key fails.
+class ColumnGetters : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        const VariantMap equipAttribute{{"EquipLife", 1.5},        {"EquipLifeRate", 2.5},   {"EquipArmor", 3.5},
+                                        {"EquipArmorRate", 4.5},   {"EquipDamage", 5.5},     {"EquipDamageRate", 6.5},
+                                        {"EquipLifeRecover", 7.5}, {"EquipLifeRecoverRate", 8.5}, {"EquipApProvide", 9}};
+        writeTable("EquipmentList.plist",
+                   VariantList{row({}), row({{"EquipmentName", "Thornhelm"}, {"NameDesc", "Helm of thorns"},
+                                             {"RareLevel", 11}, {"EquipType", 2}, {"OrderID", 13}, {"AttackPoint", 14},
+                                             {"DefencePoint", 15}, {"SellPrice", 16}, {"EquipAttribute", equipAttribute}})});
+        writeTable("EquipmentSetList.plist", VariantList{row({}), row({{"EquipAttribute", equipAttribute}})});
+        writeTable("MaterialList.plist",
+                   VariantList{row({}),
+                               row({{"Name", "Ember"}, {"RareLevel", 21}, {"MaxStackNum", 22}, {"IsHeart", true},
+                                    {"OrderID", 23}, {"Price", 24}, {"Desc", "d0"}, {"DescLine1", "d1"},
+                                    {"DescLine2", "d2"}, {"IsLuckDrawPaid", true}, {"IsSpecialEvent", true},
+                                    {"MaterialAttribute",
+                                     row({{"MaterialLife", 31.5}, {"MaterialLifeRate", 32.5}, {"MaterialArmor", 33.5},
+                                          {"MaterialArmorRate", 34.5}, {"MaterialDamage", 35.5},
+                                          {"MaterialDamageRate", 36.5}, {"MaterialLifeRecover", 37.5},
+                                          {"MaterialLifeRecoverRate", 38.5}})}})});
+    }
+};
+
+TEST_F(ColumnGetters, EquipmentAndSetGettersReadTheirOwnColumns) {
+    PlayerManager& p = pm();
+    EXPECT_EQ(p.getEquipmentNameByEquipID(1), "Thornhelm");
+    EXPECT_EQ(p.getEquipmentNameDescByEquipID(1), "Helm of thorns");
+    const std::pair<int, int> ints[] = {
+        {p.getEquipmentRareByEquipID(1), 11},   {p.getEquipmentTypeByEquipID(1), 2},
+        {p.getEquipmentOrderIDByEquipID(1), 13}, {p.getEquipmentAtkPointByEquipID(1), 14},
+        {p.getEquipmentDefPointByEquipID(1), 15}, {p.getEquipmentGoldByEquipID(1), 16},
+        {p.getEquipmentAPProvideByEquipID(1), 9},
+    };
+    for (std::size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(ints[i].first, ints[i].second) << "int getter " << i;
+    const std::pair<float, float> floats[] = {
+        {p.getEquipmentLifeByEquipID(1), 1.5f},          {p.getEquipmentLifeRateByEquipID(1), 2.5f},
+        {p.getEquipmentArmorByEquipID(1), 3.5f},         {p.getEquipmentArmorRateByEquipID(1), 4.5f},
+        {p.getEquipmentDamageByEquipID(1), 5.5f},        {p.getEquipmentDamageRateByEquipID(1), 6.5f},
+        {p.getEquipmentLifeRecoverByEquipID(1), 7.5f},   {p.getEquipmentLifeRecoverRateByEquipID(1), 8.5f},
+        {p.getEquipmentSetLifeByEquipSetID(1), 1.5f},    {p.getEquipmentSetLifeRateByEquipSetID(1), 2.5f},
+        {p.getEquipmentSetArmorByEquipSetID(1), 3.5f},   {p.getEquipmentSetArmorRateByEquipSetID(1), 4.5f},
+        {p.getEquipmentSetDamageByEquipSetID(1), 5.5f},  {p.getEquipmentSetDamageRateByEquipSetID(1), 6.5f},
+        {p.getEquipmentSetLifeRecoverByEquipSetID(1), 7.5f}, {p.getEquipmentSetLifeRecoverRateByEquipSetID(1), 8.5f},
+    };
+    for (std::size_t i = 0; i < std::size(floats); ++i) EXPECT_FLOAT_EQ(floats[i].first, floats[i].second) << "float getter " << i;
+    // A row without the columns reads 0 and "".
+    EXPECT_EQ(p.getEquipmentNameByEquipID(0), "");
+    EXPECT_EQ(p.getEquipmentGoldByEquipID(0), 0);
+    EXPECT_FLOAT_EQ(p.getEquipmentSetLifeByEquipSetID(0), 0.0f);
+}
+
+TEST_F(ColumnGetters, MaterialGettersReadTheirOwnColumns) {
+    PlayerManager& p = pm();
+    EXPECT_EQ(p.getMaterialNameByMaterialID(1), "Ember");
+    EXPECT_EQ(p.getMaterialDescByMaterialID(1), "d0");
+    EXPECT_EQ(p.getMaterialDesc1ByMaterialID(1), "d1");
+    EXPECT_EQ(p.getMaterialDesc2ByMaterialID(1), "d2");
+    EXPECT_EQ(p.getMaterialRareByMaterialID(1), 21);
+    EXPECT_EQ(p.getMaterialMaxStackNumByMaterialID(1), 22);
+    EXPECT_EQ(p.getMaterialTypeIDByMaterialID(1), 23);
+    EXPECT_EQ(p.getMaterialGoldByMaterialID(1), 24);
+    EXPECT_TRUE(p.isMaterialHeartByMaterialID(1));
+    EXPECT_TRUE(p.isMaterialLuckDrawPaidByMaterialID(1));
+    EXPECT_TRUE(p.isMaterialSpecialEventPaidByMaterialID(1));
+    EXPECT_FALSE(p.isMaterialLuckDrawPaidByMaterialID(0));
+    EXPECT_FALSE(p.isMaterialSpecialEventPaidByMaterialID(0));
+    const std::pair<float, float> floats[] = {
+        {p.getMaterialLifeByMaterialID(1), 31.5f},        {p.getMaterialLifeRateByMaterialID(1), 32.5f},
+        {p.getMaterialArmorByMaterialID(1), 33.5f},       {p.getMaterialArmorRateByMaterialID(1), 34.5f},
+        {p.getMaterialDamageByMaterialID(1), 35.5f},      {p.getMaterialDamageRateByMaterialID(1), 36.5f},
+        {p.getMaterialLifeRecoverByMaterialID(1), 37.5f}, {p.getMaterialLifeRecoverRateByMaterialID(1), 38.5f},
+    };
+    for (std::size_t i = 0; i < std::size(floats); ++i) EXPECT_FLOAT_EQ(floats[i].first, floats[i].second) << "float getter " << i;
+    // The by-list-id forms go through the entry's material id.
+    p.addMaterialByMatID(1, 3);
+    EXPECT_EQ(p.getCountOfMaterialByListID(0), 3);
+    EXPECT_EQ(p.getMaterialRareByListID(0), 21);
+    EXPECT_EQ(p.getMaterialGoldByListID(0), 24);
+    EXPECT_EQ(p.getMaterialMaxStackNumByListID(0), 22);
+    EXPECT_TRUE(p.isMaterialHeartByListID(0));
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "PlayerFixture.h"
 
+#include "PlayerManager/AchievementManager.h"
+#include "PlayerManager/DailyQuestManager.h"
+
 namespace {
 
 // The shipped tables must hang together: every id a row names is a row.
@@ -90,6 +93,75 @@ TEST_F(SampleData, EveryKindHasAttributesAtEveryStepAndLevel) {
         }
     }
     EXPECT_FALSE(log.contains("function:getValue"));
+}
+
+TEST_F(SampleData, AchievementsHaveOneTextAndRewardPerLevel) {
+    const VariantList& rows = table(AchievementManager::kAchievementTable);
+    ASSERT_FALSE(rows.empty());
+    const LocalizationManager* texts = LocalizationManager::getInstance();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Variant& row = rows[i];
+        const VariantList& require = row.at("AchievementRequire").asList();
+        ASSERT_FALSE(require.empty());
+        expectRising(require, nullptr);
+        EXPECT_EQ(row.at("AchievementDesArray").size(), require.size());
+        EXPECT_EQ(row.at("AchievementBonusArray").size(), require.size());
+        EXPECT_NE(texts->getLocalStringByKey(row.at("AchievementTitle").asString()), "");
+        for (const Variant& key : row.at("AchievementDesArray").asList())
+            EXPECT_NE(texts->getLocalStringByKey(key.asString()), "") << key.asString();
+    }
+}
+
+TEST_F(SampleData, QuestRowsStandInIdOrderAndNameExistingCounters) {
+    const VariantList& rows = table(DailyQuestManager::kQuestTable);
+    ASSERT_FALSE(rows.empty());
+    const LocalizationManager* texts = LocalizationManager::getInstance();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Variant& row = rows[i];
+        EXPECT_EQ(row.at("QuestID").asInt(), static_cast<int>(i));
+        if (row.at("QuestType").asInt() == DailyQuestManager::kBattleQuestType) {
+            const int counter = row.at("QuestRequireType").asInt();
+            EXPECT_TRUE(counter >= 0 && counter < DailyQuestManager::kBattleCounterCount) << counter;
+            EXPECT_TRUE(counter != 19 && counter != 23) << "counter " << counter << " never moves";
+        }
+        EXPECT_NE(texts->getLocalStringByKey(row.at("QuestTitle").asString()), "");
+        EXPECT_NE(texts->getLocalStringByKey(row.at("QuestDes").asString()), "");
+    }
+}
+
+TEST_F(SampleData, TheTutorialFriendLendsAnOwnedKindOfAnimal) {
+    const VariantMap& guide = DataManager::getInstance()->getDictionaryByFileName(PlayerManager::kTutorialFriendTable);
+    EXPECT_EQ(lookup(guide, "userid").asInt(), PlayerManager::kTutorialFriendUserID);
+    const VariantList& pet = lookup(guide, "petdesc").asList();
+    ASSERT_EQ(pet.size(), 17u);
+    EXPECT_TRUE(isRow(PlayerManager::kAnimalTable, pet[0]));
+    EXPECT_EQ(pm().getFriendDescByFriendUserID(PlayerManager::kTutorialFriendUserID), guide);
+}
+
+// Every skill text fills all its placeholders, and the gain view shows a
+// text at every level: no skill number falls from one level to the next.
+TEST_F(SampleData, SkillTextsFillTheirNumbersAtEveryLevel) {
+    const VariantList& kinds = table(PlayerManager::kAnimalTable);
+    for (const Variant& kind : kinds) {
+        VariantList skills = kind.at("SkillDesc").asList();
+        for (const Variant& rage : kind.at("RageSkillDesc").asList()) skills.push_back(rage);
+        for (const Variant& skill : skills) {
+            const int row = skill.at("SkillRow").asInt();
+            const std::string key = skill.at("SkillText").asString();
+            SCOPED_TRACE(key);
+            EXPECT_NE(LocalizationManager::getInstance()->getLocalStringByKey(skill.at("SkillName").asString()), "");
+            for (int level = 0; level <= PlayerManager::kMaxAnimalLevel - 1; ++level) {
+                const std::string text = pm().getFinalAnimalSkillDescByAnimalID(row, key, level, false);
+                ASSERT_FALSE(text.empty()) << level;
+                ASSERT_EQ(text.find('['), std::string::npos) << level << ": " << text;
+                if (level > 0) {
+                    ASSERT_NE(pm().getFinalAnimalSkillDescByAnimalID(row, key, level, true), "") << level;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

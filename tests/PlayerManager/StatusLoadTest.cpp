@@ -8,6 +8,7 @@ protected:
         PlayerFixture::SetUp();
         writeTable("PlayerExpList.plist", VariantList{row({{"PlayerExp", 0}}), row({{"PlayerExp", 100}}),
                                                       row({{"PlayerExp", 300}})});
+        writeTable("VipList.plist", VariantList{row({{"VipExp", 0}}), row({{"VipExp", 50}}), row({{"VipExp", 200}})});
         writeTable("GLOBAL_PARAMETER.plist", row({{"STAMINA_ADD_CYCLE", 360}, {"AUTO_BATTLE_UNLOCK_PLAYER_LEVEL", 8}}));
         writeTable("GLOBAL_PARAMETER_B.plist", row({{"STAMINA_ADD_CYCLE", 120}, {"AUTO_BATTLE_UNLOCK_PLAYER_LEVEL", 8}}));
     }
@@ -105,6 +106,9 @@ TEST_F(StatusLoad, AFullReplyFillsEveryField) {
     EXPECT_EQ(p.rageFruitCount, 2);
     EXPECT_EQ(p.getPerfectKill(), 9);
     EXPECT_EQ(p.getGroupList(0), (VariantList{11, -1, 7}));
+    EXPECT_EQ(p.getLeaderUniqueID(0), 11);
+    EXPECT_EQ(p.getVipLevel(), 1);
+    EXPECT_EQ(p.getVipCurrentExp(), 10);
     EXPECT_EQ(p.getNextFreeGoldDrawTime(), 600);
     EXPECT_EQ(p.getNextFreeDrawTime(), 1200);
     EXPECT_EQ(p.getSkillPoint(), 6);
@@ -237,6 +241,99 @@ TEST_F(StatusLoad, ASecondLoadReplacesTheListsAndClearsTheDelegate) {
     EXPECT_EQ(pm().energyChangeDelegate, nullptr);
     // Not part of the status: left alone.
     EXPECT_EQ(pm().getBlackMarketList().size(), 2u);
+}
+
+TEST_F(StatusLoad, ALoadEmptiesTheFriendsAndLeavesWhatOtherMessagesFill) {
+    load(fullReply());
+    pm().setupFriendList(VariantList{VariantMap{{"userid", 4}}});
+    pm().setupMailList(VariantList{VariantMap{{"mailid", 9}}});
+    pm().setupRandomFriendList(VariantList{VariantMap{{"userid", 5}}});
+    pm().setupFacebookFriendList(VariantList{VariantMap{{"userid", 6}, {"serverid", 1}}});
+    pm().setRiftMarketList(VariantList{3});
+    pm().setEventDrawInfo(VariantMap{{"enable", true}, {"jewel", 90}, {"pictureid", 2}, {"today_list", 1},
+                                     {"week_list", 2}});
+    pm().setDuelTimes(4);
+    pm().setDuelCupCount(120);
+    pm().setSeasonID(7);
+    pm().setChampionAward(VariantList{1});
+    pm().setLevelStar(20101, 1);
+    load(fullReply());
+    EXPECT_EQ(pm().getFriendCount(), 0);
+    EXPECT_EQ(pm().getLevelStar(20101), 0);  // the star map is replaced
+    EXPECT_EQ(pm().getLevelStar(10203), 3);
+    EXPECT_EQ(pm().getMailList().size(), 1u);
+    EXPECT_EQ(pm().getRandomFriendList().size(), 1u);
+    EXPECT_TRUE(pm().isFacebookFriendByFriend(6, 1));
+    EXPECT_EQ(pm().getRiftMarketList(), VariantList{3});
+    EXPECT_EQ(pm().getEventDrawCost(), 90);
+    EXPECT_EQ(pm().getVipDrawWeekList(), VariantList{2});
+    EXPECT_EQ(pm().getDuelTimes(), 4);
+    EXPECT_EQ(pm().getDuelCupCount(), 120);
+    EXPECT_EQ(pm().getSeasonID(), 7);
+    EXPECT_EQ(pm().getChampionAward(), VariantList{1});
+}
+
+TEST_F(StatusLoad, AFreshManagerHoldsTheStartValues) {
+    const PlayerManager& p = pm();
+    EXPECT_EQ(p.getNextFreeGoldDrawTime(), 86400);
+    EXPECT_EQ(p.getNextFreeDrawTime(), 86400);
+    EXPECT_EQ(p.getNextFreeSkillPointTime(), 300);
+    EXPECT_EQ(p.getPlayerEnergyTime(), 0);
+    EXPECT_EQ(p.getFacebookID(), "");  // "0" only comes with a reply lacking the key
+    EXPECT_EQ(p.getFacebookName(), "");
+    EXPECT_EQ(p.getTutorialMode(), 0);
+    EXPECT_TRUE(p.monthlyCardEnabled);
+    EXPECT_EQ(p.energyChangeDelegate, nullptr);
+    EXPECT_EQ(p.getPlayerGold() + p.getPlayerDiamond() + p.getPlayerRiftCoin() + p.getRaidCard() + p.rageFruitCount, 0);
+    EXPECT_EQ(static_cast<int>(p.getUnlockWorld()) + static_cast<int>(p.getUnlockStage()) +
+                  static_cast<int>(p.getUnlockLevel()),
+              0);
+    EXPECT_EQ(p.getPerfectKill(), 0);
+    EXPECT_EQ(p.getAnimalCount() + p.getEquipmentCount() + p.getFriendCount(), 0);
+}
+
+TEST_F(StatusLoad, AddAndUseNeitherFloorNorCap) {
+    struct Currency {
+        const char* name;
+        void (PlayerManager::*set)(int);
+        void (PlayerManager::*add)(int);
+        void (PlayerManager::*use)(int);
+        int (PlayerManager::*get)() const;
+    };
+    const Currency currencies[] = {
+        {"gold", &PlayerManager::setGold, &PlayerManager::addGold, &PlayerManager::useGold,
+         &PlayerManager::getPlayerGold},
+        {"diamond", &PlayerManager::setDiamond, &PlayerManager::addDiamond, &PlayerManager::useDiamond,
+         &PlayerManager::getPlayerDiamond},
+        {"feat", &PlayerManager::setFeat, &PlayerManager::addFeat, &PlayerManager::useFeat,
+         &PlayerManager::getPlayerFeat},
+        {"rift coin", &PlayerManager::setRiftCoin, &PlayerManager::addRiftCoin, &PlayerManager::useRiftCoin,
+         &PlayerManager::getPlayerRiftCoin},
+    };
+    for (const Currency& c : currencies) {
+        SCOPED_TRACE(c.name);
+        (pm().*c.set)(10);
+        (pm().*c.add)(5);
+        EXPECT_EQ((pm().*c.get)(), 15);
+        (pm().*c.use)(20);
+        EXPECT_EQ((pm().*c.get)(), -5);
+    }
+    pm().setRaidCard(2);
+    pm().addRaidCard(3);
+    EXPECT_EQ(pm().getRaidCard(), 5);
+    pm().setSkillPoint(0);
+    pm().useSkillPoint();
+    EXPECT_EQ(pm().getSkillPoint(), -1);
+}
+
+TEST_F(StatusLoad, PerfectKillsOfAWonAdventureAddToTheTotal) {
+    load(fullReply());  // a total of 9
+    pm().setPerfectKillToAdd(4);
+    EXPECT_EQ(pm().getPerfectKillToAdd(), 4);
+    EXPECT_EQ(pm().getPerfectKill(), 13);
+    pm().setPerfectKillToAdd(2);
+    EXPECT_EQ(pm().getPerfectKillToAdd(), 2);
+    EXPECT_EQ(pm().getPerfectKill(), 15);
 }
 
 TEST_F(StatusLoad, FeatureTutorialStepsSkipElementFive) {

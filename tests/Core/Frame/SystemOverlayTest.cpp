@@ -69,7 +69,7 @@ TEST_F(SystemOverlay, FatalErrorChoosesItsTimelineAndResetsTheFacadeUnlessTheCon
         {FATAL_DIALOG_CONNECTION_LOST, 0, "arrange_connection_lost", "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.timeline + std::string(" ") + std::to_string(c.number));
+        SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.number));
         engine::Scene* scene = runPlainScene();
         fillTransport();
         scenes->startFatalError(c.state, c.number);
