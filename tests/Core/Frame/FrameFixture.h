@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/AccountManager.h"
 #include "Core/DataManager.h"
 #include "Core/Frame/GameModeHooks.h"
 #include "Core/Frame/HubScene.h"
@@ -100,6 +101,8 @@ protected:
         _dir = std::string(pattern) + "/";
         files().setWritablePath(_dir);
         files().setSearchPaths({_dir, frameLayoutDir()});
+        // Every test starts from a fresh settings store, whatever ran before.
+        AccountManager::sharedAccountManager()->resetState();
 
         scenes = SceneManager::getInstance();
         net = NetManager::getInstance();
