@@ -265,6 +265,8 @@ TEST_F(SystemOverlay, FatalAndConnectingListenersRunAheadOfTheSceneAndGoWithThei
 
 TEST_F(SystemOverlay, ConnectingOverlayWaitsHoweverLongTheConnectionStaysLate) {
     RecordingHub* hub = runHub();
+    // The facade's one-second check keeps seeing a late reply.
+    transport().set_ui_state(UI_STATE_WATTING);
     scenes->showNetConnect();
     app.stepSeconds(120.0);
     EXPECT_NE(hub->getChildByTag(SceneManager::kNetConnectTag), nullptr);
