@@ -57,7 +57,10 @@ bool DataManager::isTableCached(const std::string& name) const { return _fileCac
 const engine::Variant& DataManager::getConstantParam(const std::string& name) { return _globalParameters[name]; }
 
 void DataManager::loadBundle(const std::string& fileName, bool replaceCache) {
-    if (replaceCache) _fileCache.clear();
+    if (replaceCache) {
+        _fileCache.clear();
+        ++_cacheGeneration;
+    }
     engine::VariantMap bundle = engine::TableReader::readMap(getGameDataPath() + fileName);
     for (auto& entry : bundle) _fileCache.try_emplace(entry.first, std::move(entry.second));
 }
@@ -68,6 +71,7 @@ void DataManager::loadDefaultConfigFiles2() { loadBundle(kBundle1, false); }
 
 void DataManager::resetDefaultConfigFiles() {
     _fileCache.clear();
+    ++_cacheGeneration;
     _globalParameters.clear();
 }
 

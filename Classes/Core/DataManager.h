@@ -30,6 +30,9 @@ public:
     const engine::VariantMap& getDictionaryByFileName(const std::string& name);
     const engine::VariantList& getArrayByFileName(const std::string& name);
     // True when the cache holds the name (read or loaded from a bundle).
+    // Changes every time the cache is emptied; references into it taken
+    // under an older generation must be fetched again.
+    unsigned getCacheGeneration() const { return _cacheGeneration; }
     bool isTableCached(const std::string& name) const;
 
     // A global parameter; a missing name is added as null (reads 0, false, "").
@@ -80,6 +83,7 @@ private:
     engine::Variant& cachedRoot(const std::string& name);
 
     std::unordered_map<std::string, engine::Variant> _fileCache;
+    unsigned _cacheGeneration = 0;
     std::unordered_map<std::string, engine::Variant> _globalParameters;
     std::function<engine::Size()> _frameSizeSource;
     int _uiSolution = -1;  // decided on first use

@@ -111,6 +111,7 @@ PlayerManager::PlayerManager() {
     _playerExpTable = &data->getArrayByFileName(kPlayerExpTable);
     _attributeTable = &data->getDictionaryByFileName(kAttributeTable);
     _materialTable = &data->getArrayByFileName(kMaterialTable);
+    _tablesGeneration = data->getCacheGeneration();
     initStatus();
     _playerExpTable = &data->getArrayByFileName(kPlayerExpTable);
     // Never added to a scene, so the tick goes straight to the director's scheduler.
@@ -160,6 +161,7 @@ void PlayerManager::initStatus() {
 
 void PlayerManager::resetPlist() {
     DataManager* data = DataManager::getInstance();
+    _tablesGeneration = data->getCacheGeneration();
     _animalTable = &data->getArrayByFileName(kAnimalTable);
     _animalExpTable = &data->getArrayByFileName(kAnimalExpTable);
     _animalLevelUpTable = &data->getArrayByFileName(kAnimalLevelUpTable);
@@ -376,24 +378,24 @@ VariantList PlayerManager::getGroupList(int team) const { return elementAt(_team
 // Player level, VIP
 // =========================================================================
 
-int PlayerManager::getPlayerLevelByExp(int exp) const { return thresholdLevel(*_playerExpTable, "PlayerExp", exp); }
+int PlayerManager::getPlayerLevelByExp(int exp) const { return thresholdLevel(*playerExpTable(), "PlayerExp", exp); }
 int PlayerManager::getPlayerCurrentLevelExpByExp(int exp) const {
-    return insideLevel(*_playerExpTable, "PlayerExp", exp);
+    return insideLevel(*playerExpTable(), "PlayerExp", exp);
 }
-int PlayerManager::getPlayerNextExpByExp(int exp) const { return toNextLevel(*_playerExpTable, "PlayerExp", exp); }
+int PlayerManager::getPlayerNextExpByExp(int exp) const { return toNextLevel(*playerExpTable(), "PlayerExp", exp); }
 int PlayerManager::getPlayerMaxEnergyByLevel(int level) const {
-    return elementAt(*_playerExpTable, level).at("PlayerMaxEnergy").asInt();
+    return elementAt(*playerExpTable(), level).at("PlayerMaxEnergy").asInt();
 }
 
-int PlayerManager::getVipLevel() const { return thresholdLevel(*_vipTable, "VipExp", _vipExp); }
+int PlayerManager::getVipLevel() const { return thresholdLevel(*vipTable(), "VipExp", _vipExp); }
 bool PlayerManager::isVipMax() const {
-    if (_vipTable->empty()) return false;
-    return _vipExp >= _vipTable->back().at("VipExp").asInt();
+    if (vipTable()->empty()) return false;
+    return _vipExp >= vipTable()->back().at("VipExp").asInt();
 }
-int PlayerManager::getVipCurrentExp() const { return insideLevel(*_vipTable, "VipExp", _vipExp); }
-int PlayerManager::getVipNextExp() const { return toNextLevel(*_vipTable, "VipExp", _vipExp); }
+int PlayerManager::getVipCurrentExp() const { return insideLevel(*vipTable(), "VipExp", _vipExp); }
+int PlayerManager::getVipNextExp() const { return toNextLevel(*vipTable(), "VipExp", _vipExp); }
 int PlayerManager::getMaxSkillPointsNum() const {
-    return elementAt(*_vipTable, getVipLevel()).at("SkillPointsNum").asInt();
+    return elementAt(*vipTable(), getVipLevel()).at("SkillPointsNum").asInt();
 }
 
 // =========================================================================
@@ -414,7 +416,7 @@ VariantMap* PlayerManager::mutableAnimalAt(int listID, const char* caller, int l
     return nullptr;
 }
 
-const VariantMap& PlayerManager::animalRow(int animalID) const { return elementAt(*_animalTable, animalID).asMap(); }
+const VariantMap& PlayerManager::animalRow(int animalID) const { return elementAt(*animalTable(), animalID).asMap(); }
 
 void PlayerManager::eraseListIDs(VariantList& list, std::vector<int> listIDs) {
     std::sort(listIDs.begin(), listIDs.end(), std::greater<int>());
@@ -669,8 +671,8 @@ VariantMap PlayerManager::getAnimalStarUnlockDictByAnimalID(int animalID, int st
 }
 
 int PlayerManager::getAnimalIDbyMaterialPiece(int materialID) const {
-    for (std::size_t i = 0; i < _animalTable->size(); ++i) {
-        const Variant& fuse = (*_animalTable)[i].at("AnimalFuseDict");
+    for (std::size_t i = 0; i < animalTable()->size(); ++i) {
+        const Variant& fuse = (*animalTable())[i].at("AnimalFuseDict");
         // Kinds without a fuse piece never match (not even material 0).
         if (fuse.has("MaterialID") && fuse.at("MaterialID").asInt() == materialID) return static_cast<int>(i);
     }
@@ -679,7 +681,7 @@ int PlayerManager::getAnimalIDbyMaterialPiece(int materialID) const {
 
 int PlayerManager::getAnimalFuseTotalCount() const {
     int count = 0;
-    for (const Variant& row : *_animalTable) {
+    for (const Variant& row : *animalTable()) {
         if (row.at("IsBoss").asInt() == 0) ++count;
     }
     return count;
@@ -701,10 +703,10 @@ const VariantMap* PlayerManager::equipmentAt(int listID, const char* caller, int
 }
 
 const VariantMap& PlayerManager::equipmentRow(int equipmentID) const {
-    return elementAt(*_equipmentTable, equipmentID).asMap();
+    return elementAt(*equipmentTable(), equipmentID).asMap();
 }
 const VariantMap& PlayerManager::equipmentSetEffectRow(int setID) const {
-    return elementAt(*_equipmentSetEffectTable, setID).asMap();
+    return elementAt(*equipmentSetEffectTable(), setID).asMap();
 }
 
 int PlayerManager::addEquipmentByEquipID(int equipmentID, int uniqueID) {
@@ -931,7 +933,7 @@ SET_ATTRIBUTE(getEquipmentSetLifeRecoverRateByEquipSetID, "EquipLifeRecoverRate"
 // --- fusing
 
 bool PlayerManager::isEquipFuseAvaliable() const {
-    for (const Variant& row : *_equipmentTable) {
+    for (const Variant& row : *equipmentTable()) {
         // Rows without a fuse piece are not fusable (not "0 of material 0").
         if (!row.has("EquipMaterialID")) continue;
         if (getCountOfMaterialByMaterialID(row.at("EquipMaterialID").asInt()) >= row.at("EquipMaterialNum").asInt())
@@ -941,14 +943,14 @@ bool PlayerManager::isEquipFuseAvaliable() const {
 }
 
 int PlayerManager::getEquipmentIDbyMaterialPiece(int materialID) const {
-    for (std::size_t i = 0; i < _equipmentTable->size(); ++i) {
-        const Variant& row = (*_equipmentTable)[i];
+    for (std::size_t i = 0; i < equipmentTable()->size(); ++i) {
+        const Variant& row = (*equipmentTable())[i];
         if (row.has("EquipMaterialID") && row.at("EquipMaterialID").asInt() == materialID) return static_cast<int>(i);
     }
     return -1;
 }
 
-int PlayerManager::getEquipmentFuseTotalCount() const { return static_cast<int>(_equipmentTable->size()); }
+int PlayerManager::getEquipmentFuseTotalCount() const { return static_cast<int>(equipmentTable()->size()); }
 
 // =========================================================================
 // Materials
@@ -962,7 +964,7 @@ const VariantMap* PlayerManager::materialAt(int listID, const char* caller, int 
 }
 
 const VariantMap& PlayerManager::materialRow(int materialID) const {
-    return elementAt(*_materialTable, materialID).asMap();
+    return elementAt(*materialTable(), materialID).asMap();
 }
 
 int PlayerManager::addMaterialByMatID(int materialID, int count) {
@@ -1129,9 +1131,9 @@ void PlayerManager::loadSettleItemsFromArray(VariantList& entries) {
 // Animal levels and attribute formulas
 // =========================================================================
 
-int PlayerManager::getAnimalLevelByAnimalID(int, int exp) const { return thresholdLevel(*_animalExpTable, nullptr, exp); }
+int PlayerManager::getAnimalLevelByAnimalID(int, int exp) const { return thresholdLevel(*animalExpTable(), nullptr, exp); }
 
-int PlayerManager::getAnimalNextExpByAnimalID(int, int exp) const { return toNextLevel(*_animalExpTable, nullptr, exp); }
+int PlayerManager::getAnimalNextExpByAnimalID(int, int exp) const { return toNextLevel(*animalExpTable(), nullptr, exp); }
 
 int PlayerManager::getAnimalLevelByListID(int listID) const {
     const VariantMap* animal = ANIMAL_AT(listID);
@@ -1143,16 +1145,16 @@ int PlayerManager::getAnimalLevelUpFeatByListID(int listID) const {
     const VariantMap* animal = ANIMAL_AT(listID);
     if (!animal) return 0;
     const int level = getAnimalLevelByAnimalID(0, intOf(*animal, AnimalEntry::kAnimalExp));
-    return elementAt(*_animalLevelUpTable, level + 1).asInt();
+    return elementAt(*animalLevelUpTable(), level + 1).asInt();
 }
 
 int PlayerManager::getPlayerMaxAnimalLevelByLevel(int playerLevel) const {
-    return elementAt(*_playerExpTable, playerLevel).at("AnimalMaxLevel").asInt();
+    return elementAt(*playerExpTable(), playerLevel).at("AnimalMaxLevel").asInt();
 }
 
 float PlayerManager::getAttribute(const std::string& key, int animalID, bool isMirror, int level, int rare,
                                   int star) const {
-    const Variant& kind = elementAt(lookup(*_attributeTable, isMirror ? "MirrorAttribute" : "NormalAttribute"), animalID);
+    const Variant& kind = elementAt(lookup(*attributeTable(), isMirror ? "MirrorAttribute" : "NormalAttribute"), animalID);
     const float init = elementAt(kind.at("InitValue"), rare).at(key).asFloat();
     const VariantList& bands = elementAt(kind.at("DeltaValue"), star).at(key).asList();
     float result = 0.0f;
@@ -1160,7 +1162,7 @@ float PlayerManager::getAttribute(const std::string& key, int animalID, bool isM
 }
 
 float PlayerManager::getValue(const std::string& key, int animalID, int level, int rare, int star) const {
-    const Variant& kind = elementAt(lookup(*_attributeTable, "Value"), animalID);
+    const Variant& kind = elementAt(lookup(*attributeTable(), "Value"), animalID);
     const float init = static_cast<float>(static_cast<int>(elementAt(kind.at("InitValue"), rare).at(key).asFloat()));
     const VariantList& bands = elementAt(kind.at("DeltaValue"), star).at(key).asList();
     float result = 0.0f;
@@ -1742,7 +1744,7 @@ int PlayerManager::getAnimalPositionIDByListID(int listID) const {
 }
 
 int PlayerManager::getPlayerMaxGroupAnimalCountByLevel(int playerLevel) const {
-    return elementAt(*_playerExpTable, playerLevel).at("TeamCaps").asInt();
+    return elementAt(*playerExpTable(), playerLevel).at("TeamCaps").asInt();
 }
 
 bool PlayerManager::teamSortKeys(int entry, TeamSortKeys* keys) const {
@@ -1819,4 +1821,10 @@ bool PlayerManager::canAutoBattle() const {
     DataManager* data = DataManager::getInstance();
     if (data->getConstantParam("AUTO_BATTLE_DEFAULT_ENABLE").asBool()) return true;
     return getPlayerLevel() >= data->getConstantParam("AUTO_BATTLE_UNLOCK_PLAYER_LEVEL").asInt();
+}
+
+void PlayerManager::refreshTables() const {
+    // A reload of the data bundle frees the tables these references point into.
+    if (_tablesGeneration != DataManager::getInstance()->getCacheGeneration())
+        const_cast<PlayerManager*>(this)->resetPlist();
 }

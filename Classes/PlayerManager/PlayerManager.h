@@ -694,6 +694,45 @@ private:
     static void eraseListIDs(engine::VariantList& list, std::vector<int> listIDs);
 
     // --- kept tables (pointers into DataManager's cache) ---
+    // The table references, fetched again when the cache was emptied since.
+    void refreshTables() const;
+    const engine::VariantList* animalTable() const {
+        refreshTables();
+        return _animalTable;
+    }
+    const engine::VariantList* animalExpTable() const {
+        refreshTables();
+        return _animalExpTable;
+    }
+    const engine::VariantList* animalLevelUpTable() const {
+        refreshTables();
+        return _animalLevelUpTable;
+    }
+    const engine::VariantList* equipmentTable() const {
+        refreshTables();
+        return _equipmentTable;
+    }
+    const engine::VariantList* equipmentSetEffectTable() const {
+        refreshTables();
+        return _equipmentSetEffectTable;
+    }
+    const engine::VariantList* vipTable() const {
+        refreshTables();
+        return _vipTable;
+    }
+    const engine::VariantList* playerExpTable() const {
+        refreshTables();
+        return _playerExpTable;
+    }
+    const engine::VariantMap* attributeTable() const {
+        refreshTables();
+        return _attributeTable;
+    }
+    const engine::VariantList* materialTable() const {
+        refreshTables();
+        return _materialTable;
+    }
+    unsigned _tablesGeneration = 0;
     const engine::VariantList* _animalTable = nullptr;
     const engine::VariantList* _animalExpTable = nullptr;
     const engine::VariantList* _animalLevelUpTable = nullptr;

@@ -128,3 +128,14 @@ TEST_F(LevelVip, EventDrawInfoStoresTheListsWhetherEnabledOrNot) {
 }
 
 }  // namespace
+
+TEST_F(LevelVip, AReloadOfTheTableCacheIsFollowedWithoutAResetPlist) {
+    const int before = pm().getPlayerLevelByExp(250);
+    // The data update empties the cache and a new bundle brings other rows.
+    DataManager::getInstance()->resetDefaultConfigFiles();
+    writeTable("PlayerExpList.plist", VariantList{row({{"PlayerExp", 0}, {"PlayerMaxEnergy", 30}}),
+                                                  row({{"PlayerExp", 10}, {"PlayerMaxEnergy", 31}}),
+                                                  row({{"PlayerExp", 20}, {"PlayerMaxEnergy", 32}})});
+    EXPECT_NE(pm().getPlayerLevelByExp(250), before);
+    EXPECT_EQ(pm().getPlayerLevelByExp(250), 2);
+}

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/Frame/PlayerExceedLayer.h"
+#include "Core/Frame/SystemFacebookAlertLayer.h"
 #include "PlayerManager/PlayerManager.h"
 #include "Startup/EnterNameLayer.h"
 #include "Startup/InitLoadingLayer.h"
@@ -256,4 +258,143 @@ TEST_F(StartupTest, RefusedPublisherCredentialsForgetTheSdkAccountUnderTheFatalD
     EXPECT_EQ(ThirdPartySDKManager::getInstance()->getThirdPartyID(), "");
     EXPECT_EQ(ThirdPartySDKManager::getInstance()->getThirdPartyToken(), "");
     EXPECT_EQ(requestIds(), (std::vector<uint32_t>{kSdkLogin}));
+}
+
+namespace {
+
+template <class Overlay>
+Overlay* overlayOn(engine::Scene* scene) {
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* overlay = dynamic_cast<Overlay*>(child)) return overlay;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(StartupTest, LogInErrorRepliesRaiseTheirOverlayAndTheMachineWaitsUnderIt) {
+    enum class Shows { Fatal, ServerFull, FacebookAlert };
+    struct Case {
+        const char* name;
+        const char* fixture;
+        bool facebook;
+        uint32_t failing;  // 0: the game logic's own answer
+        json reply;
+        Shows shows;
+        const char* number;  // of the fatal dialog
+        int waitingStep;
+        bool sdkForgotten;
+        std::vector<uint32_t> requests;
+    };
+    const Case cases[] = {
+        {"errno 0 still counts", "returning_player.json", false, kSdkLogin, {{"errno", 0}}, Shows::Fatal, "0", 26,
+         false, {kSdkLogin}},
+        {"full server at the SDK log-in", "returning_player.json", false, kSdkLogin, {{"errno", 106}},
+         Shows::ServerFull, "", 26, false, {kSdkLogin}},
+        {"account creation refused", "new_player.json", false, kCreateAccount, {{"errno", 305}}, Shows::Fatal, "305",
+         12, false, {kSdkLogin, kCreateAccount}},
+        {"full server at the log-in", "new_player.json", false, kLogin, {{"errno", 106}}, Shows::ServerFull, "", 14,
+         false, {kSdkLogin, kCreateAccount, kLogin}},
+        {"log-in refused", "new_player.json", false, kLogin, {{"errno", 303}}, Shows::Fatal, "303", 14, false,
+         {kSdkLogin, kCreateAccount, kLogin}},
+        {"Facebook account of another player (312)", "returning_player.json", true, kRelateFacebook,
+         {{"errno", 312}}, Shows::FacebookAlert, "", 29, true, {kSdkLogin, kRelateFacebook}},
+        {"Facebook account bound twice (313)", "returning_player.json", true, 0, nullptr, Shows::FacebookAlert, "", 29,
+         true, {kSdkLogin, kRelateFacebook}},
+        {"other relation error", "returning_player.json", true, kRelateFacebook, {{"errno", 500}}, Shows::Fatal,
+         "500", 29, false, {kSdkLogin, kRelateFacebook}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(game.loadFixture(fixturePath(c.fixture)));
+        if (!c.failing) {
+            json record = game.record();
+            record["facebook_taken"] = true;
+            game.loadRecord(record);
+        }
+        game.install();
+        if (c.failing) {
+            const json reply = c.reply;
+            server.on(c.failing, [reply](const json&, devserver::DevSession&) {
+                devserver::DevReply answer;
+                answer.body = reply;
+                return answer;
+            });
+        }
+        server.clear_received();
+        facebookFlag = c.facebook ? 1 : 0;
+        facebookId = "fb-77";
+        facebookName = "Tam S";
+        facebookFriends.reset(c.facebook ? new host::HostValue(std::vector<std::string>{"fb-1"}) : nullptr);
+        ThirdPartySDKManager::getInstance()->resetState();
+        FacebookController::getInstance()->clearFacebookAccount();
+        enterGame();
+
+        auto shown = [&] {
+            engine::Scene* scene = app.runningScene();
+            switch (c.shows) {
+                case Shows::Fatal: return fatalDialog() != nullptr;
+                case Shows::ServerFull: return overlayOn<PlayerExceedLayer>(scene) != nullptr;
+                case Shows::FacebookAlert: return overlayOn<SystemFacebookAlertLayer>(scene) != nullptr;
+            }
+            return false;
+        };
+        ASSERT_TRUE(stepUntil([&] {
+            if (machine->getStep() == 11 && machine->getNickname().empty()) machine->nickNameSelect("Pip");
+            return shown();
+        }));
+        settle(30);
+        EXPECT_EQ(machine->getStep(), c.waitingStep);
+        EXPECT_EQ(requestIds(), c.requests);
+        EXPECT_EQ(hub(), nullptr);
+        if (c.shows == Shows::Fatal) {
+            EXPECT_EQ(fatalNumber(), c.number);
+        }
+        if (c.shows == Shows::FacebookAlert) {
+            auto* alert = overlayOn<SystemFacebookAlertLayer>(app.runningScene());
+            EXPECT_EQ(widgets::getLabelText(alert->getChildByTag(SystemFacebookAlertLayer::kTextLabelTag)), "Tam S");
+        }
+        EXPECT_EQ(ThirdPartySDKManager::getInstance()->getThirdPartyID().empty(), c.sdkForgotten);
+        EXPECT_EQ(ThirdPartySDKManager::getInstance()->getThirdPartyToken().empty(), c.sdkForgotten);
+    }
+}
+
+TEST_F(StartupTest, TheMachineMovesTheLoadingScreenThroughItsStagesInOrder) {
+    struct Case {
+        const char* fixture;
+        std::vector<int> stages;
+    };
+    const Case cases[] = {
+        {"returning_player.json", {1, 3, 4, 5, 6, 9}},
+        {"new_player.json", {1, 3, 4, 5, 6, 7, 9}},  // 7: logging in the account just made
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        ASSERT_TRUE(game.loadFixture(fixturePath(c.fixture)));
+        ThirdPartySDKManager::getInstance()->resetState();
+        enterGame();
+        engine::RefPtr<InitLoadingLayer> loading(machine->getLoadingLayer());
+        ASSERT_NE(loading.get(), nullptr);
+        std::vector<int> stages;
+        // At most one stage moves per frame, so every one is seen.
+        ASSERT_TRUE(stepUntil([&] {
+            if (machine->getStep() == 11 && machine->getNickname().empty()) machine->nickNameSelect("Pip");
+            const int stage = loading->getLoadingState();
+            if (stage >= 0 && (stages.empty() || stages.back() != stage)) stages.push_back(stage);
+            return hub() != nullptr;
+        }));
+        EXPECT_EQ(stages, c.stages);
+    }
+}
+
+TEST_F(StartupTest, AnArchiveThatCannotBeWrittenCountsAsAFailedDownloadAndIsFetchedAgain) {
+    game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");
+    // A folder in the archive's place: the file cannot be replaced.
+    ASSERT_TRUE(files().createDirectory(dir() + InitNode::kArchiveName));
+    enterGame();
+    ASSERT_TRUE(stepUntil([&] { return server.http_requests(devserver::GameLogic::kArchivePath) >= 2; }));
+    EXPECT_EQ(fatalDialog(), nullptr) << "nothing was unpacked";
+    EXPECT_EQ(account->getGameVersion(), "1.9.0");
+    EXPECT_GE(server.http_requests(devserver::GameLogic::kGatePath), 2u);
+    EXPECT_EQ(server.accepted_sessions(), 0);
 }

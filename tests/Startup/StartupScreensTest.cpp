@@ -94,6 +94,35 @@ TEST_F(StartupTest, NameEntryShowsTheFilteredNameAndSendsOnlyAnAcceptedOne) {
     EXPECT_FALSE(entry->getEditBox()->isEnabled()) << "a second name cannot be sent";
 }
 
+TEST_F(StartupTest, NameEntryShowsOnlyTheHintOfTheFirstBrokenRuleAndSendsNothing) {
+    scenes->changeInitScene();
+    app.step();
+    initScene()->showEnterNameLayer();
+    auto* entry = dynamic_cast<EnterNameLayer*>(initScene()->getChildByTag(InitScene::kIntroTag));
+    ASSERT_NE(entry, nullptr);
+    struct Case {
+        const char* typed;
+        const char* label;
+        int hint;
+    };
+    const Case cases[] = {
+        {"xbadword", "x*", EnterNameLayer::kHintCharacterTag},  // a sensitive word becomes one "*"
+        {"Tom Lee", "Tom Lee", EnterNameLayer::kHintSpaceTag},
+        {"abcdefghijk", "abcdefghijk", EnterNameLayer::kHintLengthTag},
+        {"阿爱安八", "阿爱安八", EnterNameLayer::kHintLengthTag},
+        {"a b_cdefghijk", "a b*efghijk", EnterNameLayer::kHintCharacterTag},  // "*" is checked before space and length
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        entry->editBoxTextChanged(entry->getEditBox(), c.typed);
+        EXPECT_EQ(widgets::getLabelText(entry->getChildByTag(EnterNameLayer::kNameLabelTag)), c.label);
+        entry->editBoxReturn(entry->getEditBox());
+        for (int tag : {EnterNameLayer::kHintCharacterTag, EnterNameLayer::kHintSpaceTag, EnterNameLayer::kHintLengthTag})
+            EXPECT_EQ(entry->getChildByTag(tag)->isVisible(), tag == c.hint) << tag;
+        EXPECT_TRUE(entry->getEditBox()->isEnabled()) << "a rejected name is never sent";
+    }
+}
+
 TEST_F(StartupTest, LoadingStagesAreClampedAndTheVersionLabelShowsTheFixedText) {
     scenes->changeInitScene();
     app.step();
@@ -269,4 +298,22 @@ TEST_F(StartupTest, NeedsAResetOnlyOnceNoTitleScreenIsLeft) {
     EXPECT_TRUE(initScene()->needReset()) << "loading screen and machine";
     initScene()->showIntroduceLayer();
     EXPECT_FALSE(initScene()->needReset()) << "introduction";
+}
+
+TEST_F(StartupTest, EnteringBeforeTheSdkSignInOpensItAndHandsOverOnceItSucceeds) {
+    LoginLayer* login = openTitle();
+    ASSERT_NE(login, nullptr);
+    ThirdPartySDKManager* sdk = ThirdPartySDKManager::getInstance();
+    sdk->setIsLogin(false);
+    const std::size_t logins = host.callCount("loginOrvixgame");
+
+    login->enterGamePress(nullptr);
+    EXPECT_EQ(host.callCount("loginOrvixgame"), logins + 1);
+    EXPECT_EQ(initScene()->getInitNode(), nullptr) << "no hand-over before the sign-in";
+    EXPECT_EQ(account->getLastServerUID(), login->getSelectedServerId()) << "the server is remembered at once";
+    EXPECT_FALSE(sdk->getShouldBackToInitScene());
+
+    ASSERT_TRUE(stepUntil([&] { return initScene()->getInitNode() != nullptr; }));
+    EXPECT_EQ(initScene()->getLoginLayer(), nullptr);
+    EXPECT_TRUE(sdk->getShouldBackToInitScene());
 }

@@ -73,6 +73,8 @@ TEST_F(WidgetTest, ARowIsAtLeastAsWideAsItsView) {
         EXPECT_EQ(item->getPosition(), engine::Vec2(60 + 120.0f * i, 50)) << i;
     }
     EXPECT_FLOAT_EQ(view->getContentPercent(), 0.0f) << "a row reports no vertical scroll";
+    view->initContainer(5);
+    EXPECT_FLOAT_EQ(view->getContentOffset().x, 480.0f - 600.0f) << "a wide row shows its right end";
 }
 
 TEST_F(WidgetTest, GridRowsAndHeightsByCount) {

@@ -110,6 +110,20 @@ TEST_F(GridTest, ATileOutsideTheVisiblePartOfItsListDoesNotReact) {
     EXPECT_TRUE(page->held.empty());
 }
 
+TEST_F(GridTest, AVisibleTileOfAListWhoseParentIsOffsetStillReacts) {
+    // The visible rectangle is taken in world space, not at the view's
+    // position within its parent.
+    page->setPosition(0, -100);
+    const engine::Rect local(grid->getPosition(), grid->getViewSize());
+    int tag = -1;
+    for (int i = 0; i < 12 && tag < 0; ++i)
+        if (grid->getViewRect().containsPoint(centre(i)) && !local.containsPoint(centre(i))) tag = i;
+    ASSERT_GE(tag, 0);
+    app.tap(centre(tag));
+    ASSERT_EQ(page->pressed.size(), 1u);
+    EXPECT_EQ(page->pressed[0], cell(tag));
+}
+
 TEST_F(GridTest, LeavingTheTileStopsTheHoldButAReleaseInsideStillPresses) {
     const engine::Vec2 start = centre(0);
     app.touchBegan(start);
@@ -160,6 +174,40 @@ TEST_F(WidgetTest, AMaterialButtonPlaysTheOkSoundOnlyWithAPressDelegate) {
     EXPECT_EQ(soundCount(kOkSound), 1);
     ASSERT_EQ(page->pressed.size(), 1u);
     EXPECT_EQ(page->pressed[0], button);
+}
+
+TEST_F(WidgetTest, AMaterialButtonHoldPlaysTheOkSoundAndReportsTheHold) {
+    auto* button = readElement<MaterialItemButton>("Elm_MaterialItemButton.uilx");
+    ASSERT_NE(button, nullptr);
+    button->setPosition(100, 100);
+    button->setHoldDelegate(page);
+    page->addChild(button);
+    app.step();
+    app.touchBegan({100, 100});
+    app.step(31);
+    ASSERT_EQ(page->held.size(), 1u);
+    EXPECT_EQ(page->held[0], button);
+    EXPECT_EQ(soundCount(kOkSound), 1);
+    app.touchEnded({100, 100});
+    EXPECT_TRUE(page->pressed.empty()) << "no press delegate";
+    EXPECT_EQ(soundCount(kOkSound), 1);
+}
+
+TEST_F(WidgetTest, ATileListensOnlyWhileInTheSceneAndOnceAfterReentering) {
+    auto* button = readElement<MaterialItemButton>("Elm_MaterialItemButton.uilx");
+    ASSERT_NE(button, nullptr);
+    button->setPosition(100, 100);
+    button->setPressDelegate(page);
+    page->addChild(button);
+    app.step();
+    engine::RefPtr<MaterialItemButton> kept(button);
+    button->removeFromParent();
+    app.tap({100, 100});
+    EXPECT_TRUE(page->pressed.empty());
+    page->addChild(button);
+    app.step();
+    app.tap({100, 100});
+    EXPECT_EQ(page->pressed.size(), 1u) << "one listener, one report";
 }
 
 TEST_F(WidgetTest, AnEquipButtonChecksThePressButReportsNothing) {

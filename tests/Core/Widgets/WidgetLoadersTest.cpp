@@ -15,6 +15,7 @@
 #include "Core/Widgets/LeaderSelectItemAnimal.h"
 #include "Core/Widgets/MaterialClipBar.h"
 #include "Core/Widgets/MaterialItemButton.h"
+#include "Core/Widgets/MenuItemColorButton.h"
 #include "Core/Widgets/RageClipBar.h"
 #include "Core/Widgets/StackMaterialIconItem.h"
 #include "Core/Widgets/VerticalScrollView.h"
@@ -92,6 +93,59 @@ TEST_F(WidgetTest, CellsCacheTheirIconsFromTheNestedLayouts) {
     equip->setupItemStatusWithEquipID(-2);
     EXPECT_EQ(equip->getListID(), -1);
     EXPECT_TRUE(shows(equip->getIconItem()->getChildByTag(EquipIconItem::kFaceTag), "EquipmentNull.png"));
+}
+
+TEST_F(WidgetTest, PropertyHooksTakeOnlyTheirOwnNamesAndOnlyForThemselves) {
+    auto* icon = AnimalIconItem::create();
+    auto* card = AnimalCard::create();
+    auto* effect = BattleAnimItem::create();
+    auto* bar = ClipBar::create();
+    auto* hpBar = AdvAnimalHPBar::create();
+    auto* materialBar = MaterialClipBar::create();
+    auto* row = HorizontalScrollView::create();
+    auto* column = VerticalScrollView::create();
+    auto* grid = WareHouseScroll::create();
+    auto* button = MenuItemColorButton::create();
+    struct Case {
+        engine::Ref* self;
+        engine::LayoutMemberVariableAssigner* hooks;
+        const char* name;
+        engine::Variant value;
+        std::function<bool()> took;
+    } cases[] = {
+        {icon, icon, "HP_G", 77, [&] { return icon->getHP_G() == 77; }},
+        {icon, icon, "RecoverB", 9, [&] { return icon->getRecoverB() == 9; }},
+        {card, card, "animationDelay", 0.25f, [&] { return card->getAnimationDelay() == 0.25f; }},
+        {effect, effect, "maxWaitFrame", 45, [&] { return effect->getMaxWaitFrame() == 45; }},
+        {bar, bar, "stencilOffsetY", 3.5f, [&] { return bar->getStencilOffsetY() == 3.5f; }},
+        {bar, bar, "isVertical", true, [&] { return bar->getIsVertical(); }},
+        {hpBar, hpBar, "contentQuarterName", "q.png", [&] { return hpBar->getContentQuarterName() == "q.png"; }},
+        {hpBar, hpBar, "fgName", "fg.png", [&] { return hpBar->getFgName() == "fg.png"; }},
+        {materialBar, materialBar, "contentFullName", "f.png", [&] { return materialBar->getContentFullName() == "f.png"; }},
+        {materialBar, materialBar, "maxContentOffset", -8.0f, [&] { return materialBar->getMaxContentOffset() == -8.0f; }},
+        {row, row, "padGap", 130, [&] { return row->getPadGap() == 130; }},
+        {column, column, "downHeight", 90, [&] { return column->getDownHeight() == 90; }},
+        {grid, grid, "rowItemCount", 5, [&] { return grid->getRowItemCount() == 5; }},
+        {button, button, "animTagString", "3,4", [&] { return button->getAnimTagString() == "3,4"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.hooks->onAssignCustomProperty(page, c.name, c.value)) << "aimed at another node";
+        EXPECT_FALSE(c.took());
+        EXPECT_FALSE(c.hooks->onAssignCustomProperty(c.self, std::string(c.name) + "X", c.value));
+        EXPECT_FALSE(c.hooks->onAssignMemberVariable(c.self, c.name, page));
+        EXPECT_TRUE(c.hooks->onAssignCustomProperty(c.self, c.name, c.value));
+        EXPECT_TRUE(c.took());
+    }
+}
+
+TEST_F(WidgetTest, AnIconColourTakesTheLowByteOfEachProperty) {
+    auto* icon = readElement<AnimalIconItem>("Elm_AnimalIconItem.uilx");
+    ASSERT_NE(icon, nullptr);
+    for (auto [name, value] : {std::pair{"AttackR", 300}, std::pair{"AttackG", 0x1ff}, std::pair{"AttackB", -1}})
+        ASSERT_TRUE(icon->onAssignCustomProperty(icon, name, value));
+    icon->setSortType(SORT_TYPE_ATTACK);
+    EXPECT_EQ(icon->getChildByTag(AnimalIconItem::kLabelTag)->getColor(), engine::Color3B(44, 255, 255));
 }
 
 TEST(WidgetLoaders, ANullLibraryIsRefused) { EXPECT_FALSE(registerWidgetLoaders(nullptr)); }
