@@ -1,5 +1,6 @@
 #include "Startup/InitScene.h"
 
+#include "Core/Frame/ExitQuestion.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/LocalizationManager.h"
 #include "Core/SoundController.h"
@@ -147,17 +148,7 @@ bool InitScene::needReset() {
 }
 
 void InitScene::askHostToExit() {
-    host::MethodInfo info;
-    if (!host::HostBridge::getStaticMethodInfo(info, host::kEngineActivityClass, "deleteFrame",
-                                               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V")) {
-        ENGINE_LOG("deleteFrame is null");
-        return;
-    }
-    ENGINE_LOG("deleteFrame found");
-    LocalizationManager* texts = LocalizationManager::getInstance();
-    host::HostBridge::callStatic(info, {host::HostValue(texts->getLocalStringByKey("SYSTEM_EXIT_WARNING_TEXT")),
-                                        host::HostValue(texts->getLocalStringByKey("SYSTEM_EXIT_WARNING_YES")),
-                                        host::HostValue(texts->getLocalStringByKey("SYSTEM_EXIT_WARNING_NO"))});
+    ExitQuestion::ask();
 }
 
 void InitScene::onKeyReleased(engine::KeyCode key, engine::Event*) {

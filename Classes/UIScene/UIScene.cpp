@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Core/Frame/ExitQuestion.h"
 #include "Core/Frame/AlertDialog.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
@@ -344,15 +345,5 @@ void UIScene::onKeyReleased(engine::KeyCode key, engine::Event*) {
         if (getChildByTag(UI_TAG_LAYER) == page) page->backPress(nullptr);
         return;
     }
-    host::MethodInfo info;
-    if (!host::HostBridge::getStaticMethodInfo(info, host::kEngineActivityClass, "deleteFrame",
-                                               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V")) {
-        ENGINE_LOG("deleteFrame is null");
-        return;
-    }
-    ENGINE_LOG("deleteFrame found");
-    LocalizationManager* texts = LocalizationManager::getInstance();
-    host::HostBridge::callStatic(info, {host::HostValue(texts->getLocalStringByKey("SYSTEM_EXIT_WARNING_TEXT")),
-                                        host::HostValue(texts->getLocalStringByKey("SYSTEM_EXIT_WARNING_YES")),
-                                        host::HostValue(texts->getLocalStringByKey("SYSTEM_EXIT_WARNING_NO"))});
+    ExitQuestion::ask();
 }

@@ -153,6 +153,20 @@ TEST_F(StartupTest, GateNoticesReplaceTheMachineAndConnectNothing) {
         EXPECT_EQ(initScene()->getChildByTag(InitScene::kLoadingTag), nullptr) << "the loading screen goes too";
         EXPECT_EQ(server.accepted_sessions(), 0);
         EXPECT_EQ(fatalDialog(), nullptr);
+
+        // The notice's button opens a fresh title at its login screen.
+        InitScene* noticeScene = initScene();
+        MaintainLayer* maintain = nullptr;
+        UpdateAppLayer* update = nullptr;
+        for (engine::Node* child : noticeScene->getChildren()) {
+            if (!maintain) maintain = dynamic_cast<MaintainLayer*>(child);
+            if (!update) update = dynamic_cast<UpdateAppLayer*>(child);
+        }
+        if (maintain) maintain->okPress(nullptr);
+        if (update) update->okPress(nullptr);
+        ASSERT_TRUE(maintain || update);
+        ASSERT_TRUE(stepUntil([&] { return initScene() && initScene() != noticeScene && initScene()->getLoginLayer(); }));
+        EXPECT_EQ(initScene()->getInitNode(), nullptr);
     }
 }
 

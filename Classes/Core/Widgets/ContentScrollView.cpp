@@ -1,5 +1,7 @@
 #include "Core/Widgets/ContentScrollView.h"
 
+#include <cmath>
+
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Touch.h"
@@ -42,7 +44,12 @@ void ContentScrollView::setContentPercet(float percent) {
     const float minY = minContainerOffset().y;
     const float range = maxContainerOffset().y - minY;
     if (range <= 0.0f) return;
-    setContentOffset(engine::Vec2(getContentOffset().x, minY + range * percent), false);
+    const engine::Vec2 current = getContentOffset();
+    const float y = minY + range * percent;
+    // Writing back the percent just read must leave the view alone: a fresh
+    // offset would also stop a bounce back into range under way.
+    if (std::fabs(y - current.y) < kSamePositionTolerance) return;
+    setContentOffset(engine::Vec2(current.x, y), false);
 }
 
 void ContentScrollView::resizeContainer(const engine::Size& size) {

@@ -33,10 +33,14 @@ public:
     // 0 at the top, 1 at the bottom, outside while bouncing; 0 when the
     // content is not taller than the view.
     float getContentPercent() const;
-    // Does nothing when the content is not taller than the view.
+    // Does nothing when the content is not taller than the view, or when
+    // the view already shows that percent (so a bounce under way goes on).
     void setContentPercet(float percent);
 
 protected:
+    // Offsets closer than this (in points) count as the same position.
+    static constexpr float kSamePositionTolerance = 0.01f;
+
     // Sizes the container, refreshes the content size and shows the minimum
     // container offset (a vertical list's top), without animation.
     void resizeContainer(const engine::Size& size);

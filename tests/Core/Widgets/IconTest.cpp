@@ -62,6 +62,13 @@ TEST_F(WidgetTest, AnEmptyAnimalPlaceShowsTheLanguageFaceAndKeepsTheFrame) {
     EXPECT_TRUE(shows(icon->getChildByTag(AnimalIconItem::kStarTag), "Animal_frame_star_2.png"));
 }
 
+TEST_F(WidgetTest, AnAnimalIconFadesWithItsChildren) {
+    auto* icon = readElement<AnimalIconItem>("Elm_AnimalIconItem.uilx");
+    ASSERT_NE(icon, nullptr);
+    icon->setOpacity(100);
+    EXPECT_EQ(icon->getChildByTag(AnimalIconItem::kFaceTag)->getDisplayedOpacity(), 100);
+}
+
 TEST_F(WidgetTest, StarMinusOneHidesTheStarAndAnUnknownTypeKeepsTheTypeImage) {
     auto* icon = readElement<AnimalIconItem>("Elm_AnimalIconItem.uilx");
     ASSERT_NE(icon, nullptr);
@@ -214,7 +221,11 @@ TEST_F(WidgetTest, DrawnWaitsStayBelowTheMaximum) {
         EXPECT_GE(wait, 10);
         EXPECT_LE(wait, 12);
     }
+    item->setMaxWaitFrame(100000);
+    const int first = item->computeTargetWaitFrame();
+    EXPECT_EQ(item->computeTargetWaitFrame(), first) << "draws within one second repeat";
     item->setMinWaitFrame(40);
+    item->setMaxWaitFrame(13);
     EXPECT_EQ(item->computeTargetWaitFrame(), 40) << "a minimum not below the maximum is the wait";
 }
 

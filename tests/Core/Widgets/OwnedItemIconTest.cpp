@@ -78,12 +78,15 @@ protected:
         // for it during the test.
         DataManager::getInstance()->resetDefaultConfigFiles();
         _saved = PlayerManager::_instance;
-        PlayerManager::_instance = new PlayerManager();
+        _mine = new PlayerManager();
+        PlayerManager::_instance = _mine;
     }
 
     void TearDown() override {
-        PlayerManager::_instance->release();
-        PlayerManager::_instance = _saved;
+        if (_mine) {
+            PlayerManager::_instance = _saved;
+            _mine->release();
+        }
         WidgetTest::TearDown();
     }
 
@@ -119,6 +122,7 @@ protected:
 
 private:
     PlayerManager* _saved = nullptr;
+    PlayerManager* _mine = nullptr;
 };
 
 TEST_F(OwnedItemsTest, AnOwnedAnimalsIconShowsItsLooksAndItsStatsWithWornEquipment) {

@@ -111,6 +111,12 @@ TEST_F(WidgetTest, HealthBarFramesByRate) {
         EXPECT_EQ(timelines->getLastRunTimelineName(), c.alive ? "arrange_normal" : "arrange_dead");
         EXPECT_FLOAT_EQ(bar->getContentSp()->getPositionX(), kBaseX + c.rate * kTravel);
     }
+
+    bar->setFgName("");
+    bar->setupBar();
+    bar->setBarRate(0.0f);  // no foreground to hide
+    EXPECT_EQ(bar->getChildByTag(ClipBar::kForegroundTag), nullptr);
+    EXPECT_TRUE(shows(bar->getContentSp(), "Bar_content_quarter.png"));
 }
 
 TEST_F(WidgetTest, MaterialBarShowsItsFullFrameFromOne) {

@@ -224,6 +224,20 @@ TEST_F(ScrollBarTest, TheThumbFollowsTheListEveryFrame) {
     EXPECT_FLOAT_EQ(grid->getContentPercent(), 1.0f) << "writing the percent back leaves the list";
 }
 
+TEST_F(ScrollBarTest, AListDraggedPastItsTopStillBouncesBackWhileTheBarFollows) {
+    app.touchBegan({240, 160});
+    for (float y : {150.0f, 130.0f, 110.0f, 90.0f}) {
+        app.touchMoved({240, y});
+        app.step();
+    }
+    app.touchEnded({240, 90});
+    app.step();
+    ASSERT_LT(grid->getContentPercent(), 0.0f) << "the drag pulled the list past its top";
+    app.step(60);
+    EXPECT_NEAR(grid->getContentPercent(), 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(thumb->getPositionY(), 250.0f);
+}
+
 TEST_F(ScrollBarTest, AShortListKeepsTheThumbAtTheTop) {
     fill(3);
     app.touchBegan({460, 100});

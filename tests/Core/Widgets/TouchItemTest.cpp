@@ -291,6 +291,18 @@ TEST_F(HoldItemTest, AnUpgradePressOpensNoPanelAndTheFlagClearsOnRelease) {
     EXPECT_FALSE(item->getIsupgradeSkillPress());
 }
 
+TEST_F(HoldItemTest, WithoutADelegateThePanelStateStillFollowsThePress) {
+    item->setItemDelegate_(nullptr);
+    app.touchBegan({200, 200});
+    app.step(7);
+    EXPECT_TRUE(item->isPanelShown());
+    app.touchEnded({200, 200});
+    app.step();
+    EXPECT_FALSE(item->isPanelShown());
+    EXPECT_TRUE(page->holdStarts.empty());
+    EXPECT_EQ(page->holdEnds, 0);
+}
+
 TEST_F(HoldItemTest, AnInvisibleItemIgnoresTouches) {
     item->setVisible(false);
     app.touchBegan({200, 200});
