@@ -118,6 +118,10 @@ bool parseRunnerArguments(const std::vector<std::string>& args, RunnerOptions* o
 HeadlessRunner::HeadlessRunner(RunnerOptions options) : _options(std::move(options)) {
     if (_options.writablePath.empty()) _options.writablePath = defaultWritablePath();
     if (_options.writablePath.back() != '/') _options.writablePath += '/';
+    // Made here so that callers can script methods before run(); theirs
+    // replace the defaults.
+    _host = std::make_unique<SimulatedHost>();
+    registerDefaultHostMethods(*_host);
 }
 
 HeadlessRunner::~HeadlessRunner() { tearDown(); }
@@ -160,8 +164,10 @@ bool HeadlessRunner::setUp() {
     }
     files.setWritablePath(_options.writablePath);
 
-    _host = std::make_unique<SimulatedHost>();
-    registerDefaultHostMethods(*_host);
+    if (!_host) {
+        _host = std::make_unique<SimulatedHost>();
+        registerDefaultHostMethods(*_host);
+    }
     setHost(_host.get());
     _storage = std::make_unique<FileProtectedStorage>(_options.writablePath);
     setProtectedStorage(_storage.get());

@@ -1037,9 +1037,14 @@ VariantList PlayerManager::getPartOfMaterialList(bool heart) const {
         if (isMaterialHeartByMaterialID(materialID) != heart) continue;
         // A stack size below 1 would never use the count up.
         const int stack = std::max(1, getMaterialMaxStackNumByMaterialID(materialID));
-        for (int left = _materialList[i].at(MaterialEntry::kMaterialCount).asInt(); left > 0;
-             left -= std::min(stack, left))
-            result.push_back(static_cast<int>(i));
+        const int count = _materialList[i].at(MaterialEntry::kMaterialCount).asInt();
+        // The count comes from the server: a wild one must not fill memory.
+        int stacks = count > 0 ? count / stack + (count % stack ? 1 : 0) : 0;
+        if (stacks > kMaxMaterialStacks) {
+            ENGINE_WARN("material %d: %d stacks shown as %d", materialID, stacks, kMaxMaterialStacks);
+            stacks = kMaxMaterialStacks;
+        }
+        result.insert(result.end(), static_cast<std::size_t>(stacks), engine::Variant(static_cast<int>(i)));
     }
     return result;
 }

@@ -560,6 +560,8 @@ public:
     int getMaterialListIDByMaterialID(int materialID) const;
     int getMaterialIDByListID(int listID) const;  // -1 for a negative id, no report
     // One list id per display stack ("MaxStackNum" below 1 counts as 1).
+    // Display stacks of one material beyond this are not listed.
+    static constexpr int kMaxMaterialStacks = 9999;
     engine::VariantList getPartOfMaterialList(bool heart) const;
     int getCountOfMaterialByListID(int listID) const;
     int getMaterialRareByListID(int listID) const;

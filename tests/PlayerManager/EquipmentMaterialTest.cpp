@@ -258,3 +258,15 @@ TEST_F(ColumnGetters, MaterialGettersReadTheirOwnColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EquipmentMaterial, AWildCountFromTheServerListsAtMostTheStackBound) {
+    engine::LogCapture log;
+    pm().addMaterialByMatID(2, 2147483647);  // stack 0 counts as 1
+    const VariantList stacks = pm().getPartOfMaterialList(false);
+    EXPECT_EQ(stacks.size(), static_cast<std::size_t>(PlayerManager::kMaxMaterialStacks));
+    EXPECT_TRUE(log.contains("stacks shown as"));
+}
+
+}  // namespace

@@ -292,3 +292,22 @@ TEST(RunnerArguments, ParseIntoOptionsOrExplainWhatIsWrong) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadlessRunnerTest, MethodsScriptedBeforeTheRunReplaceTheDefaultsAndAnswerTheLaunch) {
+    useProbe();
+    _options.frames = 2;
+    host::HeadlessRunner runner(_options);
+    int answered = 0;
+    runner.simulatedHost().registerStatic(host::kEngineActivityClass, "stopNotify", "()V",
+                                          [&](const host::HostCall&) {
+                                              ++answered;
+                                              return host::HostValue();
+                                          });
+    ASSERT_EQ(runner.run(), 0);
+    EXPECT_EQ(answered, 1);
+    EXPECT_TRUE(_journal.hostAnswered);
+}
+
+}  // namespace
