@@ -2,7 +2,7 @@
 
 #include "Network/JsonText.h"
 
-#include <chrono>
+#include <algorithm>
 #include <memory>
 
 #include <boost/asio/connect.hpp>
@@ -27,18 +27,23 @@ base_socket::base_socket(zq_sockets& owner, std::string ip, std::string port, bo
 }
 
 void base_socket::change_net_state(NetState state) {
-    {
-        std::lock_guard<std::mutex> lock(_state_mutex);
-        _net_state.store(state);
-        _connect_wait.store(0);
-    }
-    _state_changed.notify_all();
+    _net_state.store(state);
+    _connect_wait.store(0);
     NETTRACE("now_state =" + std::to_string(state));
 }
 
 void base_socket::connect() {
-    uint64_t generation = ++_generation;
-    change_net_state(NET_STATE_CONNECTING);
+    uint64_t generation;
+    std::deque<std::shared_ptr<message>> left;
+    {
+        // One step under the queue lock: a write queued before it belongs to
+        // the old connection, one queued after it waits for the new one.
+        std::lock_guard<std::mutex> lock(_send_queue_mutex);
+        left = take_send_queue();
+        generation = ++_generation;
+        change_net_state(NET_STATE_CONNECTING);
+    }
+    park_unwritten(left, remove_when_closed());
     tcp::resolver resolver(_io);
     boost::system::error_code error;
     auto endpoints = resolver.resolve(_ip, _port, tcp::resolver::numeric_service, error);
@@ -63,13 +68,25 @@ void base_socket::handle_connect(uint64_t generation, const boost::system::error
     // A close while connecting owns the state from then on.
     if (generation != _generation.load() || net_state() != NET_STATE_CONNECTING) return;
     if (error) {
-        change_net_state(NET_STATE_CONNECT_FAILED);
+        std::deque<std::shared_ptr<message>> left;
+        {
+            std::lock_guard<std::mutex> lock(_send_queue_mutex);
+            left = take_send_queue();
+            change_net_state(NET_STATE_CONNECT_FAILED);
+        }
+        park_unwritten(left, remove_when_closed());
         return;
     }
-    change_net_state(NET_STATE_CONNECTED);
+    {
+        std::lock_guard<std::mutex> lock(_send_queue_mutex);
+        change_net_state(NET_STATE_CONNECTED);
+        _writing = false;
+    }
     NETLOG("connect succ then read first data\n");
     _read_msg.clear_frame();
     start_read_header();
+    // Writes queued while connecting start here.
+    pump_send_queue();
 }
 
 void base_socket::start_read_header() {
@@ -115,9 +132,21 @@ void base_socket::handle_read_body(uint64_t generation, const boost::system::err
 }
 
 void base_socket::close() {
+    uint64_t ticket;
+    {
+        std::lock_guard<std::mutex> lock(_state_mutex);
+        ticket = ++_close_requested;
+    }
     change_net_state(NET_STATE_CLOSING);
     auto self = shared_from_this();
-    boost::asio::post(_io, [self] { self->do_close(); });
+    boost::asio::post(_io, [self, ticket] {
+        self->do_close();
+        {
+            std::lock_guard<std::mutex> lock(self->_state_mutex);
+            self->_close_done = std::max(self->_close_done, ticket);
+        }
+        self->_state_changed.notify_all();
+    });
 }
 
 void base_socket::do_close() {
@@ -128,16 +157,23 @@ void base_socket::do_close() {
     // A connection given up by close_scoket belongs to a finished session.
     bool discard = remove_when_closed();
     _owner.move_send_ok_to_send_error(this, discard);
-    drain_send_queue(discard);
-    change_net_state(NET_STATE_CLOSED);
-}
-
-void base_socket::drain_send_queue(bool discard) {
     std::deque<std::shared_ptr<message>> left;
     {
         std::lock_guard<std::mutex> lock(_send_queue_mutex);
-        left.swap(_send_queue);
+        left = take_send_queue();
+        change_net_state(NET_STATE_CLOSED);
     }
+    park_unwritten(left, discard);
+}
+
+std::deque<std::shared_ptr<message>> base_socket::take_send_queue() {
+    std::deque<std::shared_ptr<message>> left;
+    left.swap(_send_queue);
+    _writing = false;
+    return left;
+}
+
+void base_socket::park_unwritten(std::deque<std::shared_ptr<message>>& left, bool discard) {
     if (discard) return;
     // Unwritten requests wait for the resend; heartbeats, lookups and login
     // replays are made again by the supervisor.
@@ -151,17 +187,21 @@ void base_socket::drain_send_queue(bool discard) {
 void base_socket::reset_connect() {
     close();
     {
-        // The close is a hand-off to the I/O thread, not a game timing.
+        // A hand-off to the I/O thread, not a game timing: connecting before
+        // the posted close has run would let it undo the new connect.
         std::unique_lock<std::mutex> lock(_state_mutex);
-        _state_changed.wait_for(lock, std::chrono::seconds(2), [&] { return net_state() == NET_STATE_CLOSED; });
+        uint64_t ticket = _close_requested;
+        _state_changed.wait(lock, [&] { return _close_done >= ticket; });
     }
     connect();
 }
 
 void base_socket::do_write(const message& msg) {
-    if (!addSendMsg(msg)) return;
+    addSendMsg(msg);
+    // Always posted: the I/O thread alone decides, against the connection's
+    // state, whether the chain starts, is already running or must give up.
     auto self = shared_from_this();
-    boost::asio::post(_io, [self] { self->start_write_front(); });
+    boost::asio::post(_io, [self] { self->pump_send_queue(); });
 }
 
 bool base_socket::addSendMsg(const message& msg) {
@@ -184,38 +224,64 @@ bool base_socket::delSendMsg() {
     return _send_queue.empty();
 }
 
-void base_socket::start_write_front() {
+void base_socket::pump_send_queue() {
     std::shared_ptr<message> front;
-    if (!getSendMsg(front)) return;
+    std::deque<std::shared_ptr<message>> left;
+    uint64_t generation = 0;
+    {
+        std::lock_guard<std::mutex> lock(_send_queue_mutex);
+        switch (net_state()) {
+            case NET_STATE_CONNECTED:
+                if (_writing || _send_queue.empty()) return;
+                _writing = true;
+                front = _send_queue.front();
+                generation = _generation.load();
+                break;
+            case NET_STATE_CLOSED:
+            case NET_STATE_CONNECT_FAILED:
+                left = take_send_queue();
+                break;
+            default:
+                // Connecting: the connect handler starts the chain. Closing:
+                // the pending close parks the queue.
+                return;
+        }
+    }
+    if (!front) {
+        park_unwritten(left, remove_when_closed());
+        return;
+    }
     NETLOG("---##开始发送消息##--para = " + std::to_string(front->get_id()) + "\n" + maskCredentials(front->body_text()) +
            "\n");
     auto bytes = std::make_shared<std::string>(front->wire_bytes());
     auto self = shared_from_this();
-    uint64_t generation = _generation.load();
     boost::asio::async_write(_socket, boost::asio::buffer(*bytes),
                              [self, generation, bytes, front](const boost::system::error_code& ec, std::size_t) {
                                  self->handle_write(generation, front, ec);
                              });
 }
 
+bool base_socket::finish_write(const std::shared_ptr<message>& written) {
+    std::lock_guard<std::mutex> lock(_send_queue_mutex);
+    if (!_writing || _send_queue.empty() || _send_queue.front() != written) return false;
+    _send_queue.pop_front();
+    _writing = false;
+    return true;
+}
+
 void base_socket::handle_write(uint64_t generation, const std::shared_ptr<message>& written,
                                const boost::system::error_code& error) {
-    if (generation != _generation.load()) return;
-    {
-        // A close drained the queue meanwhile: this write's message is
-        // already in the resend store.
-        std::lock_guard<std::mutex> lock(_send_queue_mutex);
-        if (_send_queue.empty() || _send_queue.front() != written) return;
-    }
+    // A completion of an earlier connection, or of a write whose message a
+    // close already parked, must not touch the queue of the current one.
+    if (generation != _generation.load() || !finish_write(written)) return;
     if (!error) {
         NETTRACE("##--continue send--##");
         _owner.add_msg_of_send_ok(*written, this);
-        if (!delSendMsg()) start_write_front();
+        pump_send_queue();
         return;
     }
     message failed = *written;
     add_msg(failed, MSG_RESULT_SEND_ERROR);
-    delSendMsg();
     do_close();
 }
 

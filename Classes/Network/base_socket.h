@@ -27,6 +27,8 @@ public:
     base_socket(zq_sockets& owner, std::string ip, std::string port, boost::asio::io_context& io);
 
     // Resolves at once (numeric port) and starts an asynchronous connect.
+    // Whatever still waits in the send queue was meant for the previous
+    // connection and goes the way of a failed write first.
     void connect();
     // NET_STATE_CLOSING, then do_close() on the I/O thread.
     void close();
@@ -34,11 +36,14 @@ public:
     // game requests to the resend store (drops them once remove_when_closed
     // is set). Runs on the I/O thread.
     void do_close();
-    // close(), wait (at most 2 s) until closed, connect() again.
+    // close(), wait until the I/O thread has run that close, connect() again.
+    // The I/O thread must be running.
     void reset_connect();
     void change_net_state(NetState state);
 
-    // Queues a copy for writing (from any thread).
+    // Queues a copy for writing (from any thread). It is written once the
+    // connection is connected; queued on a closed connection it goes the way
+    // of a failed write.
     void do_write(const message& msg);
     bool addSendMsg(const message& msg);
     bool getSendMsg(std::shared_ptr<message>& out);
@@ -66,15 +71,22 @@ public:
     void set_relogin_msg(const message& msg);
 
 private:
-    void start_write_front();
+    // Starts the write of the front when connected and idle; parks the queue
+    // when closed. I/O thread only.
+    void pump_send_queue();
     void start_read_header();
     void handle_connect(uint64_t generation, const boost::system::error_code& error);
     void handle_read_header(uint64_t generation, const boost::system::error_code& error);
     void handle_read_body(uint64_t generation, const boost::system::error_code& error);
     void handle_write(uint64_t generation, const std::shared_ptr<message>& written,
                       const boost::system::error_code& error);
-    // Moves what still waits in the send queue after a break (or drops it).
-    void drain_send_queue(bool discard);
+    // Ends the running write if `written` is it; false for a completion of
+    // an earlier connection or of a write a close already took over.
+    bool finish_write(const std::shared_ptr<message>& written);
+    // Empties the send queue; caller holds _send_queue_mutex.
+    std::deque<std::shared_ptr<message>> take_send_queue();
+    // Moves what waited in the send queue after a break (or drops it).
+    void park_unwritten(std::deque<std::shared_ptr<message>>& left, bool discard);
 
     zq_sockets& _owner;
     boost::asio::io_context& _io;
@@ -93,10 +105,15 @@ private:
     message _heartbeat_msg;
     message _read_msg;  // I/O thread only
 
-    mutable std::mutex _send_queue_mutex;  // send_queue and relogin_msg
+    mutable std::mutex _send_queue_mutex;  // send_queue, writing and relogin_msg
     std::deque<std::shared_ptr<message>> _send_queue;
+    // The front is being written on the current connection.
+    bool _writing = false;
     message _relogin_msg;
 
-    std::mutex _state_mutex;  // lets reset_connect wait for the close
+    std::mutex _state_mutex;  // the close tickets below
     std::condition_variable _state_changed;
+    // Every close() takes a ticket; its posted do_close marks it done.
+    uint64_t _close_requested = 0;
+    uint64_t _close_done = 0;
 };

@@ -7,7 +7,10 @@
 
 #include <zlib.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <future>
+#include <mutex>
 #include <functional>
 #include <map>
 #include <thread>
@@ -60,6 +63,42 @@ std::string storedZlibOfSize(std::size_t size, std::string& plain) {
     ADD_FAILURE() << "no stored stream of that size";
     return {};
 }
+
+// Holds the I/O thread inside a posted task until released, so a test can
+// order completions against calls made on other threads.
+class IoHold {
+public:
+    explicit IoHold(boost::asio::io_context& io) : _state(std::make_shared<State>()) {
+        boost::asio::post(io, [state = _state] {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            state->entered = true;
+            state->changed.notify_all();
+            state->changed.wait(lock, [&] { return state->released; });
+        });
+    }
+    ~IoHold() { release(); }
+    IoHold(const IoHold&) = delete;
+    IoHold& operator=(const IoHold&) = delete;
+
+    bool waitEntered() {
+        std::unique_lock<std::mutex> lock(_state->mutex);
+        return _state->changed.wait_for(lock, std::chrono::seconds(5), [&] { return _state->entered; });
+    }
+    void release() {
+        std::lock_guard<std::mutex> lock(_state->mutex);
+        _state->released = true;
+        _state->changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool released = false;
+    };
+    std::shared_ptr<State> _state;
+};
 
 }  // namespace
 
@@ -552,4 +591,78 @@ TEST(Connection, ALoginSentWhileStillConnectingIsWrittenOnceConnected) {
     ASSERT_TRUE(lo.waitQueued(MSG_LOGIN));
     EXPECT_EQ(lo.net->get_login_state(lo.id), 1);
     EXPECT_EQ(lo.net->get_net_state(lo.id), NET_STATE_CONNECTED);
+}
+
+// A request queued on a closed connection races the reconnect; whichever
+// runs first on the I/O thread, the new connection writes from its login on
+// and the request leaves once, after the login.
+TEST(WriteChain, ARequestQueuedAfterACloseNeverBlocksTheReconnectedConnection) {
+    struct Case {
+        const char* name;
+        bool writeStartsFirst;  // the write is tried before the reconnect begins
+    } cases[] = {
+        {"write tried before the reconnect", true},
+        {"reconnect begun before the write", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loopback lo;
+        lo.connect();
+        lo.login();
+        auto connection = lo.net->find_socket(lo.id);
+        lo.server.close_all_sessions();
+        ASSERT_TRUE(lo.waitState(NET_STATE_CLOSED));
+
+        message late;
+        late.client_encode(R"({"late":1})", MSG_FRIEND_LIST);
+        late.set_seqno(150);
+        {
+            IoHold first(lo.net->io());
+            connection->do_write(late);
+            if (c.writeStartsFirst) {
+                IoHold second(lo.net->io());
+                first.release();
+                ASSERT_TRUE(second.waitEntered());
+                connection->connect();
+            } else {
+                connection->connect();
+            }
+        }
+        ASSERT_TRUE(lo.waitState(NET_STATE_CONNECTED));
+        ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.open_sessions() == 1; }));
+        lo.login();
+        lo.pass();
+        ASSERT_TRUE(lo.waitQueued(MSG_FRIEND_LIST));
+        std::vector<uint32_t> onNewConnection;
+        for (auto& r : lo.server.received())
+            if (r.session == 2) onNewConnection.push_back(r.id);
+        EXPECT_EQ(onNewConnection, (std::vector<uint32_t>{MSG_LOGIN, MSG_FRIEND_LIST}));
+        EXPECT_EQ(receivedWithSeqno(lo.server, MSG_FRIEND_LIST, 150), 1u);
+        EXPECT_EQ(lo.net->send_error_count(), 0u);
+    }
+}
+
+// The restart hands the close to the I/O thread and reconnects only once it
+// has run; connecting earlier would let the pending close undo the connect.
+TEST(Restart, ReconnectsOnlyAfterTheIoThreadHasClosedTheOldSocket) {
+    Loopback lo;
+    lo.askGate();
+    lo.connect();
+    lo.login();
+    auto connection = lo.net->find_socket(lo.id);
+    lo.server.close_all_sessions();
+    ASSERT_TRUE(lo.waitState(NET_STATE_CLOSED));
+
+    auto hold = std::make_unique<IoHold>(lo.net->io());
+    ASSERT_TRUE(hold->waitEntered());
+    auto restart = std::async(std::launch::async, [&] { lo.net->safe_restart_connect(connection); });
+    // Longer than any fixed wait a restart might allow itself.
+    EXPECT_EQ(restart.wait_for(std::chrono::milliseconds(2500)), std::future_status::timeout)
+        << "reconnected while the close was still pending";
+    EXPECT_EQ(lo.net->get_net_state(lo.id), NET_STATE_CLOSING);
+    hold.reset();
+    EXPECT_EQ(restart.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_TRUE(lo.waitState(NET_STATE_CONNECTED));
+    lo.pass();
+    EXPECT_TRUE(DevServer::wait_until([&] { return lo.net->get_login_state(lo.id) == 1; }));
 }

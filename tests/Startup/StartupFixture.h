@@ -98,6 +98,7 @@ protected:
         net->setSceneEvents(scenes);
         net->resetNetManager();
         net->stopNotifyTimer();
+        net->clearGameCenterAccount();
         scenes->setNowScene(nullptr);
         scenes->setNeedShowNotice(true);
         scenes->setNeedShowBonus(true);

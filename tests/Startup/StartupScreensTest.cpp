@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Startup/EnterNameLayer.h"
+#include "Startup/GCAccountBar.h"
 #include "Startup/InitLoadingLayer.h"
 #include "Startup/NickNameFilter.h"
 #include "Startup/ServerBar.h"
@@ -244,6 +245,115 @@ TEST_F(StartupTest, ServerListRowsSelectTheirServerAndTheScrollBarDrivesTheList)
         EXPECT_FALSE(login->isLayerPaused());
         EXPECT_EQ(engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::PlayEffect).size(), 1u);
     }
+}
+
+namespace {
+
+engine::Variant accountEntry(int serverId, const char* nickname) {
+    return engine::Variant(
+        engine::VariantMap{{"server_id", engine::Variant(serverId)}, {"nickname", engine::Variant(nickname)}});
+}
+
+// The rows of the list's container in the order added; null for a row of another class.
+template <class Row>
+std::vector<Row*> rowsOf(ServerLayer* list) {
+    std::vector<Row*> rows;
+    for (engine::Node* child : list->getHouseView()->getContainer()->getChildren())
+        rows.push_back(dynamic_cast<Row*>(child));
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(StartupTest, AccountsTabShowsOneRowPerAccountServerAndPicksOnlyServersOfTheList) {
+    server.put_file(devserver::GameLogic::kServerListPath,
+                    nlohmann::json{{"list", {entry("1", "One", "1", "1"), entry("2", "Two", "0", "2"),
+                                             entry("3", "Three", "0", "0")}}}
+                        .dump());
+    net->setGameCenterAccount({accountEntry(2, "Pip"), accountEntry(3, "Rue"), accountEntry(9, "Ghost")});
+    LoginLayer* login = openTitle();
+    ASSERT_NE(login, nullptr);
+    ASSERT_EQ(login->getSelectedServerId(), 1);
+    engine::Node tabAll, tabAccounts;
+    tabAll.setTag(ServerLayer::kAllServers);
+    tabAccounts.setTag(ServerLayer::kMyAccounts);
+    auto openAccounts = [&]() -> ServerLayer* {
+        login->serverPress(nullptr);
+        auto* list = dynamic_cast<ServerLayer*>(initScene()->getChildByTag(InitScene::kServerListTag));
+        if (list) list->switchServerType(&tabAccounts);
+        return list;
+    };
+
+    ServerLayer* list = openAccounts();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getServerType(), ServerLayer::kMyAccounts);
+    ASSERT_EQ(rowsOf<GCAccountBar>(list).size(), 3u);
+    struct Row {
+        int serverId;
+        const char* nickname;
+        const char* serverName;
+        bool iconA;
+        bool iconB;
+    };
+    // Server 9 is not in the list: no name, and its state reads as 0.
+    for (const Row& r : {Row{2, "Pip", "Two", true, false}, Row{3, "Rue", "Three", false, false},
+                         Row{9, "Ghost", "", false, false}}) {
+        SCOPED_TRACE(r.serverId);
+        auto* row = dynamic_cast<GCAccountBar*>(list->getHouseView()->getItemByTag(r.serverId));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(widgets::getLabelText(row->getChildByTag(GCAccountBar::kNicknameTag)), r.nickname);
+        EXPECT_EQ(widgets::getLabelText(row->getChildByTag(GCAccountBar::kServerNameTag)), r.serverName);
+        EXPECT_EQ(row->getChildByTag(ServerBar::kStateIconA)->isVisible(), r.iconA);
+        EXPECT_EQ(row->getChildByTag(ServerBar::kStateIconB)->isVisible(), r.iconB);
+    }
+
+    // The same tab again keeps the rows; the other tab swaps every row.
+    engine::Node* first = list->getHouseView()->getItemByTag(2);
+    list->switchServerType(&tabAccounts);
+    EXPECT_EQ(list->getHouseView()->getItemByTag(2), first);
+    list->switchServerType(&tabAll);
+    for (ServerBar* row : rowsOf<ServerBar>(list)) EXPECT_NE(row, nullptr) << "only server rows on the first tab";
+    EXPECT_EQ(rowsOf<ServerBar>(list).size(), 3u);
+    list->switchServerType(&tabAccounts);
+    EXPECT_EQ(rowsOf<GCAccountBar>(list).size(), 3u);
+
+    // A row of a server missing from the list closes the list and changes nothing.
+    auto* ghost = dynamic_cast<GCAccountBar*>(list->getHouseView()->getItemByTag(9));
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_TRUE(ghost->itemPress());
+    EXPECT_EQ(initScene()->getChildByTag(InitScene::kServerListTag), nullptr);
+    EXPECT_FALSE(login->isLayerPaused());
+    EXPECT_EQ(login->getSelectedServerId(), 1);
+    EXPECT_EQ(widgets::getLabelText(login->getChildByTag(LoginLayer::kServerNameTag)), "One");
+
+    list = openAccounts();
+    ASSERT_NE(list, nullptr);
+    auto* pip = dynamic_cast<GCAccountBar*>(list->getHouseView()->getItemByTag(2));
+    ASSERT_NE(pip, nullptr);
+    EXPECT_TRUE(pip->itemPress());
+    EXPECT_EQ(initScene()->getChildByTag(InitScene::kServerListTag), nullptr);
+    EXPECT_EQ(login->getSelectedServerId(), 2);
+    EXPECT_EQ(widgets::getLabelText(login->getChildByTag(LoginLayer::kServerNameTag)), "Two");
+    EXPECT_EQ(net->getSelectedServerName(), "Two");
+
+    // No account anywhere: the tab is empty.
+    net->clearGameCenterAccount();
+    list = openAccounts();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(rowsOf<GCAccountBar>(list).empty());
+    initScene()->closeServerLayer();
+
+    // Malformed entries still give rows, without a name or a server.
+    net->setGameCenterAccount(
+        {engine::Variant(7), engine::Variant(engine::VariantMap{{"nickname", engine::Variant("Nox")}})});
+    list = openAccounts();
+    ASSERT_NE(list, nullptr);
+    const std::vector<GCAccountBar*> odd = rowsOf<GCAccountBar>(list);
+    ASSERT_EQ(odd.size(), 2u);
+    ASSERT_TRUE(odd[0] && odd[1]);
+    EXPECT_EQ(widgets::getLabelText(odd[0]->getChildByTag(GCAccountBar::kNicknameTag)), "");
+    EXPECT_EQ(widgets::getLabelText(odd[1]->getChildByTag(GCAccountBar::kNicknameTag)), "Nox");
+    EXPECT_EQ(widgets::getLabelText(odd[1]->getChildByTag(GCAccountBar::kServerNameTag)), "");
 }
 
 TEST(ServerRow, StateShowsOneIconOrNoneAndAnUnknownStateLeavesThem) {

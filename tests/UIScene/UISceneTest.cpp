@@ -27,6 +27,9 @@
 namespace {
 
 std::vector<std::string> g_calls;
+// "<page name> deaf" or "<page name> listening": whether the hub's back key
+// was listening when the page was set up.
+std::vector<std::string> g_setups;
 
 // A page that records its back handlers; the one named by closesOn removes it.
 class TestPage : public UILayer {
@@ -35,6 +38,11 @@ public:
     void closePress(engine::Ref*) override { handle("close"); }
     void backButtonPressed(engine::Ref*) override { handle("back button"); }
     void backPress(engine::Ref*) override { handle("back"); }
+    void setupWithScene(HubScene* scene) override {
+        UILayer::setupWithScene(scene);
+        auto* hub = dynamic_cast<UIScene*>(scene);
+        g_setups.push_back(getName() + (hub && hub->getKeyboardListener() ? " listening" : " deaf"));
+    }
     std::string closesOn;
 
 private:
@@ -78,6 +86,7 @@ class UISceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_calls.clear();
+        g_setups.clear();
         DataManager::getInstance()->setFrameSizeSource([] { return engine::Size(1136, 640); });
         engine::FileUtils::getInstance().setSearchPaths(
             {std::string(GAME_SOURCE_DIR) + "/tests/UIScene/fixtures/",
@@ -92,6 +101,7 @@ protected:
                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
     }
     void TearDown() override {
+        scenes->setHubSceneFactory({});
         setGameStateHooks(nullptr);
         scenes->setNowScene(nullptr);
     }
@@ -306,5 +316,104 @@ TEST_F(UISceneTest, PreparingTheHubShowsAtMostOneStartPageTutorialFirstThenNotic
         EXPECT_EQ(scenes->getNeedShowBonus(), c.bonusLeft);
         EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG) != nullptr, c.dialog);
         EXPECT_NE(scene->getKeyboardListener(), nullptr);
+    }
+}
+
+TEST_F(UISceneTest, BackKeyUnderTheStoreOverlayActsOnTheDialogOrPageBelowAndTheOverlayStays) {
+    struct Case {
+        const char* name;
+        bool basePageOnly;
+        bool withDialog;
+        const char* pageClosesOn;
+        std::vector<std::string> calls;
+        std::size_t exitQuestions;
+    };
+    const Case cases[] = {
+        {"dialog over the page", false, true, "close", {}, 0},
+        {"page", false, false, "back", {"close", "back button", "back"}, 0},
+        {"base page alone", true, false, "", {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_calls.clear();
+        const std::size_t asked = host.callCount("deleteFrame");
+        UIScene* scene = hubWithPages();
+        page->closesOn = c.pageClosesOn;
+        if (c.basePageOnly) scene->returnHomeLayer();
+        AlertDialog* dialog = c.withDialog ? openDialog(scene, false) : nullptr;
+        scene->showInstantShop(nullptr);
+        engine::Node* store = scene->getChildByTag(UI_TAG_STORE);
+        ASSERT_NE(store, nullptr);
+        if (dialog) {
+            ASSERT_TRUE(dialog->isPaused());
+        }
+
+        app.pressKey(engine::KeyCode::KEY_BACK);
+        EXPECT_EQ(g_calls, c.calls) << "the overlay itself takes no part";
+        EXPECT_EQ(scene->getChildByTag(UI_TAG_STORE), store);
+        EXPECT_EQ(host.callCount("deleteFrame") - asked, c.exitQuestions);
+        EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), nullptr);
+        if (c.withDialog) {
+            EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), page) << "only the dialog closes";
+        } else if (!c.basePageOnly) {
+            EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), nullptr);
+        }
+
+        scene->removeInstantShop();
+        EXPECT_EQ(scene->getChildByTag(UI_TAG_STORE), nullptr);
+        EXPECT_FALSE(nav->isPaused());
+        if (c.withDialog) {
+            EXPECT_FALSE(page->isPaused()) << "closing the dialog gave the page back";
+        }
+        EXPECT_EQ(base->isPaused(), !c.basePageOnly);
+    }
+}
+
+TEST_F(UISceneTest, ReEnteringAfterABattleReopensItsPagesBeforeTheBackKeyListensAndShowsNoStartDialog) {
+    struct Case {
+        int resultType;
+        const char* basePage;
+        const char* page;
+        int pageZ;
+    };
+    const Case cases[] = {
+        {1, "duel", "arena", 0},
+        {3, "battle", "rift", 0},
+        {5, "home", "challenge", UIScene::kDialogZ},
+    };
+    scenes->setHubSceneFactory([] { return UIScene::create(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        UIScene* before = hubWithPages();
+        scenes->setNowScene(before);
+        scenes->setNeedShowNotice(true);
+        scenes->setNeedShowBonus(true);
+        PlayerManager::getInstance()->setIsFirstLogin(true);
+        g_setups.clear();
+
+        scenes->changeUISceneFromResult(c.resultType);
+        EXPECT_FALSE(scenes->getNeedShowNotice());
+        EXPECT_FALSE(scenes->getNeedShowBonus());
+        app.step();
+        auto* hub = dynamic_cast<UIScene*>(app.runningScene());
+        ASSERT_NE(hub, nullptr);
+        ASSERT_NE(hub, before);
+        EXPECT_EQ(g_setups,
+                  (std::vector<std::string>{std::string(c.basePage) + " deaf", std::string(c.page) + " deaf"}));
+        EXPECT_EQ(hub->getScenePrepareDelegate(), nullptr);
+        ASSERT_NE(hub->getKeyboardListener(), nullptr);
+        auto* reopened = dynamic_cast<TestPage*>(hub->getChildByTag(UI_TAG_LAYER));
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->getName(), c.page);
+        EXPECT_EQ(reopened->getLocalZOrder(), c.pageZ);
+        ASSERT_NE(hub->getChildByTag(UI_TAG_BASE_LAYER), nullptr);
+        EXPECT_EQ(hub->getChildByTag(UI_TAG_BASE_LAYER)->getName(), c.basePage);
+        EXPECT_EQ(hub->getChildByTag(UI_TAG_DIALOG), nullptr) << "no notice or bonus after a battle";
+
+        g_calls.clear();
+        reopened->closesOn = "close";
+        app.pressKey(engine::KeyCode::KEY_BACK);
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"close"}));
+        EXPECT_EQ(hub->getChildByTag(UI_TAG_LAYER), nullptr);
     }
 }
