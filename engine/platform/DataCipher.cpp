@@ -1,5 +1,7 @@
 #include "engine/platform/DataCipher.h"
 
+#include <cstdlib>
+
 #include <zlib.h>
 
 #include <cstdint>
@@ -17,7 +19,7 @@ constexpr uint32_t kDelta = 0x9E3779B9u;
 
 std::mutex g_keyMutex;
 std::string& keySetting() {
-    static std::string* key = new std::string(DataCipher::kDefaultKey);
+    static std::string* key = new std::string(DataCipher::initialKey());
     return *key;
 }
 
@@ -98,6 +100,11 @@ std::size_t bodySizeFor(std::size_t plainSize) {
 }
 
 }  // namespace
+
+std::string DataCipher::initialKey() {
+    const char* configured = std::getenv("GAME_DATA_KEY");
+    return configured && *configured ? std::string(configured) : std::string(kDefaultKey);
+}
 
 void DataCipher::setKey(const std::string& key) {
     std::lock_guard<std::mutex> lock(g_keyMutex);

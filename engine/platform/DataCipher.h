@@ -22,7 +22,10 @@ public:
     // Largest plain body accepted when deciphering.
     static constexpr std::size_t kMaxPlainSize = 256u * 1024u * 1024u;
 
-    // The process-wide key setting (thread-safe); kDefaultKey until set.
+    // The process-wide key setting (thread-safe). It starts as
+    // GAME_DATA_KEY from the environment, or kDefaultKey without one; the
+    // build enciphers the data set with the same rule.
+    static std::string initialKey();
     static void setKey(const std::string& key);
     static std::string key();
 

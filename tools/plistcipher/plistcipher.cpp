@@ -1,6 +1,7 @@
 // Enciphers and deciphers data tables and packs the data archive.
 //   plistcipher encode <in> <out> [--key K]
 //   plistcipher decode <in> <out> [--key K]
+// Without --key the key is GAME_DATA_KEY, or the default data key.
 //   plistcipher zip <out.zip> <file>...
 // Exit status 0 on success, 1 on failure, 2 on a usage error.
 
@@ -54,7 +55,7 @@ std::string baseName(const std::string& path) {
 }
 
 int cipherCommand(bool encode, const std::vector<std::string>& args) {
-    std::string key = engine::DataCipher::kDefaultKey;
+    std::string key = engine::DataCipher::initialKey();
     std::vector<std::string> paths;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--key") {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "PlatformTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DataCipher.h"
@@ -126,3 +128,13 @@ TEST_F(TableReaderTest, AMissingCorruptOrWrongKindFileIsAnEmptyTableAndALogLine)
 }
 
 }  // namespace
+
+TEST(DataCipherKey, TheInitialKeyComesFromTheEnvironmentWhenItIsSet) {
+    const char* saved = std::getenv("GAME_DATA_KEY");
+    const std::string previous = saved ? saved : "";
+    unsetenv("GAME_DATA_KEY");
+    EXPECT_EQ(engine::DataCipher::initialKey(), engine::DataCipher::kDefaultKey);
+    setenv("GAME_DATA_KEY", "another-key", 1);
+    EXPECT_EQ(engine::DataCipher::initialKey(), "another-key");
+    if (saved) setenv("GAME_DATA_KEY", previous.c_str(), 1); else unsetenv("GAME_DATA_KEY");
+}
