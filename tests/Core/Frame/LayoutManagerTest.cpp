@@ -14,6 +14,7 @@
 #include "Core/Frame/PlayerExceedLayer.h"
 #include "Core/Frame/SystemFacebookAlertLayer.h"
 #include "Core/LocalizedBitmapFontLabel.h"
+#include "Core/Frame/GameClassNames.h"
 #include "FrameFixture.h"
 #include "engine/layout/BitmapFontLabelLoader.h"
 #include "engine/layout/ColorLayerLoader.h"
@@ -24,68 +25,6 @@
 namespace {
 
 // Every custom node class of the game, by the name layout files use.
-const std::vector<std::string> kGameClasses = {
-    "IntroLayer", "LocalizedBitmapFontLabel", "FatalErrorLayer", "NetConnectLayer", "PlayerExceedLayer",
-    "SystemFacebookAlertLayer", "AlertDialog", "EquipItemButton", "HoldTouchItem", "MaterialItemButton",
-    "MenuItemColorButton", "AnimalCard", "AnimalIconItem", "BattleAnimItem", "EquipIconItem",
-    "StackMaterialIconItem", "AdvAnimalHPBar", "ClipBar", "MaterialClipBar", "RageClipBar",
-    "VisibleSwitchSprite", "HorizontalScrollView", "VerticalScrollView", "ItemLevelBar", "ItemSummonBar",
-    "WareHouseItemAnimal", "WareHouseItemEquip", "WareHouseItemMaterial", "WareHouseScroll",
-    "LeaderSelectItemAnimal", "EnterNameLayer", "InitLoadingLayer", "IntroduceLayer", "LoginLayer",
-    "LoginLayerGameCenter", "MaintainLayer", "PrepareLayer", "ServerLayer", "UpdateAppLayer", "GCAccountBar",
-    "ServerBar", "AchievementIndicatorLayer", "QuestIndicatorLayer", "AdvResultLayer", "AdvResultLayerFriend",
-    "BackgroundLayer", "BaseLevelup", "ChallengeHelpLayer", "ChallengeResultLayer", "DuelResultLayer",
-    "FailGuideLayer", "LoadingLayerBattle", "RaidResultLayer", "ResultLayer", "RetireLayerChallenge",
-    "RiftResultLayer", "BaseResult", "RetireLayer", "RetireLayerDuel", "ActionBarSprite", "ChallengePad",
-    "DuelResultCup", "DuelResultLeague", "LootItemIndicator", "NextEffect", "RageBar", "RageEffect",
-    "RageIconItem", "ResultBox", "ResultBoxTab", "ResultFriendPad", "ResultVictoryStar", "AnimalActionButton",
-    "AnimalCardLayer", "ChallengeLayer", "ArenaLayer", "BattleBaseLayer", "BattleLayer", "BattleLayerCommon",
-    "DuelAlertDialog", "DuelLayer", "DuelPlayerInfoLayer", "DuelRecordLayer", "EliteBattleLayerCommon",
-    "EliteStageRefresh", "FacebookDuelPlayerInfoLayer", "LackRaidCardLayer", "LeagueInfoLayer", "LeagueLayer",
-    "MaterialStageLayer", "RiftLayer", "RiftResetConfirmLayer", "StageLayer",
-    "TeamBuilderFacebookFriendLayer", "TeamBuilderFriendLayer", "TeamBuilderLayer", "TeamBuilderRiftLayer",
-    "TeamLeaderSelectLayer", "TeamMemberFullDialog", "AnimalStageDescPad", "ChallengeIconItem", "ChampionPad",
-    "DuelBar", "DuelRank", "DuelSearchBar", "DuelTeamPad", "FacebookBattleBar", "FacebookDuelBar",
-    "FriendBar", "LeaderFrame", "LeagueIcon", "LeagueRewardIcon", "MaterialStageDescPad", "MaterialStagePad",
-    "RecordBar", "RiftAnimalItem", "RiftTeamItem", "StageAnimal", "StageItem", "TeamBlankItem", "TeamItem",
-    "DuelScroll", "TeamScroll", "AnimalDetailEquipPanel", "AnimalDetailEvolvePanel", "AnimalDetailMainPanel",
-    "AnimalDetailSkillPanel", "AnimalSkillPad", "MagicLayer", "SetEquipLayer", "SummonDiamondLayer",
-    "SummonEffectLayer", "SummonEventLayer", "SummonGoldLayer", "SummonLayer", "SummonResultLayer",
-    "SummonVipLayer", "WareHouseLayerEquipmentTarget", "WareHouseLayerGeneral", "AnimalDetailLayer",
-    "AnimalEvolveResultDialog", "AnimalRareUpResultDialog", "EquipmentDetailLayer", "FuseBookResultDialog",
-    "MaterialDetailDialog", "MaterialGetList", "RecastAnimalConfirmDialog", "RecastResultDialog",
-    "WareHouseOrderSelectLayer", "AnimalDetailEquipBar", "AnimalDetailIcon", "AnimalLeaderSkillItem",
-    "AnimalRageSkillItem", "AnimalSkillItem", "EvolveMaterialIcon", "FuseItem", "WareHouseScrollGeneral",
-    "DiamondAlertDialog", "FacebookFriendSimplifyLayer", "FriendAssistStatisticLayer", "FriendSelectLayer",
-    "GoldExchangeDialog", "LanguageChangeConfirmDialog", "LanguageSelectDialog", "MailDeleteConfirmDialog",
-    "MailDisplayLayer", "MailItemDialog", "MailLayer", "MailSendLayer", "MailSentDialog",
-    "OptionAccountLayer", "OptionHKAccountLayer", "OptionNotificationLayer", "OptionSystemLayer",
-    "PrivilegeDesc", "PurchaseItem", "RedeemFailLayer", "RedeemLayer", "RedeemSuccessLayer",
-    "RedeemUsedLayer", "SoicalLayer", "AchievementLayer", "BlackMarketLayer", "CustomServiceDialog",
-    "DailyQuestLayer", "EnergyAlertDialog", "ExchangeAlertDialog", "FacebookAlertDialog",
-    "FacebookFriendDetailDialog", "FacebookFriendLayer", "FeatExchangeDialog", "FriendAssistRewardDialog",
-    "FriendDetailLayer", "FriendLayer", "FriendListMaxFull", "FriendSearchLayer", "HomeLayer",
-    "InstantShopLayer", "InvitationSentDialog", "MarketRefreshConfirmDialog", "NavigatorLayer", "NoticeLayer",
-    "RiftMarketLayer", "SellAnimalConfirmLayer", "SellEquipConfirmLayer", "SellMaterialConfirmLayer",
-    "ShopLayer", "SkillPointExchangeDialog", "TotalBonusLayer", "AchievementPad", "BonusIcon",
-    "DailyQuestPad", "FacebookBar", "FacebookFriendBar", "FacebookInivitationBar", "FriendAssistItem",
-    "MailBar", "MailItem", "MarketItem", "NoticeItem", "VipDesc", "VipExpBar", "AchievementScroll",
-    "FriendSelectScroll", "MailItemScroll", "NoticeScrollView", "TutorialAddAnimal", "TutorialAnimalAttack",
-    "TutorialAnimalRage", "TutorialCareerGet", "TutorialClickAccount", "TutorialClickAltar",
-    "TutorialClickAttrid", "TutorialClickBattle", "TutorialClickCampaign", "TutorialClickCampfire",
-    "TutorialClickCareer", "TutorialClickChallengeLevel", "TutorialClickDailyQuest", "TutorialClickEquip",
-    "TutorialClickEvolve", "TutorialClickGate", "TutorialClickGoldLabel", "TutorialClickHome",
-    "TutorialClickLevelPadGo", "TutorialClickRune", "TutorialClickRuneEquip", "TutorialClickSocial",
-    "TutorialClickSummon", "TutorialClickSystem", "TutorialClickUpgrade", "TutorialClickWareHouse",
-    "TutorialCloseCampfire", "TutorialDailogRift", "TutorialDailyQuestGet", "TutorialDialog",
-    "TutorialDialogAuto", "TutorialDialogBlackMarket", "TutorialDialogBoss", "TutorialDialogDuel",
-    "TutorialDialogElite", "TutorialDialogEnterAdv", "TutorialDialogMaterial", "TutorialEnterLevel",
-    "TutorialFuseButton", "TutorialFuseLabel", "TutorialGameCenter", "TutorialLayer", "TutorialLeaderIcon",
-    "TutorialLevelupOk", "TutorialLogIn", "TutorialLogInGet", "TutorialRagePress", "TutorialRareUp",
-    "TutorialRareUpOK", "TutorialSelectFriend", "TutorialSelectLeader", "TutorialSkillUp", "TutorialStage0",
-    "TutorialStage1", "TutorialSummonClose", "TutorialSummonResultOk", "TutorialTouchDialogLayer",
-    "TutorialTouchLayer", "TutorialWareHouse",
-};
 
 const std::set<std::string> kStandardKinds = {"Node", "Layer", "ColorLayer", "Sprite", "ScrollView",
                                               "ImageMenuItem", "Menu", "BitmapFontLabel", "Label",

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Core/Frame/GameClassNames.h"
+#include "Core/Frame/LayoutManager.h"
+#include "StartupFixture.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+namespace {
+
+// The game as installed registers the frame's, the widgets' and the start-up's
+// classes; the rest of the list comes with later screens.
+TEST_F(StartupTest, TheInstalledGameRegistersOnlyListedClassesAndPrintsTheGap) {
+    engine::NodeLoaderLibrary* library = LayoutManager::getInstance()->getNodeLoaderLibrary();
+    ASSERT_NE(library, nullptr);
+    std::vector<std::string> registered, missing;
+    for (const std::string& name : kGameClasses) (library->getNodeLoader(name) ? registered : missing).push_back(name);
+    std::printf("registered by the installed game: %zu of %zu; missing:", registered.size(), kGameClasses.size());
+    for (const std::string& name : missing) std::printf(" %s", name.c_str());
+    std::printf("\n");
+
+    const std::set<std::string> listed(kGameClasses.begin(), kGameClasses.end());
+    const std::set<std::string> standard = {"Node",  "Layer",           "ColorLayer", "Sprite",
+                                            "ScrollView", "ImageMenuItem", "Menu",   "BitmapFontLabel",
+                                            "Label", "ParticleSystem",  "ClippingNode"};
+    for (const std::string& name : library->classNames())
+        EXPECT_TRUE(listed.count(name) || standard.count(name)) << "stray registration " << name;
+    for (const char* name : {"IntroLayer", "FatalErrorLayer", "WareHouseScroll", "AnimalIconItem", "ServerBar",
+                             "LoginLayer", "EnterNameLayer", "AchievementIndicatorLayer", "QuestIndicatorLayer"})
+        EXPECT_NE(library->getNodeLoader(name), nullptr) << name;
+}
+
+}  // namespace
