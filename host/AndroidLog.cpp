@@ -9,7 +9,8 @@ namespace host {
 namespace {
 
 engine::LogPriority toPriority(int priority) {
-    if (priority < static_cast<int>(engine::LogPriority::Verbose) || priority > static_cast<int>(engine::LogPriority::Fatal))
+    if (priority < static_cast<int>(engine::LogPriority::Verbose) ||
+        priority > static_cast<int>(engine::LogPriority::Fatal))
         return engine::LogPriority::Info;
     return static_cast<engine::LogPriority>(priority);
 }

@@ -151,12 +151,13 @@ bool seal(const std::vector<unsigned char>& key, const std::string& plain, std::
     std::string cipher(plain.size() + 16, '\0');
     unsigned char tag[kTagSize];
     int length = 0, tail = 0;
-    bool ok = EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key.data(), nonce) == 1 &&
-              EVP_EncryptUpdate(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(kMagic), sizeof kMagic) == 1 &&
-              EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(cipher.data()), &length,
-                                reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size())) == 1 &&
-              EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(cipher.data()) + length, &tail) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, tag) == 1;
+    bool ok =
+        EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key.data(), nonce) == 1 &&
+        EVP_EncryptUpdate(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(kMagic), sizeof kMagic) == 1 &&
+        EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(cipher.data()), &length,
+                          reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size())) == 1 &&
+        EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(cipher.data()) + length, &tail) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, tag) == 1;
     EVP_CIPHER_CTX_free(ctx);
     if (!ok) return false;
     cipher.resize(static_cast<std::size_t>(length + tail));
@@ -179,12 +180,13 @@ bool unseal(const std::vector<unsigned char>& key, const std::string& sealed, st
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     if (!ctx) return false;
     int length = 0, tail = 0;
-    bool ok = EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key.data(), nonce) == 1 &&
-              EVP_DecryptUpdate(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(kMagic), sizeof kMagic) == 1 &&
-              EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain->data()), &length, bytes + header,
-                                static_cast<int>(cipherSize)) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
-              EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain->data()) + length, &tail) == 1;
+    bool ok =
+        EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key.data(), nonce) == 1 &&
+        EVP_DecryptUpdate(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(kMagic), sizeof kMagic) == 1 &&
+        EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain->data()), &length, bytes + header,
+                          static_cast<int>(cipherSize)) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
+        EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain->data()) + length, &tail) == 1;
     EVP_CIPHER_CTX_free(ctx);
     if (!ok) {
         plain->clear();
@@ -210,7 +212,8 @@ FileProtectedStorage::FileProtectedStorage(std::string folder, std::string keySe
     if (!makeFolders(_folder))
         engine::logPrint(engine::LogPriority::Error, kTag, "cannot create folder %s", _folder.c_str());
     _key = resolveKey(_folder, keySetting);
-    if (_key.empty()) engine::logPrint(engine::LogPriority::Error, kTag, "no key for %s; values are not kept", _path.c_str());
+    if (_key.empty())
+        engine::logPrint(engine::LogPriority::Error, kTag, "no key for %s; values are not kept", _path.c_str());
 }
 
 std::vector<unsigned char> FileProtectedStorage::resolveKey(const std::string& folder, const std::string& keySetting) {
@@ -219,7 +222,8 @@ std::vector<unsigned char> FileProtectedStorage::resolveKey(const std::string& f
     if (fromEnvironment && *fromEnvironment) return deriveKey(fromEnvironment);
 
     const char* keyFileSetting = std::getenv(kKeyFileVariable);
-    std::string keyPath = keyFileSetting && *keyFileSetting ? std::string(keyFileSetting) : joinPath(folder, kDefaultKeyFileName);
+    std::string keyPath =
+        keyFileSetting && *keyFileSetting ? std::string(keyFileSetting) : joinPath(folder, kDefaultKeyFileName);
     std::string keyText;
     bool missing = false;
     if (!readBounded(keyPath, kMaxKeyFileSize, &keyText, &missing)) {
@@ -230,7 +234,8 @@ std::vector<unsigned char> FileProtectedStorage::resolveKey(const std::string& f
         unsigned char fresh[kKeySize];
         if (RAND_bytes(fresh, sizeof fresh) != 1) return {};
         keyText.assign(reinterpret_cast<const char*>(fresh), sizeof fresh);
-        std::string keyFolder = keyPath.find('/') == std::string::npos ? std::string() : keyPath.substr(0, keyPath.rfind('/'));
+        std::string keyFolder =
+            keyPath.find('/') == std::string::npos ? std::string() : keyPath.substr(0, keyPath.rfind('/'));
         if (!replaceOwnerOnly(keyFolder, keyPath, keyText)) {
             engine::logPrint(engine::LogPriority::Error, kTag, "cannot create key file %s", keyPath.c_str());
             return {};

@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "engine/app/Application.h"
-#include "engine/controls/TextInput.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/controls/TextInput.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -41,7 +41,8 @@ bool parseLong(const std::string& text, long low, long high, long* out) {
 // something; everything else is missing until a test or script adds it.
 void registerDefaultHostMethods(SimulatedHost& simulated) {
     simulated.registerSingletonGetter(kMainActivityClass);
-    simulated.registerInstanceValue(kMainActivityClass, "getAppPackageName", "()Ljava/lang/String;", "net.pelmoran.game");
+    simulated.registerInstanceValue(kMainActivityClass, "getAppPackageName", "()Ljava/lang/String;",
+                                    "net.pelmoran.game");
     simulated.registerStatic(kEngineActivityClass, "stopNotify", "()V");
     simulated.registerStatic(kEngineActivityClass, "addNotify", "(Ljava/lang/String;Ljava/lang/String;III)V");
     simulated.registerStatic(kEngineActivityClass, "openUrl", "(Ljava/lang/String;)V");
@@ -220,9 +221,15 @@ bool HeadlessRunner::feedScript() {
     while (_waitFrames == 0 && !_releasePending && _cursor < _script.commands().size()) {
         const ScriptCommand& command = _script.commands()[_cursor++];
         switch (command.kind) {
-            case Kind::Frames: _waitFrames = command.frames; break;
-            case Kind::TouchName: touch(findByName(command.name), command.line); break;
-            case Kind::TouchTags: touch(findByTags(command.tags), command.line); break;
+            case Kind::Frames:
+                _waitFrames = command.frames;
+                break;
+            case Kind::TouchName:
+                touch(findByName(command.name), command.line);
+                break;
+            case Kind::TouchTags:
+                touch(findByTags(command.tags), command.line);
+                break;
             case Kind::Back:
                 if (view) {
                     view->dispatchKey(engine::KeyCode::KEY_BACK, true);
@@ -231,19 +238,27 @@ bool HeadlessRunner::feedScript() {
                 break;
             case Kind::Type:
                 if (!engine::TextInput::typeText(command.text))
-                    engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: the keyboard is closed", command.line);
+                    engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: the keyboard is closed",
+                                     command.line);
                 break;
             case Kind::Delete:
                 if (!engine::TextInput::deleteBackward())
-                    engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: the keyboard is closed", command.line);
+                    engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: the keyboard is closed",
+                                     command.line);
                 break;
             case Kind::Return:
                 if (!engine::TextInput::pressReturn())
-                    engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: the keyboard is closed", command.line);
+                    engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: the keyboard is closed",
+                                     command.line);
                 break;
-            case Kind::Background: _application->applicationEnteredBackground(); break;
-            case Kind::Foreground: _application->applicationEnteringForeground(); break;
-            case Kind::Stop: return false;
+            case Kind::Background:
+                _application->applicationEnteredBackground();
+                break;
+            case Kind::Foreground:
+                _application->applicationEnteringForeground();
+                break;
+            case Kind::Stop:
+                return false;
         }
     }
     return true;

@@ -17,7 +17,7 @@
 namespace engine {
 class Application;
 class Node;
-}
+}  // namespace engine
 
 namespace host {
 

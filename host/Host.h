@@ -23,8 +23,8 @@ public:
     virtual ~Host() = default;
 
     // Whether the class offers the method with exactly this signature.
-    virtual bool hasMethod(const std::string& classPath, const std::string& methodName,
-                           const std::string& signature, bool isStatic) = 0;
+    virtual bool hasMethod(const std::string& classPath, const std::string& methodName, const std::string& signature,
+                           bool isStatic) = 0;
     // Calls a method found by hasMethod. The arguments already fit the
     // signature; target is invalid for a static method.
     virtual HostValue invoke(const MethodInfo& method, const HostObject& target, const HostArgs& args) = 0;

@@ -8,8 +8,8 @@ namespace {
 
 const char* kTag = "host";
 
-bool lookup(MethodInfo& info, const std::string& classPath, const std::string& methodName,
-            const std::string& signature, bool isStatic) {
+bool lookup(MethodInfo& info, const std::string& classPath, const std::string& methodName, const std::string& signature,
+            bool isStatic) {
     info = MethodInfo();
     MethodSignature parsed;
     if (!MethodSignature::parse(signature, &parsed)) {

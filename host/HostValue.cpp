@@ -19,14 +19,22 @@ HostValue HostValue::null() {
 
 const char* HostValue::kindName(Kind kind) {
     switch (kind) {
-        case Kind::Void: return "void";
-        case Kind::Null: return "null";
-        case Kind::Bool: return "bool";
-        case Kind::Int: return "int";
-        case Kind::Float: return "float";
-        case Kind::Text: return "text";
-        case Kind::TextList: return "text list";
-        case Kind::Object: return "object";
+        case Kind::Void:
+            return "void";
+        case Kind::Null:
+            return "null";
+        case Kind::Bool:
+            return "bool";
+        case Kind::Int:
+            return "int";
+        case Kind::Float:
+            return "float";
+        case Kind::Text:
+            return "text";
+        case Kind::TextList:
+            return "text list";
+        case Kind::Object:
+            return "object";
     }
     return "?";
 }

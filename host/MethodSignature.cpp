@@ -12,9 +12,18 @@ bool readType(const std::string& text, std::size_t& pos, bool allowVoid, Kind* k
     if (pos >= text.size()) return false;
     char c = text[pos];
     switch (c) {
-        case 'Z': ++pos; *kind = Kind::Bool; return true;
-        case 'I': ++pos; *kind = Kind::Int; return true;
-        case 'F': ++pos; *kind = Kind::Float; return true;
+        case 'Z':
+            ++pos;
+            *kind = Kind::Bool;
+            return true;
+        case 'I':
+            ++pos;
+            *kind = Kind::Int;
+            return true;
+        case 'F':
+            ++pos;
+            *kind = Kind::Float;
+            return true;
         case 'V':
             if (!allowVoid) return false;
             ++pos;
@@ -36,7 +45,8 @@ bool readType(const std::string& text, std::size_t& pos, bool allowVoid, Kind* k
             *kind = Kind::TextList;
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -75,13 +85,18 @@ bool MethodSignature::accepts(const HostArgs& args) const {
 
 HostValue MethodSignature::zeroResult() const {
     switch (_result) {
-        case Kind::Bool: return HostValue(false);
-        case Kind::Int: return HostValue(0);
-        case Kind::Float: return HostValue(0.0f);
+        case Kind::Bool:
+            return HostValue(false);
+        case Kind::Int:
+            return HostValue(0);
+        case Kind::Float:
+            return HostValue(0.0f);
         case Kind::Text:
         case Kind::TextList:
-        case Kind::Object: return HostValue::null();
-        default: return HostValue();
+        case Kind::Object:
+            return HostValue::null();
+        default:
+            return HostValue();
     }
 }
 

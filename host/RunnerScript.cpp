@@ -72,13 +72,20 @@ bool parseLine(const std::string& line, ScriptCommand* command) {
         return !command->text.empty();
     }
     if (!rest.empty()) return false;
-    if (word == "back") command->kind = Kind::Back;
-    else if (word == "delete") command->kind = Kind::Delete;
-    else if (word == "return") command->kind = Kind::Return;
-    else if (word == "background") command->kind = Kind::Background;
-    else if (word == "foreground") command->kind = Kind::Foreground;
-    else if (word == "stop") command->kind = Kind::Stop;
-    else return false;
+    if (word == "back")
+        command->kind = Kind::Back;
+    else if (word == "delete")
+        command->kind = Kind::Delete;
+    else if (word == "return")
+        command->kind = Kind::Return;
+    else if (word == "background")
+        command->kind = Kind::Background;
+    else if (word == "foreground")
+        command->kind = Kind::Foreground;
+    else if (word == "stop")
+        command->kind = Kind::Stop;
+    else
+        return false;
     return true;
 }
 

@@ -23,9 +23,9 @@ struct ScriptCommand {
     enum class Kind { Frames, TouchName, TouchTags, Back, Type, Delete, Return, Background, Foreground, Stop };
     Kind kind = Kind::Frames;
     int frames = 0;
-    std::string name;     // TouchName
+    std::string name;       // TouchName
     std::vector<int> tags;  // TouchTags
-    std::string text;     // Type
+    std::string text;       // Type
     int line = 0;
 };
 

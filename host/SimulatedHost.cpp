@@ -71,8 +71,8 @@ HostObject SimulatedHost::registerSingletonGetter(const std::string& classPath, 
     return object;
 }
 
-bool SimulatedHost::hasMethod(const std::string& classPath, const std::string& methodName,
-                              const std::string& signature, bool isStatic) {
+bool SimulatedHost::hasMethod(const std::string& classPath, const std::string& methodName, const std::string& signature,
+                              bool isStatic) {
     std::lock_guard<std::mutex> lock(_mutex);
     if (_methods.count(Key{classPath, methodName, signature, isStatic})) return true;
     _missing.push_back(MissingLookup{classPath, methodName, signature, isStatic});

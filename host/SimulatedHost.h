@@ -56,8 +56,8 @@ public:
     bool registerInstance(const std::string& classPath, const std::string& methodName, const std::string& signature,
                           Behaviour behaviour = {});
     // A method that always answers the same value.
-    bool registerStaticValue(const std::string& classPath, const std::string& methodName,
-                             const std::string& signature, HostValue result);
+    bool registerStaticValue(const std::string& classPath, const std::string& methodName, const std::string& signature,
+                             HostValue result);
     bool registerInstanceValue(const std::string& classPath, const std::string& methodName,
                                const std::string& signature, HostValue result);
     void unregister(const std::string& classPath, const std::string& methodName, const std::string& signature,

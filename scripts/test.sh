@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
 
+echo "=== format ==="
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 for preset in dev asan tsan; do
   echo "=== $preset ==="
   cmake --preset "$preset" > /dev/null

@@ -12,7 +12,8 @@
 namespace {
 
 const char* const kSecretKeys[] = {"pwd", "localPwd", "receipt", "signature"};
-const char* const kLadder[] = {"1.0.0", "1.1.0", "1.2.0", "1.3.0", "1.4.0", "1.5.0", "1.6.0", "1.7.0", "1.8.0", "1.9.0"};
+const char* const kLadder[] = {"1.0.0", "1.1.0", "1.2.0", "1.3.0", "1.4.0",
+                               "1.5.0", "1.6.0", "1.7.0", "1.8.0", "1.9.0"};
 constexpr int kCurrentMinor = 9;
 
 // Digits only, so "-1" and " 1" read as 0 like any other non-number.

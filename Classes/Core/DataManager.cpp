@@ -21,12 +21,10 @@ struct KnownFrame {
 };
 
 const KnownFrame kKnownFrames[] = {
-    {960, 640, DataManager::UI_IPHONE4},  {768, 480, DataManager::UI_IPHONE4},
-    {1136, 640, DataManager::UI_IPHONE5}, {800, 480, DataManager::UI_IPHONE5},
-    {854, 480, DataManager::UI_IPHONE5},  {960, 540, DataManager::UI_IPHONE5},
-    {1280, 720, DataManager::UI_IPHONE5}, {1920, 1080, DataManager::UI_IPHONE5},
-    {1334, 750, DataManager::UI_IPHONE5}, {1024, 768, DataManager::UI_IPAD},
-    {2048, 1536, DataManager::UI_IPAD},   {320, 240, DataManager::UI_IPAD},
+    {960, 640, DataManager::UI_IPHONE4},  {768, 480, DataManager::UI_IPHONE4},   {1136, 640, DataManager::UI_IPHONE5},
+    {800, 480, DataManager::UI_IPHONE5},  {854, 480, DataManager::UI_IPHONE5},   {960, 540, DataManager::UI_IPHONE5},
+    {1280, 720, DataManager::UI_IPHONE5}, {1920, 1080, DataManager::UI_IPHONE5}, {1334, 750, DataManager::UI_IPHONE5},
+    {1024, 768, DataManager::UI_IPAD},    {2048, 1536, DataManager::UI_IPAD},    {320, 240, DataManager::UI_IPAD},
     {640, 480, DataManager::UI_IPAD},
 };
 
@@ -84,10 +82,17 @@ void DataManager::loadGlobalParameter(int variant) {
 std::string DataManager::getFinalFileName(const std::string& name, int variant) {
     const char* suffix = nullptr;
     switch (variant) {
-        case 1: suffix = "_B."; break;
-        case 2: suffix = "_C."; break;
-        case 3: suffix = "_D."; break;
-        default: return name;
+        case 1:
+            suffix = "_B.";
+            break;
+        case 2:
+            suffix = "_C.";
+            break;
+        case 3:
+            suffix = "_D.";
+            break;
+        default:
+            return name;
     }
     std::vector<std::string> pieces = split(name, ".");
     if (pieces.size() < 2) {
@@ -118,17 +123,23 @@ int DataManager::uiSolutionForFrameSize(const engine::Size& frame) {
 
 const char* DataManager::uiNameForSolution(int solution) {
     switch (solution) {
-        case UI_IPHONE5: return "iphone5";
-        case UI_IPAD: return "ipad";
-        default: return "iphone4";
+        case UI_IPHONE5:
+            return "iphone5";
+        case UI_IPAD:
+            return "ipad";
+        default:
+            return "iphone4";
     }
 }
 
 engine::Size DataManager::designSizeForSolution(int solution) {
     switch (solution) {
-        case UI_IPHONE5: return {568, 320};
-        case UI_IPAD: return {512, 384};
-        default: return {480, 320};
+        case UI_IPHONE5:
+            return {568, 320};
+        case UI_IPAD:
+            return {512, 384};
+        default:
+            return {480, 320};
     }
 }
 
@@ -162,8 +173,7 @@ std::vector<std::string> DataManager::split(const std::string& text, const std::
         return pieces;
     }
     std::string::size_type start = 0;
-    for (std::string::size_type at = text.find(separator); at != std::string::npos;
-         at = text.find(separator, start)) {
+    for (std::string::size_type at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
         pieces.push_back(text.substr(start, at - start));
         start = at + separator.size();
     }

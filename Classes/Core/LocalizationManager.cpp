@@ -48,20 +48,28 @@ void LocalizationManager::checkLocal() {
 
 std::string LocalizationManager::getLocalNameByLanguage(int language) {
     switch (language) {
-        case 0: return "zh-Hans";
-        case 1: return "en";
-        case 2: return "de";
-        case 3: return "fr";
-        case 4: return "zh-Hant";
-        case 5: return "th";
-        default: return std::string();
+        case 0:
+            return "zh-Hans";
+        case 1:
+            return "en";
+        case 2:
+            return "de";
+        case 3:
+            return "fr";
+        case 4:
+            return "zh-Hant";
+        case 5:
+            return "th";
+        default:
+            return std::string();
     }
 }
 
 std::string LocalizationManager::rawText(const std::string& key) const {
     const engine::Variant& local = engine::lookup(_localStrings, key);
     const engine::VariantMap* texts = &local.asMap();
-    if (texts->empty()) texts = &engine::lookup(DataManager::getInstance()->getDictionaryByFileName(kStringTableFile), key).asMap();
+    if (texts->empty())
+        texts = &engine::lookup(DataManager::getInstance()->getDictionaryByFileName(kStringTableFile), key).asMap();
     return engine::lookup(*texts, _localName).asString();
 }
 

@@ -41,9 +41,7 @@ bool LocalizedBitmapFontLabel::setFntFile(const std::string& fontFile, const eng
                                                imageOffset);
 }
 
-bool LocalizedBitmapFontLabel::onAssignMemberVariable(engine::Ref*, const std::string&, engine::Node*) {
-    return false;
-}
+bool LocalizedBitmapFontLabel::onAssignMemberVariable(engine::Ref*, const std::string&, engine::Node*) { return false; }
 
 bool LocalizedBitmapFontLabel::onAssignCustomProperty(engine::Ref* target, const std::string& propertyName,
                                                       const engine::Variant& value) {

@@ -1,7 +1,5 @@
 #include "Network/HttpSideChannel.h"
 
-#include "Network/JsonText.h"
-
 #include <curl/curl.h>
 #include <iconv.h>
 
@@ -11,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "Network/JsonText.h"
 #include "Network/NetCodec.h"
 #include "Network/NetEnums.h"
 #include "engine/base/Clock.h"
@@ -186,11 +185,26 @@ bool HttpSideChannel::parse_server_list(const std::string& text, int32_t languag
     const char* name1Key;
     const char* name2Key;
     switch (language) {
-        case 0: name1Key = "name1_zh_hans"; name2Key = "name2_zh_hans"; break;
-        case 1: name1Key = "name1_en"; name2Key = "name2_en"; break;
-        case 2: name1Key = "name1_de"; name2Key = "name2_de"; break;
-        case 3: name1Key = "name1_fr"; name2Key = "name2_fr"; break;
-        default: name1Key = "name1_zh_hant"; name2Key = "name2_zh_hant"; break;
+        case 0:
+            name1Key = "name1_zh_hans";
+            name2Key = "name2_zh_hans";
+            break;
+        case 1:
+            name1Key = "name1_en";
+            name2Key = "name2_en";
+            break;
+        case 2:
+            name1Key = "name1_de";
+            name2Key = "name2_de";
+            break;
+        case 3:
+            name1Key = "name1_fr";
+            name2Key = "name2_fr";
+            break;
+        default:
+            name1Key = "name1_zh_hant";
+            name2Key = "name2_zh_hant";
+            break;
     }
     const Json::Value& entries = root["list"];
     for (Json::ArrayIndex i = 0; i < entries.size(); ++i) {

@@ -4,12 +4,12 @@
 // connection manager keeps the results (zq_sockets). Runs on the caller's
 // thread and blocks it for the transfer.
 
+#include <json/json.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <json/json.h>
 
 #include "Network/ServerInfo.h"
 

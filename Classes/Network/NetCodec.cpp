@@ -41,8 +41,8 @@ uint32_t frameCrc(std::string_view bytes) {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kSecretKeys = {"pwd", "token", "gm_login_str", "receipt", "signature",
-                                                         "password"};
+constexpr std::array<std::string_view, 6> kSecretKeys = {"pwd",     "token",     "gm_login_str",
+                                                         "receipt", "signature", "password"};
 constexpr std::string_view kMask = "***";
 
 // End of the JSON string starting at the quote at `start` (index after the
@@ -84,8 +84,8 @@ std::size_t skipValue(std::string_view text, std::size_t start) {
         return text.size();
     }
     std::size_t i = start;
-    while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']' && text[i] != ' ' &&
-           text[i] != '\n' && text[i] != '\r' && text[i] != '\t')
+    while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']' && text[i] != ' ' && text[i] != '\n' &&
+           text[i] != '\r' && text[i] != '\t')
         ++i;
     return i;
 }
@@ -129,6 +129,4 @@ std::string maskCredentials(std::string_view text) {
 
 void NETLOG(const std::string& text) { engine::logPrint(engine::LogPriority::Debug, "net", "%s", text.c_str()); }
 
-void NETTRACE(const std::string& text) {
-    engine::logPrint(engine::LogPriority::Verbose, "net", "%s", text.c_str());
-}
+void NETTRACE(const std::string& text) { engine::logPrint(engine::LogPriority::Verbose, "net", "%s", text.c_str()); }

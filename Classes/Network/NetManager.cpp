@@ -1,7 +1,5 @@
 #include "Network/NetManager.h"
 
-#include "Network/JsonText.h"
-
 #include <iconv.h>
 #include <json/reader.h>
 #include <json/writer.h>
@@ -12,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "Network/JsonText.h"
 #include "Network/NetCodec.h"
 #include "Network/message.h"
 #include "Network/zq_sockets.h"
@@ -30,30 +29,30 @@ namespace {
 // A null result means "store nothing".
 Variant jsonToVariant(const Json::Value& value) {
     switch (value.type()) {
-    case Json::objectValue:
-        return Variant(NetManager::jsonToMap(value));
-    case Json::arrayValue:
-        return Variant(NetManager::jsonToVector(value));
-    case Json::booleanValue:
-        return Variant(value.asBool());
-    case Json::intValue: {
-        Json::Int64 number = value.asInt64();
-        if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max())
-            return Variant(static_cast<int32_t>(number));
-        return Variant(static_cast<double>(number));
-    }
-    case Json::uintValue: {
-        Json::UInt64 number = value.asUInt64();
-        if (number <= static_cast<Json::UInt64>(std::numeric_limits<int32_t>::max()))
-            return Variant(static_cast<int32_t>(number));
-        return Variant(static_cast<double>(number));
-    }
-    case Json::realValue:
-        return Variant(value.asDouble());
-    case Json::stringValue:
-        return Variant(value.asString());
-    case Json::nullValue:
-        break;
+        case Json::objectValue:
+            return Variant(NetManager::jsonToMap(value));
+        case Json::arrayValue:
+            return Variant(NetManager::jsonToVector(value));
+        case Json::booleanValue:
+            return Variant(value.asBool());
+        case Json::intValue: {
+            Json::Int64 number = value.asInt64();
+            if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max())
+                return Variant(static_cast<int32_t>(number));
+            return Variant(static_cast<double>(number));
+        }
+        case Json::uintValue: {
+            Json::UInt64 number = value.asUInt64();
+            if (number <= static_cast<Json::UInt64>(std::numeric_limits<int32_t>::max()))
+                return Variant(static_cast<int32_t>(number));
+            return Variant(static_cast<double>(number));
+        }
+        case Json::realValue:
+            return Variant(value.asDouble());
+        case Json::stringValue:
+            return Variant(value.asString());
+        case Json::nullValue:
+            break;
     }
     return Variant();
 }
@@ -61,21 +60,21 @@ Variant jsonToVariant(const Json::Value& value) {
 // Callers skip null values themselves; an empty map gives a JSON null.
 Json::Value variantToJson(const Variant& value) {
     switch (value.getType()) {
-    case Variant::Type::Int:
-        return Json::Value(static_cast<Json::Int>(value.asInt()));
-    case Variant::Type::Float:
-    case Variant::Type::Double:
-        return Json::Value(value.asDouble());
-    case Variant::Type::Bool:
-        return Json::Value(value.asBool());
-    case Variant::Type::String:
-        return Json::Value(value.asString());
-    case Variant::Type::List:
-        return NetManager::vectorToJson(value.asList());
-    case Variant::Type::Map:
-        return NetManager::mapToJson(value.asMap());
-    case Variant::Type::Null:
-        break;
+        case Variant::Type::Int:
+            return Json::Value(static_cast<Json::Int>(value.asInt()));
+        case Variant::Type::Float:
+        case Variant::Type::Double:
+            return Json::Value(value.asDouble());
+        case Variant::Type::Bool:
+            return Json::Value(value.asBool());
+        case Variant::Type::String:
+            return Json::Value(value.asString());
+        case Variant::Type::List:
+            return NetManager::vectorToJson(value.asList());
+        case Variant::Type::Map:
+            return NetManager::mapToJson(value.asMap());
+        case Variant::Type::Null:
+            break;
     }
     return Json::Value();
 }
@@ -234,8 +233,7 @@ NetManager::NetManager(engine::Scheduler* scheduler)
       _standInSettings(std::make_unique<StandInSettings>()) {
     _scheduler = scheduler ? scheduler : engine::Director::getInstance()->getScheduler();
     ENGINE_ASSERT(_scheduler != nullptr);
-    if (_scheduler)
-        _scheduler->schedule([this](float dt) { managerCheck(dt); }, this, 1.0f, false, kManagerCheckKey);
+    if (_scheduler) _scheduler->schedule([this](float dt) { managerCheck(dt); }, this, 1.0f, false, kManagerCheckKey);
 }
 
 NetManager::~NetManager() {
@@ -280,15 +278,15 @@ bool NetManager::checkFatalError() {
 
 void NetManager::managerCheck(float) {
     switch (transport().get_ui_state()) {
-    case UI_STATE_WATTING:
-        scene().showNetConnect();
-        break;
-    case UI_STATE_NORMAL:
-        scene().endNetConnect();
-        break;
-    case UI_STATE_KICK:
-        scene().startFatalError(FATAL_DIALOG_KICK, 0);
-        break;
+        case UI_STATE_WATTING:
+            scene().showNetConnect();
+            break;
+        case UI_STATE_NORMAL:
+            scene().endNetConnect();
+            break;
+        case UI_STATE_KICK:
+            scene().startFatalError(FATAL_DIALOG_KICK, 0);
+            break;
     }
 }
 

@@ -1,16 +1,15 @@
 #include "Network/base_socket.h"
 
-#include "Network/JsonText.h"
+#include <json/json.h>
 
 #include <algorithm>
-#include <memory>
-
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
-#include <json/json.h>
+#include <memory>
 
+#include "Network/JsonText.h"
 #include "Network/MsgCatalogue.h"
 #include "Network/NetCodec.h"
 #include "Network/zq_sockets.h"
@@ -251,8 +250,8 @@ void base_socket::pump_send_queue() {
         park_unwritten(left, remove_when_closed());
         return;
     }
-    NETLOG("---##开始发送消息##--para = " + std::to_string(front->get_id()) + "\n" + maskCredentials(front->body_text()) +
-           "\n");
+    NETLOG("---##开始发送消息##--para = " + std::to_string(front->get_id()) + "\n" +
+           maskCredentials(front->body_text()) + "\n");
     auto bytes = std::make_shared<std::string>(front->wire_bytes());
     auto self = shared_from_this();
     boost::asio::async_write(_socket, boost::asio::buffer(*bytes),

@@ -5,16 +5,15 @@
 // work runs on the manager's I/O thread; other threads only post to it.
 
 #include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/system/error_code.hpp>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
-
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/system/error_code.hpp>
 
 #include "Network/NetEnums.h"
 #include "Network/message.h"
@@ -59,7 +58,9 @@ public:
     void set_login_state(int32_t value) { _login_state.store(value); }
     // Atomic step of the re-login countdown: false when another thread changed
     // the value meanwhile.
-    bool exchange_login_state(int32_t expected, int32_t next) { return _login_state.compare_exchange_strong(expected, next); }
+    bool exchange_login_state(int32_t expected, int32_t next) {
+        return _login_state.compare_exchange_strong(expected, next);
+    }
     bool remove_when_closed() const { return _remove_when_closed.load(); }
     void set_remove_when_closed() { _remove_when_closed.store(true); }
     int32_t connect_wait() const { return _connect_wait.load(); }

@@ -1,14 +1,12 @@
 #include "Network/zq_sockets.h"
 
-#include "Network/JsonText.h"
-
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <boost/asio/post.hpp>
 #include <cmath>
 
-#include <boost/asio/post.hpp>
-
+#include "Network/JsonText.h"
 #include "Network/MsgCatalogue.h"
 #include "Network/NetCodec.h"
 #include "engine/base/Clock.h"
@@ -636,7 +634,8 @@ int32_t zq_sockets::connect_php(const std::string& gs_nick, const std::string& v
     Json::Value result;
     if (HttpSideChannel::deal_php_str(gs_nick, version, password, text, result, settings.maintenance_bypass_word)) {
         std::lock_guard<std::mutex> lock(_php_mutex);
-        if (result.isMember("ip") && result.isMember("port") && JsonText::intMemberEquals(result, "noticetype", NOTICE_TYPE_CONNECT)) {
+        if (result.isMember("ip") && result.isMember("port") &&
+            JsonText::intMemberEquals(result, "noticetype", NOTICE_TYPE_CONNECT)) {
             _php_record.gs_nick = gs_nick;
             _php_record.version = version;
             _php_record.password = password;
@@ -666,8 +665,8 @@ int32_t zq_sockets::connect_php(const PhpRecord& record) {
         HttpSideChannel::read_text(result, "clientplisturl", _php_record.clientplisturl);
     }
     bool same = result.isMember("ip") && result.isMember("port") &&
-                JsonText::intMemberEquals(result, "noticetype", NOTICE_TYPE_CONNECT) && result["ip"].asString() == record.ip &&
-                result["port"].asString() == record.port;
+                JsonText::intMemberEquals(result, "noticetype", NOTICE_TYPE_CONNECT) &&
+                result["ip"].asString() == record.ip && result["port"].asString() == record.port;
     return same ? 1 : -2;
 }
 

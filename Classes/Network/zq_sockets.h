@@ -8,7 +8,11 @@
 // singleton with set_singleton); the destructor stops and joins the three
 // worker threads and drains the event loop.
 
+#include <json/json.h>
+
 #include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -18,10 +22,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-#include <json/json.h>
 
 #include "Network/HttpSideChannel.h"
 #include "Network/NetEnums.h"

@@ -6,9 +6,9 @@ enum ItemType {
     ITEM_TYPE_GOLD = 0,
     ITEM_TYPE_UNUSED = 1,
     ITEM_TYPE_DIAMOND = 2,
-    ITEM_TYPE_ANIMAL = 3,       // an animal desc follows
-    ITEM_TYPE_EQUIPMENT = 4,    // UniqueID, equipment id
-    ITEM_TYPE_MATERIAL = 5,     // material id, count
+    ITEM_TYPE_ANIMAL = 3,     // an animal desc follows
+    ITEM_TYPE_EQUIPMENT = 4,  // UniqueID, equipment id
+    ITEM_TYPE_MATERIAL = 5,   // material id, count
     ITEM_TYPE_RAID_CARD = 6,
     ITEM_TYPE_RIFT_COIN = 7,
     ITEM_TYPE_FEAT = 8,

@@ -305,8 +305,8 @@ void PlayerManager::loadPlayerStatus(VariantMap& reply) {
     // 18. feature tutorials (element 5 is not used)
     const VariantList& steps = replyList(reply, "tutorialsteplist");
     logShortList("tutorialsteplist", steps.size(), 7);
-    int* const featureSteps[] = {&_duelTutorialStep, &_riftTutorialStep,        &_materialTutorialStep,
-                                 &_eliteTutorialStep, &_blackMarketTutorialStep, nullptr,
+    int* const featureSteps[] = {&_duelTutorialStep,   &_riftTutorialStep,        &_materialTutorialStep,
+                                 &_eliteTutorialStep,  &_blackMarketTutorialStep, nullptr,
                                  &_exploreTutorialStep};
     for (std::size_t i = 0; i < 7 && i < steps.size(); ++i) {
         if (featureSteps[i]) *featureSteps[i] = steps[i].asInt();
@@ -465,12 +465,12 @@ int PlayerManager::addAnimalByAnimalDesc(const VariantList& desc) {
     return insertByUniqueID(_animalList, std::move(entry), uniqueID);
 }
 
-int PlayerManager::addAnimalByAnimalID(int animalID, int uniqueID, int exp, int rare, int star, int equip0,
-                                       int equip1, int equip2, int slot0, int slot1, int slot2, int slot3,
-                                       int skill0, int skill1, int skill2, int skill3, int rageSkill) {
+int PlayerManager::addAnimalByAnimalID(int animalID, int uniqueID, int exp, int rare, int star, int equip0, int equip1,
+                                       int equip2, int slot0, int slot1, int slot2, int slot3, int skill0, int skill1,
+                                       int skill2, int skill3, int rageSkill) {
     return insertByUniqueID(_animalList,
-                            AnimalEntry::make(animalID, uniqueID, exp, rare, star, equip0, equip1, equip2, slot0,
-                                              slot1, slot2, slot3, skill0, skill1, skill2, skill3, rageSkill),
+                            AnimalEntry::make(animalID, uniqueID, exp, rare, star, equip0, equip1, equip2, slot0, slot1,
+                                              slot2, slot3, skill0, skill1, skill2, skill3, rageSkill),
                             uniqueID);
 }
 
@@ -622,10 +622,14 @@ std::string PlayerManager::getAnimalNameByAnimalID(int animalID) const {
 
 std::string PlayerManager::getAnimalNameByAnimalID(int animalID, int rare) const {
     const char* letter = "";
-    if (rare == 0) letter = "A";
-    else if (rare >= 1 && rare <= 2) letter = "B";
-    else if (rare >= 3 && rare <= 5) letter = "C";
-    else if (rare >= 6 && rare <= 9) letter = "D";
+    if (rare == 0)
+        letter = "A";
+    else if (rare >= 1 && rare <= 2)
+        letter = "B";
+    else if (rare >= 3 && rare <= 5)
+        letter = "C";
+    else if (rare >= 6 && rare <= 9)
+        letter = "D";
     return getAnimalNameByAnimalID(animalID) + letter;
 }
 
@@ -718,7 +722,8 @@ void PlayerManager::removeEquip(const VariantList& listIDs) {
     for (int listID : valid) {
         const VariantMap& piece = _equipmentList[static_cast<std::size_t>(listID)].asMap();
         const int uniqueID = intOf(piece, EquipmentEntry::kUniqueID);
-        const std::string key = AnimalEntry::equipKey(getEquipmentTypeByEquipID(intOf(piece, EquipmentEntry::kEquipmentID)));
+        const std::string key =
+            AnimalEntry::equipKey(getEquipmentTypeByEquipID(intOf(piece, EquipmentEntry::kEquipmentID)));
         for (Variant& animal : _animalList) {
             VariantMap& entry = animal.asMutableMap();
             if (entry.count(key) && intOf(entry, key) == uniqueID) entry[key] = -1;
@@ -759,7 +764,8 @@ bool PlayerManager::isEquipmentInUseByListID(int listID) const {
     const VariantMap* piece = EQUIPMENT_AT(listID);
     if (!piece) return false;
     const int uniqueID = intOf(*piece, EquipmentEntry::kUniqueID);
-    const std::string key = AnimalEntry::equipKey(getEquipmentTypeByEquipID(intOf(*piece, EquipmentEntry::kEquipmentID)));
+    const std::string key =
+        AnimalEntry::equipKey(getEquipmentTypeByEquipID(intOf(*piece, EquipmentEntry::kEquipmentID)));
     for (const Variant& animal : _animalList) {
         if (animal.has(key) && animal.at(key).asInt() == uniqueID) return true;
     }
@@ -815,7 +821,9 @@ int PlayerManager::getAnimalEquipCountByRare(int rare) {
 // --- sets
 
 namespace {
-const VariantList& setEquipTable() { return DataManager::getInstance()->getArrayByFileName(PlayerManager::kSetEquipTable); }
+const VariantList& setEquipTable() {
+    return DataManager::getInstance()->getArrayByFileName(PlayerManager::kSetEquipTable);
+}
 
 bool setHolds(const Variant& setRow, int equipmentID) {
     const VariantList& ids = setRow.at("SetEquipmentID").asList();
@@ -916,8 +924,8 @@ int PlayerManager::getEquipmentAPProvideByEquipID(int id) const {
     return lookup(equipmentRow(id), "EquipAttribute").at("EquipApProvide").asInt();
 }
 
-#define SET_ATTRIBUTE(function, key)                                                      \
-    float PlayerManager::function(int setID) const {                                      \
+#define SET_ATTRIBUTE(function, key)                                                     \
+    float PlayerManager::function(int setID) const {                                     \
         return lookup(equipmentSetEffectRow(setID), "EquipAttribute").at(key).asFloat(); \
     }
 SET_ATTRIBUTE(getEquipmentSetLifeByEquipSetID, "EquipLife")
@@ -1066,13 +1074,17 @@ int PlayerManager::getMaterialMaxStackNumByListID(int listID) const {
     return getMaterialMaxStackNumByMaterialID(getMaterialIDByListID(listID));
 }
 
-std::string PlayerManager::getMaterialNameByMaterialID(int id) const { return lookup(materialRow(id), "Name").asString(); }
+std::string PlayerManager::getMaterialNameByMaterialID(int id) const {
+    return lookup(materialRow(id), "Name").asString();
+}
 int PlayerManager::getMaterialRareByMaterialID(int id) const { return intOf(materialRow(id), "RareLevel"); }
 int PlayerManager::getMaterialMaxStackNumByMaterialID(int id) const { return intOf(materialRow(id), "MaxStackNum"); }
 bool PlayerManager::isMaterialHeartByMaterialID(int id) const { return lookup(materialRow(id), "IsHeart").asBool(); }
 int PlayerManager::getMaterialTypeIDByMaterialID(int id) const { return intOf(materialRow(id), "OrderID"); }
 int PlayerManager::getMaterialGoldByMaterialID(int id) const { return intOf(materialRow(id), "Price"); }
-std::string PlayerManager::getMaterialDescByMaterialID(int id) const { return lookup(materialRow(id), "Desc").asString(); }
+std::string PlayerManager::getMaterialDescByMaterialID(int id) const {
+    return lookup(materialRow(id), "Desc").asString();
+}
 std::string PlayerManager::getMaterialDesc1ByMaterialID(int id) const {
     return lookup(materialRow(id), "DescLine1").asString();
 }
@@ -1086,8 +1098,10 @@ bool PlayerManager::isMaterialSpecialEventPaidByMaterialID(int id) const {
     return lookup(materialRow(id), "IsSpecialEvent").asBool();
 }
 
-#define MATERIAL_ATTRIBUTE(function, key) \
-    float PlayerManager::function(int id) const { return lookup(materialRow(id), "MaterialAttribute").at(key).asFloat(); }
+#define MATERIAL_ATTRIBUTE(function, key)                                      \
+    float PlayerManager::function(int id) const {                              \
+        return lookup(materialRow(id), "MaterialAttribute").at(key).asFloat(); \
+    }
 MATERIAL_ATTRIBUTE(getMaterialLifeByMaterialID, "MaterialLife")
 MATERIAL_ATTRIBUTE(getMaterialLifeRateByMaterialID, "MaterialLifeRate")
 MATERIAL_ATTRIBUTE(getMaterialArmorByMaterialID, "MaterialArmor")
@@ -1118,16 +1132,27 @@ void PlayerManager::loadSettleItemsFromArray(VariantList& entries) {
         }
         const auto value = [&entry](int index) { return entry[static_cast<std::size_t>(index)].asInt(); };
         switch (type) {
-            case ITEM_TYPE_DIAMOND: addDiamond(value(2)); break;
+            case ITEM_TYPE_DIAMOND:
+                addDiamond(value(2));
+                break;
             case ITEM_TYPE_ANIMAL:
                 addAnimalByAnimalDesc(VariantList(entry.begin() + SettleItemEntry::kPayloadStart, entry.end()));
                 refreshReformableAnimalArray();
                 break;
-            case ITEM_TYPE_EQUIPMENT: addEquipmentByEquipID(value(3), value(2)); break;
-            case ITEM_TYPE_MATERIAL: addMaterialByMatID(value(2), value(3)); break;
-            case ITEM_TYPE_RAID_CARD: addRaidCard(value(2)); break;
-            case ITEM_TYPE_RIFT_COIN: addRiftCoin(value(2)); break;
-            default: break;
+            case ITEM_TYPE_EQUIPMENT:
+                addEquipmentByEquipID(value(3), value(2));
+                break;
+            case ITEM_TYPE_MATERIAL:
+                addMaterialByMatID(value(2), value(3));
+                break;
+            case ITEM_TYPE_RAID_CARD:
+                addRaidCard(value(2));
+                break;
+            case ITEM_TYPE_RIFT_COIN:
+                addRiftCoin(value(2));
+                break;
+            default:
+                break;
         }
     }
 }
@@ -1136,9 +1161,13 @@ void PlayerManager::loadSettleItemsFromArray(VariantList& entries) {
 // Animal levels and attribute formulas
 // =========================================================================
 
-int PlayerManager::getAnimalLevelByAnimalID(int, int exp) const { return thresholdLevel(*animalExpTable(), nullptr, exp); }
+int PlayerManager::getAnimalLevelByAnimalID(int, int exp) const {
+    return thresholdLevel(*animalExpTable(), nullptr, exp);
+}
 
-int PlayerManager::getAnimalNextExpByAnimalID(int, int exp) const { return toNextLevel(*animalExpTable(), nullptr, exp); }
+int PlayerManager::getAnimalNextExpByAnimalID(int, int exp) const {
+    return toNextLevel(*animalExpTable(), nullptr, exp);
+}
 
 int PlayerManager::getAnimalLevelByListID(int listID) const {
     const VariantMap* animal = ANIMAL_AT(listID);
@@ -1159,7 +1188,8 @@ int PlayerManager::getPlayerMaxAnimalLevelByLevel(int playerLevel) const {
 
 float PlayerManager::getAttribute(const std::string& key, int animalID, bool isMirror, int level, int rare,
                                   int star) const {
-    const Variant& kind = elementAt(lookup(*attributeTable(), isMirror ? "MirrorAttribute" : "NormalAttribute"), animalID);
+    const Variant& kind =
+        elementAt(lookup(*attributeTable(), isMirror ? "MirrorAttribute" : "NormalAttribute"), animalID);
     const float init = elementAt(kind.at("InitValue"), rare).at(key).asFloat();
     const VariantList& bands = elementAt(kind.at("DeltaValue"), star).at(key).asList();
     float result = 0.0f;
@@ -1183,8 +1213,10 @@ int PlayerManager::slotMaterialID(int animalID, int rare, int slot) const {
 
 PlayerManager::Bonus PlayerManager::equipmentBonus(AttributeKind kind, int equipmentID) const {
     switch (kind) {
-        case ATTR_LIFE: return {getEquipmentLifeByEquipID(equipmentID), getEquipmentLifeRateByEquipID(equipmentID)};
-        case ATTR_ARMOR: return {getEquipmentArmorByEquipID(equipmentID), getEquipmentArmorRateByEquipID(equipmentID)};
+        case ATTR_LIFE:
+            return {getEquipmentLifeByEquipID(equipmentID), getEquipmentLifeRateByEquipID(equipmentID)};
+        case ATTR_ARMOR:
+            return {getEquipmentArmorByEquipID(equipmentID), getEquipmentArmorRateByEquipID(equipmentID)};
         case ATTR_DAMAGE:
             return {getEquipmentDamageByEquipID(equipmentID), getEquipmentDamageRateByEquipID(equipmentID)};
     }
@@ -1193,8 +1225,10 @@ PlayerManager::Bonus PlayerManager::equipmentBonus(AttributeKind kind, int equip
 
 PlayerManager::Bonus PlayerManager::setBonus(AttributeKind kind, int setID) const {
     switch (kind) {
-        case ATTR_LIFE: return {getEquipmentSetLifeByEquipSetID(setID), getEquipmentSetLifeRateByEquipSetID(setID)};
-        case ATTR_ARMOR: return {getEquipmentSetArmorByEquipSetID(setID), getEquipmentSetArmorRateByEquipSetID(setID)};
+        case ATTR_LIFE:
+            return {getEquipmentSetLifeByEquipSetID(setID), getEquipmentSetLifeRateByEquipSetID(setID)};
+        case ATTR_ARMOR:
+            return {getEquipmentSetArmorByEquipSetID(setID), getEquipmentSetArmorRateByEquipSetID(setID)};
         case ATTR_DAMAGE:
             return {getEquipmentSetDamageByEquipSetID(setID), getEquipmentSetDamageRateByEquipSetID(setID)};
     }
@@ -1203,8 +1237,10 @@ PlayerManager::Bonus PlayerManager::setBonus(AttributeKind kind, int setID) cons
 
 PlayerManager::Bonus PlayerManager::materialBonus(AttributeKind kind, int materialID) const {
     switch (kind) {
-        case ATTR_LIFE: return {getMaterialLifeByMaterialID(materialID), getMaterialLifeRateByMaterialID(materialID)};
-        case ATTR_ARMOR: return {getMaterialArmorByMaterialID(materialID), getMaterialArmorRateByMaterialID(materialID)};
+        case ATTR_LIFE:
+            return {getMaterialLifeByMaterialID(materialID), getMaterialLifeRateByMaterialID(materialID)};
+        case ATTR_ARMOR:
+            return {getMaterialArmorByMaterialID(materialID), getMaterialArmorRateByMaterialID(materialID)};
         case ATTR_DAMAGE:
             return {getMaterialDamageByMaterialID(materialID), getMaterialDamageRateByMaterialID(materialID)};
     }
@@ -1322,11 +1358,11 @@ bool PlayerManager::ownedAnimalValues(int listID, const char* caller, int line, 
     return true;
 }
 
-#define OWNED_ANIMAL_VALUE(function, compute)                                                               \
-    int PlayerManager::function(int listID) const {                                                         \
-        int id, level, rare, star, equip[3], slots[4];                                                      \
+#define OWNED_ANIMAL_VALUE(function, compute)                                                                  \
+    int PlayerManager::function(int listID) const {                                                            \
+        int id, level, rare, star, equip[3], slots[4];                                                         \
         if (!ownedAnimalValues(listID, __func__, __LINE__, &id, &level, &rare, &star, equip, slots)) return 0; \
-        return compute;                                                                                     \
+        return compute;                                                                                        \
     }
 OWNED_ANIMAL_VALUE(getAnimalHPByListID, computeBaseAttribute(ATTR_LIFE, id, level, star, rare, equip, slots))
 OWNED_ANIMAL_VALUE(getAnimalDefendByListID, computeBaseAttribute(ATTR_ARMOR, id, level, star, rare, equip, slots))
@@ -1360,7 +1396,8 @@ bool PlayerManager::calculateAnimalAttributeDiffByListID(int listID, int& hp, in
              computeBaseAttribute(ATTR_DAMAGE, id, level, star, rare, equip, slots);
     defend = computeBaseAttribute(ATTR_ARMOR, id, level + 1, star, rare, equip, slots) -
              computeBaseAttribute(ATTR_ARMOR, id, level, star, rare, equip, slots);
-    recover = computeRecover(id, level + 1, star, rare, equip, slots) - computeRecover(id, level, star, rare, equip, slots);
+    recover =
+        computeRecover(id, level + 1, star, rare, equip, slots) - computeRecover(id, level, star, rare, equip, slots);
     return true;
 }
 
@@ -1378,11 +1415,15 @@ int PlayerManager::getAnimalColorRareByRare(int rare) {
 
 int PlayerManager::getAnimalSkillMaxLevelByAnimalLevel(int level, int skillSlot) {
     switch (skillSlot) {
-        case 0: return level;
+        case 0:
+            return level;
         case 1:
-        case 2: return level / 2;
-        case 3: return level / 5;
-        default: return 0;
+        case 2:
+            return level / 2;
+        case 3:
+            return level / 5;
+        default:
+            return 0;
     }
 }
 
@@ -1559,7 +1600,9 @@ bool eraseFirstWith(VariantList& entries, const char* key, int id) {
 
 }  // namespace
 
-VariantMap PlayerManager::getMailDescByMailID(int mailID) const { return copyOf(firstWith(_mailList, "mailid", mailID)); }
+VariantMap PlayerManager::getMailDescByMailID(int mailID) const {
+    return copyOf(firstWith(_mailList, "mailid", mailID));
+}
 
 void PlayerManager::addMailByDesc(const VariantMap& mail) {
     const int id = intOf(mail, "mailid");
@@ -1695,7 +1738,8 @@ void PlayerManager::setGroupLeader(int team, int uniqueID) {
     for (std::size_t position = 0; position < members.size(); ++position) {
         if (members[position].asInt() != uniqueID) continue;
         ENGINE_ASSERT(team < static_cast<int>(_leaderList.size()));
-        if (team < static_cast<int>(_leaderList.size())) _leaderList[static_cast<std::size_t>(team)] = static_cast<int>(position);
+        if (team < static_cast<int>(_leaderList.size()))
+            _leaderList[static_cast<std::size_t>(team)] = static_cast<int>(position);
         return;
     }
     ENGINE_ASSERT(false);  // no position holds the UniqueID
@@ -1761,10 +1805,10 @@ bool PlayerManager::teamSortKeys(int entry, TeamSortKeys* keys) const {
         const int star = at(3);
         const int rare = at(2);
         keys->position = getAnimalPositionIDByAnimalID(animalID);
-        keys->life = getAnimalHPByAnimalID(animalID, level, star, rare, at(4), at(5), at(6), at(12), at(13), at(14),
-                                           at(15));
-        keys->armour = getAnimalDefendByAnimalID(animalID, level, star, rare, at(4), at(5), at(6), at(12), at(13),
-                                                 at(14), at(15));
+        keys->life =
+            getAnimalHPByAnimalID(animalID, level, star, rare, at(4), at(5), at(6), at(12), at(13), at(14), at(15));
+        keys->armour =
+            getAnimalDefendByAnimalID(animalID, level, star, rare, at(4), at(5), at(6), at(12), at(13), at(14), at(15));
         keys->last = animalID;
         return true;
     }
@@ -1787,8 +1831,9 @@ void PlayerManager::bubbleSortGroup(VariantList& list) const {
             const bool laterFilled = teamSortKeys(list[j].asInt(), &later);
             if (!laterFilled) continue;
             const bool earlierFilled = teamSortKeys(list[j - 1].asInt(), &earlier);
-            const bool swap = !earlierFilled || std::tie(later.position, later.life, later.armour, later.last) <
-                                                    std::tie(earlier.position, earlier.life, earlier.armour, earlier.last);
+            const bool swap =
+                !earlierFilled || std::tie(later.position, later.life, later.armour, later.last) <
+                                      std::tie(earlier.position, earlier.life, earlier.armour, earlier.last);
             if (swap) {
                 std::swap(list[j - 1], list[j]);
                 swapped = true;

@@ -412,9 +412,9 @@ public:
     int addAnimalByAnimalDesc(const engine::VariantList& desc);
     // Inserts after the first entry that is the last or has a greater
     // UniqueID, so rising UniqueIDs append.
-    int addAnimalByAnimalID(int animalID, int uniqueID, int exp, int rare, int star, int equip0, int equip1,
-                            int equip2, int slot0, int slot1, int slot2, int slot3, int skill0, int skill1,
-                            int skill2, int skill3, int rageSkill);
+    int addAnimalByAnimalID(int animalID, int uniqueID, int exp, int rare, int star, int equip0, int equip1, int equip2,
+                            int slot0, int slot1, int slot2, int slot3, int skill0, int skill1, int skill2, int skill3,
+                            int rageSkill);
     // Ids outside the list are logged and skipped; repeated ids count once.
     void removeAnimal(const engine::VariantList& listIDs);
     void refreshReformableAnimalArray();
@@ -423,7 +423,7 @@ public:
     int getAnimalExpByListID(int listID) const;
     int getAnimalRareByListID(int listID) const;
     int getAnimalStarByListID(int listID) const;
-    int getAnimalUniqueIDByListID(int listID) const;  // -1 for a negative id, no report
+    int getAnimalUniqueIDByListID(int listID) const;              // -1 for a negative id, no report
     int getAnimalSlotCountByListID(int listID, int slot) const;   // 0 for a slot outside 0..3
     int getAnimalSkillLevelByListID(int listID, int slot) const;  // 0 for a slot outside 0..3
     int getAnimalRageSkillLevelByListID(int listID) const;
@@ -691,8 +691,8 @@ private:
                              const int slots[4]) const;
     int computeRecover(int animalID, int level, int star, int rare, const int equip[3], const int slots[4]) const;
     // Fills the equipment ids worn by an owned animal; false for a bad id.
-    bool ownedAnimalValues(int listID, const char* caller, int line, int* animalID, int* level, int* rare,
-                           int* star, int equip[3], int slots[4]) const;
+    bool ownedAnimalValues(int listID, const char* caller, int line, int* animalID, int* level, int* rare, int* star,
+                           int equip[3], int slots[4]) const;
     static void eraseListIDs(engine::VariantList& list, std::vector<int> listIDs);
 
     // --- kept tables (pointers into DataManager's cache) ---

@@ -12,8 +12,8 @@ bool registerPlayerProgressLoaders(engine::NodeLoaderLibrary* library) {
     }
     bool registered = library->registerNodeLoader(AchievementIndicatorLayerLoder::kClassName,
                                                   AchievementIndicatorLayerLoder::loader());
-    registered = library->registerNodeLoader(QuestIndicatorLayerLoader::kClassName,
-                                             QuestIndicatorLayerLoader::loader()) &&
-                 registered;
+    registered =
+        library->registerNodeLoader(QuestIndicatorLayerLoader::kClassName, QuestIndicatorLayerLoader::loader()) &&
+        registered;
     return registered;
 }

@@ -5,8 +5,7 @@
 #include "PlayerManager/DailyQuestManager.h"
 #include "PlayerManager/PlayerManager.h"
 
-PlayerStateEvents::PlayerStateEvents(PlayerManager* player, AchievementManager* achievements,
-                                     DailyQuestManager* quests)
+PlayerStateEvents::PlayerStateEvents(PlayerManager* player, AchievementManager* achievements, DailyQuestManager* quests)
     : _player(player), _achievements(achievements), _quests(quests) {}
 
 PlayerStateEvents* PlayerStateEvents::install() {

@@ -12,4 +12,6 @@ std::string AccountSettingsSource::getGameVersion() { return AccountManager::sha
 
 int AccountSettingsSource::getLanguage() { return AccountManager::sharedAccountManager()->getLanguage(); }
 
-std::string AccountSettingsSource::getFileFullPath(const std::string& name) { return DataManager::getFileFullPath(name); }
+std::string AccountSettingsSource::getFileFullPath(const std::string& name) {
+    return DataManager::getFileFullPath(name);
+}

@@ -30,7 +30,7 @@
 namespace engine {
 class HttpClient;
 class HttpResponse;
-}
+}  // namespace engine
 class InitLoadingLayer;
 class InitScene;
 

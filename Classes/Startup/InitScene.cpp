@@ -147,9 +147,7 @@ bool InitScene::needReset() {
     return !getChildByTag(kServerListTag) && !getChildByTag(kIntroTag) && !getChildByTag(kLoginTag);
 }
 
-void InitScene::askHostToExit() {
-    ExitQuestion::ask();
-}
+void InitScene::askHostToExit() { ExitQuestion::ask(); }
 
 void InitScene::onKeyReleased(engine::KeyCode key, engine::Event*) {
     if (key != engine::KeyCode::KEY_BACK) return;

@@ -110,8 +110,10 @@ void LoginLayer::updateConnect(float) {
 void LoginLayer::accountPress(engine::Ref*) {
     if (_isWaitingList) return;
     ThirdPartySDKManager* sdk = ThirdPartySDKManager::getInstance();
-    if (sdk->getIsLogin()) sdk->userCenter();
-    else sdk->login();
+    if (sdk->getIsLogin())
+        sdk->userCenter();
+    else
+        sdk->login();
 }
 
 void LoginLayer::serverPress(engine::Ref*) {

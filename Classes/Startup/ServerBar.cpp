@@ -10,10 +10,16 @@ void ServerBar::showServerState(engine::Node* row, int state) {
     engine::Node* b = row->getChildByTag(kStateIconB);
     bool showA = false, showB = false;
     switch (state) {
-        case 0: break;
-        case 1: showB = true; break;
-        case 2: showA = true; break;
-        default: return;
+        case 0:
+            break;
+        case 1:
+            showB = true;
+            break;
+        case 2:
+            showA = true;
+            break;
+        default:
+            return;
     }
     if (a) a->setVisible(showA);
     if (b) b->setVisible(showB);

@@ -90,8 +90,10 @@ void ServerLayer::setupWithServerType(int type) {
     _serverType = type;
     if (!_houseView) return;
     _houseView->clearContainer();
-    if (type == kAllServers) initAllServerScrollView();
-    else if (type == kMyAccounts) initMyAccountScrollView();
+    if (type == kAllServers)
+        initAllServerScrollView();
+    else if (type == kMyAccounts)
+        initMyAccountScrollView();
 }
 
 void ServerLayer::initAllServerScrollView() {
@@ -172,8 +174,10 @@ void ServerLayer::itemPressed(IconTouchItem* item) {
     if (!row) return;
     engine::RefPtr<ServerLayer> self(this);  // closing the list removes this screen
     int id = row->getTag();
-    if (id == kRecommendRowTag) id = _recommendServerId;
-    else if (id == kLastServerRowTag) id = _lastServerId;
+    if (id == kRecommendRowTag)
+        id = _recommendServerId;
+    else if (id == kLastServerRowTag)
+        id = _lastServerId;
     if (_loginLayer) _loginLayer->selectServerID(id);
     SoundController::getInstance()->playUIButtonOKSound();
     if (_initScene) _initScene->closeServerLayer();

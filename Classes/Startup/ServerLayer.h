@@ -18,14 +18,12 @@ namespace engine {
 class Event;
 class EventListenerTouchOneByOne;
 class Touch;
-}
+}  // namespace engine
 class WareHouseScroll;
 class InitScene;
 class LoginLayer;
 
-class ServerLayer : public UILayer,
-                    public engine::LayoutMemberVariableAssigner,
-                    public engine::LayoutSelectorResolver {
+class ServerLayer : public UILayer, public engine::LayoutMemberVariableAssigner, public engine::LayoutSelectorResolver {
 public:
     enum Tag { kLastServerRowTag = -3, kRecommendRowTag = -2, kListTag = 10, kThumbTag = 15, kBarTag = 16 };
     enum ServerType { kAllServers = 0, kMyAccounts = 1 };

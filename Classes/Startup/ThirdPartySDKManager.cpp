@@ -42,7 +42,8 @@ void ThirdPartySDKManager::registerNatives() {
     natives.registerNative(host::kMainActivityClass, "setUserInfo", [](const host::HostArgs& args) {
         auto arg = [&args](std::size_t i) { return i < args.size() ? args[i] : host::HostValue::null(); };
         getInstance()->setUserInfo(arg(0).asText(), arg(1).asText());
-        if (arg(2).asInt() == 1) FacebookController::getInstance()->loginWithFacebookAccount(arg(3).asText(), arg(4).asText());
+        if (arg(2).asInt() == 1)
+            FacebookController::getInstance()->loginWithFacebookAccount(arg(3).asText(), arg(4).asText());
         return host::HostValue();
     });
     natives.registerNative(host::kMainActivityClass, "switchAccount", [](const host::HostArgs& args) {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "Core/Frame/ExitQuestion.h"
+#include "Core/DataManager.h"
 #include "Core/Frame/AlertDialog.h"
+#include "Core/Frame/ExitQuestion.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/Frame/UILayer.h"
-#include "Core/DataManager.h"
 #include "Core/LocalizationManager.h"
 #include "Core/SoundController.h"
 #include "PlayerManager/PlayerManager.h"
@@ -64,13 +64,17 @@ UILayer* UIScene::pageWithTag(int tag) const { return dynamic_cast<UILayer*>(get
 AlertDialog* UIScene::openDialog() const { return dynamic_cast<AlertDialog*>(getChildByTag(UI_TAG_DIALOG)); }
 
 void UIScene::pauseNode(engine::Node* node) {
-    if (auto* dialog = dynamic_cast<AlertDialog*>(node)) dialog->pauseDialog();
-    else if (auto* page = dynamic_cast<UILayer*>(node)) page->pauseLayer();
+    if (auto* dialog = dynamic_cast<AlertDialog*>(node))
+        dialog->pauseDialog();
+    else if (auto* page = dynamic_cast<UILayer*>(node))
+        page->pauseLayer();
 }
 
 void UIScene::resumeNode(engine::Node* node) {
-    if (auto* dialog = dynamic_cast<AlertDialog*>(node)) dialog->resumeDialog();
-    else if (auto* page = dynamic_cast<UILayer*>(node)) page->resumeLayer();
+    if (auto* dialog = dynamic_cast<AlertDialog*>(node))
+        dialog->resumeDialog();
+    else if (auto* page = dynamic_cast<UILayer*>(node))
+        page->resumeLayer();
 }
 
 void UIScene::hideNavigatorDetail() {
@@ -225,8 +229,10 @@ void UIScene::resumeCurrentLayer() {
 void UIScene::showInstantShop(UILayer* caller) {
     engine::Node* overlay = readLayout(LayoutManager::uiFileName("Shop_ShopLayer_%s.uilx"));
     if (!overlay) return;
-    if (auto* store = dynamic_cast<HubStoreOverlay*>(overlay)) store->setupWithScene(this, caller);
-    else if (auto* page = dynamic_cast<UILayer*>(overlay)) page->setupWithScene(this);
+    if (auto* store = dynamic_cast<HubStoreOverlay*>(overlay))
+        store->setupWithScene(this, caller);
+    else if (auto* page = dynamic_cast<UILayer*>(overlay))
+        page->setupWithScene(this);
     addChild(overlay, kStoreZ);
     overlay->setTag(UI_TAG_STORE);
     engine::Node* screens[4] = {_navLayer, getChildByTag(UI_TAG_BASE_LAYER), getChildByTag(UI_TAG_LAYER),
@@ -274,8 +280,10 @@ UILayer* UIScene::showLayerFromFile(const char* format, bool coversNavigator) {
 }
 
 UILayer* UIScene::showDialogFromFile(const char* format, bool overDialog) {
-    if (overDialog) showDialogPrepareNoDelete();
-    else showDialogPrepare();
+    if (overDialog)
+        showDialogPrepareNoDelete();
+    else
+        showDialogPrepare();
     auto* dialog = dynamic_cast<AlertDialog*>(readLayout(LayoutManager::uiFileName(format)));
     if (!dialog) return nullptr;
     dialog->setupWithScene(this);
@@ -334,8 +342,10 @@ void UIScene::onKeyReleased(engine::KeyCode key, engine::Event*) {
     if (key != engine::KeyCode::KEY_BACK) return;
     if (AlertDialog* dialog = openDialog()) {
         engine::RefPtr<AlertDialog> keep(dialog);
-        if (auto* own = dynamic_cast<HubBackKeyDialog*>(dialog)) own->backKeyPressed();
-        else dialog->cancelPress(nullptr);
+        if (auto* own = dynamic_cast<HubBackKeyDialog*>(dialog))
+            own->backKeyPressed();
+        else
+            dialog->cancelPress(nullptr);
         return;
     }
     if (UILayer* page = pageWithTag(UI_TAG_LAYER)) {

@@ -52,8 +52,8 @@ void BM_FrameOfThousandNodesWithActions(benchmark::State& state) {
         node->setPosition(static_cast<float>(i % 480), static_cast<float>(i % 320));
         scene->addChild(node, i % 7);
         node->scheduleUpdate();
-        node->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
-                                                               MoveBy::create(0.5f, Vec2(-10, 0)))));
+        node->runAction(RepeatForever::create(
+            Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(-10, 0)))));
         node->runAction(RepeatForever::create(RotateBy::create(1.0f, 360)));
     }
     for (int i = 0; i < 3; ++i) director->stepFrame(1.0f / 60);

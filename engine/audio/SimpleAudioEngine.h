@@ -39,15 +39,15 @@ struct AudioEvent {
         EffectsVolume,
     };
     Kind kind = Kind::PlayMusic;
-    std::string file;       // the name as asked for; empty for id/volume events
-    unsigned id = 0;        // effect id, 0 for music or a silent effect
+    std::string file;  // the name as asked for; empty for id/volume events
+    unsigned id = 0;   // effect id, 0 for music or a silent effect
     bool loop = false;
     float pitch = 1.0f;
     float pan = 0.0f;
     float gain = 1.0f;
-    float volume = 0.0f;    // for the volume events
+    float volume = 0.0f;       // for the volume events
     bool releaseData = false;  // StopMusic
-    bool heard = false;     // the request changed what a device would play
+    bool heard = false;        // the request changed what a device would play
 };
 
 class SimpleAudioEngine {

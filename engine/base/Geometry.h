@@ -19,8 +19,16 @@ struct Vec2 {
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
     constexpr Vec2 operator-() const { return {-x, -y}; }
-    Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator+=(const Vec2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
     constexpr bool operator!=(const Vec2& o) const { return !(*this == o); }
 
@@ -105,9 +113,12 @@ struct AffineTransform {
     // a.concat(b).apply(p) == b.apply(a.apply(p)). Node to world is
     // nodeToParent.concat(parentToWorld).
     AffineTransform concat(const AffineTransform& other) const {
-        return {other.a * a + other.c * b,   other.b * a + other.d * b,
-                other.a * c + other.c * d,   other.b * c + other.d * d,
-                other.a * tx + other.c * ty + other.tx, other.b * tx + other.d * ty + other.ty};
+        return {other.a * a + other.c * b,
+                other.b * a + other.d * b,
+                other.a * c + other.c * d,
+                other.b * c + other.d * d,
+                other.a * tx + other.c * ty + other.tx,
+                other.b * tx + other.d * ty + other.ty};
     }
     AffineTransform inverse() const {
         float det = a * d - b * c;

@@ -23,13 +23,26 @@ LogPriority thresholdFromEnvironment() {
     const char* level = std::getenv("GAME_LOG_LEVEL");
     if (!level || !*level) return LogPriority::Info;
     switch (*level) {
-        case 'V': case 'v': return LogPriority::Verbose;
-        case 'D': case 'd': return LogPriority::Debug;
-        case 'I': case 'i': return LogPriority::Info;
-        case 'W': case 'w': return LogPriority::Warn;
-        case 'E': case 'e': return LogPriority::Error;
-        case 'F': case 'f': return LogPriority::Fatal;
-        default: return LogPriority::Info;
+        case 'V':
+        case 'v':
+            return LogPriority::Verbose;
+        case 'D':
+        case 'd':
+            return LogPriority::Debug;
+        case 'I':
+        case 'i':
+            return LogPriority::Info;
+        case 'W':
+        case 'w':
+            return LogPriority::Warn;
+        case 'E':
+        case 'e':
+            return LogPriority::Error;
+        case 'F':
+        case 'f':
+            return LogPriority::Fatal;
+        default:
+            return LogPriority::Info;
     }
 }
 
@@ -40,12 +53,18 @@ std::atomic<int>& thresholdSlot() {
 
 char priorityLetter(LogPriority priority) {
     switch (priority) {
-        case LogPriority::Verbose: return 'V';
-        case LogPriority::Debug: return 'D';
-        case LogPriority::Info: return 'I';
-        case LogPriority::Warn: return 'W';
-        case LogPriority::Error: return 'E';
-        case LogPriority::Fatal: return 'F';
+        case LogPriority::Verbose:
+            return 'V';
+        case LogPriority::Debug:
+            return 'D';
+        case LogPriority::Info:
+            return 'I';
+        case LogPriority::Warn:
+            return 'W';
+        case LogPriority::Error:
+            return 'E';
+        case LogPriority::Fatal:
+            return 'F';
     }
     return '?';
 }

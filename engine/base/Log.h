@@ -62,9 +62,9 @@ private:
 #define ENGINE_ERROR(...) ::engine::logPrint(::engine::LogPriority::Error, "engine", __VA_ARGS__)
 
 // A failed assertion is logged at error priority and execution goes on.
-#define ENGINE_ASSERT(cond)                                                                            \
-    do {                                                                                                \
-        if (!(cond))                                                                                    \
-            ::engine::logPrint(::engine::LogPriority::Error, "assert", "%s function:%s line:%d", __FILE__, \
-                               __func__, __LINE__);                                                     \
+#define ENGINE_ASSERT(cond)                                                                                          \
+    do {                                                                                                             \
+        if (!(cond))                                                                                                 \
+            ::engine::logPrint(::engine::LogPriority::Error, "assert", "%s function:%s line:%d", __FILE__, __func__, \
+                               __LINE__);                                                                            \
     } while (0)

@@ -117,7 +117,8 @@ public:
     void insert(std::size_t index, T* item) {
         if (!item) return;
         item->retain();
-        _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(index < _items.size() ? index : _items.size()), item);
+        _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(index < _items.size() ? index : _items.size()),
+                      item);
     }
     // Removes the first occurrence; returns whether it was there.
     bool eraseObject(T* item) {

@@ -66,26 +66,37 @@ bool Variant::isNumber() const {
 
 int Variant::asInt() const {
     switch (getType()) {
-        case Type::Bool: return std::get<bool>(_value) ? 1 : 0;
-        case Type::Int: return std::get<int32_t>(_value);
-        case Type::Float: return saturate(std::get<float>(_value));
-        case Type::Double: return saturate(std::get<double>(_value));
-        case Type::String: return parseLeadingInt(std::get<std::string>(_value));
-        default: return 0;
+        case Type::Bool:
+            return std::get<bool>(_value) ? 1 : 0;
+        case Type::Int:
+            return std::get<int32_t>(_value);
+        case Type::Float:
+            return saturate(std::get<float>(_value));
+        case Type::Double:
+            return saturate(std::get<double>(_value));
+        case Type::String:
+            return parseLeadingInt(std::get<std::string>(_value));
+        default:
+            return 0;
     }
 }
 
 double Variant::asDouble() const {
     switch (getType()) {
-        case Type::Bool: return std::get<bool>(_value) ? 1.0 : 0.0;
-        case Type::Int: return std::get<int32_t>(_value);
-        case Type::Float: return std::get<float>(_value);
-        case Type::Double: return std::get<double>(_value);
+        case Type::Bool:
+            return std::get<bool>(_value) ? 1.0 : 0.0;
+        case Type::Int:
+            return std::get<int32_t>(_value);
+        case Type::Float:
+            return std::get<float>(_value);
+        case Type::Double:
+            return std::get<double>(_value);
         case Type::String: {
             const std::string& text = std::get<std::string>(_value);
             return text.empty() ? 0.0 : std::strtod(text.c_str(), nullptr);
         }
-        default: return 0.0;
+        default:
+            return 0.0;
     }
 }
 
@@ -93,36 +104,43 @@ float Variant::asFloat() const { return static_cast<float>(asDouble()); }
 
 bool Variant::asBool() const {
     switch (getType()) {
-        case Type::Bool: return std::get<bool>(_value);
-        case Type::Int: return std::get<int32_t>(_value) != 0;
-        case Type::Float: return std::get<float>(_value) != 0.0f;
-        case Type::Double: return std::get<double>(_value) != 0.0;
+        case Type::Bool:
+            return std::get<bool>(_value);
+        case Type::Int:
+            return std::get<int32_t>(_value) != 0;
+        case Type::Float:
+            return std::get<float>(_value) != 0.0f;
+        case Type::Double:
+            return std::get<double>(_value) != 0.0;
         case Type::String: {
             const std::string& text = std::get<std::string>(_value);
             return !(text == "0" || text == "false");
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
 std::string Variant::asString() const {
     switch (getType()) {
-        case Type::Bool: return std::get<bool>(_value) ? "true" : "false";
-        case Type::Int: return std::to_string(std::get<int32_t>(_value));
-        case Type::Float: return shortest(std::get<float>(_value));
-        case Type::Double: return shortest(std::get<double>(_value));
-        case Type::String: return std::get<std::string>(_value);
-        default: return std::string();
+        case Type::Bool:
+            return std::get<bool>(_value) ? "true" : "false";
+        case Type::Int:
+            return std::to_string(std::get<int32_t>(_value));
+        case Type::Float:
+            return shortest(std::get<float>(_value));
+        case Type::Double:
+            return shortest(std::get<double>(_value));
+        case Type::String:
+            return std::get<std::string>(_value);
+        default:
+            return std::string();
     }
 }
 
-const VariantList& Variant::asList() const {
-    return isList() ? std::get<VariantList>(_value) : emptyList();
-}
+const VariantList& Variant::asList() const { return isList() ? std::get<VariantList>(_value) : emptyList(); }
 
-const VariantMap& Variant::asMap() const {
-    return isMap() ? std::get<VariantMap>(_value) : emptyMap();
-}
+const VariantMap& Variant::asMap() const { return isMap() ? std::get<VariantMap>(_value) : emptyMap(); }
 
 VariantList& Variant::asMutableList() {
     if (!isList()) _value = VariantList();
@@ -147,9 +165,7 @@ const Variant& Variant::at(std::size_t index) const {
     return index < list.size() ? list[index] : null();
 }
 
-bool Variant::has(const std::string& key) const {
-    return isMap() && std::get<VariantMap>(_value).count(key) != 0;
-}
+bool Variant::has(const std::string& key) const { return isMap() && std::get<VariantMap>(_value).count(key) != 0; }
 
 std::size_t Variant::size() const {
     if (isList()) return std::get<VariantList>(_value).size();
@@ -164,14 +180,22 @@ const Variant& Variant::null() {
 
 const char* Variant::typeName(Type type) {
     switch (type) {
-        case Type::Null: return "null";
-        case Type::Bool: return "bool";
-        case Type::Int: return "int";
-        case Type::Float: return "float";
-        case Type::Double: return "double";
-        case Type::String: return "string";
-        case Type::List: return "list";
-        case Type::Map: return "map";
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return "bool";
+        case Type::Int:
+            return "int";
+        case Type::Float:
+            return "float";
+        case Type::Double:
+            return "double";
+        case Type::String:
+            return "string";
+        case Type::List:
+            return "list";
+        case Type::Map:
+            return "map";
     }
     return "?";
 }

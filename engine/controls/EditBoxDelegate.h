@@ -15,7 +15,10 @@ public:
     // The keyboard closed (on return, or when another widget took it).
     virtual void editBoxEditingDidEnd(EditBox* box) { (void)box; }
     // After every change of the text by the keyboard.
-    virtual void editBoxTextChanged(EditBox* box, const std::string& text) { (void)box; (void)text; }
+    virtual void editBoxTextChanged(EditBox* box, const std::string& text) {
+        (void)box;
+        (void)text;
+    }
     // The return key; comes right after editBoxEditingDidEnd.
     virtual void editBoxReturn(EditBox* box) = 0;
 };

@@ -250,9 +250,15 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event) {
     Vec2 move = newPoint - _touchPoint;
     float distance = 0.0f;
     switch (_direction) {
-        case Direction::VERTICAL: distance = move.y; break;
-        case Direction::HORIZONTAL: distance = move.x; break;
-        default: distance = move.length(); break;
+        case Direction::VERTICAL:
+            distance = move.y;
+            break;
+        case Direction::HORIZONTAL:
+            distance = move.x;
+            break;
+        default:
+            distance = move.length();
+            break;
     }
     if (!_touchMoved && std::fabs(distance) < kMoveThreshold) return;
     // The threshold is slack, not motion: the content starts from here.
@@ -308,7 +314,8 @@ void ScrollView::stepFrame(float dt) {
         Vec2 bounded = _bounceable ? clampToInsets(target) : clampToBounds(target);
         applyOffset(bounded);
         _scrollDistance = _scrollDistance * kDecelerationRate;
-        bool slow = std::fabs(_scrollDistance.x) <= kDecelerationStop && std::fabs(_scrollDistance.y) <= kDecelerationStop;
+        bool slow =
+            std::fabs(_scrollDistance.x) <= kDecelerationStop && std::fabs(_scrollDistance.y) <= kDecelerationStop;
         if (slow || bounded != target) {
             _decelerating = false;
             relocateContainer(true);

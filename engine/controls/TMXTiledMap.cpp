@@ -29,7 +29,8 @@ VariantMap readObject(const pugi::xml_node& node) {
         if (attribute) object[key] = std::string(attribute.as_string());
     }
     // Newer editors call the type "class".
-    if (!object.count("type") && node.attribute("class")) object["type"] = std::string(node.attribute("class").as_string());
+    if (!object.count("type") && node.attribute("class"))
+        object["type"] = std::string(node.attribute("class").as_string());
     if (pugi::xml_node polygon = node.child("polygon"))
         object["polygonPoints"] = std::string(polygon.attribute("points").as_string());
     if (pugi::xml_node polyline = node.child("polyline"))

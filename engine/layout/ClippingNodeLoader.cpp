@@ -15,8 +15,7 @@ ClippingNodeLoader* ClippingNodeLoader::loader() {
 
 Node* ClippingNodeLoader::createNode(Node*, LayoutReader*) { return ClippingNode::create(); }
 
-void ClippingNodeLoader::applyProperties(Node* node, Node* parent, LayoutProperties& properties,
-                                         LayoutReader* reader) {
+void ClippingNodeLoader::applyProperties(Node* node, Node* parent, LayoutProperties& properties, LayoutReader* reader) {
     NodeLoader::applyProperties(node, parent, properties, reader);
     auto* clipping = dynamic_cast<ClippingNode*>(node);
     if (!clipping) {

@@ -87,8 +87,7 @@ bool parseJson(const std::string& text, Variant* out, std::string* error) {
 void warnUnknownKeys(const Variant& description, const std::set<std::string>& known, const std::string& context,
                      const char* what) {
     for (const auto& [key, value] : description.asMap())
-        if (!known.count(key))
-            ENGINE_WARN("layout %s: unknown %s key \"%s\"", context.c_str(), what, key.c_str());
+        if (!known.count(key)) ENGINE_WARN("layout %s: unknown %s key \"%s\"", context.c_str(), what, key.c_str());
 }
 
 bool readTime(const Variant& value, float* out) {
@@ -177,7 +176,8 @@ Node* LayoutReader::readTopLevel(const std::string& text, const std::string& nam
 
 Node* LayoutReader::readSubDocument(const std::string& fileName, Ref* owner) {
     if (static_cast<int>(_documents.size()) > kMaxSubDocumentDepth) {
-        fail("sub-documents nested deeper than " + std::to_string(kMaxSubDocumentDepth) + " (a file including itself?)");
+        fail("sub-documents nested deeper than " + std::to_string(kMaxSubDocumentDepth) +
+             " (a file including itself?)");
         return nullptr;
     }
     std::string text;
@@ -260,8 +260,7 @@ void LayoutReader::readTimelines(const Variant& timelines) {
         }
         warnUnknownKeys(entry, {"name", "duration", "callbacks"}, doc.file, "timeline");
         if (doc.timelines.count(name)) {
-            ENGINE_WARN("layout %s: timeline \"%s\" declared twice; the first is kept", doc.file.c_str(),
-                        name.c_str());
+            ENGINE_WARN("layout %s: timeline \"%s\" declared twice; the first is kept", doc.file.c_str(), name.c_str());
             continue;
         }
         Timeline& timeline = doc.timelines[name];
@@ -297,13 +296,13 @@ Ref* LayoutReader::targetFor(const Variant& description, const char* what, std::
     std::string target = description.has("target") ? description["target"].asString() : "owner";
     if (target == "root") return doc.root;
     if (target != "owner") {
-        ENGINE_WARN("layout %s: %s \"%s\": target \"%s\" is neither \"owner\" nor \"root\"", doc.file.c_str(),
-                    what, name->c_str(), target.c_str());
+        ENGINE_WARN("layout %s: %s \"%s\": target \"%s\" is neither \"owner\" nor \"root\"", doc.file.c_str(), what,
+                    name->c_str(), target.c_str());
         return nullptr;
     }
     if (!doc.owner)
-        ENGINE_WARN("layout %s: %s \"%s\" names the owner, but the file is read without one", doc.file.c_str(),
-                    what, name->c_str());
+        ENGINE_WARN("layout %s: %s \"%s\" names the owner, but the file is read without one", doc.file.c_str(), what,
+                    name->c_str());
     return doc.owner;
 }
 
@@ -405,7 +404,8 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
     if (!doc.root) doc.root = node;
 
     const Variant& properties = description["properties"];
-    if (!properties.isNull() && !properties.isMap()) ENGINE_WARN("layout %s: \"properties\" is not an object", context.c_str());
+    if (!properties.isNull() && !properties.isMap())
+        ENGINE_WARN("layout %s: \"properties\" is not an object", context.c_str());
     LayoutProperties settings(properties.asMap(), context);
     loader->applyProperties(node, parent, settings, this);
     if (_failed) return nullptr;
@@ -437,8 +437,7 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
                 if (auto* own = dynamic_cast<LayoutMemberVariableAssigner*>(target))
                     taken = own->onAssignMemberVariable(target, name, node);
                 if (!taken && assigner) taken = assigner->onAssignMemberVariable(target, name, node);
-                if (!taken)
-                    ENGINE_WARN("layout %s: member variable \"%s\" not taken", file.c_str(), name.c_str());
+                if (!taken) ENGINE_WARN("layout %s: member variable \"%s\" not taken", file.c_str(), name.c_str());
             });
         }
     }
@@ -474,9 +473,10 @@ void LayoutReader::readCustomProperties(Node* node, const Variant& custom, const
         else if (type == "text" && raw.isString())
             value = Variant(raw.asString());
         else {
-            ENGINE_WARN("layout %s: custom property \"%s\" needs a \"type\" (int, float, bool, text) and a "
-                        "matching \"value\"",
-                        context.c_str(), name.c_str());
+            ENGINE_WARN(
+                "layout %s: custom property \"%s\" needs a \"type\" (int, float, bool, text) and a "
+                "matching \"value\"",
+                context.c_str(), name.c_str());
             continue;
         }
         bool taken = false;

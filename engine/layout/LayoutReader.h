@@ -46,8 +46,7 @@ public:
     Node* readNodeGraphFromFile(const std::string& fileName, Ref* owner = nullptr);
     // The same from text held in memory; the name is used in log lines and
     // sub-document names are still read through FileUtils.
-    Node* readNodeGraphFromString(const std::string& text, Ref* owner = nullptr,
-                                  const std::string& name = "<memory>");
+    Node* readNodeGraphFromString(const std::string& text, Ref* owner = nullptr, const std::string& name = "<memory>");
 
     NodeLoaderLibrary* getNodeLoaderLibrary() const { return _library; }
 

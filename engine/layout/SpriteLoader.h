@@ -1,5 +1,6 @@
 #pragma once
-// Loader of the sprite kind: adds "frame" (a sprite-frame name, else an image file), "color", "opacity", "flipX", "flipY".
+// Loader of the sprite kind: adds "frame" (a sprite-frame name, else an image file), "color", "opacity", "flipX",
+// "flipY".
 
 #include <string>
 

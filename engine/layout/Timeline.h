@@ -21,8 +21,8 @@ enum class TimelineEasing { Linear, Instant };
 
 struct TimelineKeyframe {
     float time = 0.0f;
-    Vec2 value;           // position and scale; x alone for opacity, rotation and visibility (0 or 1)
-    std::string frame;    // the displayed sprite frame
+    Vec2 value;         // position and scale; x alone for opacity, rotation and visibility (0 or 1)
+    std::string frame;  // the displayed sprite frame
     TimelineEasing easing = TimelineEasing::Linear;
 };
 
@@ -39,7 +39,7 @@ struct TimelineCallback {
     float time = 0.0f;
     std::string selector;
     std::string target = "owner";  // "owner" or "root", as the file says
-    CallFuncHandler handler;  // empty when nothing resolved it: skipped
+    CallFuncHandler handler;       // empty when nothing resolved it: skipped
 };
 
 struct Timeline {

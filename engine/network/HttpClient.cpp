@@ -143,7 +143,13 @@ Result HttpClient::Worker::perform(const Job& job) {
 
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     double start = clock().now();
-    Transfer transfer{this, curl, &result.data, &result.header, job.maxBytes, start, start + job.connectTimeout,
+    Transfer transfer{this,
+                      curl,
+                      &result.data,
+                      &result.header,
+                      job.maxBytes,
+                      start,
+                      start + job.connectTimeout,
                       start + job.readTimeout};
 
     curl_slist* headers = nullptr;
@@ -297,8 +303,10 @@ void HttpClient::send(HttpRequest* request) {
     job.connectTimeout = _worker->connectTimeout.load();
     job.readTimeout = _worker->readTimeout.load();
     job.maxBytes = _worker->maxBytes.load();
-    if (job.url.empty()) job.refusal = "no address";
-    else if (job.type == HttpRequest::Type::UNKNOWN) job.refusal = "no request type";
+    if (job.url.empty())
+        job.refusal = "no address";
+    else if (job.type == HttpRequest::Type::UNKNOWN)
+        job.refusal = "no request type";
     {
         std::lock_guard<std::mutex> lock(_worker->mutex);
         _worker->queue.push_back(std::move(job));

@@ -1,10 +1,9 @@
 #include "engine/platform/DataCipher.h"
 
-#include <cstdlib>
-
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <vector>

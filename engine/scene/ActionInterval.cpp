@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 // Float frame times summed in double drift by far less than this.
 constexpr double kTimeEpsilon = 1e-6;
-}
+}  // namespace
 
 bool ActionInterval::initWithDuration(float duration) {
     _duration = std::max(0.0f, duration);

@@ -15,8 +15,8 @@ public:
     static constexpr float kDefaultDelay = 1.0f / 30.0f;
 
     static Animation* create();
-    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit = kDefaultDelay,
-                                             unsigned loops = 1);
+    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames,
+                                             float delayPerUnit = kDefaultDelay, unsigned loops = 1);
     // The frames "<stem>_00.png", "<stem>_01.png", ... from the sprite-frame
     // cache, up to the first missing number. No frame is an empty animation.
     static Animation* createWithNumberedFrames(const std::string& stem, float delayPerUnit = kDefaultDelay,

@@ -146,8 +146,7 @@ void EventDispatcher::orderedListeners(int type, std::vector<Ordered>& out) {
         if (!numbered) {
             numbered = true;
             long counter = 0;
-            if (Scene* scene = Director::getInstance()->getRunningScene())
-                numberInDrawOrder(scene, counter, drawOrder);
+            if (Scene* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(scene, counter, drawOrder);
         }
         auto it = drawOrder.find(listener->_node);
         if (it != drawOrder.end()) out.push_back({listener, it->second});

@@ -2,8 +2,6 @@
 
 namespace engine {
 
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    return createAndInit<EventListenerTouchOneByOne>();
-}
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return createAndInit<EventListenerTouchOneByOne>(); }
 
 }  // namespace engine

@@ -46,8 +46,8 @@ public:
     // A named callback on a target (any pointer used as an identity). The
     // same key on the same target replaces the interval only.
     template <class T>
-    void schedule(const SchedulerFunc& callback, T* target, float interval, unsigned repeat, float delay,
-                  bool paused, const std::string& key) {
+    void schedule(const SchedulerFunc& callback, T* target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key) {
         scheduleImpl(callback, nullptr, target, refOf(target), interval, repeat, delay, paused, key);
     }
     template <class T>

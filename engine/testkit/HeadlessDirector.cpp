@@ -12,7 +12,8 @@ HeadlessDirector::HeadlessDirector() : HeadlessDirector(Options()) {}
 HeadlessDirector::HeadlessDirector(const Options& options) : _scopedClock(_clock) {
     Director* d = director();
     d->reset();
-    GLView* glView = GLView::createWithRect(options.title, Rect(0, 0, options.frameSize.width, options.frameSize.height));
+    GLView* glView =
+        GLView::createWithRect(options.title, Rect(0, 0, options.frameSize.width, options.frameSize.height));
     glView->setDesignResolutionSize(options.designSize.width, options.designSize.height, ResolutionPolicy::EXACT_FIT);
     d->setOpenGLView(glView);
     d->setTargetPlatform(options.targetPlatform);
@@ -36,9 +37,7 @@ void HeadlessDirector::step(int frames) {
     for (int i = 0; i < frames; ++i) stepWithDelta(kFrameTime);
 }
 
-void HeadlessDirector::stepSeconds(double seconds) {
-    step(static_cast<int>(std::ceil(seconds * 60.0 - 1e-9)));
-}
+void HeadlessDirector::stepSeconds(double seconds) { step(static_cast<int>(std::ceil(seconds * 60.0 - 1e-9))); }
 
 void HeadlessDirector::stepWithDelta(float dt) {
     _clock.advance(dt);

@@ -25,7 +25,6 @@
 
 namespace engine {
 
-
 class HeadlessDirector {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;

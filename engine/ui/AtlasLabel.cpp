@@ -4,8 +4,8 @@ namespace engine {
 
 AtlasLabel* AtlasLabel::create() { return createAndInit<AtlasLabel>(); }
 
-AtlasLabel* AtlasLabel::create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                               int itemHeight, int firstCharacter) {
+AtlasLabel* AtlasLabel::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                               int firstCharacter) {
     auto* label = new AtlasLabel();
     if (label->initWithString(text, charMapFile, itemWidth, itemHeight, firstCharacter)) {
         label->autorelease();
@@ -21,8 +21,8 @@ bool AtlasLabel::init() {
     return true;
 }
 
-bool AtlasLabel::initWithString(const std::string& text, const std::string& charMapFile, int itemWidth,
-                                int itemHeight, int firstCharacter) {
+bool AtlasLabel::initWithString(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                                int firstCharacter) {
     if (itemWidth <= 0 || itemHeight <= 0) return false;
     if (!init()) return false;
     _charMapFile = charMapFile;

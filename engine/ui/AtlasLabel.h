@@ -22,8 +22,8 @@ public:
 
     bool init() override;
     // False for a non-positive item size.
-    virtual bool initWithString(const std::string& text, const std::string& charMapFile, int itemWidth,
-                                int itemHeight, int firstCharacter);
+    virtual bool initWithString(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                                int firstCharacter);
 
     // Points between neighbouring characters.
     virtual int getItemGap() const { return 0; }

@@ -170,7 +170,7 @@ void BitmapFontLabel::relayout() {
     for (const auto& line : _lines) width = std::max(width, measure(line));
     for (const auto& line : _lines) {
         float free = width - measure(line);
-        _lineOffsets.push_back(_alignment == Alignment::Left ? 0.0f
+        _lineOffsets.push_back(_alignment == Alignment::Left     ? 0.0f
                                : _alignment == Alignment::Center ? free / 2.0f
                                                                  : free);
     }

@@ -38,8 +38,7 @@ ImageMenuItem* ImageMenuItem::createWithFrameNames(const std::string& normalFram
 
 bool ImageMenuItem::init() { return initWithImages(nullptr, nullptr, nullptr, {}); }
 
-bool ImageMenuItem::initWithImages(Node* normalImage, Node* selectedImage, Node* disabledImage,
-                                   MenuHandler callback) {
+bool ImageMenuItem::initWithImages(Node* normalImage, Node* selectedImage, Node* disabledImage, MenuHandler callback) {
     if (!MenuItem::initWithCallback(std::move(callback))) return false;
     setNormalImage(normalImage);
     setSelectedImage(selectedImage);

@@ -44,7 +44,7 @@ public:
 private:
     void replaceImage(Node*& slot, Node* image, int zOrder);
 
-    Node* _normalImage = nullptr;    // children, held through the tree
+    Node* _normalImage = nullptr;  // children, held through the tree
     Node* _selectedImage = nullptr;
     Node* _disabledImage = nullptr;
 };

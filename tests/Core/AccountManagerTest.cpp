@@ -1,5 +1,3 @@
-#include "Core/AccountManager.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,6 +5,7 @@
 
 #include <set>
 
+#include "Core/AccountManager.h"
 #include "CoreTestFixture.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PlistReader.h"
@@ -16,16 +15,34 @@ using engine::VariantMap;
 
 namespace {
 
-const std::set<std::string> kRung100 = {"version", "playerId", "curworld", "muteMusic", "muteEffect", "animalSort",
-                                        "equipSort", "materialSort", "pieceSort", "mailListRate", "friendListRate",
-                                        "duelTutorialStep", "riftLevelStep", "materialLevelStep", "eliteLevelStep",
-                                        "blackMarketStep", "EliteWorldEntered", "ServerUID"};
-const std::set<std::string> kRungs160to190 = {
-    "LocalServerUID", "Language", "teamanimalsort", "blackmarketrefreshnotify", "skillpointfullnotify",
-    "energyfullnotify", "energyrewardnotify", "AdvWorld0", "AdvWorld1", "AdvWorld2", "AdvWorld3",
-    "AdvEliteWorld0", "AdvEliteWorld1", "AdvEliteWorld2", "AdvEliteWorld3", "lastbattlestageid",
-    "lastelitebattlestageid", "AdvMatWorld0", "AdvMatWorld1", "AdvMatWorld2", "AdvMatWorld3", "AdvMatWorld4",
-    "AdvMatWorld5", "friendSort"};
+const std::set<std::string> kRung100 = {
+    "version",       "playerId",          "curworld",       "muteMusic",       "muteEffect",        "animalSort",
+    "equipSort",     "materialSort",      "pieceSort",      "mailListRate",    "friendListRate",    "duelTutorialStep",
+    "riftLevelStep", "materialLevelStep", "eliteLevelStep", "blackMarketStep", "EliteWorldEntered", "ServerUID"};
+const std::set<std::string> kRungs160to190 = {"LocalServerUID",
+                                              "Language",
+                                              "teamanimalsort",
+                                              "blackmarketrefreshnotify",
+                                              "skillpointfullnotify",
+                                              "energyfullnotify",
+                                              "energyrewardnotify",
+                                              "AdvWorld0",
+                                              "AdvWorld1",
+                                              "AdvWorld2",
+                                              "AdvWorld3",
+                                              "AdvEliteWorld0",
+                                              "AdvEliteWorld1",
+                                              "AdvEliteWorld2",
+                                              "AdvEliteWorld3",
+                                              "lastbattlestageid",
+                                              "lastelitebattlestageid",
+                                              "AdvMatWorld0",
+                                              "AdvMatWorld1",
+                                              "AdvMatWorld2",
+                                              "AdvMatWorld3",
+                                              "AdvMatWorld4",
+                                              "AdvMatWorld5",
+                                              "friendSort"};
 
 std::set<std::string> keysOf(const VariantMap& map) {
     std::set<std::string> keys;
@@ -71,8 +88,9 @@ TEST_F(AccountManagerTest, AFirstLaunchClimbsEveryRungAndCreatesTheFile) {
 }
 
 TEST_F(AccountManagerTest, AFileAt150GainsExactlyTheLaterRungsAndKeepsItsValues) {
-    writePlain("data.save", VariantMap{{"version", "1.5.0"}, {"curworld", 3}, {"animalSort", 2},
-                                       {"Language", 4}, {"custom", "kept"}});
+    writePlain(
+        "data.save",
+        VariantMap{{"version", "1.5.0"}, {"curworld", 3}, {"animalSort", 2}, {"Language", 4}, {"custom", "kept"}});
     account()->loadData();
 
     std::set<std::string> expected = unite({"version", "curworld", "animalSort", "custom"}, kRungs160to190);
@@ -102,8 +120,8 @@ TEST(AccountManagerVersions, TheFirstTwoNumbersDecide) {
         bool same;
     };
     const Case cases[] = {
-        {"1.9.4", "1.9.0", true}, {"1.9", "1.9.0", true},   {"1.10.0", "1.1.0", false},
-        {"2.9.0", "1.9.0", false}, {"1", "1.0.0", false},   {"", "", false},
+        {"1.9.4", "1.9.0", true},  {"1.9", "1.9.0", true},   {"1.10.0", "1.1.0", false},
+        {"2.9.0", "1.9.0", false}, {"1", "1.0.0", false},    {"", "", false},
         {"1.9b.0", "1.9.0", true}, {"01.09", "1.9.0", true}, {"1.-1", "1.0", true},
     };
     for (const Case& c : cases) EXPECT_EQ(AccountManager::compareVersion(c.a, c.b), c.same) << c.a << " vs " << c.b;
@@ -157,7 +175,8 @@ TEST_F(AccountManagerTest, CredentialsNeverReachTheFileOrTheLog) {
     EXPECT_EQ(account()->getSignature(), secrets[3]);
     EXPECT_EQ(account()->getObjectForKey("localPwd").asString(), secrets[1]);
     const std::string file = readFile("data.save");
-    for (const char* key : {"<key>pwd</key>", "localPwd", "receipt", "signature"}) EXPECT_EQ(file.find(key), std::string::npos) << key;
+    for (const char* key : {"<key>pwd</key>", "localPwd", "receipt", "signature"})
+        EXPECT_EQ(file.find(key), std::string::npos) << key;
     for (const char* secret : secrets) {
         EXPECT_EQ(file.find(secret), std::string::npos) << secret;
         EXPECT_FALSE(log.contains(secret)) << secret;

@@ -42,7 +42,8 @@ protected:
     }
     // A table as the data set ships it: enciphered.
     void writeTable(const std::string& name, const engine::Variant& root) const {
-        ASSERT_TRUE(files().writeStringToFile(engine::DataCipher::encipher(engine::PlistWriter::toXml(root)), path(name)));
+        ASSERT_TRUE(
+            files().writeStringToFile(engine::DataCipher::encipher(engine::PlistWriter::toXml(root)), path(name)));
     }
 
     MemoryCredentialStore _secrets;

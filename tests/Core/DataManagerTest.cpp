@@ -1,7 +1,6 @@
-#include "Core/DataManager.h"
-
 #include <gtest/gtest.h>
 
+#include "Core/DataManager.h"
 #include "CoreTestFixture.h"
 #include "engine/base/Log.h"
 #include "engine/testkit/HeadlessDirector.h"
@@ -119,10 +118,26 @@ TEST(DataManagerUIClass, FrameSizesPickTheClassByListThenByRatio) {
         int expected;
     };
     const Case cases[] = {
-        {960, 640, 0},   {768, 480, 0},   {1136, 640, 1},  {800, 480, 1},   {854, 480, 1},
-        {960, 540, 1},   {1280, 720, 1},  {1920, 1080, 1}, {1334, 750, 1},  {1024, 768, 2},
-        {2048, 1536, 2}, {320, 240, 2},   {640, 480, 2},   {1024, 600, 1},  {1280, 800, 0},
-        {1600, 1200, 2}, {1340, 1000, 0}, {1339, 1000, 2}, {1671, 1000, 1}, {2560, 1600, 0},
+        {960, 640, 0},
+        {768, 480, 0},
+        {1136, 640, 1},
+        {800, 480, 1},
+        {854, 480, 1},
+        {960, 540, 1},
+        {1280, 720, 1},
+        {1920, 1080, 1},
+        {1334, 750, 1},
+        {1024, 768, 2},
+        {2048, 1536, 2},
+        {320, 240, 2},
+        {640, 480, 2},
+        {1024, 600, 1},
+        {1280, 800, 0},
+        {1600, 1200, 2},
+        {1340, 1000, 0},
+        {1339, 1000, 2},
+        {1671, 1000, 1},
+        {2560, 1600, 0},
         {2400, 1080, 1},
         // 1.67f is just below 1.67 in double precision, so this frame stays on the 4:3-ish side
         {1670, 1000, 0},
@@ -186,8 +201,8 @@ TEST(DataManagerSplit, PiecesBetweenSeparators) {
 }
 
 TEST_F(DataManagerTest, TheSampleArchiveUnpacksAndItsBundlesFillTheCache) {
-    ASSERT_TRUE(files().writeStringToFile(files().getStringFromFile(sampleDataDir() + "GamePlist.zip"),
-                                          path("GamePlist.zip")));
+    ASSERT_TRUE(
+        files().writeStringToFile(files().getStringFromFile(sampleDataDir() + "GamePlist.zip"), path("GamePlist.zip")));
     ASSERT_TRUE(data()->unZipFiles());
 
     data()->resetDefaultConfigFiles();
@@ -201,8 +216,9 @@ TEST_F(DataManagerTest, TheSampleArchiveUnpacksAndItsBundlesFillTheCache) {
         const VariantMap& positions = data()->getDictionaryByFileName(std::string("PositionDesc_") + ui + ".plist");
         EXPECT_EQ(engine::lookup(positions, "MirrorSide").size(), 6u) << ui;
         EXPECT_EQ(engine::lookup(positions, "NormalSide").at("6").size(), 6u) << ui;
-        EXPECT_TRUE(engine::lookup(data()->getDictionaryByFileName(std::string("UI_") + ui + ".plist"), "NormalActionBar")
-                        .isMap())
+        EXPECT_TRUE(
+            engine::lookup(data()->getDictionaryByFileName(std::string("UI_") + ui + ".plist"), "NormalActionBar")
+                .isMap())
             << ui;
     }
 }

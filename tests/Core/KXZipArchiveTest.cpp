@@ -1,7 +1,6 @@
-#include "Core/KXZipArchive.h"
-
 #include <gtest/gtest.h>
 
+#include "Core/KXZipArchive.h"
 #include "CoreTestFixture.h"
 #include "engine/platform/ZipWriter.h"
 
@@ -53,12 +52,9 @@ TEST_F(KXZipArchiveTest, RefusedEntriesFailTheUnpackAndWriteNothingAnywhere) {
         Entry bad;
     };
     const Case cases[] = {
-        {"parent folder", {"../escape.plist", "x"}},
-        {"nested parent", {"sub/../../escape.plist", "x"}},
-        {"absolute", {"/tmp/escape.plist", "x"}},
-        {"backslash", {"..\\escape.plist", "x"}},
-        {"sub-folder", {"sub/Inner.plist", "x"}},
-        {"link", {"Link.plist", "/etc/passwd", true}},
+        {"parent folder", {"../escape.plist", "x"}}, {"nested parent", {"sub/../../escape.plist", "x"}},
+        {"absolute", {"/tmp/escape.plist", "x"}},    {"backslash", {"..\\escape.plist", "x"}},
+        {"sub-folder", {"sub/Inner.plist", "x"}},    {"link", {"Link.plist", "/etc/passwd", true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

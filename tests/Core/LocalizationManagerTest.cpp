@@ -1,7 +1,6 @@
-#include "Core/LocalizationManager.h"
-
 #include <gtest/gtest.h>
 
+#include "Core/LocalizationManager.h"
 #include "CoreTestFixture.h"
 
 using engine::Variant;
@@ -18,18 +17,17 @@ class LocalizationManagerTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        writeTable("LocalizationList.plist",
-                   VariantMap{
-                       {"TIME_HOUR", inLanguages("hours", "Stunden")},
-                       {"TIME_MINUTE", inLanguages("minutes", "Minuten")},
-                       {"GOAL", inLanguages("Reach [n] wins", "Erreiche [n] Siege")},
-                       {"TWO_LINES", inLanguages("top[p][p]bottom", "oben[p]unten")},
-                       {"OPEN_ONLY", inLanguages("a [b c", "")},
-                       {"CLOSE_FIRST", inLanguages("a ] b [n] c", "")},
-                       {"NO_SLOT", inLanguages("plain text", "")},
-                       {"OVERRIDDEN", inLanguages("from the table", "aus der Tabelle")},
-                       {"FALLTHROUGH", inLanguages("table text", "")},
-                   });
+        writeTable("LocalizationList.plist", VariantMap{
+                                                 {"TIME_HOUR", inLanguages("hours", "Stunden")},
+                                                 {"TIME_MINUTE", inLanguages("minutes", "Minuten")},
+                                                 {"GOAL", inLanguages("Reach [n] wins", "Erreiche [n] Siege")},
+                                                 {"TWO_LINES", inLanguages("top[p][p]bottom", "oben[p]unten")},
+                                                 {"OPEN_ONLY", inLanguages("a [b c", "")},
+                                                 {"CLOSE_FIRST", inLanguages("a ] b [n] c", "")},
+                                                 {"NO_SLOT", inLanguages("plain text", "")},
+                                                 {"OVERRIDDEN", inLanguages("from the table", "aus der Tabelle")},
+                                                 {"FALLTHROUGH", inLanguages("table text", "")},
+                                             });
         writePlain(LocalizationManager::kLocalListFile,
                    VariantMap{{"OVERRIDDEN", inLanguages("shipped text", "mitgelieferter Text")},
                               {"FALLTHROUGH", VariantMap{}},
@@ -46,8 +44,8 @@ protected:
 };
 
 TEST(LocalizationCodes, LanguageIdsMapToCodesAndOthersToNothing) {
-    const std::pair<int, const char*> cases[] = {{0, "zh-Hans"}, {1, "en"}, {2, "de"},  {3, "fr"},
-                                                 {4, "zh-Hant"}, {5, "th"}, {-1, ""},   {6, ""}};
+    const std::pair<int, const char*> cases[] = {{0, "zh-Hans"}, {1, "en"}, {2, "de"}, {3, "fr"},
+                                                 {4, "zh-Hant"}, {5, "th"}, {-1, ""},  {6, ""}};
     for (const auto& c : cases) EXPECT_EQ(LocalizationManager::getLocalNameByLanguage(c.first), c.second) << c.first;
 }
 
@@ -77,9 +75,7 @@ TEST_F(LocalizationManagerTest, LineBreakMarksAndValueSlots) {
         const char* expected;
     };
     const Case cases[] = {
-        {"GOAL", "5", "Reach 5 wins"},
-        {"NO_SLOT", "5", "plain text"},
-        {"OPEN_ONLY", "5", "a [b c"},
+        {"GOAL", "5", "Reach 5 wins"},       {"NO_SLOT", "5", "plain text"}, {"OPEN_ONLY", "5", "a [b c"},
         {"CLOSE_FIRST", "5", "a ] b 5 c"},  // the "]" before the "[" does not count
         {"TWO_LINES", "5", "top\n\nbottom"},
     };
@@ -92,8 +88,8 @@ TEST_F(LocalizationManagerTest, GoldAndDurationFormats) {
     for (const auto& c : gold) EXPECT_EQ(LocalizationManager::getGoldDisplayContent(c.first), c.second) << c.first;
 
     const std::pair<int, const char*> durations[] = {
-        {59, "0 minutes"},       {600, "10 minutes"},   {3599, "59 minutes"},        {3600, "1 hours"},
-        {3700, "1 hours 1 minutes"}, {7200, "2 hours"}, {7260, "2 hours 1 minutes"}, {7319, "2 hours 1 minutes"},
+        {59, "0 minutes"},           {600, "10 minutes"}, {3599, "59 minutes"},        {3600, "1 hours"},
+        {3700, "1 hours 1 minutes"}, {7200, "2 hours"},   {7260, "2 hours 1 minutes"}, {7319, "2 hours 1 minutes"},
     };
     for (const auto& c : durations) EXPECT_EQ(loc()->getFormatTimeBySeconds(c.first), c.second) << c.first;
     setLanguage(2);
@@ -108,7 +104,7 @@ TEST_F(LocalizationManagerTest, SensitiveWordsBecomeOneStarEachInListOrder) {
     const Case cases[] = {
         {"bad bad bad", "* * *"},
         {"clean", "clean"},
-        {"abad", "a*"},   // "bad" goes first, so "ab" no longer matches
+        {"abad", "a*"},  // "bad" goes first, so "ab" no longer matches
         {"aab", "a*"},
         {"x*y b*", "x*y b*"},  // words holding "*" are dropped from the list
     };
@@ -149,8 +145,8 @@ TEST_F(LocalizationManagerTest, TheSampleTablesAnswerInEveryLanguage) {
     for (int language = 0; language <= 5; ++language) {
         setLanguage(language);
         SCOPED_TRACE(loc()->getLocalName());
-        for (const char* key : {"TIME_HOUR", "TIME_MINUTE", "SYSTEM_EXIT_WARNING_TEXT", "STAGE_GOAL_WINS",
-                                "NETWORK_WAITING"})
+        for (const char* key :
+             {"TIME_HOUR", "TIME_MINUTE", "SYSTEM_EXIT_WARNING_TEXT", "STAGE_GOAL_WINS", "NETWORK_WAITING"})
             EXPECT_FALSE(loc()->getLocalStringByKey(key).empty()) << key;
         EXPECT_EQ(loc()->getLocalStringByKeyReplaceNumber("STAGE_GOAL_WINS", 3).find('['), std::string::npos);
     }

@@ -1,8 +1,7 @@
-#include "Core/LocalizedBitmapFontLabel.h"
-
 #include <gtest/gtest.h>
 
 #include "Core/LocalizationManager.h"
+#include "Core/LocalizedBitmapFontLabel.h"
 #include "CoreTestFixture.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testkit/HeadlessDirector.h"
@@ -25,7 +24,8 @@ protected:
         CoreFixture::SetUp();
         writeTable("LocalizationList.plist",
                    VariantMap{{"GOAL", VariantMap{{"en", "Reach [n] wins"}, {"de", "Erreiche [n] Siege"}}}});
-        for (const char* font : {"ui_font.fnt", "ui_font_de.fnt"}) ASSERT_TRUE(files().writeStringToFile(kFont, path(font)));
+        for (const char* font : {"ui_font.fnt", "ui_font_de.fnt"})
+            ASSERT_TRUE(files().writeStringToFile(kFont, path(font)));
         LocalizationManager::getInstance()->reloadLocalLists();
         setLanguage("en");
     }
@@ -44,14 +44,14 @@ TEST_F(LocalizedTextNodesTest, TheFontFollowsTheLanguageWhenItsFileExists) {
     EXPECT_EQ(english->getAlignment(), engine::BitmapFontLabel::Alignment::Left);  // not applied
 
     setLanguage("de");
-    LocalizedBitmapFontLabel* german = LocalizedBitmapFontLabel::createWithBMFontLoc(
-        "ui_font.fnt", "A", engine::BitmapFontLabel::Alignment::Left, 0);
+    LocalizedBitmapFontLabel* german =
+        LocalizedBitmapFontLabel::createWithBMFontLoc("ui_font.fnt", "A", engine::BitmapFontLabel::Alignment::Left, 0);
     ASSERT_NE(german, nullptr);
     EXPECT_EQ(german->getFntFile(), "ui_font_de.fnt");
 
-    EXPECT_EQ(LocalizedBitmapFontLabel::createWithBMFontLoc("absent.fnt", "A",
-                                                            engine::BitmapFontLabel::Alignment::Left, 0),
-              nullptr);
+    EXPECT_EQ(
+        LocalizedBitmapFontLabel::createWithBMFontLoc("absent.fnt", "A", engine::BitmapFontLabel::Alignment::Left, 0),
+        nullptr);
 }
 
 TEST_F(LocalizedTextNodesTest, TheLocKeyPropertySetsTheTextAndItsSlotTakesValues) {

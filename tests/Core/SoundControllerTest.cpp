@@ -1,7 +1,6 @@
-#include "Core/SoundController.h"
-
 #include <gtest/gtest.h>
 
+#include "Core/SoundController.h"
 #include "CoreTestFixture.h"
 #include "engine/audio/SimpleAudioEngine.h"
 
@@ -13,9 +12,9 @@ protected:
     void SetUp() override {
         CoreFixture::SetUp();
         // The sound files exist, so the audio engine "hears" them.
-        for (const char* file : {"BGM_Main.mp3", "BGM_world2.mp3", "BGM_world3.mp3", "BGM_bossbattle.mp3",
-                                 "BGM_pvp.mp3", "BGM_rift.mp3", "SE_button_confirm.mp3", "SE_button_cancel.mp3",
-                                 "SE_button_error.mp3", "SE_arrow_fly.mp3"})
+        for (const char* file :
+             {"BGM_Main.mp3", "BGM_world2.mp3", "BGM_world3.mp3", "BGM_bossbattle.mp3", "BGM_pvp.mp3", "BGM_rift.mp3",
+              "SE_button_confirm.mp3", "SE_button_cancel.mp3", "SE_button_error.mp3", "SE_arrow_fly.mp3"})
             ASSERT_TRUE(files().writeStringToFile("sound", path(file)));
         audio()->reset();
         AccountManager::sharedAccountManager()->setMuteMusic(false);
@@ -37,10 +36,8 @@ TEST_F(SoundControllerTest, EachContextPlaysItsTrackInALoopAndRestartsIt) {
         const char* file;
     };
     const Case cases[] = {
-        {[] { sound()->playUIBgm(); }, "BGM_Main.mp3"},
-        {[] { sound()->playWorldBgm(3); }, "BGM_world3.mp3"},
-        {[] { sound()->playBossBgm(); }, "BGM_bossbattle.mp3"},
-        {[] { sound()->playDuelBgm(); }, "BGM_pvp.mp3"},
+        {[] { sound()->playUIBgm(); }, "BGM_Main.mp3"},         {[] { sound()->playWorldBgm(3); }, "BGM_world3.mp3"},
+        {[] { sound()->playBossBgm(); }, "BGM_bossbattle.mp3"}, {[] { sound()->playDuelBgm(); }, "BGM_pvp.mp3"},
         {[] { sound()->playRiftBgm(); }, "BGM_rift.mp3"},
     };
     for (const Case& c : cases) {

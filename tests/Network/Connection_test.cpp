@@ -1,25 +1,22 @@
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
 #include <zlib.h>
 
+#include <boost/asio.hpp>
 #include <condition_variable>
 #include <filesystem>
-#include <future>
-#include <mutex>
 #include <functional>
+#include <future>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <utility>
 
-#include <boost/asio.hpp>
-
-#include "TransportFixture.h"
 #include "Network/NetCodec.h"
+#include "TransportFixture.h"
 #include "tools/devserver/DevFrame.h"
 
 using devserver::DevFrame;

@@ -1,6 +1,7 @@
+#include "Network/HttpSideChannel.h"
+
 #include <gtest/gtest.h>
 
-#include "Network/HttpSideChannel.h"
 #include "TransportFixture.h"
 
 namespace {
@@ -104,10 +105,11 @@ TEST(Gb2312, ConvertsToUtf8AndFailsSoft) {
 
 TEST(SidePseudoReplies, ServerListAndGateArriveAsNumberedReplies) {
     Loopback lo;
-    lo.server.put_file(zq_sockets::kServerListPath,
-                       R"({"gc_server_ip":"127.0.0.1","gc_server_port":")" + lo.port() +
-                           R"(","list":[{"server_id":"7","name2":"Seven","gs_nick":"sea","php_url_str":"/g.json","php_ip_port":")" +
-                           lo.server.http_host() + R"("}]})");
+    lo.server.put_file(
+        zq_sockets::kServerListPath,
+        R"({"gc_server_ip":"127.0.0.1","gc_server_port":")" + lo.port() +
+            R"(","list":[{"server_id":"7","name2":"Seven","gs_nick":"sea","php_url_str":"/g.json","php_ip_port":")" +
+            lo.server.http_host() + R"("}]})");
     lo.net->connect_server_info_php(1);
     message list;
     ASSERT_TRUE(lo.net->get_msg_of_receive(MSG_SERVER_LIST, list));
@@ -125,7 +127,8 @@ TEST(SidePseudoReplies, ServerListAndGateArriveAsNumberedReplies) {
     ASSERT_TRUE(lo.net->get_msg_of_receive(MSG_GATE_CONFIG, gate));
     EXPECT_EQ(gate.get_seqno(), 2u);
     EXPECT_EQ(gate.body_text(),
-              R"({"clientplisturl":"http://d/GamePlist.zip","ip":"127.0.0.1","noticetype":3,"port":"9"})" "\n");
+              R"({"clientplisturl":"http://d/GamePlist.zip","ip":"127.0.0.1","noticetype":3,"port":"9"})"
+              "\n");
     PhpRecord record = lo.net->get_php_record();
     EXPECT_EQ(record.port, "9");
     EXPECT_EQ(record.language, 2);
@@ -153,7 +156,8 @@ TEST(SidePseudoReplies, FailedFetchesReportNetworkError105AfterThreeTries) {
 TEST(SidePseudoReplies, ALargeServerListStaysWhole) {
     Loopback lo;
     std::string names;
-    for (int i = 0; i < 3000; ++i) names += R"({"server_id":")" + std::to_string(i) + R"(","name2":"server name padding"},)";
+    for (int i = 0; i < 3000; ++i)
+        names += R"({"server_id":")" + std::to_string(i) + R"(","name2":"server name padding"},)";
     std::string text = R"({"list":[)" + names + R"({"server_id":"x"}]})";
     ASSERT_GT(text.size(), 102400u);
     lo.server.put_file(zq_sockets::kServerListPath, text);

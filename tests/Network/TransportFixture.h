@@ -62,9 +62,10 @@ public:
     }
     // The gate names this server's address for version "1.0.0".
     void serveGate(const std::string& gatePort) {
-        server.put_file("/velquin/config/gate_server_config.json",
-                        R"({"list":[{"gs_name":"sea","gs_ip":"127.0.0.1","gs_port":")" + gatePort +
-                            R"(","version":"1.0.0","check_version":"0.9.0","client_plist_url":"http://x/GamePlist.zip","is_maintenance":"0"}]})");
+        server.put_file(
+            "/velquin/config/gate_server_config.json",
+            R"({"list":[{"gs_name":"sea","gs_ip":"127.0.0.1","gs_port":")" + gatePort +
+                R"(","version":"1.0.0","check_version":"0.9.0","client_plist_url":"http://x/GamePlist.zip","is_maintenance":"0"}]})");
     }
     // Start-up gate query that saves the record the supervisor re-checks.
     void askGate() {

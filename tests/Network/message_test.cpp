@@ -1,10 +1,11 @@
+#include "Network/message.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <string>
 
 #include "Network/NetCodec.h"
-#include "Network/message.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "Network/zq_sockets.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -5,7 +7,6 @@
 #include <thread>
 
 #include "Network/MsgCatalogue.h"
-#include "Network/zq_sockets.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -43,13 +44,20 @@ TEST(ReceiveQueue, KeepsOnlyTheListedPushesAndKicksOnAnUnauthorisedLogin) {
         bool kept;
         UIState state;
     } cases[] = {
-        {3009, "{}", false, UI_STATE_NORMAL},       {3008, "{}", true, UI_STATE_NORMAL},
-        {3010, "{}", true, UI_STATE_NORMAL},        {3011, "{}", true, UI_STATE_NORMAL},
-        {3012, "{}", true, UI_STATE_NORMAL},        {1004, "{}", true, UI_STATE_NORMAL},
-        {1005, "{}", true, UI_STATE_NORMAL},        {6003, "{}", true, UI_STATE_NORMAL},
-        {8002, "{}", true, UI_STATE_NORMAL},        {2006, "{}", true, UI_STATE_NORMAL},
-        {2002, R"({"errno":307})", false, UI_STATE_KICK}, {2002, "{}", false, UI_STATE_NORMAL},
-        {2020, R"({"errno":306})", false, UI_STATE_NORMAL}, {2002, "not json", false, UI_STATE_NORMAL},
+        {3009, "{}", false, UI_STATE_NORMAL},
+        {3008, "{}", true, UI_STATE_NORMAL},
+        {3010, "{}", true, UI_STATE_NORMAL},
+        {3011, "{}", true, UI_STATE_NORMAL},
+        {3012, "{}", true, UI_STATE_NORMAL},
+        {1004, "{}", true, UI_STATE_NORMAL},
+        {1005, "{}", true, UI_STATE_NORMAL},
+        {6003, "{}", true, UI_STATE_NORMAL},
+        {8002, "{}", true, UI_STATE_NORMAL},
+        {2006, "{}", true, UI_STATE_NORMAL},
+        {2002, R"({"errno":307})", false, UI_STATE_KICK},
+        {2002, "{}", false, UI_STATE_NORMAL},
+        {2020, R"({"errno":306})", false, UI_STATE_NORMAL},
+        {2002, "not json", false, UI_STATE_NORMAL},
     };
     for (const Case& c : cases) {
         zq_sockets net(quiet());
@@ -314,8 +322,8 @@ TEST(Send, RequestsBeforeLoginAreParkedWithTheirNumberAndSendTime) {
 
 TEST(MsgSets, BeforeLoginAndLoginClassMatchTheServersRules) {
     for (uint32_t id = 1; id < 11000; ++id) {
-        bool before = id == 2001 || id == 2002 || id == 2004 || id == 2005 || id == 2012 || id == 2018 ||
-                      id == 2019 || id == 2020;
+        bool before = id == 2001 || id == 2002 || id == 2004 || id == 2005 || id == 2012 || id == 2018 || id == 2019 ||
+                      id == 2020;
         bool loginClass = id == 2002 || id == 2004 || id == 2012 || id == 2018 || id == 2020;
         EXPECT_EQ(MsgCatalogue::maySendBeforeLogin(id), before) << id;
         EXPECT_EQ(MsgCatalogue::isLoginClass(id), loginClass) << id;

@@ -146,8 +146,7 @@ TEST_F(AnimalList, TheTypeComesFromTheDescriptionTableOfThatLetter) {
 }
 
 TEST_F(AnimalList, PerKindLookups) {
-    EXPECT_EQ(pm().constructAnimalDescByAnimalID(0),
-              (VariantList{0, 0, 0, 1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(pm().constructAnimalDescByAnimalID(0), (VariantList{0, 0, 0, 1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(pm().getAnimalIDbyMaterialPiece(8), 0);
     EXPECT_EQ(pm().getAnimalIDbyMaterialPiece(0), -1);  // kinds without a piece never match
     EXPECT_EQ(pm().getAnimalFuseTotalCount(), 2);
@@ -215,7 +214,8 @@ TEST_F(AnimalList, TheReformableListHoldsListIDsInOrder) {
     addFox(4, 1, 0);
     pm().refreshReformableAnimalArray();
     const bool expected[] = {false, true, false, true};
-    for (int listID = 0; listID < 4; ++listID) EXPECT_EQ(pm().isAnimalReformAvaliableByListID(listID), expected[listID]);
+    for (int listID = 0; listID < 4; ++listID)
+        EXPECT_EQ(pm().isAnimalReformAvaliableByListID(listID), expected[listID]);
 }
 
 TEST_F(AnimalList, RareStepsUnlockAtFixedLevels) {

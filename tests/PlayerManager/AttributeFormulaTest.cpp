@@ -1,5 +1,4 @@
 #include "PlayerFixture.h"
-
 #include "PlayerManager/TableFileName.h"
 
 namespace {
@@ -16,16 +15,24 @@ protected:
         PlayerFixture::SetUp();
         const VariantList flat{band(99)};
         VariantMap normal = row({
-            {"InitValue",
-             VariantList{row({{"Life", 1000.9}, {"LifeRate", 1.0}, {"Armor", 100.0}, {"ArmorRate", 0.0},
-                              {"Damage", 100.0}, {"DamageRate", 1.0}, {"ApProvide", 2.7}})}},
-            {"DeltaValue", VariantList{row({{"Life", flat}, {"LifeRate", flat}, {"Armor", flat}, {"ArmorRate", flat},
+            {"InitValue", VariantList{row({{"Life", 1000.9},
+                                           {"LifeRate", 1.0},
+                                           {"Armor", 100.0},
+                                           {"ArmorRate", 0.0},
+                                           {"Damage", 100.0},
+                                           {"DamageRate", 1.0},
+                                           {"ApProvide", 2.7}})}},
+            {"DeltaValue", VariantList{row({{"Life", flat},
+                                            {"LifeRate", flat},
+                                            {"Armor", flat},
+                                            {"ArmorRate", flat},
                                             {"Damage", VariantList{band(10, 5.0), band(99, 8.0, 1.01)}},
-                                            {"DamageRate", flat}, {"ApProvide", flat}})}},
+                                            {"DamageRate", flat},
+                                            {"ApProvide", flat}})}},
         });
-        VariantMap growing = row({{"InitValue", VariantList{row({{"Life", 100.5}, {"LifeRate", 1.0}})}},
-                                  {"DeltaValue", VariantList{row({{"Life", VariantList{band(99, 1.0, 1.01)}},
-                                                                  {"LifeRate", flat}})}}});
+        VariantMap growing =
+            row({{"InitValue", VariantList{row({{"Life", 100.5}, {"LifeRate", 1.0}})}},
+                 {"DeltaValue", VariantList{row({{"Life", VariantList{band(99, 1.0, 1.01)}}, {"LifeRate", flat}})}}});
         VariantMap mirror = row({{"InitValue", VariantList{row({{"Damage", 200.0}})}},
                                  {"DeltaValue", VariantList{row({{"Damage", flat}})}}});
         VariantMap value = row({{"InitValue", VariantList{row({{"LifeRecover", 12.7}, {"SellPrice", 250.9}})}},
@@ -38,12 +45,12 @@ protected:
                                                     {"Value", VariantList{value, noRecovery}}}));
 
         auto piece = [](VariantMap attribute) { return row({{"EquipAttribute", attribute}}); };
-        writeTable("EquipmentList.plist",
-                   VariantList{piece(row({{"EquipLife", 10.5}, {"EquipLifeRate", 0.1}})), piece({}), piece({}),
-                               piece(row({{"EquipLife", 20.0}})), piece(row({{"EquipLife", 30.25}})),
-                               piece(row({{"EquipLifeRecover", 2.5}, {"EquipLifeRecoverRate", 0.5},
-                                          {"EquipApProvide", 1}})),
-                               piece(row({{"EquipLifeRecoverRate", 0.5}}))});
+        writeTable(
+            "EquipmentList.plist",
+            VariantList{piece(row({{"EquipLife", 10.5}, {"EquipLifeRate", 0.1}})), piece({}), piece({}),
+                        piece(row({{"EquipLife", 20.0}})), piece(row({{"EquipLife", 30.25}})),
+                        piece(row({{"EquipLifeRecover", 2.5}, {"EquipLifeRecoverRate", 0.5}, {"EquipApProvide", 1}})),
+                        piece(row({{"EquipLifeRecoverRate", 0.5}}))});
         writeTable("SetEquipList.plist",
                    VariantList{row({{"SetEquipmentID", VariantList{3, 4}}, {"SetEffectID", VariantList{0, 1}}})});
         writeTable("EquipmentSetList.plist",
@@ -236,9 +243,9 @@ TEST_F(AttributeFormula, SkillNumbersAndTexts) {
 
 TEST(TableFileNameTest, OnlyPlainNamesPass) {
     const std::pair<const char*, bool> cases[] = {
-        {"FoxA.plist", true},  {"fox_a-2.plist", true}, {"FoxA", true},       {"", false},
-        {"../FoxA.plist", false}, {"a/b.plist", false},  {"a\\b.plist", false}, {"Fox..plist", false},
-        {"Fox.A.plist", false}, {".plist", false},      {"Fox.", false},       {"Fox A.plist", false},
+        {"FoxA.plist", true},     {"fox_a-2.plist", true}, {"FoxA", true},        {"", false},
+        {"../FoxA.plist", false}, {"a/b.plist", false},    {"a\\b.plist", false}, {"Fox..plist", false},
+        {"Fox.A.plist", false},   {".plist", false},       {"Fox.", false},       {"Fox A.plist", false},
     };
     for (const auto& [name, plain] : cases) EXPECT_EQ(TableFileName::isPlain(name), plain) << name;
 }

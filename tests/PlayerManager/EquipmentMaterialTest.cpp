@@ -9,7 +9,8 @@ protected:
         VariantList equipment;
         const int types[] = {0, 1, 2, 0, 1, 2};
         for (int id = 0; id < 6; ++id) {
-            equipment.push_back(row({{"EquipType", types[id]}, {"SellPrice", 100 + id},
+            equipment.push_back(row({{"EquipType", types[id]},
+                                     {"SellPrice", 100 + id},
                                      {"EquipAttribute", row({{"EquipLife", 10.5 * id}, {"EquipApProvide", id}})}}));
         }
         equipment[0].asMutableMap()["EquipMaterialID"] = 20;
@@ -20,7 +21,9 @@ protected:
                                row({{"SetEquipmentID", VariantList{1, 2}}, {"SetEffectID", VariantList{2, 3}}})});
         writeTable("EquipmentSetList.plist", VariantList{row({{"EquipAttribute", row({{"EquipArmor", 7.5}})}})});
         writeTable("MaterialList.plist",
-                   VariantList{row({{"MaxStackNum", 10}, {"Price", 7}, {"RareLevel", 2},
+                   VariantList{row({{"MaxStackNum", 10},
+                                    {"Price", 7},
+                                    {"RareLevel", 2},
                                     {"MaterialAttribute", row({{"MaterialLife", 3.5}})}}),
                                row({{"MaxStackNum", 5}, {"IsHeart", true}}), row({{"MaxStackNum", 0}}), row({})});
     }
@@ -35,7 +38,9 @@ protected:
         pm().addEquipmentByEquipID(3, 30);
     }
     int worn(int animalListID, int slot) {
-        return lookup(pm().getAnimalList()[static_cast<std::size_t>(animalListID)].asMap(), "AnimalEquip_" + std::to_string(slot)).asInt();
+        return lookup(pm().getAnimalList()[static_cast<std::size_t>(animalListID)].asMap(),
+                      "AnimalEquip_" + std::to_string(slot))
+            .asInt();
     }
 };
 
@@ -94,12 +99,13 @@ TEST_F(EquipmentMaterial, SetEffectsFollowTheCountOfWornPieces) {
         VariantList worn, effects;
     };
     const Case cases[] = {
-        {{3, 4, 5}, {0, 1}},   {{3, 4, -1}, {0, -1}}, {{-1, 5, 3}, {0, -1}},
-        {{3, -1, -1}, {-1, -1}}, {{3, 1, 2}, {2, -1}}, {{-1, -1, -1}, {-1, -1}},
+        {{3, 4, 5}, {0, 1}},     {{3, 4, -1}, {0, -1}}, {{-1, 5, 3}, {0, -1}},
+        {{3, -1, -1}, {-1, -1}}, {{3, 1, 2}, {2, -1}},  {{-1, -1, -1}, {-1, -1}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pm().computeEquipSetID(c.worn), c.effects);
-        EXPECT_EQ(pm().computeEquipSetIDByEquipID_0(c.worn[0].asInt(), c.worn[1].asInt(), c.worn[2].asInt()), c.effects);
+        EXPECT_EQ(pm().computeEquipSetIDByEquipID_0(c.worn[0].asInt(), c.worn[1].asInt(), c.worn[2].asInt()),
+                  c.effects);
     }
     EXPECT_EQ(pm().getEquipmentSetID(4), 0);
     EXPECT_EQ(pm().getEquipmentSetID(0), -1);
@@ -170,31 +176,46 @@ TEST_F(EquipmentMaterial, FusingNeedsTheWholeCountOfPieces) {
     EXPECT_TRUE(pm().isEquipFuseAvaliable());
 }
 
-
 // Every per-id getter reads its own column: one row holds a distinct value
 // in every column, so a getter reading a misspelt or neighbouring key fails.
 class ColumnGetters : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        const VariantMap equipAttribute{{"EquipLife", 1.5},        {"EquipLifeRate", 2.5},   {"EquipArmor", 3.5},
-                                        {"EquipArmorRate", 4.5},   {"EquipDamage", 5.5},     {"EquipDamageRate", 6.5},
-                                        {"EquipLifeRecover", 7.5}, {"EquipLifeRecoverRate", 8.5}, {"EquipApProvide", 9}};
-        writeTable("EquipmentList.plist",
-                   VariantList{row({}), row({{"EquipmentName", "Thornhelm"}, {"NameDesc", "Helm of thorns"},
-                                             {"RareLevel", 11}, {"EquipType", 2}, {"OrderID", 13}, {"AttackPoint", 14},
-                                             {"DefencePoint", 15}, {"SellPrice", 16}, {"EquipAttribute", equipAttribute}})});
+        const VariantMap equipAttribute{
+            {"EquipLife", 1.5},        {"EquipLifeRate", 2.5},        {"EquipArmor", 3.5},
+            {"EquipArmorRate", 4.5},   {"EquipDamage", 5.5},          {"EquipDamageRate", 6.5},
+            {"EquipLifeRecover", 7.5}, {"EquipLifeRecoverRate", 8.5}, {"EquipApProvide", 9}};
+        writeTable("EquipmentList.plist", VariantList{row({}), row({{"EquipmentName", "Thornhelm"},
+                                                                    {"NameDesc", "Helm of thorns"},
+                                                                    {"RareLevel", 11},
+                                                                    {"EquipType", 2},
+                                                                    {"OrderID", 13},
+                                                                    {"AttackPoint", 14},
+                                                                    {"DefencePoint", 15},
+                                                                    {"SellPrice", 16},
+                                                                    {"EquipAttribute", equipAttribute}})});
         writeTable("EquipmentSetList.plist", VariantList{row({}), row({{"EquipAttribute", equipAttribute}})});
         writeTable("MaterialList.plist",
-                   VariantList{row({}),
-                               row({{"Name", "Ember"}, {"RareLevel", 21}, {"MaxStackNum", 22}, {"IsHeart", true},
-                                    {"OrderID", 23}, {"Price", 24}, {"Desc", "d0"}, {"DescLine1", "d1"},
-                                    {"DescLine2", "d2"}, {"IsLuckDrawPaid", true}, {"IsSpecialEvent", true},
-                                    {"MaterialAttribute",
-                                     row({{"MaterialLife", 31.5}, {"MaterialLifeRate", 32.5}, {"MaterialArmor", 33.5},
-                                          {"MaterialArmorRate", 34.5}, {"MaterialDamage", 35.5},
-                                          {"MaterialDamageRate", 36.5}, {"MaterialLifeRecover", 37.5},
-                                          {"MaterialLifeRecoverRate", 38.5}})}})});
+                   VariantList{row({}), row({{"Name", "Ember"},
+                                             {"RareLevel", 21},
+                                             {"MaxStackNum", 22},
+                                             {"IsHeart", true},
+                                             {"OrderID", 23},
+                                             {"Price", 24},
+                                             {"Desc", "d0"},
+                                             {"DescLine1", "d1"},
+                                             {"DescLine2", "d2"},
+                                             {"IsLuckDrawPaid", true},
+                                             {"IsSpecialEvent", true},
+                                             {"MaterialAttribute", row({{"MaterialLife", 31.5},
+                                                                        {"MaterialLifeRate", 32.5},
+                                                                        {"MaterialArmor", 33.5},
+                                                                        {"MaterialArmorRate", 34.5},
+                                                                        {"MaterialDamage", 35.5},
+                                                                        {"MaterialDamageRate", 36.5},
+                                                                        {"MaterialLifeRecover", 37.5},
+                                                                        {"MaterialLifeRecoverRate", 38.5}})}})});
     }
 };
 
@@ -203,23 +224,32 @@ TEST_F(ColumnGetters, EquipmentAndSetGettersReadTheirOwnColumns) {
     EXPECT_EQ(p.getEquipmentNameByEquipID(1), "Thornhelm");
     EXPECT_EQ(p.getEquipmentNameDescByEquipID(1), "Helm of thorns");
     const std::pair<int, int> ints[] = {
-        {p.getEquipmentRareByEquipID(1), 11},   {p.getEquipmentTypeByEquipID(1), 2},
-        {p.getEquipmentOrderIDByEquipID(1), 13}, {p.getEquipmentAtkPointByEquipID(1), 14},
+        {p.getEquipmentRareByEquipID(1), 11},     {p.getEquipmentTypeByEquipID(1), 2},
+        {p.getEquipmentOrderIDByEquipID(1), 13},  {p.getEquipmentAtkPointByEquipID(1), 14},
         {p.getEquipmentDefPointByEquipID(1), 15}, {p.getEquipmentGoldByEquipID(1), 16},
         {p.getEquipmentAPProvideByEquipID(1), 9},
     };
     for (std::size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(ints[i].first, ints[i].second) << "int getter " << i;
     const std::pair<float, float> floats[] = {
-        {p.getEquipmentLifeByEquipID(1), 1.5f},          {p.getEquipmentLifeRateByEquipID(1), 2.5f},
-        {p.getEquipmentArmorByEquipID(1), 3.5f},         {p.getEquipmentArmorRateByEquipID(1), 4.5f},
-        {p.getEquipmentDamageByEquipID(1), 5.5f},        {p.getEquipmentDamageRateByEquipID(1), 6.5f},
-        {p.getEquipmentLifeRecoverByEquipID(1), 7.5f},   {p.getEquipmentLifeRecoverRateByEquipID(1), 8.5f},
-        {p.getEquipmentSetLifeByEquipSetID(1), 1.5f},    {p.getEquipmentSetLifeRateByEquipSetID(1), 2.5f},
-        {p.getEquipmentSetArmorByEquipSetID(1), 3.5f},   {p.getEquipmentSetArmorRateByEquipSetID(1), 4.5f},
-        {p.getEquipmentSetDamageByEquipSetID(1), 5.5f},  {p.getEquipmentSetDamageRateByEquipSetID(1), 6.5f},
-        {p.getEquipmentSetLifeRecoverByEquipSetID(1), 7.5f}, {p.getEquipmentSetLifeRecoverRateByEquipSetID(1), 8.5f},
+        {p.getEquipmentLifeByEquipID(1), 1.5f},
+        {p.getEquipmentLifeRateByEquipID(1), 2.5f},
+        {p.getEquipmentArmorByEquipID(1), 3.5f},
+        {p.getEquipmentArmorRateByEquipID(1), 4.5f},
+        {p.getEquipmentDamageByEquipID(1), 5.5f},
+        {p.getEquipmentDamageRateByEquipID(1), 6.5f},
+        {p.getEquipmentLifeRecoverByEquipID(1), 7.5f},
+        {p.getEquipmentLifeRecoverRateByEquipID(1), 8.5f},
+        {p.getEquipmentSetLifeByEquipSetID(1), 1.5f},
+        {p.getEquipmentSetLifeRateByEquipSetID(1), 2.5f},
+        {p.getEquipmentSetArmorByEquipSetID(1), 3.5f},
+        {p.getEquipmentSetArmorRateByEquipSetID(1), 4.5f},
+        {p.getEquipmentSetDamageByEquipSetID(1), 5.5f},
+        {p.getEquipmentSetDamageRateByEquipSetID(1), 6.5f},
+        {p.getEquipmentSetLifeRecoverByEquipSetID(1), 7.5f},
+        {p.getEquipmentSetLifeRecoverRateByEquipSetID(1), 8.5f},
     };
-    for (std::size_t i = 0; i < std::size(floats); ++i) EXPECT_FLOAT_EQ(floats[i].first, floats[i].second) << "float getter " << i;
+    for (std::size_t i = 0; i < std::size(floats); ++i)
+        EXPECT_FLOAT_EQ(floats[i].first, floats[i].second) << "float getter " << i;
     // A row without the columns reads 0 and "".
     EXPECT_EQ(p.getEquipmentNameByEquipID(0), "");
     EXPECT_EQ(p.getEquipmentGoldByEquipID(0), 0);
@@ -247,7 +277,8 @@ TEST_F(ColumnGetters, MaterialGettersReadTheirOwnColumns) {
         {p.getMaterialDamageByMaterialID(1), 35.5f},      {p.getMaterialDamageRateByMaterialID(1), 36.5f},
         {p.getMaterialLifeRecoverByMaterialID(1), 37.5f}, {p.getMaterialLifeRecoverRateByMaterialID(1), 38.5f},
     };
-    for (std::size_t i = 0; i < std::size(floats); ++i) EXPECT_FLOAT_EQ(floats[i].first, floats[i].second) << "float getter " << i;
+    for (std::size_t i = 0; i < std::size(floats); ++i)
+        EXPECT_FLOAT_EQ(floats[i].first, floats[i].second) << "float getter " << i;
     // The by-list-id forms go through the entry's material id.
     p.addMaterialByMatID(1, 3);
     EXPECT_EQ(p.getCountOfMaterialByListID(0), 3);

@@ -9,7 +9,8 @@ protected:
         VariantList levels;
         const int thresholds[] = {0, 100, 300, 600};
         for (int i = 0; i < 4; ++i) {
-            levels.push_back(row({{"PlayerExp", thresholds[i]}, {"PlayerMaxEnergy", 30 + i}, {"AnimalMaxLevel", 10 * i}}));
+            levels.push_back(
+                row({{"PlayerExp", thresholds[i]}, {"PlayerMaxEnergy", 30 + i}, {"AnimalMaxLevel", 10 * i}}));
         }
         writeTable("PlayerExpList.plist", levels);
         writeTable("VipList.plist", VariantList{row({{"VipExp", 0}, {"SkillPointsNum", 10}}),
@@ -23,7 +24,7 @@ TEST_F(LevelVip, PlayerLevelWalksTheThresholds) {
         int exp, level, inside, next, maxEnergy;
     };
     const Case cases[] = {
-        {0, 0, 0, 100, 30},  {99, 0, 99, 1, 30}, {100, 1, 0, 200, 31},   {250, 1, 150, 50, 31},
+        {0, 0, 0, 100, 30},   {99, 0, 99, 1, 30}, {100, 1, 0, 200, 31}, {250, 1, 150, 50, 31},
         {599, 2, 299, 1, 32}, {600, 3, 0, 0, 33}, {10000, 3, 0, 0, 33}, {-5, 0, -5, 5, 30},
     };
     for (const Case& c : cases) {
@@ -80,8 +81,8 @@ TEST_F(LevelVip, FeaturesOpenAboveTheirFixedLevels) {
         bool blackMarket, material, pvp, rift;
     };
     const Case cases[] = {
-        {8, false, false, false, false}, {9, true, false, false, false},  {12, true, false, false, false},
-        {13, true, true, false, false},  {18, true, true, false, false},  {19, true, true, true, false},
+        {8, false, false, false, false}, {9, true, false, false, false}, {12, true, false, false, false},
+        {13, true, true, false, false},  {18, true, true, false, false}, {19, true, true, true, false},
         {28, true, true, true, false},   {29, true, true, true, true},
     };
     int exp = 0;
@@ -110,15 +111,15 @@ TEST_F(LevelVip, StarsAreKeptPerMapAndStageKey) {
 TEST_F(LevelVip, EventDrawInfoStoresTheListsWhetherEnabledOrNot) {
     const VariantList today{1, 2};
     const VariantList week{3};
-    pm().setEventDrawInfo(VariantMap{{"enable", true}, {"jewel", 280}, {"pictureid", 4}, {"today_list", today},
-                                     {"week_list", week}});
+    pm().setEventDrawInfo(
+        VariantMap{{"enable", true}, {"jewel", 280}, {"pictureid", 4}, {"today_list", today}, {"week_list", week}});
     EXPECT_TRUE(pm().isEventDrawEnable());
     EXPECT_EQ(pm().getEventDrawCost(), 280);
     EXPECT_EQ(pm().getEventDrawPictureID(), 4);
     EXPECT_EQ(pm().getVipDrawTodayList(), VariantList{today});
 
-    pm().setEventDrawInfo(VariantMap{{"enable", false}, {"jewel", 280}, {"pictureid", 4}, {"today_list", week},
-                                     {"week_list", today}});
+    pm().setEventDrawInfo(
+        VariantMap{{"enable", false}, {"jewel", 280}, {"pictureid", 4}, {"today_list", week}, {"week_list", today}});
     EXPECT_FALSE(pm().isEventDrawEnable());
     EXPECT_EQ(pm().getEventDrawCost(), 0);
     EXPECT_EQ(pm().getEventDrawPictureID(), 0);

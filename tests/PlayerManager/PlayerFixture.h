@@ -60,8 +60,8 @@ protected:
 
     // A table as the data set ships it: enciphered.
     void writeTable(const std::string& name, const Variant& root) const {
-        ASSERT_TRUE(files().writeStringToFile(engine::DataCipher::encipher(engine::PlistWriter::toXml(root)),
-                                              _dir + name));
+        ASSERT_TRUE(
+            files().writeStringToFile(engine::DataCipher::encipher(engine::PlistWriter::toXml(root)), _dir + name));
     }
 
     PlayerManager& pm() {
@@ -76,8 +76,8 @@ protected:
     // rage skill, 4 slots, UniqueID.
     static VariantList desc(int animalID, int uniqueID, int exp = 0, int rare = 0, int star = 0,
                             std::vector<int> equip = {-1, -1, -1}, std::vector<int> slots = {0, 0, 0, 0}) {
-        return VariantList{animalID, exp,      rare,     star,     equip[0], equip[1], equip[2], 1,          0,
-                           0,        0,        0,        slots[0], slots[1], slots[2], slots[3], uniqueID};
+        return VariantList{animalID, exp, rare, star,     equip[0], equip[1], equip[2], 1,       0,
+                           0,        0,   0,    slots[0], slots[1], slots[2], slots[3], uniqueID};
     }
 
     RecordingScene scene;
@@ -89,7 +89,9 @@ private:
 };
 
 // Shorthands for table rows.
-inline VariantMap row(std::initializer_list<std::pair<const std::string, Variant>> values) { return VariantMap(values); }
+inline VariantMap row(std::initializer_list<std::pair<const std::string, Variant>> values) {
+    return VariantMap(values);
+}
 inline VariantMap band(int level, double add = 0.0, double rate = 1.0) {
     return VariantMap{{"level", level}, {"AddValue", add}, {"RateValue", rate}};
 }

@@ -16,9 +16,17 @@ protected:
     }
     // Totals that settle can change.
     std::vector<int> totals() {
-        return {pm().getPlayerGold(),     pm().getPlayerDiamond(), pm().getPlayerFeat(),     pm().getRaidCard(),
-                pm().getPlayerRiftCoin(), pm().getPlayerEnergy(),  pm().getPlayerExp(),      pm().rageFruitCount,
-                pm().getAnimalCount(),    pm().getEquipmentCount(), static_cast<int>(pm().getMaterialList().size())};
+        return {pm().getPlayerGold(),
+                pm().getPlayerDiamond(),
+                pm().getPlayerFeat(),
+                pm().getRaidCard(),
+                pm().getPlayerRiftCoin(),
+                pm().getPlayerEnergy(),
+                pm().getPlayerExp(),
+                pm().rageFruitCount,
+                pm().getAnimalCount(),
+                pm().getEquipmentCount(),
+                static_cast<int>(pm().getMaterialList().size())};
     }
 };
 

@@ -1,5 +1,4 @@
 #include "PlayerFixture.h"
-
 #include "PlayerManager/AchievementManager.h"
 #include "PlayerManager/DailyQuestManager.h"
 
@@ -38,7 +37,8 @@ TEST_F(SampleData, KindsNameExistingTablesAndMaterials) {
         ASSERT_EQ(kind.at("RareUnlockList").size(), 9u);
         for (const Variant& slots : kind.at("RareUnlockList").asList()) {
             ASSERT_EQ(slots.size(), 4u);
-            for (const Variant& slot : slots.asList()) EXPECT_TRUE(isRow(PlayerManager::kMaterialTable, slot.at("MaterialID")));
+            for (const Variant& slot : slots.asList())
+                EXPECT_TRUE(isRow(PlayerManager::kMaterialTable, slot.at("MaterialID")));
         }
         ASSERT_EQ(kind.at("StarUnlockList").size(), 4u);
         for (const Variant& cost : kind.at("StarUnlockList").asList())
@@ -60,7 +60,8 @@ TEST_F(SampleData, EquipmentSetsAndPiecesNameExistingRows) {
         }
     }
     for (const Variant& set : table(PlayerManager::kSetEquipTable)) {
-        for (const Variant& id : set.at("SetEquipmentID").asList()) EXPECT_TRUE(isRow(PlayerManager::kEquipmentTable, id));
+        for (const Variant& id : set.at("SetEquipmentID").asList())
+            EXPECT_TRUE(isRow(PlayerManager::kEquipmentTable, id));
         ASSERT_EQ(set.at("SetEffectID").size(), 2u);
         for (const Variant& id : set.at("SetEffectID").asList())
             EXPECT_TRUE(isRow(PlayerManager::kEquipmentSetEffectTable, id));

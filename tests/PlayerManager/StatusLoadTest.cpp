@@ -6,11 +6,12 @@ class StatusLoad : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        writeTable("PlayerExpList.plist", VariantList{row({{"PlayerExp", 0}}), row({{"PlayerExp", 100}}),
-                                                      row({{"PlayerExp", 300}})});
+        writeTable("PlayerExpList.plist",
+                   VariantList{row({{"PlayerExp", 0}}), row({{"PlayerExp", 100}}), row({{"PlayerExp", 300}})});
         writeTable("VipList.plist", VariantList{row({{"VipExp", 0}}), row({{"VipExp", 50}}), row({{"VipExp", 200}})});
         writeTable("GLOBAL_PARAMETER.plist", row({{"STAMINA_ADD_CYCLE", 360}, {"AUTO_BATTLE_UNLOCK_PLAYER_LEVEL", 8}}));
-        writeTable("GLOBAL_PARAMETER_B.plist", row({{"STAMINA_ADD_CYCLE", 120}, {"AUTO_BATTLE_UNLOCK_PLAYER_LEVEL", 8}}));
+        writeTable("GLOBAL_PARAMETER_B.plist",
+                   row({{"STAMINA_ADD_CYCLE", 120}, {"AUTO_BATTLE_UNLOCK_PLAYER_LEVEL", 8}}));
     }
 
     static VariantMap fullReply() {
@@ -250,8 +251,8 @@ TEST_F(StatusLoad, ALoadEmptiesTheFriendsAndLeavesWhatOtherMessagesFill) {
     pm().setupRandomFriendList(VariantList{VariantMap{{"userid", 5}}});
     pm().setupFacebookFriendList(VariantList{VariantMap{{"userid", 6}, {"serverid", 1}}});
     pm().setRiftMarketList(VariantList{3});
-    pm().setEventDrawInfo(VariantMap{{"enable", true}, {"jewel", 90}, {"pictureid", 2}, {"today_list", 1},
-                                     {"week_list", 2}});
+    pm().setEventDrawInfo(
+        VariantMap{{"enable", true}, {"jewel", 90}, {"pictureid", 2}, {"today_list", 1}, {"week_list", 2}});
     pm().setDuelTimes(4);
     pm().setDuelCupCount(120);
     pm().setSeasonID(7);
@@ -419,8 +420,8 @@ TEST_F(StatusLoad, TheChallengeScheduleIsHandedOnOnlyWhenPresent) {
 
 TEST_F(StatusLoad, ResetPlistFollowsAReloadOfTheTables) {
     EXPECT_EQ(pm().getPlayerLevelByExp(150), 1);
-    writeTable("PlayerExpList.plist", VariantList{row({{"PlayerExp", 0}}), row({{"PlayerExp", 100}}),
-                                                  row({{"PlayerExp", 120}})});
+    writeTable("PlayerExpList.plist",
+               VariantList{row({{"PlayerExp", 0}}), row({{"PlayerExp", 100}}), row({{"PlayerExp", 120}})});
     DataManager::getInstance()->resetDefaultConfigFiles();
     pm().resetPlist();
     EXPECT_EQ(pm().getPlayerLevelByExp(150), 2);

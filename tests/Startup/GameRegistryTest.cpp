@@ -24,9 +24,9 @@ TEST_F(StartupTest, TheInstalledGameRegistersOnlyListedClassesAndPrintsTheGap) {
     std::printf("\n");
 
     const std::set<std::string> listed(kGameClasses.begin(), kGameClasses.end());
-    const std::set<std::string> standard = {"Node",  "Layer",           "ColorLayer", "Sprite",
-                                            "ScrollView", "ImageMenuItem", "Menu",   "BitmapFontLabel",
-                                            "Label", "ParticleSystem",  "ClippingNode"};
+    const std::set<std::string> standard = {"Node",       "Layer",          "ColorLayer",  "Sprite",
+                                            "ScrollView", "ImageMenuItem",  "Menu",        "BitmapFontLabel",
+                                            "Label",      "ParticleSystem", "ClippingNode"};
     for (const std::string& name : library->classNames())
         EXPECT_TRUE(listed.count(name) || standard.count(name)) << "stray registration " << name;
     for (const char* name : {"IntroLayer", "FatalErrorLayer", "WareHouseScroll", "AnimalIconItem", "ServerBar",

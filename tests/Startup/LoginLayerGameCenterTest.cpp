@@ -19,8 +19,9 @@ constexpr int kCancelButton = 4;
 
 engine::VariantList accountsOn(std::initializer_list<int> ids) {
     engine::VariantList list;
-    for (int id : ids) list.push_back(engine::Variant(engine::VariantMap{{"server_id", engine::Variant(id)},
-                                                                        {"nickname", engine::Variant("Pip")}}));
+    for (int id : ids)
+        list.push_back(engine::Variant(
+            engine::VariantMap{{"server_id", engine::Variant(id)}, {"nickname", engine::Variant("Pip")}}));
     return list;
 }
 
@@ -33,8 +34,12 @@ protected:
         const std::string resources = std::string(GAME_SOURCE_DIR) + "/Resources/";
         files().setSearchPaths({dir(), std::string(GAME_SOURCE_DIR) + "/tests/Startup/fixtures/",
                                 resources + "BuilderExport/", resources + "Language/"});
-        const nlohmann::json entry = {{"server_id", "1"}, {"name1", "One"}, {"name2", "One"}, {"state", "1"},
-                                      {"recommend", "1"}, {"gs_nick", devserver::GameLogic::kGsNick},
+        const nlohmann::json entry = {{"server_id", "1"},
+                                      {"name1", "One"},
+                                      {"name2", "One"},
+                                      {"state", "1"},
+                                      {"recommend", "1"},
+                                      {"gs_nick", devserver::GameLogic::kGsNick},
                                       {"php_ip_port", game.serverListHost()},
                                       {"php_url_str", devserver::GameLogic::kGatePath}};
         server.put_file(devserver::GameLogic::kServerListPath, nlohmann::json{{"list", {entry}}}.dump());

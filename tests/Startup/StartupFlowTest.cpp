@@ -18,12 +18,22 @@ namespace {
 using json = nlohmann::json;
 
 enum : uint32_t {
-    kNoticeList = 1007, kCreateAccount = 2001, kLogin = 2002, kLoginBonus = 2007, kStatus = 2008,
-    kSdkLogin = 2020, kRelateFacebook = 2021, kFriendList = 3001, kMailList = 3006, kFacebookFriends = 3017,
-    kRiftTeam = 5016, kAchievements = 6000, kQuests = 8000,
+    kNoticeList = 1007,
+    kCreateAccount = 2001,
+    kLogin = 2002,
+    kLoginBonus = 2007,
+    kStatus = 2008,
+    kSdkLogin = 2020,
+    kRelateFacebook = 2021,
+    kFriendList = 3001,
+    kMailList = 3006,
+    kFacebookFriends = 3017,
+    kRiftTeam = 5016,
+    kAchievements = 6000,
+    kQuests = 8000,
 };
 
-const std::vector<uint32_t> kLoadChain = {kStatus, kRiftTeam, kMailList, kFriendList, kFacebookFriends,
+const std::vector<uint32_t> kLoadChain = {kStatus,       kRiftTeam,   kMailList,   kFriendList, kFacebookFriends,
                                           kAchievements, kNoticeList, kLoginBonus, kQuests};
 
 std::vector<uint32_t> join(std::vector<uint32_t> head, const std::vector<uint32_t>& tail) {
@@ -43,8 +53,8 @@ TEST_F(StartupTest, ReturningPlayerWalksTheStepsAndTheLoadChainInOrderAndLandsOn
     EXPECT_EQ(requestIds(), join({kSdkLogin}, kLoadChain));
     EXPECT_EQ(parsed(bodyOf(kSdkLogin)), (json{{"userid", "sdk-1001"}, {"token", "token-1001"}, {"time", ""}}));
     EXPECT_EQ(parsed(bodyOf(kStatus)), (json{{"language", 1}}));
-    for (uint32_t id : {kRiftTeam, kMailList, kFriendList, kFacebookFriends, kAchievements, kNoticeList, kLoginBonus,
-                        kQuests})
+    for (uint32_t id :
+         {kRiftTeam, kMailList, kFriendList, kFacebookFriends, kAchievements, kNoticeList, kLoginBonus, kQuests})
         EXPECT_EQ(parsed(bodyOf(id)), json(nullptr)) << id;
 
     EXPECT_TRUE(net->isNotifyTimerOn());
@@ -65,7 +75,8 @@ TEST_F(StartupTest, NewPlayerGoesThroughIntroductionAndNameEntryAndKeepsTheLangu
     account->setLanguage(2);
     account->saveData();
     enterGame();
-    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<IntroduceLayer*>(initScene()->getChildByTag(InitScene::kIntroTag)); }));
+    ASSERT_TRUE(
+        stepUntil([&] { return dynamic_cast<IntroduceLayer*>(initScene()->getChildByTag(InitScene::kIntroTag)); }));
     settle(30);
     EXPECT_EQ(requestIds(), (std::vector<uint32_t>{kSdkLogin})) << "nothing is sent before a name";
     EXPECT_EQ(account->getLanguage(), 2);
@@ -79,8 +90,11 @@ TEST_F(StartupTest, NewPlayerGoesThroughIntroductionAndNameEntryAndKeepsTheLangu
     ASSERT_TRUE(reachHub());
 
     EXPECT_EQ(requestIds(), join({kSdkLogin, kCreateAccount, kLogin}, kLoadChain));
-    EXPECT_EQ(parsed(bodyOf(kCreateAccount)), (json{{"nickname", "Pip"}, {"name", "sdk-1001"}, {"token", "token-1001"},
-                                                    {"platform", 7}, {"platform_desc", "android"}}));
+    EXPECT_EQ(parsed(bodyOf(kCreateAccount)), (json{{"nickname", "Pip"},
+                                                    {"name", "sdk-1001"},
+                                                    {"token", "token-1001"},
+                                                    {"platform", 7},
+                                                    {"platform_desc", "android"}}));
     EXPECT_EQ(parsed(bodyOf(kLogin)), (json{{"userid", 6001}, {"pwd", "dev-6001"}}));
     EXPECT_EQ(parsed(bodyOf(kStatus)), (json{{"language", 2}}));
     EXPECT_EQ(game.createdAccounts(), 1);
@@ -165,7 +179,8 @@ TEST_F(StartupTest, GateNoticesReplaceTheMachineAndConnectNothing) {
         if (maintain) maintain->okPress(nullptr);
         if (update) update->okPress(nullptr);
         ASSERT_TRUE(maintain || update);
-        ASSERT_TRUE(stepUntil([&] { return initScene() && initScene() != noticeScene && initScene()->getLoginLayer(); }));
+        ASSERT_TRUE(
+            stepUntil([&] { return initScene() && initScene() != noticeScene && initScene()->getLoginLayer(); }));
         EXPECT_EQ(initScene()->getInitNode(), nullptr);
     }
 }
@@ -301,22 +316,86 @@ TEST_F(StartupTest, LogInErrorRepliesRaiseTheirOverlayAndTheMachineWaitsUnderIt)
         std::vector<uint32_t> requests;
     };
     const Case cases[] = {
-        {"errno 0 still counts", "returning_player.json", false, kSdkLogin, {{"errno", 0}}, Shows::Fatal, "0", 26,
-         false, {kSdkLogin}},
-        {"full server at the SDK log-in", "returning_player.json", false, kSdkLogin, {{"errno", 106}},
-         Shows::ServerFull, "", 26, false, {kSdkLogin}},
-        {"account creation refused", "new_player.json", false, kCreateAccount, {{"errno", 305}}, Shows::Fatal, "305",
-         12, false, {kSdkLogin, kCreateAccount}},
-        {"full server at the log-in", "new_player.json", false, kLogin, {{"errno", 106}}, Shows::ServerFull, "", 14,
-         false, {kSdkLogin, kCreateAccount, kLogin}},
-        {"log-in refused", "new_player.json", false, kLogin, {{"errno", 303}}, Shows::Fatal, "303", 14, false,
+        {"errno 0 still counts",
+         "returning_player.json",
+         false,
+         kSdkLogin,
+         {{"errno", 0}},
+         Shows::Fatal,
+         "0",
+         26,
+         false,
+         {kSdkLogin}},
+        {"full server at the SDK log-in",
+         "returning_player.json",
+         false,
+         kSdkLogin,
+         {{"errno", 106}},
+         Shows::ServerFull,
+         "",
+         26,
+         false,
+         {kSdkLogin}},
+        {"account creation refused",
+         "new_player.json",
+         false,
+         kCreateAccount,
+         {{"errno", 305}},
+         Shows::Fatal,
+         "305",
+         12,
+         false,
+         {kSdkLogin, kCreateAccount}},
+        {"full server at the log-in",
+         "new_player.json",
+         false,
+         kLogin,
+         {{"errno", 106}},
+         Shows::ServerFull,
+         "",
+         14,
+         false,
          {kSdkLogin, kCreateAccount, kLogin}},
-        {"Facebook account of another player (312)", "returning_player.json", true, kRelateFacebook,
-         {{"errno", 312}}, Shows::FacebookAlert, "", 29, true, {kSdkLogin, kRelateFacebook}},
-        {"Facebook account bound twice (313)", "returning_player.json", true, 0, nullptr, Shows::FacebookAlert, "", 29,
-         true, {kSdkLogin, kRelateFacebook}},
-        {"other relation error", "returning_player.json", true, kRelateFacebook, {{"errno", 500}}, Shows::Fatal,
-         "500", 29, false, {kSdkLogin, kRelateFacebook}},
+        {"log-in refused",
+         "new_player.json",
+         false,
+         kLogin,
+         {{"errno", 303}},
+         Shows::Fatal,
+         "303",
+         14,
+         false,
+         {kSdkLogin, kCreateAccount, kLogin}},
+        {"Facebook account of another player (312)",
+         "returning_player.json",
+         true,
+         kRelateFacebook,
+         {{"errno", 312}},
+         Shows::FacebookAlert,
+         "",
+         29,
+         true,
+         {kSdkLogin, kRelateFacebook}},
+        {"Facebook account bound twice (313)",
+         "returning_player.json",
+         true,
+         0,
+         nullptr,
+         Shows::FacebookAlert,
+         "",
+         29,
+         true,
+         {kSdkLogin, kRelateFacebook}},
+        {"other relation error",
+         "returning_player.json",
+         true,
+         kRelateFacebook,
+         {{"errno", 500}},
+         Shows::Fatal,
+         "500",
+         29,
+         false,
+         {kSdkLogin, kRelateFacebook}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,9 +426,12 @@ TEST_F(StartupTest, LogInErrorRepliesRaiseTheirOverlayAndTheMachineWaitsUnderIt)
         auto shown = [&] {
             engine::Scene* scene = app.runningScene();
             switch (c.shows) {
-                case Shows::Fatal: return fatalDialog() != nullptr;
-                case Shows::ServerFull: return overlayOn<PlayerExceedLayer>(scene) != nullptr;
-                case Shows::FacebookAlert: return overlayOn<SystemFacebookAlertLayer>(scene) != nullptr;
+                case Shows::Fatal:
+                    return fatalDialog() != nullptr;
+                case Shows::ServerFull:
+                    return overlayOn<PlayerExceedLayer>(scene) != nullptr;
+                case Shows::FacebookAlert:
+                    return overlayOn<SystemFacebookAlertLayer>(scene) != nullptr;
             }
             return false;
         };

@@ -3,13 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/Widgets/WareHouseScroll.h"
 #include "Startup/EnterNameLayer.h"
 #include "Startup/GCAccountBar.h"
 #include "Startup/InitLoadingLayer.h"
 #include "Startup/NickNameFilter.h"
 #include "Startup/ServerBar.h"
 #include "Startup/ServerLayer.h"
-#include "Core/Widgets/WareHouseScroll.h"
 #include "Startup/StartupFixture.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/controls/EditBox.h"
@@ -23,9 +23,9 @@ TEST(VersionComparison, FirstTwoPartsAskForTheAppThirdForDataAndMissingPartsComp
         int expected;
     };
     const Case cases[] = {
-        {"1.4.6", "1.4.7", 2},   {"1.4.6", "1.5.0", 1},     {"1.4.6", "2.4.6", 1},   {"1.4.6", "1.4.06", 2},
-        {"1.4.6", "1.4.6", 0},   {"1.4.6.1", "1.4.6.9", 0}, {"1.4", "1.4.0", 2},     {"1", "1.0.0", 1},
-        {"", "1.4.6", 1},        {"1.4.", "1.4", 0},
+        {"1.4.6", "1.4.7", 2}, {"1.4.6", "1.5.0", 1},     {"1.4.6", "2.4.6", 1}, {"1.4.6", "1.4.06", 2},
+        {"1.4.6", "1.4.6", 0}, {"1.4.6.1", "1.4.6.9", 0}, {"1.4", "1.4.0", 2},   {"1", "1.0.0", 1},
+        {"", "1.4.6", 1},      {"1.4.", "1.4", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InitNode::compareVersions(c.local, c.remote), c.expected) << c.local << " vs " << c.remote;
@@ -40,16 +40,18 @@ TEST(NickNameRules, FilterKeepsListedCharactersAndTheReturnKeyNamesTheFirstBroke
     const Case cases[] = {
         {"Tom", "Tom", NickNameFilter::kAccepted},
         {"Tom Lee", "Tom Lee", NickNameFilter::kContainsSpace},
-        {"ab_cd", "ab*", NickNameFilter::kRejectedCharacter},       // the bytes after a bad ASCII byte go with it
+        {"ab_cd", "ab*", NickNameFilter::kRejectedCharacter},  // the bytes after a bad ASCII byte go with it
         {"abcdefghij", "abcdefghij", NickNameFilter::kAccepted},
         {"abcdefghijk", "abcdefghijk", NickNameFilter::kTooLong},
         {"阿爱安", "阿爱安", NickNameFilter::kAccepted},
-        {"阿爱安八", "阿爱安八", NickNameFilter::kTooLong},            // 12 bytes
-        {"ก", "ก", NickNameFilter::kAccepted},                         // three-byte Thai letter
-        {"Zoë", "Zoë", NickNameFilter::kAccepted},                     // a whole two-byte letter of the list
+        {"阿爱安八", "阿爱安八", NickNameFilter::kTooLong},                 // 12 bytes
+        {"ก", "ก", NickNameFilter::kAccepted},                              // three-byte Thai letter
+        {"Zoë", "Zoë", NickNameFilter::kAccepted},                          // a whole two-byte letter of the list
         {"x\xF0\x9F\x98\x80y", "x*y", NickNameFilter::kRejectedCharacter},  // a character not in the list
-        {"a\xFF" "b", "a*b", NickNameFilter::kRejectedCharacter},      // a byte that starts no character
-        {"ab\xE9", "ab*", NickNameFilter::kRejectedCharacter},         // a cut-off character
+        {"a\xFF"
+         "b",
+         "a*b", NickNameFilter::kRejectedCharacter},            // a byte that starts no character
+        {"ab\xE9", "ab*", NickNameFilter::kRejectedCharacter},  // a cut-off character
     };
     for (const Case& c : cases) {
         const std::string filtered = NickNameFilter::filter(c.typed);
@@ -59,7 +61,8 @@ TEST(NickNameRules, FilterKeepsListedCharactersAndTheReturnKeyNamesTheFirstBroke
 }
 
 TEST(NickNameRules, TheAllowedListHoldsTheCommonIdeographsAndTheFurtherCharacters) {
-    for (const char* character : {"一", "乙", "彬", "A", "m", "w", "0", "'", "、", "ß", "Я", "@", "ก", "็", "※", "\u2006", "➒"})
+    for (const char* character :
+         {"一", "乙", "彬", "A", "m", "w", "0", "'", "、", "ß", "Я", "@", "ก", "็", "※", "\u2006", "➒"})
         EXPECT_TRUE(NickNameFilter::isAllowed(character)) << character;
     for (const char* character : {"_", "\"", "$", "~", "\xF0\x9F\x98\x80"})
         EXPECT_FALSE(NickNameFilter::isAllowed(character)) << character;
@@ -118,7 +121,8 @@ TEST_F(StartupTest, NameEntryShowsOnlyTheHintOfTheFirstBrokenRuleAndSendsNothing
         entry->editBoxTextChanged(entry->getEditBox(), c.typed);
         EXPECT_EQ(widgets::getLabelText(entry->getChildByTag(EnterNameLayer::kNameLabelTag)), c.label);
         entry->editBoxReturn(entry->getEditBox());
-        for (int tag : {EnterNameLayer::kHintCharacterTag, EnterNameLayer::kHintSpaceTag, EnterNameLayer::kHintLengthTag})
+        for (int tag :
+             {EnterNameLayer::kHintCharacterTag, EnterNameLayer::kHintSpaceTag, EnterNameLayer::kHintLengthTag})
             EXPECT_EQ(entry->getChildByTag(tag)->isVisible(), tag == c.hint) << tag;
         EXPECT_TRUE(entry->getEditBox()->isEnabled()) << "a rejected name is never sent";
     }
@@ -146,8 +150,14 @@ TEST_F(StartupTest, LoadingStagesAreClampedAndTheVersionLabelShowsTheFixedText) 
 namespace {
 
 nlohmann::json entry(const char* id, const char* name, const char* recommend, const char* state = "1") {
-    return {{"server_id", id}, {"name1", name}, {"name2", name}, {"state", state}, {"recommend", recommend},
-            {"gs_nick", "sea"}, {"php_ip_port", "127.0.0.1:1"}, {"php_url_str", "/gate.json"}};
+    return {{"server_id", id},
+            {"name1", name},
+            {"name2", name},
+            {"state", state},
+            {"recommend", recommend},
+            {"gs_nick", "sea"},
+            {"php_ip_port", "127.0.0.1:1"},
+            {"php_url_str", "/gate.json"}};
 }
 
 }  // namespace
@@ -192,9 +202,9 @@ TEST_F(StartupTest, ServerListWithAnErrnoRaisesItsFatalDialogAndKeepsTheButtonsI
 }
 
 TEST_F(StartupTest, ServerListRowsSelectTheirServerAndTheScrollBarDrivesTheList) {
-    server.put_file(devserver::GameLogic::kServerListPath,
-                    nlohmann::json{{"list", {entry("1", "One", "0"), entry("2", "Two", "1"), entry("5", "Five", "0")}}}
-                        .dump());
+    server.put_file(
+        devserver::GameLogic::kServerListPath,
+        nlohmann::json{{"list", {entry("1", "One", "0"), entry("2", "Two", "1"), entry("5", "Five", "0")}}}.dump());
     account->setLastServerUID(5);
     account->saveData();
     LoginLayer* login = openTitle();
@@ -230,13 +240,14 @@ TEST_F(StartupTest, ServerListRowsSelectTheirServerAndTheScrollBarDrivesTheList)
         int rowTag;
         int selected;
     };
-    for (const Case& c : {Case{ServerLayer::kLastServerRowTag, 5}, Case{ServerLayer::kRecommendRowTag, 2}, Case{1, 1}}) {
+    for (const Case& c :
+         {Case{ServerLayer::kLastServerRowTag, 5}, Case{ServerLayer::kRecommendRowTag, 2}, Case{1, 1}}) {
         SCOPED_TRACE(c.rowTag);
         if (!initScene()->getChildByTag(InitScene::kServerListTag)) login->serverPress(nullptr);
         list = dynamic_cast<ServerLayer*>(initScene()->getChildByTag(InitScene::kServerListTag));
         ASSERT_NE(list, nullptr);
         auto* pressed = dynamic_cast<IconTouchItem*>(c.rowTag < 0 ? list->getChildByTag(c.rowTag)
-                                                                   : list->getHouseView()->getItemByTag(c.rowTag));
+                                                                  : list->getHouseView()->getItemByTag(c.rowTag));
         ASSERT_NE(pressed, nullptr);
         engine::SimpleAudioEngine::getInstance()->clearJournal();
         list->itemPressed(pressed);
@@ -266,10 +277,11 @@ std::vector<Row*> rowsOf(ServerLayer* list) {
 }  // namespace
 
 TEST_F(StartupTest, AccountsTabShowsOneRowPerAccountServerAndPicksOnlyServersOfTheList) {
-    server.put_file(devserver::GameLogic::kServerListPath,
-                    nlohmann::json{{"list", {entry("1", "One", "1", "1"), entry("2", "Two", "0", "2"),
-                                             entry("3", "Three", "0", "0")}}}
-                        .dump());
+    server.put_file(
+        devserver::GameLogic::kServerListPath,
+        nlohmann::json{
+            {"list", {entry("1", "One", "1", "1"), entry("2", "Two", "0", "2"), entry("3", "Three", "0", "0")}}}
+            .dump());
     net->setGameCenterAccount({accountEntry(2, "Pip"), accountEntry(3, "Rue"), accountEntry(9, "Ghost")});
     LoginLayer* login = openTitle();
     ASSERT_NE(login, nullptr);
@@ -296,8 +308,8 @@ TEST_F(StartupTest, AccountsTabShowsOneRowPerAccountServerAndPicksOnlyServersOfT
         bool iconB;
     };
     // Server 9 is not in the list: no name, and its state reads as 0.
-    for (const Row& r : {Row{2, "Pip", "Two", true, false}, Row{3, "Rue", "Three", false, false},
-                         Row{9, "Ghost", "", false, false}}) {
+    for (const Row& r :
+         {Row{2, "Pip", "Two", true, false}, Row{3, "Rue", "Three", false, false}, Row{9, "Ghost", "", false, false}}) {
         SCOPED_TRACE(r.serverId);
         auto* row = dynamic_cast<GCAccountBar*>(list->getHouseView()->getItemByTag(r.serverId));
         ASSERT_NE(row, nullptr);

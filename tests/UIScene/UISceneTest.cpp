@@ -88,9 +88,8 @@ protected:
         g_calls.clear();
         g_setups.clear();
         DataManager::getInstance()->setFrameSizeSource([] { return engine::Size(1136, 640); });
-        engine::FileUtils::getInstance().setSearchPaths(
-            {std::string(GAME_SOURCE_DIR) + "/tests/UIScene/fixtures/",
-             std::string(GAME_SOURCE_DIR) + "/Resources/BuilderExport/"});
+        engine::FileUtils::getInstance().setSearchPaths({std::string(GAME_SOURCE_DIR) + "/tests/UIScene/fixtures/",
+                                                         std::string(GAME_SOURCE_DIR) + "/Resources/BuilderExport/"});
         LayoutManager::getInstance()->getNodeLoaderLibrary()->registerNodeLoader("TestPage", TestPageLoader::loader());
         setGameStateHooks(&hooks);
         scenes = SceneManager::getInstance();
@@ -121,8 +120,10 @@ protected:
         return scene;
     }
     AlertDialog* openDialog(UIScene* scene, bool overDialog) {
-        if (overDialog) scene->showDialogPrepareNoDelete();
-        else scene->showDialogPrepare();
+        if (overDialog)
+            scene->showDialogPrepareNoDelete();
+        else
+            scene->showDialogPrepare();
         AlertDialog* dialog = AlertDialog::create();
         dialog->setupWithScene(scene);
         dialog->setFromDialog(overDialog);

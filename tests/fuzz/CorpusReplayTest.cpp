@@ -68,10 +68,14 @@ TEST_F(ServerFrameCorpus, EverySeedRunsThroughTheEntryPointAndEndsAsItsNameSays)
 
 TEST_F(ServerFrameCorpus, OnlySuccessfulLoginRepliesLogTheConnectionIn) {
     const std::map<std::string, bool> logins = {
-        {"ok-login-reply", true},           {"ok-login-reply-null", true},
-        {"ok-login-reply-errno-zero", false}, {"ok-thirdparty-bound", true},
-        {"ok-thirdparty-unbound", false},   {"ok-thirdparty-isbind-text", false},
-        {"ok-pushes-kept-and-dropped", false}, {"close-after-good-frame", false},
+        {"ok-login-reply", true},
+        {"ok-login-reply-null", true},
+        {"ok-login-reply-errno-zero", false},
+        {"ok-thirdparty-bound", true},
+        {"ok-thirdparty-unbound", false},
+        {"ok-thirdparty-isbind-text", false},
+        {"ok-pushes-kept-and-dropped", false},
+        {"close-after-good-frame", false},
         // The automatic re-login goes out numberless, so its reply does too.
         {"ok-relogin-reply", true},
     };

@@ -21,7 +21,7 @@ public:
     };
     struct Outcome {
         End end = End::Drained;
-        int frames = 0;         // frames decoded and handed over
+        int frames = 0;          // frames decoded and handed over
         std::size_t queued = 0;  // messages the game could take afterwards
         bool logged_in = false;  // the connection counts as logged in
     };

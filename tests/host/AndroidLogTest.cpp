@@ -1,6 +1,6 @@
-#include "host/AndroidLog.h"
-
 #include <gtest/gtest.h>
+
+#include "host/AndroidLog.h"
 
 namespace {
 

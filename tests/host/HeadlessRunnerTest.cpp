@@ -1,5 +1,3 @@
-#include "host/HeadlessRunner.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,10 +5,10 @@
 #include <memory>
 
 #include "engine/app/Application.h"
-#include "engine/controls/TextInput.h"
-#include "engine/controls/TextInputDelegate.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/controls/TextInput.h"
+#include "engine/controls/TextInputDelegate.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
@@ -20,6 +18,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "host/ApplicationFactory.h"
+#include "host/HeadlessRunner.h"
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
 #include "host/ProtectedStorage.h"
@@ -62,7 +61,8 @@ public:
         engine::Director* director = engine::Director::getInstance();
         _journal.frameSize = director->getOpenGLView()->getFrameSize();
         _journal.writablePath = engine::FileUtils::getInstance().getWritablePath();
-        _journal.hostAnswered = host::HostBridge::callStaticMethod(host::kEngineActivityClass, "stopNotify", "()V").has_value();
+        _journal.hostAnswered =
+            host::HostBridge::callStaticMethod(host::kEngineActivityClass, "stopNotify", "()V").has_value();
         if (!_launches) return false;
 
         engine::Scene* scene = engine::Scene::create();
@@ -78,7 +78,11 @@ public:
         director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard, scene);
         engine::TextInput::attach(&_keys);
         if (_stopAfter > 0)
-            scene->schedule([this](float) { if (++_frames >= _stopAfter) requestStop(); }, "stop");
+            scene->schedule(
+                [this](float) {
+                    if (++_frames >= _stopAfter) requestStop();
+                },
+                "stop");
         director->runWithScene(scene);
         return true;
     }
@@ -99,7 +103,9 @@ private:
             if (inside) _journal.events.push_back("down " + name);
             return inside;
         };
-        listener->onTouchEnded = [this, name](engine::Touch*, engine::Event*) { _journal.events.push_back("up " + name); };
+        listener->onTouchEnded = [this, name](engine::Touch*, engine::Event*) {
+            _journal.events.push_back("up " + name);
+        };
         engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
     }
 
@@ -200,24 +206,25 @@ TEST_F(HeadlessRunnerTest, AScriptTouchesNodesByNameAndTagPathPressesBackAndType
     useProbe();
     _options.frames = 100;
     host::HeadlessRunner runner(_options);
-    runner.setScript(host::RunnerScript::parse("frames 2\n"
-                                               "touch name okButton\n"
-                                               "touch tags 10/4\n"
-                                               "touch name nowhere\n"
-                                               "touch tags 10/9\n"
-                                               "back\n"
-                                               "type Lin Mei\n"
-                                               "delete\n"
-                                               "return\n"
-                                               "background\n"
-                                               "foreground\n"
-                                               "frames 5\n"
-                                               "stop\n"));
+    runner.setScript(
+        host::RunnerScript::parse("frames 2\n"
+                                  "touch name okButton\n"
+                                  "touch tags 10/4\n"
+                                  "touch name nowhere\n"
+                                  "touch tags 10/9\n"
+                                  "back\n"
+                                  "type Lin Mei\n"
+                                  "delete\n"
+                                  "return\n"
+                                  "background\n"
+                                  "foreground\n"
+                                  "frames 5\n"
+                                  "stop\n"));
 
     ASSERT_EQ(runner.run(), 0);
-    EXPECT_EQ(_journal.events, (std::vector<std::string>{"down okButton", "up okButton", "down cancelButton",
-                                                         "up cancelButton", "back", "type Lin Mei", "delete",
-                                                         "return"}));
+    EXPECT_EQ(_journal.events,
+              (std::vector<std::string>{"down okButton", "up okButton", "down cancelButton", "up cancelButton", "back",
+                                        "type Lin Mei", "delete", "return"}));
     EXPECT_EQ(_journal.backgrounds, 1);
     EXPECT_EQ(_journal.foregrounds, 1);
     EXPECT_EQ(_log.count("no such node"), 2u);
@@ -285,7 +292,8 @@ TEST(RunnerArguments, ParseIntoOptionsOrExplainWhatIsWrong) {
     host::RunnerOptions options;
     std::string error;
     bool help = false;
-    EXPECT_TRUE(host::parseRunnerArguments({"--writable", "/tmp/w", "--script", "s.txt", "--help"}, &options, &error, &help));
+    EXPECT_TRUE(
+        host::parseRunnerArguments({"--writable", "/tmp/w", "--script", "s.txt", "--help"}, &options, &error, &help));
     EXPECT_TRUE(help);
     EXPECT_EQ(options.writablePath, "/tmp/w");
     EXPECT_EQ(options.scriptPath, "s.txt");
@@ -300,11 +308,10 @@ TEST_F(HeadlessRunnerTest, MethodsScriptedBeforeTheRunReplaceTheDefaultsAndAnswe
     _options.frames = 2;
     host::HeadlessRunner runner(_options);
     int answered = 0;
-    runner.simulatedHost().registerStatic(host::kEngineActivityClass, "stopNotify", "()V",
-                                          [&](const host::HostCall&) {
-                                              ++answered;
-                                              return host::HostValue();
-                                          });
+    runner.simulatedHost().registerStatic(host::kEngineActivityClass, "stopNotify", "()V", [&](const host::HostCall&) {
+        ++answered;
+        return host::HostValue();
+    });
     ASSERT_EQ(runner.run(), 0);
     EXPECT_EQ(answered, 1);
     EXPECT_TRUE(_journal.hostAnswered);

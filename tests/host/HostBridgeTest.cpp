@@ -1,8 +1,7 @@
-#include "host/HostBridge.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "host/HostBridge.h"
 #include "host/HostClasses.h"
 #include "host/SimulatedHost.h"
 
@@ -39,15 +38,18 @@ TEST_F(HostBridgeTest, PresentStaticMethodIsCalledWithItsArgumentsRecorded) {
 }
 
 TEST_F(HostBridgeTest, ScriptedBehaviourSeesTheArgumentsAndItsResultComesBack) {
-    _host.registerStatic(host::kFacebookConnectPluginClass, "getUserInfo", "(I)Ljava/lang/String;",
-                         [](const host::HostCall& call) { return HostValue(call.args[0].asInt() == 0 ? "u-17" : "Ann"); });
+    _host.registerStatic(
+        host::kFacebookConnectPluginClass, "getUserInfo", "(I)Ljava/lang/String;",
+        [](const host::HostCall& call) { return HostValue(call.args[0].asInt() == 0 ? "u-17" : "Ann"); });
 
-    EXPECT_EQ(HostBridge::callStaticMethod(host::kFacebookConnectPluginClass, "getUserInfo", "(I)Ljava/lang/String;", {0})
-                  ->asText(),
-              "u-17");
-    EXPECT_EQ(HostBridge::callStaticMethod(host::kFacebookConnectPluginClass, "getUserInfo", "(I)Ljava/lang/String;", {1})
-                  ->asText(),
-              "Ann");
+    EXPECT_EQ(
+        HostBridge::callStaticMethod(host::kFacebookConnectPluginClass, "getUserInfo", "(I)Ljava/lang/String;", {0})
+            ->asText(),
+        "u-17");
+    EXPECT_EQ(
+        HostBridge::callStaticMethod(host::kFacebookConnectPluginClass, "getUserInfo", "(I)Ljava/lang/String;", {1})
+            ->asText(),
+        "Ann");
 }
 
 TEST_F(HostBridgeTest, MissingMethodAnswersMissingAndNothingIsCalled) {
@@ -59,10 +61,10 @@ TEST_F(HostBridgeTest, MissingMethodAnswersMissingAndNothingIsCalled) {
         const char* signature;
         bool isStatic;
     } cases[] = {
-        {host::kMainActivityClass, "rateUS", "()V", true},                   // name is case-sensitive
-        {host::kMainActivityClass, "rateUs", "()Z", true},                   // signature must match exactly
-        {host::kEngineActivityClass, "rateUs", "()V", true},                 // another class
-        {host::kMainActivityClass, "rateUs", "()V", false},                  // registered as static only
+        {host::kMainActivityClass, "rateUS", "()V", true},    // name is case-sensitive
+        {host::kMainActivityClass, "rateUs", "()Z", true},    // signature must match exactly
+        {host::kEngineActivityClass, "rateUs", "()V", true},  // another class
+        {host::kMainActivityClass, "rateUs", "()V", false},   // registered as static only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.method) + c.signature);
@@ -119,11 +121,11 @@ TEST_F(HostBridgeTest, ArgumentsThatDoNotFitTheSignatureSkipTheCallWithoutLoggin
     ASSERT_TRUE(HostBridge::getStaticMethodInfo(info, host::kMainActivityClass, "pay", payment));
 
     const HostArgs bad[] = {
-        {"secret-1", "secret-2"},                    // too few
-        {"secret-1", "secret-2", 3, 4},              // too many
-        {"secret-1", 7, 3},                          // int for a text
-        {"secret-1", "secret-2", 3.5f},              // float for an int
-        {"secret-1", "secret-2", HostValue::null()}, // null only stands in for objects
+        {"secret-1", "secret-2"},                     // too few
+        {"secret-1", "secret-2", 3, 4},               // too many
+        {"secret-1", 7, 3},                           // int for a text
+        {"secret-1", "secret-2", 3.5f},               // float for an int
+        {"secret-1", "secret-2", HostValue::null()},  // null only stands in for objects
     };
     engine::LogCapture log;
     for (const HostArgs& args : bad) EXPECT_TRUE(HostBridge::callStatic(info, args).isVoid());
@@ -140,7 +142,8 @@ TEST_F(HostBridgeTest, NullStandsInForAnAbsentTextOrList) {
     ASSERT_TRUE(HostBridge::callStaticMethod(host::kFacebookConnectPluginClass, "login", "(ILjava/lang/String;)V",
                                              {0, HostValue::null()}));
     host::MethodInfo info;
-    ASSERT_TRUE(HostBridge::getMethodInfo(info, host::kBillingActivityClass, "requestInitProduct", "([Ljava/lang/String;)Z"));
+    ASSERT_TRUE(
+        HostBridge::getMethodInfo(info, host::kBillingActivityClass, "requestInitProduct", "([Ljava/lang/String;)Z"));
     HostBridge::callOn(info, _host.newObject(host::kBillingActivityClass), {HostValue::null()});
 
     EXPECT_EQ(_host.callsTo("login").at(0).args.at(1), HostValue::null());
@@ -204,7 +207,9 @@ TEST(MethodSignature, ParsesTheKindsTheGameExchanges) {
     } cases[] = {
         {"()V", {}, Kind::Void},
         {"()Ljava/lang/Object;", {}, Kind::Object},
-        {"(Ljava/lang/String;Ljava/lang/String;III)V", {Kind::Text, Kind::Text, Kind::Int, Kind::Int, Kind::Int}, Kind::Void},
+        {"(Ljava/lang/String;Ljava/lang/String;III)V",
+         {Kind::Text, Kind::Text, Kind::Int, Kind::Int, Kind::Int},
+         Kind::Void},
         {"([Ljava/lang/String;)Z", {Kind::TextList}, Kind::Bool},
         {"(ILjava/lang/String;)V", {Kind::Int, Kind::Text}, Kind::Void},
         {"(Ljava/lang/String;F)V", {Kind::Text, Kind::Float}, Kind::Void},
@@ -220,8 +225,19 @@ TEST(MethodSignature, ParsesTheKindsTheGameExchanges) {
 }
 
 TEST(MethodSignature, RefusesMalformedOrUnsupportedTexts) {
-    const char* bad[] = {"", "V", "()", "(V)V", "(I", "()VV", "(Ljava/lang/String)V", "(L;)V", "(J)V",
-                         "()D", "([I)V", "([Ljava/lang/Object;)V", "(I)Ljava/lang/String"};
+    const char* bad[] = {"",
+                         "V",
+                         "()",
+                         "(V)V",
+                         "(I",
+                         "()VV",
+                         "(Ljava/lang/String)V",
+                         "(L;)V",
+                         "(J)V",
+                         "()D",
+                         "([I)V",
+                         "([Ljava/lang/Object;)V",
+                         "(I)Ljava/lang/String"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         host::MethodSignature signature;

@@ -1,8 +1,7 @@
-#include "host/RunnerScript.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "host/RunnerScript.h"
 
 namespace {
 
@@ -47,9 +46,9 @@ TEST(RunnerScript, ReadsEveryCommandWithItsLineNumber) {
 }
 
 TEST(RunnerScript, SkipsLinesItCannotReadAndSaysWhich) {
-    const char* bad[] = {"frames", "frames -1", "frames 3x", "frames 99999999999", "touch", "touch name",
-                         "touch tags 1//2", "touch tags 1/", "touch tags a", "touch id 3", "back now",
-                         "type", "jump"};
+    const char* bad[] = {
+        "frames",        "frames -1",    "frames 3x",  "frames 99999999999", "touch", "touch name", "touch tags 1//2",
+        "touch tags 1/", "touch tags a", "touch id 3", "back now",           "type",  "jump"};
     std::string text;
     for (const char* line : bad) text += std::string(line) + "\n";
     text += "stop\n";

@@ -1,14 +1,12 @@
-#include "host/SimulatedHost.h"
-
-#include "host/HostBridge.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "engine/testkit/HeadlessDirector.h"
+#include "host/HostBridge.h"
 #include "host/HostClasses.h"
 #include "host/NativeRegistry.h"
+#include "host/SimulatedHost.h"
 
 namespace {
 
@@ -33,8 +31,7 @@ TEST_F(NativeCalls, ANativePostedFromTheHostThreadRunsOnTheMainThreadAtTheNextFr
     int results = 0;
     std::thread hostThread([&] {
         EXPECT_TRUE(_host.postNative(host::kMainActivityClass, "setUserInfo",
-                                     {"token", "user-7", 1, HostValue::null(), "Ann"},
-                                     [&](const HostValue& result) {
+                                     {"token", "user-7", 1, HostValue::null(), "Ann"}, [&](const HostValue& result) {
                                          EXPECT_TRUE(result.isVoid());
                                          ++results;
                                      }));
@@ -61,7 +58,8 @@ TEST_F(NativeCalls, ANativeResultReachesTheHostCallback) {
 
 TEST_F(NativeCalls, AnUnregisteredNativeIsRefusedAtPostingAndARemovedOneAtItsTurn) {
     EXPECT_FALSE(_host.postNative(host::kMainActivityClass, "userLogout"));
-    EXPECT_TRUE(_app.log().contains("native " + std::string(host::kMainActivityClass) + ".userLogout is not registered"));
+    EXPECT_TRUE(
+        _app.log().contains("native " + std::string(host::kMainActivityClass) + ".userLogout is not registered"));
 
     int calls = 0;
     host::NativeRegistry::instance().registerNative(host::kMainActivityClass, "restartGame", [&](const HostArgs&) {

@@ -1,15 +1,14 @@
 #include "tools/devserver/DevServer.h"
 
 #include <array>
+#include <boost/asio.hpp>
 #include <chrono>
-#include <future>
 #include <deque>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <set>
 #include <sstream>
-
-#include <boost/asio.hpp>
 
 #include "tools/devserver/DevFrame.h"
 
@@ -51,7 +50,7 @@ struct DevServer::Impl {
     std::map<std::string, std::size_t> http_counts;
     std::string root;
     bool silent = false;
-    std::set<std::shared_ptr<Session>> sessions;  // server thread only
+    std::set<std::shared_ptr<Session>> sessions;                          // server thread only
     std::vector<std::pair<std::weak_ptr<Session>, std::string>> stalled;  // server thread only
     std::atomic<int> accepted{0};
     std::atomic<int> open{0};
@@ -122,8 +121,10 @@ private:
         asio::async_write(_socket, asio::buffer(*front), [self, front](boost::system::error_code ec, std::size_t) {
             if (ec) return self->close();
             self->_outbox.pop_front();
-            if (!self->_outbox.empty()) self->write_front();
-            else if (self->_close_after_flush) self->close();
+            if (!self->_outbox.empty())
+                self->write_front();
+            else if (self->_close_after_flush)
+                self->close();
         });
     }
     void read_header() {
@@ -234,24 +235,23 @@ std::pair<std::string, int> DevServer::Impl::lookup_file(const std::string& path
 
 void DevServer::Impl::serve_http(std::shared_ptr<tcp::socket> socket) {
     auto request = std::make_shared<asio::streambuf>(16 * 1024);
-    asio::async_read_until(*socket, *request, "\r\n\r\n",
-                           [this, socket, request](boost::system::error_code ec, std::size_t) {
-                               if (ec) return;
-                               std::istream in(request.get());
-                               std::string method, target;
-                               in >> method >> target;
-                               auto [content, status] = lookup_file(target.substr(0, target.find('?')));
-                               std::ostringstream head;
-                               head << "HTTP/1.1 " << status << (status == 200 ? " OK" : " Error")
-                                    << "\r\nContent-Length: " << content.size()
-                                    << "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
-                               auto reply = std::make_shared<std::string>(head.str() + content);
-                               asio::async_write(*socket, asio::buffer(*reply),
-                                                 [socket, reply](boost::system::error_code, std::size_t) {
-                                                     boost::system::error_code ignored;
-                                                     socket->shutdown(tcp::socket::shutdown_both, ignored);
-                                                 });
-                           });
+    asio::async_read_until(
+        *socket, *request, "\r\n\r\n", [this, socket, request](boost::system::error_code ec, std::size_t) {
+            if (ec) return;
+            std::istream in(request.get());
+            std::string method, target;
+            in >> method >> target;
+            auto [content, status] = lookup_file(target.substr(0, target.find('?')));
+            std::ostringstream head;
+            head << "HTTP/1.1 " << status << (status == 200 ? " OK" : " Error")
+                 << "\r\nContent-Length: " << content.size()
+                 << "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
+            auto reply = std::make_shared<std::string>(head.str() + content);
+            asio::async_write(*socket, asio::buffer(*reply), [socket, reply](boost::system::error_code, std::size_t) {
+                boost::system::error_code ignored;
+                socket->shutdown(tcp::socket::shutdown_both, ignored);
+            });
+        });
 }
 
 DevServer::DevServer() : _impl(std::make_unique<Impl>(*this)) {}

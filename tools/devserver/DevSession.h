@@ -3,9 +3,8 @@
 // server's thread; the session is valid for the duration of the call.
 
 #include <cstdint>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace devserver {
 

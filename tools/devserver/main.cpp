@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     uint16_t tcpPort = 0, httpPort = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
-        if (flag == "--root") server.set_http_root(argv[i + 1]);
+        if (flag == "--root")
+            server.set_http_root(argv[i + 1]);
         else if (flag == "--fixture") {
             if (!server.load_player_fixture(argv[i + 1]) || !game.loadFixture(argv[i + 1])) {
                 std::fprintf(stderr, "devserver: cannot read fixture %s\n", argv[i + 1]);
@@ -44,9 +45,12 @@ int main(int argc, char** argv) {
         } else if (flag == "--archive" && !game.loadArchive(argv[i + 1])) {
             std::fprintf(stderr, "devserver: cannot read archive %s\n", argv[i + 1]);
             return 2;
-        } else if (flag == "--gate") gate = argv[i + 1];
-        else if (flag == "--data-version") dataVersion = argv[i + 1];
-        else if (flag == "--client-version") game.setClientVersion(argv[i + 1]);
+        } else if (flag == "--gate")
+            gate = argv[i + 1];
+        else if (flag == "--data-version")
+            dataVersion = argv[i + 1];
+        else if (flag == "--client-version")
+            game.setClientVersion(argv[i + 1]);
         else if (flag == "--tcp-port" || flag == "--http-port") {
             uint16_t& port = flag == "--tcp-port" ? tcpPort : httpPort;
             if (!parsePort(argv[i + 1], port)) {
@@ -66,9 +70,12 @@ int main(int argc, char** argv) {
     }
     if (withGame) {
         game.install();
-        if (gate == "maintenance") game.setGateMode(devserver::GateMode::Maintenance);
-        else if (gate == "update") game.setGateMode(devserver::GateMode::AppUpdate);
-        else if (gate == "data") game.setGateMode(devserver::GateMode::DataUpdate, dataVersion);
+        if (gate == "maintenance")
+            game.setGateMode(devserver::GateMode::Maintenance);
+        else if (gate == "update")
+            game.setGateMode(devserver::GateMode::AppUpdate);
+        else if (gate == "data")
+            game.setGateMode(devserver::GateMode::DataUpdate, dataVersion);
     }
     std::printf("devserver tcp=%u http=%u\n", server.tcp_port(), server.http_port());
     std::fflush(stdout);

@@ -64,13 +64,17 @@ void AlertDialog::resumeDialog() {
 void AlertDialog::okPress(engine::Ref*) {
     SoundController::getInstance()->playUIButtonOKSound();
     if (!_dialogScene) return;
-    if (_fromDialog) _dialogScene->returnFromDialogToDialog();
-    else _dialogScene->returnFromDialog();
+    if (_fromDialog)
+        _dialogScene->returnFromDialogToDialog();
+    else
+        _dialogScene->returnFromDialog();
 }
 
 void AlertDialog::cancelPress(engine::Ref*) {
     SoundController::getInstance()->playUIButtonCancelSound();
     if (!_dialogScene) return;
-    if (_fromDialog) _dialogScene->returnFromDialogToDialog();
-    else _dialogScene->returnFromDialog();
+    if (_fromDialog)
+        _dialogScene->returnFromDialogToDialog();
+    else
+        _dialogScene->returnFromDialog();
 }

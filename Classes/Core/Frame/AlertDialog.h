@@ -17,7 +17,7 @@ namespace engine {
 class EventListenerTouchOneByOne;
 class Event;
 class Touch;
-}
+}  // namespace engine
 
 class AlertDialog : public UILayer, public engine::LayoutSelectorResolver {
 public:

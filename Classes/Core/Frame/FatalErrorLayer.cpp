@@ -67,8 +67,7 @@ const char* FatalErrorLayer::timelineFor(FatalDialogState state, int number) {
 }
 
 void FatalErrorLayer::setupWithFatal(FatalDialogState state, int number) {
-    engine::logPrint(engine::LogPriority::Debug, "game", "Fatal type:%d errNumber:%d", static_cast<int>(state),
-                     number);
+    engine::logPrint(engine::LogPriority::Debug, "game", "Fatal type:%d errNumber:%d", static_cast<int>(state), number);
     if (state != FATAL_DIALOG_CONNECTION_LOST) NetManager::getInstance()->resetNetManager();
     const std::string timeline = timelineFor(state, number);
     if (timeline.empty()) return;

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "Core/AccountManager.h"
-#include "Core/Frame/ProtectedCredentialStore.h"
 #include "Core/DataManager.h"
 #include "Core/Frame/LocalNotification.h"
+#include "Core/Frame/ProtectedCredentialStore.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/Frame/ShopManager.h"
 #include "Core/LocalizationManager.h"

@@ -15,7 +15,7 @@ namespace engine {
 class Node;
 class NodeLoaderLibrary;
 class Ref;
-}
+}  // namespace engine
 
 class LayoutManager : public Singleton<LayoutManager> {
 public:

@@ -1,7 +1,6 @@
 #include "Core/Frame/PlayerExceedLayer.h"
 
 #include "Core/Frame/SceneManager.h"
-
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
 

@@ -192,11 +192,15 @@ void SceneManager::UiScene(HubScene* scene, int resultType) {
                 } else if (backMaterial >= 0) {
                     scene->showMaterialDetailDialogWithMaterialID(backMaterial, false);
                 } else if (stageType == kStageNormal) {
-                    if (backStage < 0) scene->showBattleLayer(world);
-                    else scene->showAdvStageLayer(backStage);
+                    if (backStage < 0)
+                        scene->showBattleLayer(world);
+                    else
+                        scene->showAdvStageLayer(backStage);
                 } else {
-                    if (backStage < 0) scene->showEliteBattleLayer(world - kEliteWorldOffset);
-                    else scene->showEliteStageLayer(backStage);
+                    if (backStage < 0)
+                        scene->showEliteBattleLayer(world - kEliteWorldOffset);
+                    else
+                        scene->showEliteStageLayer(backStage);
                 }
             } else if (stageType == kStageMaterial) {
                 scene->showBattleBaseLayer();

@@ -2,10 +2,10 @@
 
 #include "Core/Frame/SceneManager.h"
 #include "engine/base/Log.h"
-#include "engine/ui/BitmapFontLabel.h"
-#include "engine/ui/SystemFontLabel.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
+#include "engine/ui/BitmapFontLabel.h"
+#include "engine/ui/SystemFontLabel.h"
 
 namespace {
 
@@ -19,7 +19,9 @@ void swallowTouches(engine::Node* node) {
 
 }  // namespace
 
-SystemFacebookAlertLayer* SystemFacebookAlertLayer::create() { return engine::createAndInit<SystemFacebookAlertLayer>(); }
+SystemFacebookAlertLayer* SystemFacebookAlertLayer::create() {
+    return engine::createAndInit<SystemFacebookAlertLayer>();
+}
 
 bool SystemFacebookAlertLayer::init() { return initWithColor(engine::Color4B(0, 0, 0, 200)); }
 
@@ -42,6 +44,10 @@ engine::MenuHandler SystemFacebookAlertLayer::onResolveMenuItemSelector(engine::
     return {};
 }
 
-engine::CallFuncHandler SystemFacebookAlertLayer::onResolveCallFuncSelector(engine::Ref*, const std::string&) { return {}; }
+engine::CallFuncHandler SystemFacebookAlertLayer::onResolveCallFuncSelector(engine::Ref*, const std::string&) {
+    return {};
+}
 
-engine::ControlHandler SystemFacebookAlertLayer::onResolveControlSelector(engine::Ref*, const std::string&) { return {}; }
+engine::ControlHandler SystemFacebookAlertLayer::onResolveControlSelector(engine::Ref*, const std::string&) {
+    return {};
+}

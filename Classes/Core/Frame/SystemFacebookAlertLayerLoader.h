@@ -11,5 +11,7 @@ public:
         made->autorelease();
         return made;
     }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return SystemFacebookAlertLayer::create(); }
+    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override {
+        return SystemFacebookAlertLayer::create();
+    }
 };

@@ -32,8 +32,8 @@ void AnimalCard::setupWithAnimalDesc(const engine::VariantList& desc) {
 }
 
 void AnimalCard::setupFrame() {
-    widgets::showFrame(this, engine::formatText("Animal_card_frame_%d.png",
-                                                PlayerManager::getAnimalColorRareByRare(getRare())));
+    widgets::showFrame(
+        this, engine::formatText("Animal_card_frame_%d.png", PlayerManager::getAnimalColorRareByRare(getRare())));
     for (int k = 0; k < kStarSlots; ++k) {
         const char* pattern = k <= getStar() ? "Animal_card_star_normal_%d.png" : "Animal_card_star_grey_%d.png";
         widgets::showFrame(getChildByTag(kFirstStarTag + k), engine::formatText(pattern, k));

@@ -53,10 +53,14 @@ bool AnimalIconItem::onAssignCustomProperty(engine::Ref* target, const std::stri
 
 std::string AnimalIconItem::typeFrameName(int type) {
     switch (type) {
-        case ANIMAL_TYPE_MELEE: return "Animal_type_melee.png";
-        case ANIMAL_TYPE_RANGE: return "Animal_type_range.png";
-        case ANIMAL_TYPE_MAGIC: return "Animal_type_magic.png";
-        default: return std::string();
+        case ANIMAL_TYPE_MELEE:
+            return "Animal_type_melee.png";
+        case ANIMAL_TYPE_RANGE:
+            return "Animal_type_range.png";
+        case ANIMAL_TYPE_MAGIC:
+            return "Animal_type_magic.png";
+        default:
+            return std::string();
     }
 }
 
@@ -134,8 +138,8 @@ void AnimalIconItem::setupWithFriendProp(const engine::VariantMap& friendProp) {
         if (engine::Node* star = getChildByTag(kStarTag)) star->setVisible(false);
         return;
     }
-    const engine::Variant& pet = friendProp.count("petdesc") ? engine::lookup(friendProp, "petdesc")
-                                                               : engine::lookup(friendProp, "petpartdesc");
+    const engine::Variant& pet =
+        friendProp.count("petdesc") ? engine::lookup(friendProp, "petdesc") : engine::lookup(friendProp, "petpartdesc");
     setupWithAnimalDesc(pet.asList());
 }
 
@@ -151,14 +155,21 @@ void AnimalIconItem::setupWithAnimalID(int animalID, int rare, int star) {
 
 std::string AnimalIconItem::sortLabelText(int sortType, int level, int attack, int hp, int defend, int recover) {
     switch (sortType) {
-        case SORT_TYPE_RARE: return engine::formatText("LV %d", level + 1);
-        case SORT_TYPE_ATTACK: return engine::formatText("%d", attack);
-        case SORT_TYPE_HP: return engine::formatText("%d", hp);
-        case SORT_TYPE_DEFEND: return engine::formatText("%d", defend);
+        case SORT_TYPE_RARE:
+            return engine::formatText("LV %d", level + 1);
+        case SORT_TYPE_ATTACK:
+            return engine::formatText("%d", attack);
+        case SORT_TYPE_HP:
+            return engine::formatText("%d", hp);
+        case SORT_TYPE_DEFEND:
+            return engine::formatText("%d", defend);
         case SORT_TYPE_LEVEL:
-        case SORT_TYPE_DEFAULT: return engine::formatText("LV%d", level + 1);
-        case SORT_TYPE_RECOVER: return engine::formatText("%d", recover);
-        default: return std::string();
+        case SORT_TYPE_DEFAULT:
+            return engine::formatText("LV%d", level + 1);
+        case SORT_TYPE_RECOVER:
+            return engine::formatText("%d", recover);
+        default:
+            return std::string();
     }
 }
 
@@ -170,11 +181,21 @@ void AnimalIconItem::setSortType(int sortType) {
     label->setVisible(true);
     engine::Color3B color;
     switch (sortType) {
-        case SORT_TYPE_ATTACK: color = colorOf(getAttackR(), getAttackG(), getAttackB()); break;
-        case SORT_TYPE_HP: color = colorOf(getHP_R(), getHP_G(), getHP_B()); break;
-        case SORT_TYPE_DEFEND: color = colorOf(getDefendR(), getDefendG(), getDefendB()); break;
-        case SORT_TYPE_RECOVER: color = colorOf(getRecoverR(), getRecoverG(), getRecoverB()); break;
-        default: color = colorOf(getLevelR(), getLevelG(), getLevelB()); break;
+        case SORT_TYPE_ATTACK:
+            color = colorOf(getAttackR(), getAttackG(), getAttackB());
+            break;
+        case SORT_TYPE_HP:
+            color = colorOf(getHP_R(), getHP_G(), getHP_B());
+            break;
+        case SORT_TYPE_DEFEND:
+            color = colorOf(getDefendR(), getDefendG(), getDefendB());
+            break;
+        case SORT_TYPE_RECOVER:
+            color = colorOf(getRecoverR(), getRecoverG(), getRecoverB());
+            break;
+        default:
+            color = colorOf(getLevelR(), getLevelG(), getLevelB());
+            break;
     }
     label->setColor(color);
     widgets::setLabelText(label, sortLabelText(sortType, getLv(), getAttack(), getHp(), getDef(), getRec()));

@@ -18,9 +18,12 @@ bool BattleAnimItem::onAssignMemberVariable(engine::Ref*, const std::string&, en
 bool BattleAnimItem::onAssignCustomProperty(engine::Ref* target, const std::string& name,
                                             const engine::Variant& value) {
     if (target != this) return false;
-    if (name == "minWaitFrame") setMinWaitFrame(value.asInt());
-    else if (name == "maxWaitFrame") setMaxWaitFrame(value.asInt());
-    else return false;
+    if (name == "minWaitFrame")
+        setMinWaitFrame(value.asInt());
+    else if (name == "maxWaitFrame")
+        setMaxWaitFrame(value.asInt());
+    else
+        return false;
     return true;
 }
 

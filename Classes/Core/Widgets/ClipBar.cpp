@@ -20,19 +20,32 @@ bool ClipBar::onAssignMemberVariable(engine::Ref*, const std::string&, engine::N
 
 bool ClipBar::onAssignCustomProperty(engine::Ref* target, const std::string& name, const engine::Variant& value) {
     if (target != this) return false;
-    if (name == "stencilName") setStencilName(value.asString());
-    else if (name == "contentName") setContentName(value.asString());
-    else if (name == "increaseContentName") setIncreaseContentName(value.asString());
-    else if (name == "fgName") setFgName(value.asString());
-    else if (name == "stencilOffsetX") setStencilOffsetX(value.asFloat());
-    else if (name == "stencilOffsetY") setStencilOffsetY(value.asFloat());
-    else if (name == "contentOffsetX") setContentOffsetX(value.asFloat());
-    else if (name == "contentOffsetY") setContentOffsetY(value.asFloat());
-    else if (name == "fgOffsetX") setFgOffsetX(value.asFloat());
-    else if (name == "fgOffsetY") setFgOffsetY(value.asFloat());
-    else if (name == "isVertical") setIsVertical(value.asBool());
-    else if (name == "maxContentOffset") setMaxContentOffset(value.asFloat());
-    else return false;
+    if (name == "stencilName")
+        setStencilName(value.asString());
+    else if (name == "contentName")
+        setContentName(value.asString());
+    else if (name == "increaseContentName")
+        setIncreaseContentName(value.asString());
+    else if (name == "fgName")
+        setFgName(value.asString());
+    else if (name == "stencilOffsetX")
+        setStencilOffsetX(value.asFloat());
+    else if (name == "stencilOffsetY")
+        setStencilOffsetY(value.asFloat());
+    else if (name == "contentOffsetX")
+        setContentOffsetX(value.asFloat());
+    else if (name == "contentOffsetY")
+        setContentOffsetY(value.asFloat());
+    else if (name == "fgOffsetX")
+        setFgOffsetX(value.asFloat());
+    else if (name == "fgOffsetY")
+        setFgOffsetY(value.asFloat());
+    else if (name == "isVertical")
+        setIsVertical(value.asBool());
+    else if (name == "maxContentOffset")
+        setMaxContentOffset(value.asFloat());
+    else
+        return false;
     return true;
 }
 
@@ -95,11 +108,10 @@ void ClipBar::setIncreaseBarRate(float rate) {
 engine::Vec2 ClipBar::getBarEndPoint() const {
     if (!_contentSprite) return getPosition();
     const engine::Size& size = getContentSize();
-    const engine::Vec2 p = getPosition() + _contentSprite->getPosition() +
-                           engine::Vec2(-0.5f * size.width, -0.5f * size.height);
+    const engine::Vec2 p =
+        getPosition() + _contentSprite->getPosition() + engine::Vec2(-0.5f * size.width, -0.5f * size.height);
     const float halfContent = 0.5f * _contentSprite->getContentSize().width;
-    return getMaxContentOffset() >= 0.0f ? engine::Vec2(p.x + halfContent, p.y)
-                                         : engine::Vec2(p.x - halfContent, p.y);
+    return getMaxContentOffset() >= 0.0f ? engine::Vec2(p.x + halfContent, p.y) : engine::Vec2(p.x - halfContent, p.y);
 }
 
 void ClipBar::showContentFrame(const std::string& frameName) {

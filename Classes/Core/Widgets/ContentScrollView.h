@@ -13,7 +13,7 @@
 namespace engine {
 class Sprite;
 class Touch;
-}
+}  // namespace engine
 
 class ContentScrollView : public engine::ScrollView {
 public:

@@ -5,7 +5,9 @@
 
 EquipIconItem* EquipIconItem::create() { return engine::createAndInit<EquipIconItem>(); }
 
-void EquipIconItem::setupFaceIcon(const std::string& name) { widgets::showFrame(getChildByTag(kFaceTag), name + ".png"); }
+void EquipIconItem::setupFaceIcon(const std::string& name) {
+    widgets::showFrame(getChildByTag(kFaceTag), name + ".png");
+}
 
 void EquipIconItem::setupWithListID(int listID) {
     if (listID < 0) {
@@ -21,8 +23,10 @@ void EquipIconItem::setupWithEquipID(int equipID) {
         setRare(-1);
         setAttack(-1);
         setDefend(-1);
-        if (equipID == -1) setupFaceIcon("EquipmentEmpty");
-        else if (equipID == -2) setupFaceIcon("EquipmentNull");
+        if (equipID == -1)
+            setupFaceIcon("EquipmentEmpty");
+        else if (equipID == -2)
+            setupFaceIcon("EquipmentNull");
         return;
     }
     PlayerManager* player = PlayerManager::getInstance();

@@ -14,7 +14,7 @@
 namespace engine {
 class Event;
 class Touch;
-}
+}  // namespace engine
 class UILayer;
 
 class HoldTouchItem : public engine::Sprite {
@@ -49,5 +49,4 @@ protected:
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
     UILayer* _itemDelegate = nullptr;
     bool _isUpgradeSkillPress = false;
-
 };

@@ -12,8 +12,7 @@ void HorizontalScrollView::initContainer(int count) {
 }
 
 void HorizontalScrollView::setupContainerByCount(int count) {
-    const float width = std::max(static_cast<float>(2 * getPadPosX() + getPadGap() * (count - 1)),
-                                 getViewSize().width);
+    const float width = std::max(static_cast<float>(2 * getPadPosX() + getPadGap() * (count - 1)), getViewSize().width);
     resizeContainer(engine::Size(static_cast<float>(static_cast<int>(width)),
                                  static_cast<float>(static_cast<int>(getViewSize().height))));
 }
@@ -28,9 +27,13 @@ bool HorizontalScrollView::onAssignMemberVariable(engine::Ref*, const std::strin
 bool HorizontalScrollView::onAssignCustomProperty(engine::Ref* target, const std::string& name,
                                                   const engine::Variant& value) {
     if (target != this) return false;
-    if (name == "padPosX") setPadPosX(value.asInt());
-    else if (name == "padPosY") setPadPosY(value.asInt());
-    else if (name == "padGap") setPadGap(value.asInt());
-    else return false;
+    if (name == "padPosX")
+        setPadPosX(value.asInt());
+    else if (name == "padPosY")
+        setPadPosY(value.asInt());
+    else if (name == "padGap")
+        setPadGap(value.asInt());
+    else
+        return false;
     return true;
 }

@@ -39,9 +39,7 @@ void IconTouchItem::showTouchEffect(bool shown) {
     if (engine::Node* effect = getChildByTag(kTouchEffectTag)) effect->setVisible(shown);
 }
 
-bool IconTouchItem::containerTouchMoved() const {
-    return _containerDelegate && _containerDelegate->isTouchMoved();
-}
+bool IconTouchItem::containerTouchMoved() const { return _containerDelegate && _containerDelegate->isTouchMoved(); }
 
 bool IconTouchItem::onTouchBegan(engine::Touch* touch, engine::Event*) {
     // A tile scrolled out of the visible part of its list cannot be pressed.

@@ -15,7 +15,7 @@
 namespace engine {
 class Event;
 class Touch;
-}
+}  // namespace engine
 class ContentScrollView;
 class UILayer;
 

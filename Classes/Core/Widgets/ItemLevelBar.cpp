@@ -35,13 +35,11 @@ bool ItemLevelBar::isLevelUnlock() const {
     const PlayerManager* player = PlayerManager::getInstance();
     // The unsigned getters carry -1 (no elite progress yet) through the cast.
     if (getIsElite())
-        return isPositionUnlocked(getWorldID(), getStageID(), getLevelID(),
-                                  static_cast<int>(player->getUnlockEliteWorld()),
-                                  static_cast<int>(player->getUnlockEliteStage()),
-                                  static_cast<int>(player->getUnlockEliteLevel()));
+        return isPositionUnlocked(
+            getWorldID(), getStageID(), getLevelID(), static_cast<int>(player->getUnlockEliteWorld()),
+            static_cast<int>(player->getUnlockEliteStage()), static_cast<int>(player->getUnlockEliteLevel()));
     return isPositionUnlocked(getWorldID(), getStageID(), getLevelID(), static_cast<int>(player->getUnlockWorld()),
-                              static_cast<int>(player->getUnlockStage()),
-                              static_cast<int>(player->getUnlockLevel()));
+                              static_cast<int>(player->getUnlockStage()), static_cast<int>(player->getUnlockLevel()));
 }
 
 void ItemLevelBar::setupWithWorldID(int world, int stage, int level) {
@@ -60,9 +58,8 @@ void ItemLevelBar::setupWithWorldID(int world, int stage, int level) {
 }
 
 void ItemLevelBar::setupWithProp(const engine::VariantMap& row) {
-    widgets::setLabelText(getChildByTag(kNameTag),
-                          LocalizationManager::getInstance()->getLocalStringByKey(
-                              engine::lookup(row, "LevelName").asString()));
+    widgets::setLabelText(getChildByTag(kNameTag), LocalizationManager::getInstance()->getLocalStringByKey(
+                                                       engine::lookup(row, "LevelName").asString()));
     const bool elite = getIsElite();
     if (engine::Node* mark = getChildByTag(kEliteMarkTag)) mark->setVisible(elite);
     if (engine::Node* times = getChildByTag(kEliteTimesTag)) {

@@ -41,8 +41,7 @@ public:
     int eliteAttempts = 0;
 
     // The rule itself, for a row and an unlock position.
-    static bool isPositionUnlocked(int world, int stage, int level, int unlockWorld, int unlockStage,
-                                   int unlockLevel);
+    static bool isPositionUnlocked(int world, int stage, int level, int unlockWorld, int unlockStage, int unlockLevel);
 
 private:
     void showLocked();

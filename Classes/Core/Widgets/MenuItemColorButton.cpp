@@ -20,8 +20,8 @@ void MenuItemColorButton::setupWithLayer(UILayer* layer) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = tags.find(',', start);
-        _tagList.push_back(engine::Variant(tags.substr(start, comma == std::string::npos ? std::string::npos
-                                                                                          : comma - start)));
+        _tagList.push_back(
+            engine::Variant(tags.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

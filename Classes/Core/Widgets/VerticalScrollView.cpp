@@ -27,9 +27,13 @@ bool VerticalScrollView::onAssignMemberVariable(engine::Ref*, const std::string&
 bool VerticalScrollView::onAssignCustomProperty(engine::Ref* target, const std::string& name,
                                                 const engine::Variant& value) {
     if (target != this) return false;
-    if (name == "padPosX") setPadPosX(value.asInt());
-    else if (name == "upHeight") setUpHeight(value.asInt());
-    else if (name == "downHeight") setDownHeight(value.asInt());
-    else return false;
+    if (name == "padPosX")
+        setPadPosX(value.asInt());
+    else if (name == "upHeight")
+        setUpHeight(value.asInt());
+    else if (name == "downHeight")
+        setDownHeight(value.asInt());
+    else
+        return false;
     return true;
 }

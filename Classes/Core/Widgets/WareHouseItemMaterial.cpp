@@ -7,9 +7,7 @@
 
 WareHouseItemMaterial* WareHouseItemMaterial::create() { return engine::createAndInit<WareHouseItemMaterial>(); }
 
-void WareHouseItemMaterial::cacheIcon() {
-    _iconItem = dynamic_cast<StackMaterialIconItem*>(getChildByTag(kIconTag));
-}
+void WareHouseItemMaterial::cacheIcon() { _iconItem = dynamic_cast<StackMaterialIconItem*>(getChildByTag(kIconTag)); }
 
 void WareHouseItemMaterial::setupItemStatusWithListID(int listID, int stackNum) {
     setListID(listID);

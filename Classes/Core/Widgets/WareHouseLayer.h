@@ -23,7 +23,7 @@ namespace engine {
 class Event;
 class Node;
 class Touch;
-}
+}  // namespace engine
 class ContentScrollView;
 
 class WareHouseLayer : public UILayerNet {

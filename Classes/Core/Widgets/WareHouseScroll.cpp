@@ -42,10 +42,18 @@ void WareHouseScroll::setupContainerByCount(uint64_t count) {
     const float viewHeight = static_cast<float>(static_cast<int>(getViewSize().height));
     engine::Size size;
     switch (getDirection()) {
-        case Direction::BOTH: size = engine::Size(gridWidth, gridHeight); break;
-        case Direction::VERTICAL: size = engine::Size(viewWidth, gridHeight); break;
-        case Direction::HORIZONTAL: size = engine::Size(gridWidth, viewHeight); break;
-        default: size = engine::Size(viewWidth, viewHeight); break;
+        case Direction::BOTH:
+            size = engine::Size(gridWidth, gridHeight);
+            break;
+        case Direction::VERTICAL:
+            size = engine::Size(viewWidth, gridHeight);
+            break;
+        case Direction::HORIZONTAL:
+            size = engine::Size(gridWidth, viewHeight);
+            break;
+        default:
+            size = engine::Size(viewWidth, viewHeight);
+            break;
     }
     resizeContainer(size);
 }
@@ -65,12 +73,18 @@ bool WareHouseScroll::onAssignMemberVariable(engine::Ref*, const std::string&, e
 bool WareHouseScroll::onAssignCustomProperty(engine::Ref* target, const std::string& name,
                                              const engine::Variant& value) {
     if (target != this) return false;
-    if (name == "leftWidth") setLeftWidth(value.asInt());
-    else if (name == "upHeight") setUpHeight(value.asInt());
-    else if (name == "downHeight") setDownHeight(value.asInt());
-    else if (name == "rightWidth") setRightWidth(value.asInt());
-    else if (name == "rowItemCount") setRowItemCount(value.asInt());
-    else return false;
+    if (name == "leftWidth")
+        setLeftWidth(value.asInt());
+    else if (name == "upHeight")
+        setUpHeight(value.asInt());
+    else if (name == "downHeight")
+        setDownHeight(value.asInt());
+    else if (name == "rightWidth")
+        setRightWidth(value.asInt());
+    else if (name == "rowItemCount")
+        setRowItemCount(value.asInt());
+    else
+        return false;
     return true;
 }
 

@@ -28,7 +28,9 @@
 bool registerWidgetLoaders(engine::NodeLoaderLibrary* library) {
     if (!library) return false;
     bool all = true;
-    auto add = [&](const char* name, engine::NodeLoader* loader) { all = library->registerNodeLoader(name, loader) && all; };
+    auto add = [&](const char* name, engine::NodeLoader* loader) {
+        all = library->registerNodeLoader(name, loader) && all;
+    };
     add("EquipItemButton", EquipItemButtonLoader::loader());
     add("HoldTouchItem", HoldTouchItemLoader::loader());
     add("MaterialItemButton", MaterialItemButtonLoader::loader());

@@ -11,11 +11,11 @@ class Node;
 }
 
 // A protected field with a public virtual getter and setter.
-#define WIDGET_PROPERTY(type, member, Name)          \
-protected:                                           \
-    type member{};                                   \
-                                                     \
-public:                                              \
+#define WIDGET_PROPERTY(type, member, Name)           \
+protected:                                            \
+    type member{};                                    \
+                                                      \
+public:                                               \
     virtual type get##Name() const { return member; } \
     virtual void set##Name(type value) { member = value; }
 

@@ -87,8 +87,8 @@ public:
         scriptHost();
         StartupModule::install();
         if (!GameApplication::applicationLaunched()) return false;
-        engine::Director::getInstance()->getScheduler()->schedule(
-            [this](float) { watch(); }, this, 0.0f, false, "startup_client_watch");
+        engine::Director::getInstance()->getScheduler()->schedule([this](float) { watch(); }, this, 0.0f, false,
+                                                                  "startup_client_watch");
         return true;
     }
 
@@ -126,19 +126,26 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--server-list-host" && hasValue) g_options.serverListHost = argv[++i];
-        else if (arg == "--sdk-user" && hasValue) g_options.sdkUser = argv[++i];
-        else if (arg == "--sdk-token" && hasValue) g_options.sdkToken = argv[++i];
-        else if (arg == "--max-frames" && hasValue) g_options.maxFrames = std::atol(argv[++i]);
-        else if (arg == "--stay") g_options.stay = true;
-        else runnerArgs.push_back(arg);
+        if (arg == "--server-list-host" && hasValue)
+            g_options.serverListHost = argv[++i];
+        else if (arg == "--sdk-user" && hasValue)
+            g_options.sdkUser = argv[++i];
+        else if (arg == "--sdk-token" && hasValue)
+            g_options.sdkToken = argv[++i];
+        else if (arg == "--max-frames" && hasValue)
+            g_options.maxFrames = std::atol(argv[++i]);
+        else if (arg == "--stay")
+            g_options.stay = true;
+        else
+            runnerArgs.push_back(arg);
     }
     host::RunnerOptions options;
     std::string error;
     bool help = false;
     if (!host::parseRunnerArguments(runnerArgs, &options, &error, &help) || g_options.serverListHost.empty()) {
-        std::fprintf(stderr, "%s\nusage: startup_client --server-list-host HOST:PORT [--stay] [--max-frames N] "
-                             "[--sdk-user ID] [--sdk-token TOKEN]\n%s",
+        std::fprintf(stderr,
+                     "%s\nusage: startup_client --server-list-host HOST:PORT [--stay] [--max-frames N] "
+                     "[--sdk-user ID] [--sdk-token TOKEN]\n%s",
                      error.c_str(), host::runnerUsage().c_str());
         return 2;
     }

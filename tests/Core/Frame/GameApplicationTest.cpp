@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "Core/AccountManager.h"
 #include "Core/Frame/GameApplication.h"
 #include "Core/Frame/IntroLayer.h"
 #include "Core/Frame/IntroScene.h"
 #include "Core/Frame/LocalNotification.h"
-#include "Core/LocalizationManager.h"
-#include "Core/SoundController.h"
 #include "Core/Frame/PlaceholderInitScene.h"
 #include "Core/Frame/ShopManager.h"
+#include "Core/LocalizationManager.h"
+#include "Core/SoundController.h"
 #include "FrameFixture.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/controls/VideoPlayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
-#include "Core/AccountManager.h"
 #include "host/HostClasses.h"
 #include "host/MemoryProtectedStorage.h"
 #include "host/SimulatedHost.h"
@@ -243,8 +243,8 @@ TEST_F(Launch, OnlyACompletedVideoGivesWayToTheIntroLayout) {
         Event event;
         bool videoStays;
     };
-    const Case cases[] = {{Event::PLAYING, true}, {Event::PAUSED, true}, {Event::STOPPED, true},
-                          {Event::COMPLETED, false}};
+    const Case cases[] = {
+        {Event::PLAYING, true}, {Event::PAUSED, true}, {Event::STOPPED, true}, {Event::COMPLETED, false}};
     auto* intro = dynamic_cast<IntroScene*>(launch());
     ASSERT_NE(intro, nullptr);
     for (const Case& c : cases) {

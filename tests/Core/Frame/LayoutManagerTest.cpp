@@ -8,13 +8,13 @@
 
 #include "Core/Frame/AlertDialog.h"
 #include "Core/Frame/FatalErrorLayer.h"
+#include "Core/Frame/GameClassNames.h"
 #include "Core/Frame/IntroLayer.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/NetConnectLayer.h"
 #include "Core/Frame/PlayerExceedLayer.h"
 #include "Core/Frame/SystemFacebookAlertLayer.h"
 #include "Core/LocalizedBitmapFontLabel.h"
-#include "Core/Frame/GameClassNames.h"
 #include "FrameFixture.h"
 #include "engine/layout/BitmapFontLabelLoader.h"
 #include "engine/layout/ColorLayerLoader.h"
@@ -26,9 +26,9 @@ namespace {
 
 // Every custom node class of the game, by the name layout files use.
 
-const std::set<std::string> kStandardKinds = {"Node", "Layer", "ColorLayer", "Sprite", "ScrollView",
-                                              "ImageMenuItem", "Menu", "BitmapFontLabel", "Label",
-                                              "ParticleSystem", "ClippingNode"};
+const std::set<std::string> kStandardKinds = {"Node",       "Layer",          "ColorLayer",  "Sprite",
+                                              "ScrollView", "ImageMenuItem",  "Menu",        "BitmapFontLabel",
+                                              "Label",      "ParticleSystem", "ClippingNode"};
 
 class LayoutRegistry : public FrameTest {
 protected:
@@ -100,16 +100,20 @@ TEST_F(LayoutRegistry, EveryFrameLayoutReadsForEveryUIClass) {
         std::vector<std::string> timelines;
     };
     const File files[] = {
-        {"Layer_IntroLayer_SEA_%s.uilx", [](engine::Node* n) { return dynamic_cast<IntroLayer*>(n) != nullptr; },
+        {"Layer_IntroLayer_SEA_%s.uilx",
+         [](engine::Node* n) { return dynamic_cast<IntroLayer*>(n) != nullptr; },
          {"arrange_intro"}},
-        {"System_Fatal_%s.uilx", [](engine::Node* n) { return dynamic_cast<FatalErrorLayer*>(n) != nullptr; },
+        {"System_Fatal_%s.uilx",
+         [](engine::Node* n) { return dynamic_cast<FatalErrorLayer*>(n) != nullptr; },
          {"arrange_unauth", "arrange_network_error", "arrange_fatal_number", "arrange_mutiple_login", "arrange_kick",
           "arrange_connection_lost"}},
         {"System_Connect_%s.uilx", [](engine::Node* n) { return dynamic_cast<NetConnectLayer*>(n) != nullptr; }, {}},
         {"System_PlayerExceed_%s.uilx",
-         [](engine::Node* n) { return dynamic_cast<PlayerExceedLayer*>(n) != nullptr; }, {}},
+         [](engine::Node* n) { return dynamic_cast<PlayerExceedLayer*>(n) != nullptr; },
+         {}},
         {"System_FacebookAlert_%s.uilx",
-         [](engine::Node* n) { return dynamic_cast<SystemFacebookAlertLayer*>(n) != nullptr; }, {}},
+         [](engine::Node* n) { return dynamic_cast<SystemFacebookAlertLayer*>(n) != nullptr; },
+         {}},
     };
     for (const File& file : files) {
         for (const char* ui : {"iphone4", "iphone5", "ipad"}) {
@@ -121,7 +125,8 @@ TEST_F(LayoutRegistry, EveryFrameLayoutReadsForEveryUIClass) {
             EXPECT_TRUE(file.isRoot(root));
             auto* timelines = engine::TimelineManager::fromNode(root);
             ASSERT_NE(timelines, nullptr);
-            for (const std::string& timeline : file.timelines) EXPECT_TRUE(timelines->hasTimeline(timeline)) << timeline;
+            for (const std::string& timeline : file.timelines)
+                EXPECT_TRUE(timelines->hasTimeline(timeline)) << timeline;
         }
     }
     EXPECT_FALSE(app.log().contains("not bound")) << "every selector of the files resolves";

@@ -91,10 +91,10 @@ TEST_F(SceneSwitch, IsInitSceneOnlyForTheIntroAndTheStartupScene) {
         bool init;
     };
     const Case cases[] = {
-        {"intro", [] () -> engine::Scene* { return IntroScene::create(); }, true},
-        {"start-up", [] () -> engine::Scene* { return ProbeStartupScene::create(); }, true},
-        {"hub", [] () -> engine::Scene* { return RecordingHub::create(); }, false},
-        {"battle", [] () -> engine::Scene* { return engine::Scene::create(); }, false},
+        {"intro", []() -> engine::Scene* { return IntroScene::create(); }, true},
+        {"start-up", []() -> engine::Scene* { return ProbeStartupScene::create(); }, true},
+        {"hub", []() -> engine::Scene* { return RecordingHub::create(); }, false},
+        {"battle", []() -> engine::Scene* { return engine::Scene::create(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -110,7 +110,8 @@ TEST_F(RequestWait, ReplyIsTakenOnTheNextFrameAndAnsweredByTheReplyRule) {
         EXPECT_EQ(page->getNetState(), c.after);
         EXPECT_EQ(static_cast<int>(page->replies.size()), c.replies);
         bool fatal = false;
-        for (engine::Node* child : hub->getChildren().snapshot()) fatal |= dynamic_cast<FatalErrorLayer*>(child) != nullptr;
+        for (engine::Node* child : hub->getChildren().snapshot())
+            fatal |= dynamic_cast<FatalErrorLayer*>(child) != nullptr;
         EXPECT_EQ(fatal, c.fatalShown);
         if (c.after == NET_LAYER_RECEIVED) {
             EXPECT_FALSE(page->sendNetMessage(MSG_FRIEND_LIST)) << "blocked until the fatal dialog leads away";
@@ -234,7 +235,6 @@ TEST_F(DialogBase, PausedDialogStopsClaimingTouchesUntilResumed) {
     EXPECT_FALSE(dialog->getTouchListener()->isPaused());
 }
 
-
 TEST_F(DialogBase, TouchOnTheDimAreaNeverReachesThePageBelow) {
     RecordingHub* hub = runHub();
     UILayer* page = engine::createAndInit<UILayer>();
@@ -279,8 +279,10 @@ TEST_F(DialogBase, OkAndCancelReturnWithTheirSoundToWhereTheDialogCameFrom) {
         AlertDialog* dialog = AlertDialog::create();
         dialog->setupWithScene(hub);
         dialog->setFromDialog(c.fromDialog);
-        if (c.ok) dialog->okPress(nullptr);
-        else dialog->cancelPress(nullptr);  // the back key passes no sender
+        if (c.ok)
+            dialog->okPress(nullptr);
+        else
+            dialog->cancelPress(nullptr);  // the back key passes no sender
         EXPECT_EQ(hub->calls, Pages({c.call}));
         auto played = engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::PlayEffect);
         ASSERT_EQ(played.size(), 1u);

@@ -80,12 +80,14 @@ TEST_F(SystemOverlay, FatalErrorChoosesItsTimelineAndResetsTheFacadeUnlessTheCon
         auto* timelines = engine::TimelineManager::fromNode(dialogs[0]);
         ASSERT_NE(timelines, nullptr);
         EXPECT_EQ(timelines->getLastRunTimelineName(), c.timeline);
-        auto* number = dynamic_cast<engine::SystemFontLabel*>(dialogs[0]->getChildByTag(FatalErrorLayer::kNumberLabelTag));
+        auto* number =
+            dynamic_cast<engine::SystemFontLabel*>(dialogs[0]->getChildByTag(FatalErrorLayer::kNumberLabelTag));
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->getString(), c.label);
         EXPECT_EQ(transport().receive_count() == 0, c.reset);
         EXPECT_EQ(transport().get_oldest_time() == 0, c.reset);
-        EXPECT_TRUE(app.log().contains("Fatal type:" + std::to_string(c.state) + " errNumber:" + std::to_string(c.number)));
+        EXPECT_TRUE(
+            app.log().contains("Fatal type:" + std::to_string(c.state) + " errNumber:" + std::to_string(c.number)));
         net->resetNetManager();
     }
 }
@@ -186,7 +188,8 @@ TEST_F(SystemOverlay, ServerFullAndMessageDialogsReturnToStartupWithoutASound) {
     auto alerts = childrenOf<SystemFacebookAlertLayer>(scene);
     ASSERT_EQ(exceed.size(), 1u);
     ASSERT_EQ(alerts.size(), 1u);
-    auto* text = dynamic_cast<engine::SystemFontLabel*>(alerts[0]->getChildByTag(SystemFacebookAlertLayer::kTextLabelTag));
+    auto* text =
+        dynamic_cast<engine::SystemFontLabel*>(alerts[0]->getChildByTag(SystemFacebookAlertLayer::kTextLabelTag));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "Already bound to Mira");
 

@@ -27,9 +27,9 @@ TEST_F(WidgetTest, TheStatLabelFollowsTheSortTypeWithItsLayoutColour) {
         const char* text;
         engine::Color3B colour;
     } cases[] = {
-        {SORT_TYPE_RARE, "LV 10", {255, 255, 255}},  {SORT_TYPE_ATTACK, "1200", {255, 96, 64}},
-        {SORT_TYPE_HP, "3400", {96, 255, 96}},       {SORT_TYPE_DEFEND, "560", {96, 160, 255}},
-        {SORT_TYPE_LEVEL, "LV10", {255, 255, 255}},  {SORT_TYPE_RECOVER, "78", {255, 224, 64}},
+        {SORT_TYPE_RARE, "LV 10", {255, 255, 255}},   {SORT_TYPE_ATTACK, "1200", {255, 96, 64}},
+        {SORT_TYPE_HP, "3400", {96, 255, 96}},        {SORT_TYPE_DEFEND, "560", {96, 160, 255}},
+        {SORT_TYPE_LEVEL, "LV10", {255, 255, 255}},   {SORT_TYPE_RECOVER, "78", {255, 224, 64}},
         {SORT_TYPE_DEFAULT, "LV10", {255, 255, 255}},
     };
     engine::Node* label = icon->getChildByTag(AnimalIconItem::kLabelTag);

@@ -36,20 +36,28 @@ protected:
         WidgetTest::SetUp();
         VariantList init, delta, valueInit, valueDelta;
         for (int rare = 0; rare < 10; ++rare) {
-            init.push_back(VariantMap{{"Life", 1000.0 + 100 * rare}, {"LifeRate", 1.0},
-                                      {"Armor", 300.0 + 10 * rare}, {"ArmorRate", 1.0},
-                                      {"Damage", 500.0 + 10 * rare}, {"DamageRate", 1.0}});
+            init.push_back(VariantMap{{"Life", 1000.0 + 100 * rare},
+                                      {"LifeRate", 1.0},
+                                      {"Armor", 300.0 + 10 * rare},
+                                      {"ArmorRate", 1.0},
+                                      {"Damage", 500.0 + 10 * rare},
+                                      {"DamageRate", 1.0}});
             valueInit.push_back(VariantMap{{"LifeRecover", 40.0 + rare}});
         }
         for (int star = 0; star < 4; ++star) {
             const VariantList flat{flatBand()};
-            delta.push_back(VariantMap{{"Life", VariantList{addBand(10.0 * (star + 1))}}, {"LifeRate", flat},
-                                       {"Armor", flat}, {"ArmorRate", flat}, {"Damage", flat}, {"DamageRate", flat}});
+            delta.push_back(VariantMap{{"Life", VariantList{addBand(10.0 * (star + 1))}},
+                                       {"LifeRate", flat},
+                                       {"Armor", flat},
+                                       {"ArmorRate", flat},
+                                       {"Damage", flat},
+                                       {"DamageRate", flat}});
             valueDelta.push_back(VariantMap{{"LifeRecover", VariantList{addBand(1.0)}}});
         }
-        writeTable(PlayerManager::kAttributeTable,
-                   VariantMap{{"NormalAttribute", VariantList{VariantMap{{"InitValue", init}, {"DeltaValue", delta}}}},
-                              {"Value", VariantList{VariantMap{{"InitValue", valueInit}, {"DeltaValue", valueDelta}}}}});
+        writeTable(
+            PlayerManager::kAttributeTable,
+            VariantMap{{"NormalAttribute", VariantList{VariantMap{{"InitValue", init}, {"DeltaValue", delta}}}},
+                       {"Value", VariantList{VariantMap{{"InitValue", valueInit}, {"DeltaValue", valueDelta}}}}});
         VariantList names;
         for (int rare = 0; rare < 10; ++rare) names.push_back(engine::formatText("FOX_NAME_%d", rare));
         writeTable(PlayerManager::kAnimalTable, VariantList{VariantMap{{"Name", "Fox"}, {"AnimalName", names}}});
@@ -58,19 +66,27 @@ protected:
         writeTable("FoxC.plist", VariantMap{{"AnimalType", static_cast<int>(ANIMAL_TYPE_MAGIC)}});
         writeTable(PlayerManager::kAnimalExpTable, VariantList{0, 100, 250});
         writeTable(PlayerManager::kEquipmentTable,
-                   VariantList{VariantMap{{"EquipType", 0}, {"OrderID", 7}, {"AttackPoint", 120}, {"DefencePoint", 45},
-                                          {"RareLevel", 4}, {"EquipmentName", "Sword_04"},
+                   VariantList{VariantMap{{"EquipType", 0},
+                                          {"OrderID", 7},
+                                          {"AttackPoint", 120},
+                                          {"DefencePoint", 45},
+                                          {"RareLevel", 4},
+                                          {"EquipmentName", "Sword_04"},
                                           {"EquipAttribute", VariantMap{{"EquipLife", 50.0}}}},
-                               VariantMap{{"EquipType", 1}, {"OrderID", 2}, {"AttackPoint", 10}, {"DefencePoint", 99},
-                                          {"RareLevel", 1}, {"EquipmentName", "Shield_01"}}});
+                               VariantMap{{"EquipType", 1},
+                                          {"OrderID", 2},
+                                          {"AttackPoint", 10},
+                                          {"DefencePoint", 99},
+                                          {"RareLevel", 1},
+                                          {"EquipmentName", "Shield_01"}}});
         writeTable(PlayerManager::kMaterialTable,
                    VariantList{VariantMap{{"RareLevel", 2}, {"OrderID", 11}, {"Name", "Mat_herb"}},
                                VariantMap{{"RareLevel", 5}, {"OrderID", 3}, {"Name", "Mat_heart"}, {"IsHeart", true}}});
         const std::string language = LocalizationManager::getInstance()->getLocalName();
         writeTable(LocalizationManager::kStringTableFile,
                    VariantMap{{"FOX_NAME_3", VariantMap{{language, "Ember Fox"}}}});
-        for (const char* name : {"face_FoxA.png", "face_FoxC.png", "big_face_FoxC.png", "Sword_04.png",
-                                 "Shield_01.png", "Mat_herb.png", "Mat_heart.png"})
+        for (const char* name : {"face_FoxA.png", "face_FoxC.png", "big_face_FoxC.png", "Sword_04.png", "Shield_01.png",
+                                 "Mat_herb.png", "Mat_heart.png"})
             addFrame(name);
 
         // The widgets read the process-wide manager: a fresh one over these
@@ -110,11 +126,12 @@ protected:
     static void expectLooks(AnimalIconItem* icon, int rare, int star, const char* face, const char* type) {
         EXPECT_EQ(icon->getRare(), rare);
         EXPECT_EQ(icon->getStar(), star);
-        EXPECT_TRUE(shows(icon->getChildByTag(AnimalIconItem::kFrameTag), engine::formatText("Animal_frame_%d.png", rare)));
+        EXPECT_TRUE(
+            shows(icon->getChildByTag(AnimalIconItem::kFrameTag), engine::formatText("Animal_frame_%d.png", rare)));
         EXPECT_TRUE(shows(icon->getChildByTag(AnimalIconItem::kBorderTag),
                           engine::formatText("Animal_frame_border_%d.png", rare)));
-        EXPECT_TRUE(shows(icon->getChildByTag(AnimalIconItem::kStarTag),
-                          engine::formatText("Animal_frame_star_%d.png", star)));
+        EXPECT_TRUE(
+            shows(icon->getChildByTag(AnimalIconItem::kStarTag), engine::formatText("Animal_frame_star_%d.png", star)));
         EXPECT_TRUE(shows(icon->getChildByTag(AnimalIconItem::kFaceTag), face));
         EXPECT_TRUE(icon->getChildByTag(AnimalIconItem::kTypeTag)->isVisible());
         EXPECT_TRUE(shows(icon->getChildByTag(AnimalIconItem::kTypeTag), type));
@@ -219,13 +236,16 @@ TEST_F(OwnedItemsTest, EquipmentIconsReadTheirRowByIdOrThroughTheOwnedList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        if (c.byListID) icon->setupWithListID(c.id);
-        else icon->setupWithEquipID(c.id);
+        if (c.byListID)
+            icon->setupWithListID(c.id);
+        else
+            icon->setupWithEquipID(c.id);
         EXPECT_EQ(icon->getOrderID(), c.order);
         EXPECT_EQ(icon->getAttack(), c.attack);
         EXPECT_EQ(icon->getDefend(), c.defend);
         EXPECT_EQ(icon->getRare(), c.rare);
-        EXPECT_TRUE(shows(icon->getChildByTag(EquipIconItem::kFrameTag), engine::formatText("Animal_frame_%d.png", c.rare)));
+        EXPECT_TRUE(
+            shows(icon->getChildByTag(EquipIconItem::kFrameTag), engine::formatText("Animal_frame_%d.png", c.rare)));
         EXPECT_TRUE(shows(icon->getChildByTag(EquipIconItem::kBorderTag),
                           engine::formatText("Animal_frame_border_%d.png", c.rare)));
         EXPECT_TRUE(shows(icon->getChildByTag(EquipIconItem::kFaceTag), c.face));
@@ -324,7 +344,8 @@ TEST_F(OwnedItemsTest, CellsAndButtonsSetUpTheirIconsFromTheOwnedLists) {
     ASSERT_NE(materialButton, nullptr);
     materialButton->setupWithMaterialID(0);
     EXPECT_EQ(materialButton->getMaterialID(), 0);
-    auto* buttonIcon = dynamic_cast<StackMaterialIconItem*>(materialButton->getChildByTag(MaterialItemButton::kIconTag));
+    auto* buttonIcon =
+        dynamic_cast<StackMaterialIconItem*>(materialButton->getChildByTag(MaterialItemButton::kIconTag));
     ASSERT_NE(buttonIcon, nullptr);
     EXPECT_EQ(buttonIcon->getTypeID(), 11);
     EXPECT_FALSE(buttonIcon->getChildByTag(StackMaterialIconItem::kCountTag)->isVisible());

@@ -98,9 +98,9 @@ TEST_F(WidgetTest, HealthBarFramesByRate) {
         const char* frame;
         bool alive;
     } cases[] = {
-        {1.0f, "Bar_content.png", true},          {0.5f, "Bar_content.png", true},
-        {0.49f, "Bar_content_half.png", true},    {0.25f, "Bar_content_half.png", true},
-        {0.24f, "Bar_content_quarter.png", true}, {0.0f, "Bar_content_quarter.png", false},
+        {1.0f, "Bar_content.png", true},           {0.5f, "Bar_content.png", true},
+        {0.49f, "Bar_content_half.png", true},     {0.25f, "Bar_content_half.png", true},
+        {0.24f, "Bar_content_quarter.png", true},  {0.0f, "Bar_content_quarter.png", false},
         {-0.1f, "Bar_content_quarter.png", false},
     };
     for (const Case& c : cases) {
@@ -125,8 +125,11 @@ TEST_F(WidgetTest, MaterialBarShowsItsFullFrameFromOne) {
     struct Case {
         float rate;
         const char* frame;
-    } cases[] = {{0.0f, "Bar_content.png"}, {0.99f, "Bar_content.png"}, {1.0f, "Bar_content_full.png"},
-                 {1.2f, "Bar_content_full.png"}, {0.5f, "Bar_content.png"}};
+    } cases[] = {{0.0f, "Bar_content.png"},
+                 {0.99f, "Bar_content.png"},
+                 {1.0f, "Bar_content_full.png"},
+                 {1.2f, "Bar_content_full.png"},
+                 {0.5f, "Bar_content.png"}};
     for (const Case& c : cases) {
         bar->setBarRate(c.rate);
         EXPECT_TRUE(shows(bar->getContentSp(), c.frame)) << c.rate;

@@ -62,7 +62,7 @@ TEST_F(StageRowTest, RowsUpToTheUnlockPositionAreOpen) {
     struct Case {
         int w, s, l;
         bool unlocked;
-    } cases[] = {{2, 3, 1, true}, {2, 2, 5, true}, {1, 9, 9, true}, {0, 0, 0, true},
+    } cases[] = {{2, 3, 1, true},  {2, 2, 5, true},  {1, 9, 9, true}, {0, 0, 0, true},
                  {2, 3, 2, false}, {3, 0, 0, false}, {2, 4, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::formatText("%d/%d/%d", c.w, c.s, c.l));

@@ -1,6 +1,8 @@
 // Press and hold rules of the touch items, the hold item's panel and the
 // tinting menu button.
 
+#include <algorithm>
+
 #include "Core/Widgets/EquipItemButton.h"
 #include "Core/Widgets/HoldTouchItem.h"
 #include "Core/Widgets/MaterialItemButton.h"
@@ -9,8 +11,6 @@
 #include "Core/Widgets/WareHouseItemEquip.h"
 #include "Core/Widgets/WareHouseScroll.h"
 #include "WidgetFixture.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -327,9 +327,7 @@ protected:
         ASSERT_NE(button, nullptr);
     }
     engine::Color3B colorOf(int tag) const { return page->getChildByTag(tag)->getColor(); }
-    engine::Color3B childColorOf(int tag) const {
-        return page->getChildByTag(tag)->getChildren().at(0)->getColor();
-    }
+    engine::Color3B childColorOf(int tag) const { return page->getChildByTag(tag)->getChildren().at(0)->getColor(); }
     MenuItemColorButton* button = nullptr;
 };
 
@@ -365,7 +363,7 @@ TEST_F(ColorButtonTest, TagListsTable) {
     } cases[] = {
         {"", {}},
         {"9", {9}},
-        {"5,42", {5}},   // no page child 42: skipped
+        {"5,42", {5}},  // no page child 42: skipped
         {"5,,7", {5, 7}},
     };
     for (const Case& c : cases) {

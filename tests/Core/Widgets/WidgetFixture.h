@@ -87,8 +87,8 @@ protected:
 
     // A table as the data set ships it: enciphered, in the writable folder.
     void writeTable(const std::string& name, const engine::Variant& root) const {
-        ASSERT_TRUE(files().writeStringToFile(engine::DataCipher::encipher(engine::PlistWriter::toXml(root)),
-                                              _dir + name));
+        ASSERT_TRUE(
+            files().writeStringToFile(engine::DataCipher::encipher(engine::PlistWriter::toXml(root)), _dir + name));
     }
 
     static engine::SpriteFrame* frame(const std::string& name) {
@@ -100,7 +100,8 @@ protected:
     }
     static int soundCount(const std::string& file) {
         int count = 0;
-        for (const auto& event : engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::PlayEffect))
+        for (const auto& event :
+             engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::PlayEffect))
             if (event.file == file) ++count;
         return count;
     }
@@ -115,11 +116,12 @@ protected:
 private:
     static void addFrames() {
         for (const char* name :
-             {"face_Null_en.png", "Animal_type_melee.png", "Animal_type_range.png", "Animal_type_magic.png",
-              "UI_new_indicator.png", "UI_touch_effect.png", "EquipmentEmpty.png", "EquipmentNull.png",
-              "Skill_icon_frame.png", "UI_button_battle.png", "Animal_card_frame_0.png", "Animal_card_frame_2.png",
-              "big_face_Null.png", "Effect_glint.png", "Status_icon.png", "Stage_elite_mark.png", "Stage_lock.png",
-              "Source_summon_bar.png", "Source_event_bar.png", "riftCoin.png", "diamondCoin.png"})
+             {"face_Null_en.png",     "Animal_type_melee.png", "Animal_type_range.png",   "Animal_type_magic.png",
+              "UI_new_indicator.png", "UI_touch_effect.png",   "EquipmentEmpty.png",      "EquipmentNull.png",
+              "Skill_icon_frame.png", "UI_button_battle.png",  "Animal_card_frame_0.png", "Animal_card_frame_2.png",
+              "big_face_Null.png",    "Effect_glint.png",      "Status_icon.png",         "Stage_elite_mark.png",
+              "Stage_lock.png",       "Source_summon_bar.png", "Source_event_bar.png",    "riftCoin.png",
+              "diamondCoin.png"})
             addFrame(name);
         for (int i = 0; i < 10; ++i) {
             addFrame(engine::formatText("Animal_frame_%d.png", i));

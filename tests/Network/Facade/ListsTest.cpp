@@ -13,9 +13,8 @@ using engine::VariantMap;
 
 TEST_F(FacadeTest, NoticeBoardReadsOutOfRangeAsEmptyAndRead) {
     EXPECT_TRUE(net->isAllNoticeRead());
-    net->setupGameNoticeList({VariantMap{{"content", "a"}, {"content_b", "a2"}, {"isread", 1}},
-                              VariantMap{{"content", "b"}},
-                              Variant(5)});
+    net->setupGameNoticeList(
+        {VariantMap{{"content", "a"}, {"content_b", "a2"}, {"isread", 1}}, VariantMap{{"content", "b"}}, Variant(5)});
     struct Case {
         int index;
         std::string content;

@@ -38,12 +38,18 @@ TEST(MsgCatalogue, NamesSitOnTheServerIds) {
         const char* name;
     };
     const Case cases[] = {
-        {MSG_GATE_CONFIG, "MSG_GATE_CONFIG"},         {101, "MSG_GATE_CONFIG"},
-        {104, "MSG_GOOGLEPLAY_ACCOUNTS"},             {1004, "MSG_PURCHASE_CHECK"},
-        {2006, "MSG_MULTIPLE_LOGIN"},                 {2019, "MSG_CHECK_GOOGLEPLAY"},
-        {3008, "MSG_MAIL_NOTIFY"},                    {5024, "MSG_TUTORIAL_POINT"},
-        {6004, "MSG_RETIRE_REPORT"},                  {7011, "MSG_DUEL_FACEBOOK_PLAYER_INFO"},
-        {8002, "MSG_QUEST_NOTIFY"},                   {10002, "MSG_EXCHANGE_FEAT"},
+        {MSG_GATE_CONFIG, "MSG_GATE_CONFIG"},
+        {101, "MSG_GATE_CONFIG"},
+        {104, "MSG_GOOGLEPLAY_ACCOUNTS"},
+        {1004, "MSG_PURCHASE_CHECK"},
+        {2006, "MSG_MULTIPLE_LOGIN"},
+        {2019, "MSG_CHECK_GOOGLEPLAY"},
+        {3008, "MSG_MAIL_NOTIFY"},
+        {5024, "MSG_TUTORIAL_POINT"},
+        {6004, "MSG_RETIRE_REPORT"},
+        {7011, "MSG_DUEL_FACEBOOK_PLAYER_INFO"},
+        {8002, "MSG_QUEST_NOTIFY"},
+        {10002, "MSG_EXCHANGE_FEAT"},
     };
     for (const Case& c : cases) EXPECT_STREQ(c.name, MsgCatalogue::nameOf(c.id)) << c.id;
 }

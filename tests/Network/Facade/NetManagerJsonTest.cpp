@@ -25,7 +25,9 @@ TEST(JsonFromValues, RequestTextFollowsTheWireRules) {
         {"keys ascending whatever the insertion order", inserted, "{\"a\":true,\"b\":1}\n"},
         {"null inside a list", {{"l", VariantList{1, Variant(), 2}}}, "{\"l\":[1,null,2]}\n"},
         {"null at the end of a list", {{"l", VariantList{1, 2, Variant()}}}, "{\"l\":[1,2]}\n"},
-        {"empty maps inside a list are nulls", {{"l", VariantList{VariantMap{}, 1, VariantMap{}}}}, "{\"l\":[null,1,null]}\n"},
+        {"empty maps inside a list are nulls",
+         {{"l", VariantList{VariantMap{}, 1, VariantMap{}}}},
+         "{\"l\":[null,1,null]}\n"},
         {"null entry left out", {{"a", 1}, {"n", Variant()}}, "{\"a\":1}\n"},
         {"float widened, double kept", {{"f", 0.5f}, {"d", 2.25}}, "{\"d\":2.25,\"f\":0.5}\n"},
         {"text and nested map", {{"m", VariantMap{{"s", "x\"y"}}}}, "{\"m\":{\"s\":\"x\\\"y\"}}\n"},
@@ -49,9 +51,7 @@ TEST(ValuesFromJson, ReplyTextFollowsTheWireRules) {
         VariantMap expected;
     };
     const Case cases[] = {
-        {"fraction, integer, text, null",
-         R"({"n":5.0,"m":5,"s":"5","z":null})",
-         {{"n", 5.0}, {"m", 5}, {"s", "5"}}},
+        {"fraction, integer, text, null", R"({"n":5.0,"m":5,"s":"5","z":null})", {{"n", 5.0}, {"m", 5}, {"s", "5"}}},
         {"null inside an array moves the rest up", R"({"l":[1,null,3]})", {{"l", VariantList{1, 3}}}},
         {"32-bit edges stay ints", R"({"a":2147483647,"b":-2147483648})", {{"a", 2147483647}, {"b", INT32_MIN}}},
         {"beyond 32 bits becomes double",

@@ -156,11 +156,7 @@ TEST(NetManagerText, Gb2312AddressesAreConvertedAndBadBytesGiveEmptyText) {
         std::string out;
     };
     const Case cases[] = {
-        {"127.0.0.1", "127.0.0.1"},
-        {"8101", "8101"},
-        {"", ""},
-        {"\xd6\xd0", "\xe4\xb8\xad"},
-        {"\xff\xff", ""},
+        {"127.0.0.1", "127.0.0.1"}, {"8101", "8101"}, {"", ""}, {"\xd6\xd0", "\xe4\xb8\xad"}, {"\xff\xff", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(c.out, NetManager::convertGb2312ToUtf8(c.in)) << c.in;
 }

@@ -60,10 +60,16 @@ TEST_F(PushCheckTest, EachKeptPushReachesItsHandler) {
         Calls scene;
     };
     const Case cases[] = {
-        {MSG_FRIEND_ADD_NOTIFY, R"({"userid":5,"name":"amy"})", {R"(friend {"name":"amy","userid":5})"}, {"friend notice"}},
+        {MSG_FRIEND_ADD_NOTIFY,
+         R"({"userid":5,"name":"amy"})",
+         {R"(friend {"name":"amy","userid":5})"},
+         {"friend notice"}},
         {MSG_FRIEND_REMOVE_NOTIFY, R"({"userid":42})", {"remove friend 42"}, {"friend notice"}},
         {MSG_FRIEND_TIME_NOTIFY, R"({"userid":42,"time":99})", {R"(friend time {"time":99,"userid":42})"}, {}},
-        {MSG_ACHIEVEMENT_NOTIFY, R"({"list":[[3,10],[4,20]]})", {"achievement {\"n\":[3,10]}", "achievement {\"n\":[4,20]}"}, {}},
+        {MSG_ACHIEVEMENT_NOTIFY,
+         R"({"list":[[3,10],[4,20]]})",
+         {"achievement {\"n\":[3,10]}", "achievement {\"n\":[4,20]}"},
+         {}},
         {MSG_QUEST_NOTIFY, R"({"list":[7],"overdue_list":[9]})", {"quest done 7"}, {}},
         {MSG_QUEST_NOTIFY, R"({"list":[],"overdue_list":[9]})", {"quest gone 9"}, {"quest dot"}},
         {MSG_QUEST_NOTIFY, R"({"overdue_list":[9,10]})", {"quest gone 9", "quest gone 10"}, {"quest dot"}},

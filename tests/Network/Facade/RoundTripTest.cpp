@@ -2,16 +2,14 @@
 // login, requests, replies and pushes over real sockets.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "FacadeFixture.h"
 #include "engine/base/Log.h"
@@ -204,13 +202,19 @@ TEST_F(RoundTripTest, TheGateLetsTheMaintenancePasswordThroughAndNeverLogsIt) {
 }
 
 TEST_F(RoundTripTest, TheServerListArrivesAsAPseudoReplyAndChoosesTheServer) {
-    nlohmann::json list = {
-        {"gc_server_ip", "127.0.0.1"},
-        {"gc_server_port", "1"},
-        {"list",
-         {{{"server_id", "4"}, {"name1", "a"}, {"name2", "Four"}, {"name1_en", "a"}, {"name2_en", "Four EN"},
-           {"state", "1"}, {"recommend", "1"}, {"gs_nick", "sea4"}, {"php_ip_port", server.http_host()},
-           {"php_url_str", kGatePath}}}}};
+    nlohmann::json list = {{"gc_server_ip", "127.0.0.1"},
+                           {"gc_server_port", "1"},
+                           {"list",
+                            {{{"server_id", "4"},
+                              {"name1", "a"},
+                              {"name2", "Four"},
+                              {"name1_en", "a"},
+                              {"name2_en", "Four EN"},
+                              {"state", "1"},
+                              {"recommend", "1"},
+                              {"gs_nick", "sea4"},
+                              {"php_ip_port", server.http_host()},
+                              {"php_url_str", kGatePath}}}}};
     server.put_file(zq_sockets::kServerListPath, list.dump());
     net->connectServerPHP();
     ASSERT_TRUE(waitFor(MSG_SERVER_LIST));

@@ -48,8 +48,8 @@ struct LevelCase {
 
 TEST(AchievementLevels, ShownLevelIsTheLastRequirementPassedAndReachedCountsLeadingOnes) {
     const VariantList requirements{10, 50, 100};
-    for (const LevelCase& c : {LevelCase{5, 0, 0}, LevelCase{10, 0, 1}, LevelCase{60, 1, 2}, LevelCase{100, 2, 3},
-                               LevelCase{500, 2, 3}}) {
+    for (const LevelCase& c :
+         {LevelCase{5, 0, 0}, LevelCase{10, 0, 1}, LevelCase{60, 1, 2}, LevelCase{100, 2, 3}, LevelCase{500, 2, 3}}) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(AchievementManager::shownLevel(requirements, c.value), c.shownLevel);
         EXPECT_EQ(AchievementManager::countReachedLevels(requirements, c.value), c.reached);

@@ -29,8 +29,12 @@ protected:
         pm().setLeagueTime(c.league);
     }
     Countdowns get() {
-        return {pm().getPlayerEnergy(),         pm().getPlayerEnergyTime(),     pm().getSkillPoint(),
-                pm().getNextFreeSkillPointTime(), pm().getNextFreeGoldDrawTime(), pm().getNextFreeDrawTime(),
+        return {pm().getPlayerEnergy(),
+                pm().getPlayerEnergyTime(),
+                pm().getSkillPoint(),
+                pm().getNextFreeSkillPointTime(),
+                pm().getNextFreeGoldDrawTime(),
+                pm().getNextFreeDrawTime(),
                 pm().getLeagueTime()};
     }
 };

@@ -23,9 +23,8 @@ protected:
     void SetUp() override {
         ProgressFixture::SetUp();
         // Rows deliberately out of id order: rows are found by "QuestID".
-        writeTable(DailyQuestManager::kQuestTable,
-                   VariantList{questRow(5, 2, 0), questRow(3, 1, 0), questRow(4, 1, 0), questRow(8, 1, 22),
-                               questRow(9, 1, 31)});
+        writeTable(DailyQuestManager::kQuestTable, VariantList{questRow(5, 2, 0), questRow(3, 1, 0), questRow(4, 1, 0),
+                                                               questRow(8, 1, 22), questRow(9, 1, 31)});
         _manager = adopt(new DailyQuestManager());
     }
 

@@ -87,8 +87,8 @@ TEST_F(MailAndFriends, FriendLookupPrefersFriendsThenPartnersAndKnowsTheTutorial
     EXPECT_EQ(engine::lookup(pm().getFriendDescByFriendUserID(-100), "nickname").asString(), "Guide");
 
     pm().setupFriendList({VariantMap{{"userid", 5}, {"nickname", "friend"}}});
-    pm().setupRandomFriendList({VariantMap{{"userid", 5}, {"nickname", "partner"}},
-                                VariantMap{{"userid", 6}, {"nickname", "partner only"}}});
+    pm().setupRandomFriendList(
+        {VariantMap{{"userid", 5}, {"nickname", "partner"}}, VariantMap{{"userid", 6}, {"nickname", "partner only"}}});
     EXPECT_EQ(engine::lookup(pm().getFriendDescByFriendUserID(5), "nickname").asString(), "friend");
     EXPECT_EQ(engine::lookup(pm().getFriendDescByFriendUserID(6), "nickname").asString(), "partner only");
     EXPECT_TRUE(pm().getFriendDescByFriendUserID(7).empty());
@@ -112,8 +112,8 @@ TEST_F(MailAndFriends, FacebookIsBoundWhenItsIdReadsAsANonZeroNumber) {
         const char* id;
         bool bound;
     };
-    for (const Case& c : {Case{"", false}, Case{"0", false}, Case{"000", false}, Case{"abc", false},
-                          Case{"1234", true}, Case{"100004567890123", true}, Case{"0042", true}}) {
+    for (const Case& c : {Case{"", false}, Case{"0", false}, Case{"000", false}, Case{"abc", false}, Case{"1234", true},
+                          Case{"100004567890123", true}, Case{"0042", true}}) {
         SCOPED_TRACE(c.id);
         pm().setFacebookID(c.id);
         EXPECT_EQ(pm().isFacebookBinded(), c.bound);

@@ -111,11 +111,19 @@ protected:
 
     // A status reply with every list the load reads, empty unless given.
     static VariantMap statusReply(const VariantMap& values) {
-        VariantMap reply{{"tutoriallist", VariantList{}}, {"petlist", VariantList{}},   {"equiplist", VariantList{}},
-                         {"materiallist", VariantList{}}, {"starlist", VariantMap{}},   {"elitestarlist", VariantMap{}},
-                         {"teamlist", VariantList{}},     {"leadlist", VariantList{}},  {"cdlist", VariantList{0, 0}},
-                         {"eventtime", VariantList{0, 0, 0, 0}},                         {"season_awards_list", VariantList{}},
-                         {"tutorialsteplist", VariantList{0, 0, 0, 0, 0, 0, 0}},         {"timer_array", VariantList{}}};
+        VariantMap reply{{"tutoriallist", VariantList{}},
+                         {"petlist", VariantList{}},
+                         {"equiplist", VariantList{}},
+                         {"materiallist", VariantList{}},
+                         {"starlist", VariantMap{}},
+                         {"elitestarlist", VariantMap{}},
+                         {"teamlist", VariantList{}},
+                         {"leadlist", VariantList{}},
+                         {"cdlist", VariantList{0, 0}},
+                         {"eventtime", VariantList{0, 0, 0, 0}},
+                         {"season_awards_list", VariantList{}},
+                         {"tutorialsteplist", VariantList{0, 0, 0, 0, 0, 0, 0}},
+                         {"timer_array", VariantList{}}};
         for (const auto& [key, value] : values) reply[key] = value;
         return reply;
     }

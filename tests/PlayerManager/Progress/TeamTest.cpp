@@ -12,7 +12,8 @@ namespace {
 VariantMap kindAttributes(double armour) {
     const VariantList flat{VariantMap{{"level", 99}}};
     return VariantMap{
-        {"InitValue", VariantList{VariantMap{{"Life", 400.0}, {"LifeRate", 1.0}, {"Armor", armour}, {"ArmorRate", 1.0}}}},
+        {"InitValue",
+         VariantList{VariantMap{{"Life", 400.0}, {"LifeRate", 1.0}, {"Armor", armour}, {"ArmorRate", 1.0}}}},
         {"DeltaValue", VariantList{VariantMap{{"Life", VariantList{VariantMap{{"level", 99}, {"AddValue", 100.0}}}},
                                               {"LifeRate", flat},
                                               {"Armor", flat},
@@ -47,8 +48,8 @@ protected:
                                                   VariantMap{{"Name", "Owl"}, {"PositionID", 0}},
                                                   VariantMap{{"Name", "Elk"}, {"PositionID", 1}}});
         writeTable("AllAnimalAttribute.plist",
-                   VariantMap{{"NormalAttribute", VariantList{kindAttributes(50.0), kindAttributes(50.0),
-                                                              kindAttributes(60.0)}}});
+                   VariantMap{{"NormalAttribute",
+                               VariantList{kindAttributes(50.0), kindAttributes(50.0), kindAttributes(60.0)}}});
         VariantList exp;
         for (int level = 0; level < 30; ++level) exp.push_back(level * 100);
         writeTable("ExpList_0.plist", exp);
@@ -56,9 +57,10 @@ protected:
 
     // List ids 0..4: 7 fox level 1, 3 fox, 5 owl, 9 fox, 11 elk (level 0).
     void loadTeams(const VariantList& teams, const VariantList& leaders) {
-        loadStatus({{"petlist", VariantList{desc(0, 7, 100), desc(0, 3, 0), desc(1, 5, 0), desc(0, 9, 0), desc(2, 11, 0)}},
-                    {"teamlist", teams},
-                    {"leadlist", leaders}});
+        loadStatus(
+            {{"petlist", VariantList{desc(0, 7, 100), desc(0, 3, 0), desc(1, 5, 0), desc(0, 9, 0), desc(2, 11, 0)}},
+             {"teamlist", teams},
+             {"leadlist", leaders}});
         pm().setTeamModeRecords(&records);
     }
 

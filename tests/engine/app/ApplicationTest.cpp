@@ -1,9 +1,8 @@
-#include "engine/app/Application.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/app/Application.h"
 
 namespace {
 

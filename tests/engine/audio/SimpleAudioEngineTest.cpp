@@ -1,9 +1,8 @@
-#include "engine/audio/SimpleAudioEngine.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/platform/FileUtils.h"
 
 using engine::AudioEvent;

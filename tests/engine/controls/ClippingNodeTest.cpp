@@ -1,7 +1,6 @@
-#include "engine/controls/ClippingNode.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/controls/ClippingNode.h"
 #include "engine/controls/Scale9Sprite.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -68,7 +67,8 @@ TEST(ClippingNode, ThresholdsAreClampedAndNoStencilHidesNothing) {
 
 TEST(Scale9Sprite, ThePreferredSizeIsTheContentSizeAndAMissingFrameGivesNull) {
     HeadlessDirector app;
-    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("ui.png", Rect(0, 0, 90, 30)), "redeem_box.png");
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("ui.png", Rect(0, 0, 90, 30)),
+                                                    "redeem_box.png");
     Scale9Sprite* sprite = Scale9Sprite::createWithSpriteFrameName("redeem_box.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(90, 30));

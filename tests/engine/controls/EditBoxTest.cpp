@@ -1,10 +1,9 @@
-#include "engine/controls/EditBox.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/controls/EditBox.h"
 #include "engine/controls/EditBoxDelegate.h"
 #include "engine/controls/Scale9Sprite.h"
 #include "engine/controls/TextInput.h"
@@ -30,7 +29,8 @@ class EditBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scene = app.runScene(Scene::create());
-        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("ui.png", Rect(0, 0, 30, 30)), "box_bg.png");
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("ui.png", Rect(0, 0, 30, 30)),
+                                                        "box_bg.png");
         box = makeBox();
         ASSERT_NE(box, nullptr);
         box->setPosition(Vec2(200, 100));
@@ -39,9 +39,7 @@ protected:
     }
     void TearDown() override { TextInput::detach(TextInput::getAttached()); }
 
-    EditBox* makeBox() {
-        return EditBox::create(Size(100, 40), Scale9Sprite::createWithSpriteFrameName("box_bg.png"));
-    }
+    EditBox* makeBox() { return EditBox::create(Size(100, 40), Scale9Sprite::createWithSpriteFrameName("box_bg.png")); }
 
     HeadlessDirector app;
     Scene* scene = nullptr;
@@ -60,7 +58,7 @@ TEST_F(EditBoxTest, ATapOpensTheKeyboardAndTypingReachesTheDelegateInOrder) {
     EXPECT_TRUE(TextInput::typeText("m!"));
     EXPECT_TRUE(TextInput::pressReturn());
 
-    std::vector<std::string> expected = {"began",     "changed:To", "changed:Tom", "changed:To",
+    std::vector<std::string> expected = {"began",        "changed:To", "changed:Tom", "changed:To",
                                          "changed:Tom!", "ended:Tom!", "return:Tom!"};
     EXPECT_EQ(journal.calls, expected);
     EXPECT_FALSE(box->isEditing());
@@ -76,7 +74,11 @@ TEST_F(EditBoxTest, TheMaximumLengthCountsCharactersAndCutsAStrokeToWhatFits) {
         std::size_t changes;
     } cases[] = {
         {12, {"123456789012", "3"}, "123456789012", 1},
-        {3, {"\xE6\xB1\x89\xE5\xAD\x97", "ab"}, "\xE6\xB1\x89\xE5\xAD\x97" "a", 2},
+        {3,
+         {"\xE6\xB1\x89\xE5\xAD\x97", "ab"},
+         "\xE6\xB1\x89\xE5\xAD\x97"
+         "a",
+         2},
         {0, {"no", " limit"}, "no limit", 2},
     };
     for (const Case& c : cases) {

@@ -1,13 +1,11 @@
-#include "engine/controls/Image.h"
-
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/controls/Image.h"
 #include "engine/controls/Texture2D.h"
 #include "engine/controls/TextureCache.h"
 #include "engine/platform/FileUtils.h"
@@ -18,8 +16,7 @@ namespace {
 
 // 3 x 2 pixels with distinct colours and alphas.
 const std::vector<uint8_t> kPixels = {
-    255, 0,   0,   255, 0,   255, 0,   128, 0,   0,   255, 0,
-    10,  20,  30,  40,  50,  60,  70,  80,  90,  100, 110, 255,
+    255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 255,
 };
 
 class ImageTest : public ::testing::Test {

@@ -1,11 +1,10 @@
-#include "engine/controls/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 
+#include "engine/controls/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/testkit/HeadlessDirector.h"
 

@@ -1,7 +1,6 @@
-#include "engine/controls/ScrollView.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/controls/ScrollView.h"
 #include "engine/controls/ScrollViewDelegate.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"

@@ -1,5 +1,3 @@
-#include "engine/controls/TMXTiledMap.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 #include <fstream>
 
 #include "engine/controls/TMXObjectGroup.h"
+#include "engine/controls/TMXTiledMap.h"
 #include "engine/testkit/HeadlessDirector.h"
 
 namespace engine {
@@ -39,8 +38,12 @@ TEST(TMXTiledMap, AnObjectGroupListsItsObjectsAsTexts) {
     ASSERT_EQ(objects.size(), 4u);
 
     VariantMap body = objects[0].asMap();
-    EXPECT_EQ(body, (VariantMap{{"name", "Slime_body"}, {"type", "Collision_Rect"}, {"x", "10"}, {"y", "20"},
-                                {"width", "30.5"}, {"height", "40"}}));
+    EXPECT_EQ(body, (VariantMap{{"name", "Slime_body"},
+                                {"type", "Collision_Rect"},
+                                {"x", "10"},
+                                {"y", "20"},
+                                {"width", "30.5"},
+                                {"height", "40"}}));
     EXPECT_FLOAT_EQ(body["width"].asFloat(), 30.5f);
     EXPECT_EQ(objects[1]["layer"].asString(), "2");
     EXPECT_EQ(objects[2]["polygonPoints"].asString(), "0,0 10,-20 -10,-20");

@@ -1,10 +1,9 @@
-#include "engine/controls/TextField.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/controls/TextField.h"
 #include "engine/controls/TextInput.h"
 #include "engine/scene/Scene.h"
 #include "engine/testkit/HeadlessDirector.h"
@@ -14,10 +13,14 @@ namespace {
 
 const char* eventName(TextField::EventType type) {
     switch (type) {
-        case TextField::EventType::ATTACH_WITH_IME: return "attach";
-        case TextField::EventType::DETACH_WITH_IME: return "detach";
-        case TextField::EventType::INSERT_TEXT: return "insert";
-        case TextField::EventType::DELETE_BACKWARD: return "backward";
+        case TextField::EventType::ATTACH_WITH_IME:
+            return "attach";
+        case TextField::EventType::DETACH_WITH_IME:
+            return "detach";
+        case TextField::EventType::INSERT_TEXT:
+            return "insert";
+        case TextField::EventType::DELETE_BACKWARD:
+            return "backward";
     }
     return "?";
 }
@@ -50,7 +53,7 @@ TEST_F(TextFieldTest, InsertAndDeleteBackwardEditTheTextWithinTheMaximumLength) 
     field->attachWithIME();
     TextInput::typeText("abc");
     TextInput::typeText("\xC3\xA9t\xC3\xA9");  // three characters, two fit
-    TextInput::typeText("z");                   // full: refused
+    TextInput::typeText("z");                  // full: refused
     EXPECT_EQ(field->getString(), "abc\xC3\xA9t");
     EXPECT_EQ(field->getStringLength(), 5);
 
@@ -61,8 +64,8 @@ TEST_F(TextFieldTest, InsertAndDeleteBackwardEditTheTextWithinTheMaximumLength) 
     TextInput::deleteBackward();  // empty: no event
     field->detachWithIME();
 
-    std::vector<std::string> expected = {"attach:",       "insert:abc",  "insert:abc\xC3\xA9t",
-                                         "backward:abc\xC3\xA9", "backward:abc", "detach:"};
+    std::vector<std::string> expected = {"attach:",      "insert:abc", "insert:abc\xC3\xA9t", "backward:abc\xC3\xA9",
+                                         "backward:abc", "detach:"};
     EXPECT_EQ(events, expected);
 }
 

@@ -1,9 +1,8 @@
-#include "engine/controls/VideoPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/controls/VideoPlayer.h"
 #include "engine/testkit/HeadlessDirector.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LayoutTestClasses.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/controls/ScrollView.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/layout/TimelineManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -21,8 +21,10 @@ protected:
     void SetUp() override {
         _savedPaths = FileUtils::getInstance().getSearchPaths();
         FileUtils::getInstance().setSearchPaths({GAME_SOURCE_DIR "/tests/engine/layout/fixtures"});
-        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("sheet.png", Rect(0, 0, 40, 20)), "btn.png");
-        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("sheet.png", Rect(40, 0, 10, 12)), "icon.png");
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("sheet.png", Rect(0, 0, 40, 20)),
+                                                        "btn.png");
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("sheet.png", Rect(40, 0, 10, 12)),
+                                                        "icon.png");
         journal().clear();
         _library = makeLibrary();
     }
@@ -160,17 +162,21 @@ TEST_P(LayoutReaderFailure, StopsWithNullAndALogLineAndAssignsNothing) {
     _app.step();  // the half-built tree is freed with the pool
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LayoutReaderFailure,
-    ::testing::Values(FailureCase{"MissingFile", "Layer_Missing.uilx", "file missing, unreadable or too large"},
-                      FailureCase{"UnregisteredClassNamesMatchExactly", "Layer_Unregistered.uilx",
-                                  "class \"testdialog\" is not registered"},
-                      FailureCase{"NullNodeFromCreate", "Layer_NullCreate.uilx",
-                                  "the loader of \"FailingNode\" made no node"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutReaderFailure,
+                         ::testing::Values(FailureCase{"MissingFile", "Layer_Missing.uilx",
+                                                       "file missing, unreadable or too large"},
+                                           FailureCase{"UnregisteredClassNamesMatchExactly", "Layer_Unregistered.uilx",
+                                                       "class \"testdialog\" is not registered"},
+                                           FailureCase{"NullNodeFromCreate", "Layer_NullCreate.uilx",
+                                                       "the loader of \"FailingNode\" made no node"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutReaderTest, MalformedTextIsRefusedWithoutACrash) {
-    const char* texts[] = {"", "{", "[1, 2]", R"({"root": 5})", R"({"root": {"class": "Node"}} trailing)",
+    const char* texts[] = {"",
+                           "{",
+                           "[1, 2]",
+                           R"({"root": 5})",
+                           R"({"root": {"class": "Node"}} trailing)",
                            R"({"root": {"class": "Node", "children": {"class": "Node"}}})"};
     for (const char* text : texts) {
         LayoutReader* reader = LayoutReader::create(_library.get());
@@ -202,8 +208,8 @@ TEST_F(LayoutReaderTest, ScrollViewChildrenGoIntoItsContainer) {
 
 TEST_F(LayoutReaderTest, ATypoInAPropertyIsLoggedAndTheRestStillApplies) {
     LayoutReader* reader = LayoutReader::create(_library.get());
-    Node* root = reader->readNodeGraphFromString(
-        R"({"root": {"class": "Node", "properties": {"postion": [1, 2], "tag": 9}}})");
+    Node* root =
+        reader->readNodeGraphFromString(R"({"root": {"class": "Node", "properties": {"postion": [1, 2], "tag": 9}}})");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getTag(), 9);
     EXPECT_TRUE(_app.log().contains("unknown property \"postion\""));

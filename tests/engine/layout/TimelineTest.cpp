@@ -18,8 +18,10 @@ protected:
     void SetUp() override {
         _savedPaths = FileUtils::getInstance().getSearchPaths();
         FileUtils::getInstance().setSearchPaths({GAME_SOURCE_DIR "/tests/engine/layout/fixtures"});
-        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("sheet.png", Rect(0, 0, 40, 20)), "btn.png");
-        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("sheet.png", Rect(40, 0, 10, 12)), "icon.png");
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("sheet.png", Rect(0, 0, 40, 20)),
+                                                        "btn.png");
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("sheet.png", Rect(40, 0, 10, 12)),
+                                                        "icon.png");
         journal().clear();
         _owner = new TestOwner();
         _owner->release();

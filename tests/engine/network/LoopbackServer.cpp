@@ -88,7 +88,8 @@ void LoopbackServer::answer(int fd) {
             if (wanted == std::string::npos) {
                 wanted = headEnd + 4;
                 std::size_t at = request.find("Content-Length:");
-                if (at != std::string::npos && at < headEnd) wanted += std::strtoul(request.c_str() + at + 15, nullptr, 10);
+                if (at != std::string::npos && at < headEnd)
+                    wanted += std::strtoul(request.c_str() + at + 15, nullptr, 10);
             }
             if (request.size() >= wanted) break;
         }
@@ -108,8 +109,9 @@ void LoopbackServer::answer(int fd) {
         _heldOpen.push_back(fd);
         return;
     }
-    std::string reply = "HTTP/1.1 " + std::to_string(_status) + " Canned\r\nContent-Length: " +
-                        std::to_string(_body.size()) + "\r\nConnection: close\r\n\r\n" + _body;
+    std::string reply = "HTTP/1.1 " + std::to_string(_status) +
+                        " Canned\r\nContent-Length: " + std::to_string(_body.size()) + "\r\nConnection: close\r\n\r\n" +
+                        _body;
     std::size_t sent = 0;
     while (sent < reply.size()) {
         ssize_t n = ::send(fd, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);

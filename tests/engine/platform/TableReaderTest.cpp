@@ -136,5 +136,8 @@ TEST(DataCipherKey, TheInitialKeyComesFromTheEnvironmentWhenItIsSet) {
     EXPECT_EQ(engine::DataCipher::initialKey(), engine::DataCipher::kDefaultKey);
     setenv("GAME_DATA_KEY", "another-key", 1);
     EXPECT_EQ(engine::DataCipher::initialKey(), "another-key");
-    if (saved) setenv("GAME_DATA_KEY", previous.c_str(), 1); else unsetenv("GAME_DATA_KEY");
+    if (saved)
+        setenv("GAME_DATA_KEY", previous.c_str(), 1);
+    else
+        unsetenv("GAME_DATA_KEY");
 }

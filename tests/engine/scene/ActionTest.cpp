@@ -69,8 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"MoveToHalfway", [] { return MoveTo::create(1.0f, Vec2(100, 50)); },
                      [](Node* n) { n->setPosition(0, 10); }, 2,
                      [](const Node* n) { return n->getPosition() == Vec2(50, 30); }},
-        PropertyCase{"MoveToEnd", [] { return MoveTo::create(1.0f, Vec2(100, 50)); }, nullptr, 4,
-                     [](const Node* n) { return n->getPosition() == Vec2(100, 50) && n->getNumberOfRunningActions() == 0; }},
+        PropertyCase{
+            "MoveToEnd", [] { return MoveTo::create(1.0f, Vec2(100, 50)); }, nullptr, 4,
+            [](const Node* n) { return n->getPosition() == Vec2(100, 50) && n->getNumberOfRunningActions() == 0; }},
         PropertyCase{"MoveByEnd", [] { return MoveBy::create(0.5f, Vec2(-10, 5)); },
                      [](Node* n) { n->setPosition(1, 1); }, 2,
                      [](const Node* n) { return n->getPosition() == Vec2(-9, 6); }},
@@ -99,16 +100,19 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return Sequence::create(DelayTime::create(0.5f), MoveTo::create(0.5f, Vec2(10, 0))); },
                      nullptr, 3, [](const Node* n) { return n->getPosition() == Vec2(5, 0); }},
         PropertyCase{"SpawnRunsSideBySide",
-                     [] { return Spawn::create(MoveTo::create(1.0f, Vec2(100, 0)), FadeTo::create(0.5f, 0)); },
-                     nullptr, 2, [](const Node* n) { return n->getPosition() == Vec2(50, 0) && n->getOpacity() == 0; }},
-        PropertyCase{"ParallelRelativeMovesAddUp",
-                     [] { return Spawn::create(MoveBy::create(1.0f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 10))); },
-                     nullptr, 1, [](const Node* n) { return n->getPosition() == Vec2(25, 5); }},
-        PropertyCase{"ParallelRelativeMovesEndAtTheSumOfTheirOffsets",
-                     [] { return Spawn::create(MoveBy::create(1.0f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 10))); },
-                     nullptr, 4, [](const Node* n) { return n->getPosition() == Vec2(100, 10); }},
-        PropertyCase{"RepeatAddsUp", [] { return Repeat::create(MoveBy::create(0.5f, Vec2(10, 0)), 3); }, nullptr, 6,
-                     [](const Node* n) { return n->getPosition() == Vec2(30, 0) && n->getNumberOfRunningActions() == 0; }}),
+                     [] { return Spawn::create(MoveTo::create(1.0f, Vec2(100, 0)), FadeTo::create(0.5f, 0)); }, nullptr,
+                     2, [](const Node* n) { return n->getPosition() == Vec2(50, 0) && n->getOpacity() == 0; }},
+        PropertyCase{
+            "ParallelRelativeMovesAddUp",
+            [] { return Spawn::create(MoveBy::create(1.0f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 10))); },
+            nullptr, 1, [](const Node* n) { return n->getPosition() == Vec2(25, 5); }},
+        PropertyCase{
+            "ParallelRelativeMovesEndAtTheSumOfTheirOffsets",
+            [] { return Spawn::create(MoveBy::create(1.0f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 10))); },
+            nullptr, 4, [](const Node* n) { return n->getPosition() == Vec2(100, 10); }},
+        PropertyCase{
+            "RepeatAddsUp", [] { return Repeat::create(MoveBy::create(0.5f, Vec2(10, 0)), 3); }, nullptr, 6,
+            [](const Node* n) { return n->getPosition() == Vec2(30, 0) && n->getNumberOfRunningActions() == 0; }}),
     [](const ::testing::TestParamInfo<PropertyCase>& info) { return info.param.name; });
 
 struct TintRecorder : Sprite {

@@ -47,8 +47,8 @@ TEST_F(TouchDispatch, FixedNegativeGoesBeforeTheSceneGraphWhichGoesBeforeFixedPo
     dispatcher()->addEventListenerWithFixedPriority(listener("minus1008", false, false), -1008);
     dispatcher()->addEventListenerWithFixedPriority(listener("plus1b", false, false), 1);
     app.touchBegan({10, 10});
-    EXPECT_EQ(log, (std::vector<std::string>{"minus1008 began", "front began", "back began", "plus1 began",
-                                             "plus1b began"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"minus1008 began", "front began", "back began", "plus1 began", "plus1b began"}));
 }
 
 struct SwallowCase {
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     Claims, SwallowTable,
     ::testing::Values(
         SwallowCase{true, true, {"first began", "first moved", "first ended"}},
-        SwallowCase{true, false,
-                    {"first began", "second began", "first moved", "second moved", "first ended", "second ended"}},
+        SwallowCase{
+            true, false, {"first began", "second began", "first moved", "second moved", "first ended", "second ended"}},
         // A swallowing listener that does not claim lets the touch pass.
         SwallowCase{false, true, {"first began", "second began", "second moved", "second ended"}}));
 

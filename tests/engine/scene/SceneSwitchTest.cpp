@@ -69,8 +69,8 @@ TEST(SceneSwitch, OldSceneStaysAliveUntilTheEndOfTheSwapFrame) {
 
     app.step();
     // A still ran its callbacks in the swap frame, then left before B came.
-    EXPECT_EQ(g_events, (std::vector<std::string>{"A enter", "A prepare", "A tick", "A exit", "B enter",
-                                                  "B prepare", "A freed"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"A enter", "A prepare", "A tick", "A exit", "B enter", "B prepare",
+                                                  "A freed"}));
     EXPECT_EQ(app.director()->getRunningScene(), b);
     EXPECT_EQ(b->valueSeenByPrepare, 42);
     app.step(2);
@@ -84,8 +84,8 @@ TEST(SceneSwitch, ASceneReplacedBeforeItRanIsFreedWithoutEntering) {
     app.director()->replaceScene(RecordingScene::make("B"));
     app.director()->replaceScene(RecordingScene::make("C"));
     app.step();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"A enter", "A prepare", "A exit", "C enter", "C prepare",
-                                                  "B freed", "A freed"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"A enter", "A prepare", "A exit", "C enter", "C prepare", "B freed",
+                                                  "A freed"}));
 }
 
 TEST(Director, NoFrameRunsWhileAnimationIsStopped) {

@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScheduleCase{0.05f, 1.0f / 60, Scheduler::REPEAT_FOREVER, 0.0f, 9, {3, 6, 9}},
                       ScheduleCase{1.0f, 1.0f / 60, Scheduler::REPEAT_FOREVER, 0.0f, 120, {60, 120}},
                       ScheduleCase{60.0f, 0.5f, Scheduler::REPEAT_FOREVER, 0.0f, 240, {120, 240}},
-                      ScheduleCase{0.5f, 0.25f, 1, 0.0f, 12, {2, 4}},
-                      ScheduleCase{0.5f, 0.25f, 0, 1.0f, 12, {4}},
+                      ScheduleCase{0.5f, 0.25f, 1, 0.0f, 12, {2, 4}}, ScheduleCase{0.5f, 0.25f, 0, 1.0f, 12, {4}},
                       ScheduleCase{0.5f, 0.25f, 2, 1.0f, 12, {4, 6, 8}},
                       // A frame longer than the interval fires once, not twice.
                       ScheduleCase{0.1f, 0.25f, Scheduler::REPEAT_FOREVER, 0.0f, 3, {1, 2, 3}}));

@@ -88,8 +88,7 @@ TEST_F(BitmapFontLabelTest, SizeFollowsTheGlyphAdvancesAndLines) {
 
 TEST_F(BitmapFontLabelTest, WrapsAtSpacesToTheMaximumLineWidth) {
     // "12 12" is 45 wide: it fits 45, not 30.
-    BitmapFontLabel* label = BitmapFontLabel::create("12 12 W", "digits.fnt", 45.0f,
-                                                     BitmapFontLabel::Alignment::Right);
+    BitmapFontLabel* label = BitmapFontLabel::create("12 12 W", "digits.fnt", 45.0f, BitmapFontLabel::Alignment::Right);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getLines(), (std::vector<std::string>{"12 12", "W"}));
     EXPECT_EQ(label->getLineOffsets(), (std::vector<float>{0, 25}));

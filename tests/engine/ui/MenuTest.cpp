@@ -77,7 +77,12 @@ TEST_P(MenuTouch, RoutesOneTouchToTheItemUnderIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MenuTouch,
     ::testing::Values(
-        MenuCase{"ReleaseInsideActivatesOnce", false, false, false, {110, 105}, true,
+        MenuCase{"ReleaseInsideActivatesOnce",
+                 false,
+                 false,
+                 false,
+                 {110, 105},
+                 true,
                  {"selected", "unselected", "activate"}},
         MenuCase{"ReleaseOutsideOnlyUnselects", false, false, false, {300, 300}, true, {"selected", "unselected"}},
         MenuCase{"DisabledItemTakesNothing", true, false, false, {100, 100}, false, {}},
@@ -152,10 +157,12 @@ TEST(ToggleMenuItem, TheIndexFlipsBeforeTheCallbackRuns) {
         return ImageMenuItem::create(Sprite::createWithSpriteFrame(SpriteFrame::create("t.png", Rect(0, 0, w, 20))),
                                      nullptr, nullptr);
     };
-    toggle = ToggleMenuItem::create([&](Ref* sender) {
-        EXPECT_EQ(sender, toggle);
-        seen.push_back(toggle->getSelectedIndex());
-    }, {image(40), image(40)});
+    toggle = ToggleMenuItem::create(
+        [&](Ref* sender) {
+            EXPECT_EQ(sender, toggle);
+            seen.push_back(toggle->getSelectedIndex());
+        },
+        {image(40), image(40)});
     toggle->setPosition(Vec2(100, 100));
     scene->addChild(Menu::createWithItems({toggle}));
 
@@ -190,8 +197,8 @@ TEST_P(ImageMenuItemImages, ShowOneImageForTheState) {
 
     std::string shown = "none";
     int visible = 0;
-    for (auto [image, name] : {std::pair<Sprite*, const char*>{normal, "normal"}, {selected, "selected"},
-                               {disabled, "disabled"}}) {
+    for (auto [image, name] :
+         {std::pair<Sprite*, const char*>{normal, "normal"}, {selected, "selected"}, {disabled, "disabled"}}) {
         if (image && image->isVisible()) {
             shown = name;
             ++visible;
@@ -202,13 +209,13 @@ TEST_P(ImageMenuItemImages, ShowOneImageForTheState) {
     EXPECT_EQ(item->getContentSize(), Size(40, 20));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ImageMenuItemImages,
-    ::testing::Values(ImageCase{"Enabled", true, true, true, false, "normal"},
-                      ImageCase{"Pressed", true, true, true, true, "selected"},
-                      ImageCase{"PressedWithoutSelectedImage", false, true, true, true, "normal"},
-                      ImageCase{"Disabled", true, true, false, false, "disabled"},
-                      ImageCase{"DisabledWithoutDisabledImage", true, false, false, false, "normal"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ImageMenuItemImages,
+                         ::testing::Values(ImageCase{"Enabled", true, true, true, false, "normal"},
+                                           ImageCase{"Pressed", true, true, true, true, "selected"},
+                                           ImageCase{"PressedWithoutSelectedImage", false, true, true, true, "normal"},
+                                           ImageCase{"Disabled", true, true, false, false, "disabled"},
+                                           ImageCase{"DisabledWithoutDisabledImage", true, false, false, false,
+                                                     "normal"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

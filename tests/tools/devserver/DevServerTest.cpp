@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include <atomic>
@@ -288,12 +287,9 @@ TEST_F(DevServerTest, HttpServesMemoryFilesThenTheRootFolderAndNothingOutsideIt)
         int status;
         std::string body;
     } cases[] = {
-        {"/busy.json", 503, "try later"},
-        {"/shadow.json", 200, "memory"},
-        {"/GamePlist.zip", 200, archive},
-        {"/GamePlist.zip?v=1.9.1", 200, archive},
-        {"/missing.json", 404, "not found"},
-        {"/../secret.txt", 404, "not found"},
+        {"/busy.json", 503, "try later"},    {"/shadow.json", 200, "memory"},
+        {"/GamePlist.zip", 200, archive},    {"/GamePlist.zip?v=1.9.1", 200, archive},
+        {"/missing.json", 404, "not found"}, {"/../secret.txt", 404, "not found"},
     };
     for (const Case& c : cases) {
         HttpReply reply = httpGet(server.http_port(), c.target);

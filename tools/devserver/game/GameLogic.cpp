@@ -82,7 +82,9 @@ bool GameLogic::loadArchive(const std::string& zipFile) {
     return true;
 }
 
-void GameLogic::setArchiveBytes(std::string bytes, int status) { _server.put_file(kArchivePath, std::move(bytes), status); }
+void GameLogic::setArchiveBytes(std::string bytes, int status) {
+    _server.put_file(kArchivePath, std::move(bytes), status);
+}
 
 void GameLogic::writeServerList() {
     json entry = {{"server_id", std::to_string(kServerId)},
@@ -105,9 +107,14 @@ void GameLogic::setGateMode(GateMode mode, const std::string& newDataVersion) {
     std::string version = _clientVersion;
     std::string maintenance = "0";
     switch (mode) {
-        case GateMode::Connect: break;
-        case GateMode::Maintenance: maintenance = "1"; break;
-        case GateMode::AppUpdate: version = std::to_string(major) + "." + std::to_string(minor + 1) + ".0"; break;
+        case GateMode::Connect:
+            break;
+        case GateMode::Maintenance:
+            maintenance = "1";
+            break;
+        case GateMode::AppUpdate:
+            version = std::to_string(major) + "." + std::to_string(minor + 1) + ".0";
+            break;
         case GateMode::DataUpdate:
             version = newDataVersion.empty()
                           ? std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch + 1)
@@ -146,17 +153,15 @@ void GameLogic::install() {
     handle(kPlayerStatus, &GameLogic::playerStatus);
     handle(kRelateFacebook, &GameLogic::relateFacebook);
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
-        {kRiftTeamInfo, {"rift", "list"}},
-        {kMailList, {"mail", "list"}},
-        {kFriendList, {"friends", "list"}},
-        {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},
-        {kNoticeList, {"notices", "list"}},
-        {kQuestList, {"quests", "list"}},
+        {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
+        {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},
+        {kNoticeList, {"notices", "list"}}, {kQuestList, {"quests", "list"}},
     };
     for (const auto& [id, keys] : lists) {
         const char* recordKey = keys.first;
         const char* replyKey = keys.second;
-        _server.on(id, [this, recordKey, replyKey](const json&, DevSession&) { return listReply(recordKey, replyKey); });
+        _server.on(id,
+                   [this, recordKey, replyKey](const json&, DevSession&) { return listReply(recordKey, replyKey); });
     }
     _server.on(kAchievementList, [this](const json&, DevSession&) {
         std::lock_guard<std::mutex> lock(_mutex);
