@@ -1,19 +1,14 @@
 #include "PlayerManager/AchievementIndicatorLayer.h"
 
+#include "Core/LabelText.h"
 #include "Core/LocalizationManager.h"
 #include "PlayerManager/AchievementManager.h"
 #include "engine/base/Log.h"
-#include "engine/ui/BitmapFontLabel.h"
 
 namespace {
 
 void setLabelText(engine::Node* banner, int tag, const std::string& text) {
-    auto* label = dynamic_cast<engine::BitmapFontLabel*>(banner->getChildByTag(tag));
-    if (!label) {
-        ENGINE_WARN("achievement banner: no label with tag %d", tag);
-        return;
-    }
-    label->setString(text);
+    if (!LabelText::set(banner->getChildByTag(tag), text)) ENGINE_WARN("achievement banner: no label with tag %d", tag);
 }
 
 }  // namespace

@@ -1,19 +1,14 @@
 #include "PlayerManager/QuestIndicatorLayer.h"
 
+#include "Core/LabelText.h"
 #include "Core/LocalizationManager.h"
 #include "PlayerManager/DailyQuestManager.h"
 #include "engine/base/Log.h"
-#include "engine/ui/BitmapFontLabel.h"
 
 namespace {
 
 void setLabelText(engine::Node* banner, int tag, const std::string& text) {
-    auto* label = dynamic_cast<engine::BitmapFontLabel*>(banner->getChildByTag(tag));
-    if (!label) {
-        ENGINE_WARN("quest banner: no label with tag %d", tag);
-        return;
-    }
-    label->setString(text);
+    if (!LabelText::set(banner->getChildByTag(tag), text)) ENGINE_WARN("quest banner: no label with tag %d", tag);
 }
 
 std::string localizedOrEmpty(const engine::VariantMap& row, const char* key) {

@@ -1,5 +1,6 @@
 #include "Startup/EnterNameLayer.h"
 
+#include "Core/LabelText.h"
 #include "Core/LocalizationManager.h"
 #include "Core/Widgets/WidgetSupport.h"
 #include "Startup/InitScene.h"
@@ -46,13 +47,13 @@ void EnterNameLayer::editBoxTextChanged(engine::EditBox* box, const std::string&
     if (box != _editBox) return;
     if (text.empty()) {
         _hasName = false;
-        widgets::setLabelText(_nameLabel, kPlaceholder);
+        LabelText::set(_nameLabel, kPlaceholder);
         return;
     }
     _nickName = NickNameFilter::filter(text);
     LocalizationManager::getInstance()->removeSensitiveWords(_nickName);
     _hasName = true;
-    widgets::setLabelText(_nameLabel, _nickName);
+    LabelText::set(_nameLabel, _nickName);
 }
 
 void EnterNameLayer::editBoxReturn(engine::EditBox* box) {
@@ -67,6 +68,6 @@ void EnterNameLayer::editBoxReturn(engine::EditBox* box) {
     ENGINE_LOG("NickName Choose: %s", _nickName.c_str());
     if (!_hasName) return;
     _editBox->setEnabled(false);
-    const std::string shown = _nameLabel ? widgets::getLabelText(_nameLabel) : _nickName;
+    const std::string shown = _nameLabel ? LabelText::get(_nameLabel) : _nickName;
     if (_initScene) _initScene->nameEntered(shown.empty() ? _nickName : shown);
 }

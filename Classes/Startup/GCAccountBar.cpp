@@ -1,6 +1,7 @@
 #include "Startup/GCAccountBar.h"
 
 #include "Core/Frame/UILayer.h"
+#include "Core/LabelText.h"
 #include "Core/Widgets/WidgetSupport.h"
 #include "Network/NetManager.h"
 #include "Startup/ServerBar.h"
@@ -9,9 +10,9 @@ GCAccountBar* GCAccountBar::create() { return engine::createAndInit<GCAccountBar
 
 void GCAccountBar::setupWithDesc(const engine::VariantMap& account) {
     NetManager* net = NetManager::getInstance();
-    widgets::setLabelText(getChildByTag(kNicknameTag), engine::lookup(account, "nickname").asString());
+    LabelText::set(getChildByTag(kNicknameTag), engine::lookup(account, "nickname").asString());
     const int id = engine::lookup(account, "server_id").asInt();
-    widgets::setLabelText(getChildByTag(kServerNameTag), net->getServerNameByServerID(id));
+    LabelText::set(getChildByTag(kServerNameTag), net->getServerNameByServerID(id));
     ServerBar::showServerState(this, net->getServerStateByServerID(id));
 }
 

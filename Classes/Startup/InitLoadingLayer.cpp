@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/LabelText.h"
 #include "Core/Widgets/WidgetSupport.h"
 #include "Startup/LoginLayer.h"
 
@@ -12,7 +13,7 @@ bool InitLoadingLayer::init() { return engine::LayerColor::initWithColor(engine:
 void InitLoadingLayer::setupVersion() {
     if (engine::Node* label = getChildByTag(kVersionTag)) {
         label->setVisible(true);
-        widgets::setLabelText(label, kVersionText);
+        LabelText::set(label, kVersionText);
     }
     LoginLayer::applyLogo(this, kLogoTag);
 }

@@ -2,6 +2,7 @@
 
 #include "Core/AccountManager.h"
 #include "Core/Frame/SceneManager.h"
+#include "Core/LabelText.h"
 #include "Core/SoundController.h"
 #include "Core/Widgets/WidgetSupport.h"
 #include "Network/MsgCatalogue.h"
@@ -66,7 +67,7 @@ void LoginLayer::resumeLayer() {
     onEnter();
 }
 
-void LoginLayer::showServerName(const std::string& name) { widgets::setLabelText(getChildByTag(kServerNameTag), name); }
+void LoginLayer::showServerName(const std::string& name) { LabelText::set(getChildByTag(kServerNameTag), name); }
 
 void LoginLayer::updateConnect(float) {
     NetManager* net = NetManager::getInstance();

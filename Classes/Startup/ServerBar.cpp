@@ -1,6 +1,7 @@
 #include "Startup/ServerBar.h"
 
 #include "Core/Frame/UILayer.h"
+#include "Core/LabelText.h"
 #include "Core/Widgets/WidgetSupport.h"
 
 ServerBar* ServerBar::create() { return engine::createAndInit<ServerBar>(); }
@@ -26,7 +27,7 @@ void ServerBar::showServerState(engine::Node* row, int state) {
 }
 
 void ServerBar::setupWithName(const std::string& name, int state, int tag) {
-    widgets::setLabelText(getChildByTag(kNameTag), name);
+    LabelText::set(getChildByTag(kNameTag), name);
     showServerState(this, state);
     setTag(tag);
 }

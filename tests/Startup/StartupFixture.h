@@ -18,6 +18,7 @@
 #include "Core/DataManager.h"
 #include "Core/Frame/FatalErrorLayer.h"
 #include "Core/Frame/SceneManager.h"
+#include "Core/LabelText.h"
 #include "Core/LocalizationManager.h"
 #include "Core/Widgets/WidgetSupport.h"
 #include "Network/NetManager.h"
@@ -186,7 +187,7 @@ protected:
     }
     std::string fatalNumber() const {
         FatalErrorLayer* fatal = fatalDialog();
-        return fatal ? widgets::getLabelText(fatal->getChildByTag(FatalErrorLayer::kNumberLabelTag)) : "<none>";
+        return fatal ? LabelText::get(fatal->getChildByTag(FatalErrorLayer::kNumberLabelTag)) : "<none>";
     }
     std::string fatalTimeline() const {
         FatalErrorLayer* fatal = fatalDialog();

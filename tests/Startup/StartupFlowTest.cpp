@@ -4,6 +4,7 @@
 
 #include "Core/Frame/PlayerExceedLayer.h"
 #include "Core/Frame/SystemFacebookAlertLayer.h"
+#include "Core/LabelText.h"
 #include "PlayerManager/PlayerManager.h"
 #include "Startup/EnterNameLayer.h"
 #include "Startup/InitLoadingLayer.h"
@@ -448,7 +449,7 @@ TEST_F(StartupTest, LogInErrorRepliesRaiseTheirOverlayAndTheMachineWaitsUnderIt)
         }
         if (c.shows == Shows::FacebookAlert) {
             auto* alert = overlayOn<SystemFacebookAlertLayer>(app.runningScene());
-            EXPECT_EQ(widgets::getLabelText(alert->getChildByTag(SystemFacebookAlertLayer::kTextLabelTag)), "Tam S");
+            EXPECT_EQ(LabelText::get(alert->getChildByTag(SystemFacebookAlertLayer::kTextLabelTag)), "Tam S");
         }
         EXPECT_EQ(ThirdPartySDKManager::getInstance()->getThirdPartyID().empty(), c.sdkForgotten);
         EXPECT_EQ(ThirdPartySDKManager::getInstance()->getThirdPartyToken().empty(), c.sdkForgotten);

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/LabelText.h"
 #include "Core/Widgets/WareHouseScroll.h"
 #include "Startup/EnterNameLayer.h"
 #include "Startup/GCAccountBar.h"
@@ -76,7 +77,7 @@ TEST_F(StartupTest, NameEntryShowsTheFilteredNameAndSendsOnlyAnAcceptedOne) {
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(entry->getEditBox(), nullptr);
     EXPECT_TRUE(entry->getEditBox()->isEditing()) << "the keyboard opens at once";
-    auto label = [&] { return widgets::getLabelText(entry->getChildByTag(EnterNameLayer::kNameLabelTag)); };
+    auto label = [&] { return LabelText::get(entry->getChildByTag(EnterNameLayer::kNameLabelTag)); };
     auto hint = [&](int tag) { return entry->getChildByTag(tag)->isVisible(); };
 
     ASSERT_TRUE(engine::TextInput::typeText("ab_cd"));
@@ -119,7 +120,7 @@ TEST_F(StartupTest, NameEntryShowsOnlyTheHintOfTheFirstBrokenRuleAndSendsNothing
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         entry->editBoxTextChanged(entry->getEditBox(), c.typed);
-        EXPECT_EQ(widgets::getLabelText(entry->getChildByTag(EnterNameLayer::kNameLabelTag)), c.label);
+        EXPECT_EQ(LabelText::get(entry->getChildByTag(EnterNameLayer::kNameLabelTag)), c.label);
         entry->editBoxReturn(entry->getEditBox());
         for (int tag :
              {EnterNameLayer::kHintCharacterTag, EnterNameLayer::kHintSpaceTag, EnterNameLayer::kHintLengthTag})
@@ -136,7 +137,7 @@ TEST_F(StartupTest, LoadingStagesAreClampedAndTheVersionLabelShowsTheFixedText) 
     loading->setupVersion();
     engine::Node* version = loading->getChildByTag(InitLoadingLayer::kVersionTag);
     EXPECT_TRUE(version->isVisible());
-    EXPECT_EQ(widgets::getLabelText(version), "1.0.0");
+    EXPECT_EQ(LabelText::get(version), "1.0.0");
     struct Case {
         int state;
         const char* timeline;
@@ -184,7 +185,7 @@ TEST_F(StartupTest, LoginScreenPrefersTheLastServerThenTheOneRecommendedWithExac
         LoginLayer* login = openTitle();
         ASSERT_NE(login, nullptr);
         EXPECT_EQ(login->getSelectedServerId(), c.selected);
-        EXPECT_EQ(widgets::getLabelText(login->getChildByTag(LoginLayer::kServerNameTag)), c.label);
+        EXPECT_EQ(LabelText::get(login->getChildByTag(LoginLayer::kServerNameTag)), c.label);
     }
 }
 
@@ -313,8 +314,8 @@ TEST_F(StartupTest, AccountsTabShowsOneRowPerAccountServerAndPicksOnlyServersOfT
         SCOPED_TRACE(r.serverId);
         auto* row = dynamic_cast<GCAccountBar*>(list->getHouseView()->getItemByTag(r.serverId));
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(widgets::getLabelText(row->getChildByTag(GCAccountBar::kNicknameTag)), r.nickname);
-        EXPECT_EQ(widgets::getLabelText(row->getChildByTag(GCAccountBar::kServerNameTag)), r.serverName);
+        EXPECT_EQ(LabelText::get(row->getChildByTag(GCAccountBar::kNicknameTag)), r.nickname);
+        EXPECT_EQ(LabelText::get(row->getChildByTag(GCAccountBar::kServerNameTag)), r.serverName);
         EXPECT_EQ(row->getChildByTag(ServerBar::kStateIconA)->isVisible(), r.iconA);
         EXPECT_EQ(row->getChildByTag(ServerBar::kStateIconB)->isVisible(), r.iconB);
     }
@@ -336,7 +337,7 @@ TEST_F(StartupTest, AccountsTabShowsOneRowPerAccountServerAndPicksOnlyServersOfT
     EXPECT_EQ(initScene()->getChildByTag(InitScene::kServerListTag), nullptr);
     EXPECT_FALSE(login->isLayerPaused());
     EXPECT_EQ(login->getSelectedServerId(), 1);
-    EXPECT_EQ(widgets::getLabelText(login->getChildByTag(LoginLayer::kServerNameTag)), "One");
+    EXPECT_EQ(LabelText::get(login->getChildByTag(LoginLayer::kServerNameTag)), "One");
 
     list = openAccounts();
     ASSERT_NE(list, nullptr);
@@ -345,7 +346,7 @@ TEST_F(StartupTest, AccountsTabShowsOneRowPerAccountServerAndPicksOnlyServersOfT
     EXPECT_TRUE(pip->itemPress());
     EXPECT_EQ(initScene()->getChildByTag(InitScene::kServerListTag), nullptr);
     EXPECT_EQ(login->getSelectedServerId(), 2);
-    EXPECT_EQ(widgets::getLabelText(login->getChildByTag(LoginLayer::kServerNameTag)), "Two");
+    EXPECT_EQ(LabelText::get(login->getChildByTag(LoginLayer::kServerNameTag)), "Two");
     EXPECT_EQ(net->getSelectedServerName(), "Two");
 
     // No account anywhere: the tab is empty.
@@ -363,9 +364,9 @@ TEST_F(StartupTest, AccountsTabShowsOneRowPerAccountServerAndPicksOnlyServersOfT
     const std::vector<GCAccountBar*> odd = rowsOf<GCAccountBar>(list);
     ASSERT_EQ(odd.size(), 2u);
     ASSERT_TRUE(odd[0] && odd[1]);
-    EXPECT_EQ(widgets::getLabelText(odd[0]->getChildByTag(GCAccountBar::kNicknameTag)), "");
-    EXPECT_EQ(widgets::getLabelText(odd[1]->getChildByTag(GCAccountBar::kNicknameTag)), "Nox");
-    EXPECT_EQ(widgets::getLabelText(odd[1]->getChildByTag(GCAccountBar::kServerNameTag)), "");
+    EXPECT_EQ(LabelText::get(odd[0]->getChildByTag(GCAccountBar::kNicknameTag)), "");
+    EXPECT_EQ(LabelText::get(odd[1]->getChildByTag(GCAccountBar::kNicknameTag)), "Nox");
+    EXPECT_EQ(LabelText::get(odd[1]->getChildByTag(GCAccountBar::kServerNameTag)), "");
 }
 
 TEST(ServerRow, StateShowsOneIconOrNoneAndAnUnknownStateLeavesThem) {

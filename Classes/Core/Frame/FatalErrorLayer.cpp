@@ -3,30 +3,18 @@
 #include <string>
 
 #include "Core/Frame/SceneManager.h"
+#include "Core/LabelText.h"
 #include "Core/SoundController.h"
 #include "Network/NetManager.h"
 #include "engine/base/Log.h"
 #include "engine/layout/TimelineManager.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
-#include "engine/ui/BitmapFontLabel.h"
-#include "engine/ui/SystemFontLabel.h"
 
 namespace {
 
 constexpr int kUnauthorised = 307;
 constexpr int kNetworkError = 105;
-
-// The number label may be of either label kind.
-void setLabelText(engine::Node* node, const std::string& text) {
-    if (auto* bitmap = dynamic_cast<engine::BitmapFontLabel*>(node)) {
-        bitmap->setString(text);
-    } else if (auto* system = dynamic_cast<engine::SystemFontLabel*>(node)) {
-        system->setString(text);
-    } else {
-        ENGINE_LOG("fatal dialog: no number label");
-    }
-}
 
 }  // namespace
 
@@ -76,7 +64,8 @@ void FatalErrorLayer::setupWithFatal(FatalDialogState state, int number) {
     } else {
         ENGINE_LOG("fatal dialog without timelines");
     }
-    if (timeline == "arrange_fatal_number") setLabelText(getChildByTag(kNumberLabelTag), std::to_string(number));
+    if (timeline == "arrange_fatal_number" && !LabelText::set(getChildByTag(kNumberLabelTag), std::to_string(number)))
+        ENGINE_LOG("fatal dialog: no number label");
 }
 
 void FatalErrorLayer::okPress(engine::Ref*) {

@@ -1,26 +1,13 @@
 #include "Core/Frame/PlayerExceedLayer.h"
 
 #include "Core/Frame/SceneManager.h"
-#include "engine/scene/EventDispatcher.h"
-#include "engine/scene/EventListenerTouchOneByOne.h"
-
-namespace {
-
-// Blocks the nodes below; the dispatcher drops the listener with the node.
-void swallowTouches(engine::Node* node) {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    listener->setSwallowTouches(true);
-    node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
-}
-
-}  // namespace
+#include "Core/Frame/TouchBlocker.h"
 
 PlayerExceedLayer* PlayerExceedLayer::create() { return engine::createAndInit<PlayerExceedLayer>(); }
 
 bool PlayerExceedLayer::init() { return initWithColor(engine::Color4B(0, 0, 0, 200)); }
 
-void PlayerExceedLayer::setup() { swallowTouches(this); }
+void PlayerExceedLayer::setup() { TouchBlocker::blockBelow(this); }
 
 void PlayerExceedLayer::okPress(engine::Ref*) { SceneManager::getInstance()->changeInitScene(); }
 

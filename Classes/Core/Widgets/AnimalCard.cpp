@@ -1,5 +1,6 @@
 #include "Core/Widgets/AnimalCard.h"
 
+#include "Core/LabelText.h"
 #include "Core/LocalizationManager.h"
 #include "Core/Widgets/AnimalIconItem.h"
 #include "PlayerManager/PlayerManager.h"
@@ -24,8 +25,8 @@ void AnimalCard::setupWithAnimalDesc(const engine::VariantList& desc) {
     const int animalID = desc[0].asInt();
     setRare(desc[2].asInt());
     setStar(desc[3].asInt());
-    widgets::setLabelText(getChildByTag(kNameTag), LocalizationManager::getInstance()->getLocalStringByKey(
-                                                       player->getAnimalDisplayNameByAnimalID(animalID, getRare())));
+    LabelText::set(getChildByTag(kNameTag), LocalizationManager::getInstance()->getLocalStringByKey(
+                                                player->getAnimalDisplayNameByAnimalID(animalID, getRare())));
     setupFrame();
     setupFaceIcon(player->getAnimalNameByAnimalID(animalID, getRare()));
     setupTypeIcon(player->getAnimalTypeByAnimalID(animalID, getRare()));

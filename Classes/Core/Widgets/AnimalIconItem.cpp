@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Core/LabelText.h"
 #include "Core/LocalizationManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "engine/base/Log.h"
@@ -198,5 +199,5 @@ void AnimalIconItem::setSortType(int sortType) {
             break;
     }
     label->setColor(color);
-    widgets::setLabelText(label, sortLabelText(sortType, getLv(), getAttack(), getHp(), getDef(), getRec()));
+    LabelText::set(label, sortLabelText(sortType, getLv(), getAttack(), getHp(), getDef(), getRec()));
 }

@@ -2,6 +2,7 @@
 
 #include "Core/DataManager.h"
 #include "Core/Frame/UILayer.h"
+#include "Core/LabelText.h"
 #include "Core/LocalizationManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "engine/base/Log.h"
@@ -58,26 +59,26 @@ void ItemLevelBar::setupWithWorldID(int world, int stage, int level) {
 }
 
 void ItemLevelBar::setupWithProp(const engine::VariantMap& row) {
-    widgets::setLabelText(getChildByTag(kNameTag), LocalizationManager::getInstance()->getLocalStringByKey(
-                                                       engine::lookup(row, "LevelName").asString()));
+    LabelText::set(getChildByTag(kNameTag), LocalizationManager::getInstance()->getLocalStringByKey(
+                                                engine::lookup(row, "LevelName").asString()));
     const bool elite = getIsElite();
     if (engine::Node* mark = getChildByTag(kEliteMarkTag)) mark->setVisible(elite);
     if (engine::Node* times = getChildByTag(kEliteTimesTag)) {
         times->setVisible(elite);
-        widgets::setLabelText(times, engine::formatText("%d/%d", eliteAttempts, kEliteTimesPerDay));
+        LabelText::set(times, engine::formatText("%d/%d", eliteAttempts, kEliteTimesPerDay));
     }
     setLevelCost(engine::lookup(row, "LevelCost").asInt());
     _costLabel = getChildByTag(kCostTag);
-    widgets::setLabelText(_costLabel, engine::formatText("%d", getLevelCost()));
+    LabelText::set(_costLabel, engine::formatText("%d", getLevelCost()));
     _unlocked = isLevelUnlock();
     widgets::runTimeline(this, _unlocked ? "arrange_normal" : "arrange_lock");
 }
 
 void ItemLevelBar::showLocked() {
     // Nothing of another level may show through a reused row.
-    widgets::setLabelText(getChildByTag(kNameTag), std::string());
+    LabelText::set(getChildByTag(kNameTag), std::string());
     _costLabel = getChildByTag(kCostTag);
-    widgets::setLabelText(_costLabel, std::string());
+    LabelText::set(_costLabel, std::string());
     if (engine::Node* mark = getChildByTag(kEliteMarkTag)) mark->setVisible(false);
     if (engine::Node* times = getChildByTag(kEliteTimesTag)) times->setVisible(false);
     setLevelCost(0);

@@ -1,5 +1,6 @@
 #include "Core/Widgets/StackMaterialIconItem.h"
 
+#include "Core/LabelText.h"
 #include "PlayerManager/PlayerManager.h"
 #include "engine/base/Log.h"
 
@@ -36,12 +37,12 @@ std::string StackMaterialIconItem::bigNumberText(int number) {
 }
 
 void StackMaterialIconItem::setStackDisplayNum(int number) {
-    widgets::setLabelText(getChildByTag(kCountTag), engine::formatText("%d", number));
+    LabelText::set(getChildByTag(kCountTag), engine::formatText("%d", number));
     widgets::runTimeline(this, "arrange_normal");
 }
 
 void StackMaterialIconItem::setStackBigNum(int number) {
-    widgets::setLabelText(getChildByTag(kCountTag), bigNumberText(number));
+    LabelText::set(getChildByTag(kCountTag), bigNumberText(number));
     widgets::runTimeline(this, "arrange_normal");
 }
 

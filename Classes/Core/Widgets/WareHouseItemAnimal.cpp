@@ -1,6 +1,7 @@
 #include "Core/Widgets/WareHouseItemAnimal.h"
 
 #include "Core/Frame/UILayer.h"
+#include "Core/LabelText.h"
 #include "Core/SoundController.h"
 #include "Core/Widgets/AnimalIconItem.h"
 #include "engine/base/Log.h"
@@ -24,7 +25,7 @@ void WareHouseItemAnimal::setupItemStatusWithAnimalID(int animalID) {
 }
 
 void WareHouseItemAnimal::setSellNumber(int number) {
-    widgets::setLabelText(getChildByTag(kSellNumberTag), engine::formatText("%d", number));
+    LabelText::set(getChildByTag(kSellNumberTag), engine::formatText("%d", number));
 }
 
 void WareHouseItemAnimal::showOrHideNewIndicator(bool show) {

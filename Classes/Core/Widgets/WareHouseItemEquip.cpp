@@ -1,6 +1,7 @@
 #include "Core/Widgets/WareHouseItemEquip.h"
 
 #include "Core/Frame/UILayer.h"
+#include "Core/LabelText.h"
 #include "Core/SoundController.h"
 #include "Core/Widgets/EquipIconItem.h"
 #include "engine/base/Log.h"
@@ -24,7 +25,7 @@ void WareHouseItemEquip::setupItemStatusWithEquipID(int equipID) {
 }
 
 void WareHouseItemEquip::setSellNumber(int number) {
-    widgets::setLabelText(getChildByTag(kSellNumberTag), engine::formatText("%d", number));
+    LabelText::set(getChildByTag(kSellNumberTag), engine::formatText("%d", number));
 }
 
 bool WareHouseItemEquip::itemPress() {

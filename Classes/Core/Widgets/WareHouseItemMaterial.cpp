@@ -1,6 +1,7 @@
 #include "Core/Widgets/WareHouseItemMaterial.h"
 
 #include "Core/Frame/UILayer.h"
+#include "Core/LabelText.h"
 #include "Core/SoundController.h"
 #include "Core/Widgets/StackMaterialIconItem.h"
 #include "engine/base/Log.h"
@@ -26,7 +27,7 @@ void WareHouseItemMaterial::SetupItemStatusWithMaterialID(int materialID) {
 }
 
 void WareHouseItemMaterial::setSellNumber(int number) {
-    widgets::setLabelText(getChildByTag(kSellNumberTag), engine::formatText("%d", number));
+    LabelText::set(getChildByTag(kSellNumberTag), engine::formatText("%d", number));
 }
 
 int WareHouseItemMaterial::getStackNum() const { return _iconItem ? _iconItem->getStackNum() : 0; }

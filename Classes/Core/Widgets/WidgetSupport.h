@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers shared by the widgets: the get/set pairs of layout-driven
-// fields, text on whatever label kind a layout used, sprite frames that keep
+// fields, sprite frames that keep
 // the current image when a name is missing, and named timelines of a node's
 // own layout.
 
@@ -20,12 +20,6 @@ public:                                               \
     virtual void set##Name(type value) { member = value; }
 
 namespace widgets {
-
-// Sets the text of a bitmap-font, system-font or atlas label; anything else
-// (or null) is left alone and reported false.
-bool setLabelText(engine::Node* label, const std::string& text);
-// The text of such a label, empty for other nodes.
-std::string getLabelText(const engine::Node* label);
 
 // Shows the cached frame of that name on a sprite. A missing frame, a null
 // node or a node that is not a sprite keeps its current image (false).

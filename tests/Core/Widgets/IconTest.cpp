@@ -2,6 +2,7 @@
 // type, big counts, empty and missing places, card stars and the replaying
 // effect.
 
+#include "Core/LabelText.h"
 #include "Core/LocalizationManager.h"
 #include "Core/Widgets/AnimalCard.h"
 #include "Core/Widgets/AnimalIconItem.h"
@@ -37,7 +38,7 @@ TEST_F(WidgetTest, TheStatLabelFollowsTheSortTypeWithItsLayoutColour) {
         SCOPED_TRACE(c.sortType);
         icon->setSortType(c.sortType);
         EXPECT_TRUE(label->isVisible());
-        EXPECT_EQ(widgets::getLabelText(label), c.text);
+        EXPECT_EQ(LabelText::get(label), c.text);
         EXPECT_EQ(label->getColor(), c.colour);
     }
     for (int outside : {7, -1}) {
@@ -111,11 +112,11 @@ TEST_F(WidgetTest, BigCountsAreShortenedToThousands) {
         icon->hideDisplayNum();
         EXPECT_FALSE(count->isVisible());
         icon->setStackBigNum(c.number);
-        EXPECT_EQ(widgets::getLabelText(count), c.text) << c.number;
+        EXPECT_EQ(LabelText::get(count), c.text) << c.number;
         EXPECT_TRUE(count->isVisible()) << "arrange_normal shows the count";
     }
     icon->setStackDisplayNum(123456);
-    EXPECT_EQ(widgets::getLabelText(count), "123456");
+    EXPECT_EQ(LabelText::get(count), "123456");
     EXPECT_EQ(icon->getStackNum(), 5) << "the shown count is not the stack";
 }
 

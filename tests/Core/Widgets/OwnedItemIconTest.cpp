@@ -2,6 +2,7 @@
 // equipment and materials and from the kind tables, over small tables and a
 // player manager of the test's own.
 
+#include "Core/LabelText.h"
 #include "Core/LocalizationManager.h"
 #include "Core/Widgets/AnimalCard.h"
 #include "Core/Widgets/AnimalIconItem.h"
@@ -156,7 +157,7 @@ TEST_F(OwnedItemsTest, AnOwnedAnimalsIconShowsItsLooksAndItsStatsWithWornEquipme
     EXPECT_EQ(icon->getAnimalType(), ANIMAL_TYPE_MAGIC);
     expectStats(icon, {1, 530, 330, 1320 + 50, 43 + 1});
     icon->setSortType(SORT_TYPE_HP);
-    EXPECT_EQ(widgets::getLabelText(icon->getChildByTag(AnimalIconItem::kLabelTag)), "1370");
+    EXPECT_EQ(LabelText::get(icon->getChildByTag(AnimalIconItem::kLabelTag)), "1370");
 
     icon->setupWithListID(0, false);
     expectLooks(icon, 0, 0, "face_FoxA.png", "Animal_type_range.png");
@@ -209,7 +210,7 @@ TEST_F(OwnedItemsTest, TheCardShowsTheLocalizedNameStarsFaceAndType) {
     card->setupWithAnimalDesc(desc(0, 3, 1, -1));
     EXPECT_EQ(card->getRare(), 3);
     EXPECT_EQ(card->getStar(), 1);
-    EXPECT_EQ(widgets::getLabelText(card->getChildByTag(AnimalCard::kNameTag)), "Ember Fox");
+    EXPECT_EQ(LabelText::get(card->getChildByTag(AnimalCard::kNameTag)), "Ember Fox");
     EXPECT_TRUE(shows(card, "Animal_card_frame_2.png"));
     EXPECT_TRUE(shows(card->getChildByTag(AnimalCard::kFirstStarTag + 1), "Animal_card_star_normal_1.png"));
     EXPECT_TRUE(shows(card->getChildByTag(AnimalCard::kFirstStarTag + 2), "Animal_card_star_grey_2.png"));
@@ -279,7 +280,7 @@ TEST_F(OwnedItemsTest, MaterialIconsShowRarityCountAndHideTheBorderOfHearts) {
         EXPECT_EQ(border->isVisible(), c.border);
         EXPECT_TRUE(shows(icon->getChildByTag(StackMaterialIconItem::kFaceTag), c.face));
         EXPECT_TRUE(count->isVisible());
-        EXPECT_EQ(widgets::getLabelText(count), "6") << "the icon shows its own stack";
+        EXPECT_EQ(LabelText::get(count), "6") << "the icon shows its own stack";
     }
     icon->setupWithMaterialID(0);
     EXPECT_TRUE(border->isVisible()) << "a plain material shows its border again";
@@ -333,7 +334,7 @@ TEST_F(OwnedItemsTest, CellsAndButtonsSetUpTheirIconsFromTheOwnedLists) {
     EXPECT_EQ(material->getIconItem()->getMaterialID(), 0);
     EXPECT_EQ(material->getStackNum(), 6);
     engine::Node* count = material->getIconItem()->getChildByTag(StackMaterialIconItem::kCountTag);
-    EXPECT_EQ(widgets::getLabelText(count), "6");
+    EXPECT_EQ(LabelText::get(count), "6");
     EXPECT_TRUE(count->isVisible());
     material->SetupItemStatusWithMaterialID(1);
     EXPECT_EQ(material->getListID(), -1);

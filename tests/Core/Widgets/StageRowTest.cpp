@@ -1,6 +1,7 @@
 // Stage rows judged against the player's progress, their labels and
 // timelines, rows without a table entry, and the summon and event rows.
 
+#include "Core/LabelText.h"
 #include "Core/LocalizationManager.h"
 #include "Core/Widgets/ItemLevelBar.h"
 #include "Core/Widgets/ItemSummonBar.h"
@@ -89,10 +90,10 @@ TEST_F(StageRowTest, EachKindOfRowIsJudgedByItsOwnProgress) {
 TEST_F(StageRowTest, TheRowShowsNameCostAndEliteAttempts) {
     ItemLevelBar* normal = row(1, 2, 3);
     ASSERT_NE(normal, nullptr);
-    EXPECT_EQ(widgets::getLabelText(normal->getChildByTag(ItemLevelBar::kNameTag)),
+    EXPECT_EQ(LabelText::get(normal->getChildByTag(ItemLevelBar::kNameTag)),
               LocalizationManager::getInstance()->getLocalStringByKey("ADV_1_2_3"));
     EXPECT_EQ(normal->getLevelCost(), 123);
-    EXPECT_EQ(widgets::getLabelText(normal->getChildByTag(ItemLevelBar::kCostTag)), "123");
+    EXPECT_EQ(LabelText::get(normal->getChildByTag(ItemLevelBar::kCostTag)), "123");
     EXPECT_FALSE(normal->getChildByTag(ItemLevelBar::kEliteMarkTag)->isVisible());
     EXPECT_FALSE(normal->getChildByTag(ItemLevelBar::kEliteTimesTag)->isVisible());
 
@@ -101,7 +102,7 @@ TEST_F(StageRowTest, TheRowShowsNameCostAndEliteAttempts) {
     EXPECT_EQ(elite->getLevelCost(), 42) << "read from the elite table";
     EXPECT_TRUE(elite->getChildByTag(ItemLevelBar::kEliteMarkTag)->isVisible());
     EXPECT_TRUE(elite->getChildByTag(ItemLevelBar::kEliteTimesTag)->isVisible());
-    EXPECT_EQ(widgets::getLabelText(elite->getChildByTag(ItemLevelBar::kEliteTimesTag)), "2/3");
+    EXPECT_EQ(LabelText::get(elite->getChildByTag(ItemLevelBar::kEliteTimesTag)), "2/3");
 }
 
 TEST_F(StageRowTest, APlaceWithoutATableRowShowsLockedAndEmpty) {
@@ -116,7 +117,7 @@ TEST_F(StageRowTest, APlaceWithoutATableRowShowsLockedAndEmpty) {
         ASSERT_NE(bar, nullptr);
         EXPECT_FALSE(bar->isUnlocked());
         EXPECT_EQ(lastTimeline(bar), "arrange_lock");
-        EXPECT_EQ(widgets::getLabelText(bar->getChildByTag(ItemLevelBar::kCostTag)), "");
+        EXPECT_EQ(LabelText::get(bar->getChildByTag(ItemLevelBar::kCostTag)), "");
         EXPECT_FALSE(bar->getChildByTag(ItemLevelBar::kEliteTimesTag)->isVisible());
     }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Core/LabelText.h"
 #include "Core/Widgets/AdvAnimalHPBar.h"
 #include "Core/Widgets/AnimalCard.h"
 #include "Core/Widgets/AnimalIconItem.h"
@@ -77,7 +78,7 @@ TEST_F(WidgetTest, CellsCacheTheirIconsFromTheNestedLayouts) {
     ASSERT_NE(leader->getIconItem(), nullptr);
     EXPECT_EQ(leader->getIconItem(), leader->getChildByTag(WareHouseItemAnimal::kIconTag));
     leader->setSellNumber(3);
-    EXPECT_EQ(widgets::getLabelText(leader->getChildByTag(WareHouseItemAnimal::kSellNumberTag)), "3");
+    EXPECT_EQ(LabelText::get(leader->getChildByTag(WareHouseItemAnimal::kSellNumberTag)), "3");
     leader->showOrHideNewIndicator(true);
     EXPECT_TRUE(leader->getChildByTag(WareHouseItemAnimal::kNewIndicatorTag)->isVisible());
 
@@ -86,7 +87,7 @@ TEST_F(WidgetTest, CellsCacheTheirIconsFromTheNestedLayouts) {
     material->setupItemStatusWithListID(-1, 17);
     EXPECT_EQ(material->getStackNum(), 17);
     material->setSellNumber(2);
-    EXPECT_EQ(widgets::getLabelText(material->getChildByTag(WareHouseItemMaterial::kSellNumberTag)), "2");
+    EXPECT_EQ(LabelText::get(material->getChildByTag(WareHouseItemMaterial::kSellNumberTag)), "2");
 
     auto* equip = readElement<WareHouseItemEquip>("Elm_WareHouseItemEquip.uilx");
     ASSERT_NE(equip, nullptr);
