@@ -12,8 +12,8 @@
 #include "Core/AccountManager.h"
 #include "Core/DataManager.h"
 #include "Core/LocalizationManager.h"
-#include "Network/NetSceneEvents.h"
 #include "PlayerManager/PlayerManager.h"
+#include "PlayerManager/RecordingScene.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DataCipher.h"
 #include "engine/platform/FileUtils.h"
@@ -22,20 +22,6 @@
 using engine::Variant;
 using engine::VariantList;
 using engine::VariantMap;
-
-// Records the fatal errors the manager raises.
-class RecordingScene : public NetSceneEvents {
-public:
-    void startFatalError(FatalDialogState state, int number) override { fatals.emplace_back(state, number); }
-    void showNetConnect() override {}
-    void endNetConnect() override {}
-    void playMailNotify() override {}
-    void playFriendNotify() override {}
-    void checkQuestRedDot() override {}
-    void updateNavigatorState() override {}
-
-    std::vector<std::pair<FatalDialogState, int>> fatals;
-};
 
 class PlayerFixture : public ::testing::Test {
 protected:

@@ -20,6 +20,7 @@
 #include "Network/message.h"
 #include "Network/zq_sockets.h"
 #include "PlayerManager/PlayerManager.h"
+#include "PlayerManager/RecordingScene.h"
 #include "engine/base/Variant.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlistWriter.h"
@@ -29,19 +30,6 @@
 using engine::Variant;
 using engine::VariantList;
 using engine::VariantMap;
-
-class FatalRecorder : public NetSceneEvents {
-public:
-    void startFatalError(FatalDialogState state, int number) override { fatals.emplace_back(state, number); }
-    void showNetConnect() override {}
-    void endNetConnect() override {}
-    void playMailNotify() override {}
-    void playFriendNotify() override {}
-    void checkQuestRedDot() override {}
-    void updateNavigatorState() override {}
-
-    std::vector<std::pair<FatalDialogState, int>> fatals;
-};
 
 class PlayerStateFixture : public ::testing::Test {
 protected:
@@ -156,7 +144,7 @@ protected:
     }
 
     engine::HeadlessDirector _app;
-    FatalRecorder scene;
+    RecordingScene scene;
     engine::Scheduler _netScheduler;
     NetManager* _net = nullptr;
 
