@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "Core/Singleton.h"
+
+// The one source of every random draw of the game. Production draws come from
+// the system's 48-bit linear congruential generator (the nrand48 family, with
+// a state of its own so no library call elsewhere disturbs the sequence); a
+// draw of range n is the generator's next value modulo n. Tests seed it for a
+// replayable sequence or script the exact values of the next draws.
+// Main thread only.
+class RandomSource : public Singleton<RandomSource> {
+    friend class Singleton<RandomSource>;
+
+public:
+    // A value in [0, range); 0 for a range below 1 (logged as an assertion),
+    // and the generator does not advance then.
+    int nextInt(int range);
+
+    // The generator's next raw value in [0, 2^31).
+    long nextRaw();
+
+    // Restarts the sequence as srand48(seed) would.
+    void seed(long seed);
+
+    // The next draws answer these raw values in order (each modulo its
+    // range), then the generator takes over again. A scripted value below 0
+    // is taken as 0.
+    void script(std::deque<long> values);
+    void clearScript();
+    std::size_t scriptedLeft() const { return _scripted.size(); }
+
+    // Back to the state of a fresh process: seed 0, nothing scripted.
+    void reset();
+
+private:
+    RandomSource();
+
+    unsigned short _state[3];
+    std::deque<long> _scripted;
+};
