@@ -1,0 +1,137 @@
+#pragma once
+// The fighter sprite of the battle: a CharacterBase with two Box2D bodies
+// that follow it, a physics body standing on the floor (moved by
+// velocities, forces and gravity) and a combat sensor that the other
+// side's bullets, hit zones and detect sensors touch. It also plays the
+// spawn animation with its call-back into the fighter logic and the colour
+// flashes of hits, rage and perfect hits (through the colour setter, so
+// they tint the parts).
+//
+// Units: offsets and points in pixels; bodies in metres, 32 pixels a metre;
+// velocities and forces in metres per second (squared).
+//
+// Ownership: made by GameFactory; the battle layer retains it and steps the
+// physics. Both bodies carry this sprite as user data, live in the battle
+// layer's world and are destroyed by this sprite, only while that world
+// exists. The Brain and the GameLayer are not held. Every body operation
+// does nothing without its body. Main thread only, outside the world step.
+
+#include <box2d/box2d.h>
+
+#include <string>
+
+#include "Battle/Units/CharacterBase.h"
+#include "engine/base/Geometry.h"
+
+class Brain;
+class GameLayer;
+
+class Character : public CharacterBase {
+public:
+    static constexpr float kPixelsPerMetre = 32.0f;
+    // Collision categories and masks by side.
+    static constexpr uint16 kBodyCategoryNormal = 0x0004;
+    static constexpr uint16 kBodyCategoryMirror = 0x0010;
+    static constexpr uint16 kBodyMask = 0x0003;
+    static constexpr uint16 kCombatCategoryNormal = 0x0008;
+    static constexpr uint16 kCombatCategoryMirror = 0x0020;
+    static constexpr uint16 kCombatMaskNormal = 0x2D80;
+    static constexpr uint16 kCombatMaskMirror = 0x1B40;
+    // Action tags of the flashes.
+    static constexpr int kRageFlashTag = 1;
+    static constexpr int kPerfectFlashTag = 2;
+    // The tutorial trigger a perfect flash reports.
+    static constexpr int kPerfectFlashTutorialFlag = 20;
+
+    static Character* create();
+    Character();
+    ~Character() override;
+
+    // The base set-up, the host, then setupBody. The battle layer calls it
+    // after setGameLayer and after placing the sprite at its spawn point.
+    void setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
+    // Advances the hit flash.
+    void tick(float dt) override;
+
+    virtual void setupBody(engine::VariantMap& row, bool isMirror);
+    virtual void setTeleportGravityScale();
+    virtual void setFreezeGravityScale();
+    virtual void setNormalGravityScale();
+    // The spawn animation, then Brain::spawnEnd; nothing (and no call-back)
+    // without a spawn animation.
+    virtual void playSpawnAnim();
+    // Both bodies back into the simulation / out of it (their contacts end).
+    virtual void resetCharacter();
+    virtual void stopCharacter();
+    // The combat body out of the simulation only.
+    virtual void stopCombatCharacter();
+    // The combat body to the physics body's place and angle; nothing
+    // without a physics body.
+    virtual void syncCombatBody();
+    virtual void playHitFlash();
+    virtual void playRageFlash();
+    virtual void stopRageFlash();
+    virtual void setMove(const b2Vec2& velocity);
+    // Keeps the vertical velocity.
+    virtual void setMoveX(float velocityX);
+    virtual void applyForce(b2Vec2& force);
+    // (0, 0) without a physics body.
+    virtual b2Vec2 getCurrentVelocity();
+    // point in pixels, where the sprite should stand.
+    virtual void setBodyPos(const engine::Vec2& point);
+    virtual engine::Vec2 getBodyPoint();
+    virtual engine::Vec2 getBodyOffset();
+    virtual engine::Vec2 getCombatBodyPoint();
+
+    virtual Brain* getBrain() const { return _brain; }
+    virtual void setBrain(Brain* brain) { _brain = brain; }
+    virtual GameLayer* getGameLayer() const { return _gameLayer; }
+    virtual void setGameLayer(GameLayer* layer) { _gameLayer = layer; }
+    virtual float getBodyOffsetX() const { return _bodyOffsetX; }
+    virtual void setBodyOffsetX(float offset) { _bodyOffsetX = offset; }
+    virtual float getBodyOffsetY() const { return _bodyOffsetY; }
+    virtual void setBodyOffsetY(float offset) { _bodyOffsetY = offset; }
+    virtual int getCharacterHost() const { return _characterHost; }
+    virtual void setCharacterHost(int host) { _characterHost = host; }
+    virtual bool getIsPerfectEffect() const { return _perfectEffectOn; }
+    virtual void setIsPerfectEffect(bool on) { _perfectEffectOn = on; }
+
+    void playPerfectFlash();
+    void stopPerfectFlash();
+
+    b2Body* getBody() const { return _body; }
+    b2Body* getCombatBody() const { return _combatBody; }
+    engine::Vec2 getCombatOffset() const { return engine::Vec2(_combatOffsetX, _combatOffsetY); }
+    bool isHitFlashOn() const { return _hitFlashOn; }
+    bool isRageFlashOn() const { return _rageFlashOn; }
+
+protected:
+    // The body definition of a fighter's bodies at a point in pixels, with
+    // this sprite as user data.
+    b2BodyDef bodyDefinition(const engine::Vec2& point, bool allowSleep);
+    // Builds a body from a collision description by its "type" through the
+    // battle layer's shape makers; null (logged) for a missing or unknown
+    // type or without a battle layer.
+    b2Body* buildBody(const engine::VariantMap& desc, b2BodyDef& def, uint16 category, uint16 mask, bool sensor);
+    // Clears the body's user data and destroys it while the world exists.
+    void destroyBody(b2Body*& body);
+
+private:
+    b2Body* _body = nullptr;
+    b2Body* _combatBody = nullptr;
+    float _combatOffsetX = 0.0f;
+    float _combatOffsetY = 0.0f;
+    int _hitFlashCount = 0;
+    bool _hitFlashOn = false;
+    bool _rageFlashOn = false;
+    Brain* _brain = nullptr;
+    GameLayer* _gameLayer = nullptr;
+    float _bodyOffsetX = 0.0f;
+    float _bodyOffsetY = 0.0f;
+    int _characterHost = 0;
+    bool _perfectEffectOn = false;
+    // Built once, rerun.
+    engine::RefPtr<engine::Action> _spawnSequence;
+    engine::RefPtr<engine::Action> _rageFlash;
+    engine::RefPtr<engine::Action> _perfectFlash;
+};
