@@ -70,26 +70,43 @@ b2BodyDef Character::bodyDefinition(const Vec2& point, bool allowSleep) {
     def.enabled = true;
     def.gravityScale = 1.0f;
     def.allowSleep = allowSleep;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    // The battle layer reads its owners as nodes.
+    def.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<engine::Node*>(this));
     return def;
 }
 
-b2Body* Character::buildBody(const VariantMap& desc, b2BodyDef& def, uint16 category, uint16 mask, bool sensor) {
+b2Body* Character::buildBody(const VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask, bool sensor) {
+    b2Body* body = buildShape(desc, def, category, mask, sensor);
+    // Box2D 2.4 leaves a dynamic body whose fixtures have density 0 without
+    // mass, and gravity and forces then never move it; such a body weighs 1,
+    // as in the engines these shapes were made for.
+    if (body && body->GetType() == b2_dynamicBody && body->GetMass() == 0.0f) {
+        b2MassData mass;
+        mass.mass = 1.0f;
+        mass.center.SetZero();
+        mass.I = 0.0f;
+        body->SetMassData(&mass);
+    }
+    return body;
+}
+
+b2Body* Character::buildShape(const VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask,
+                              bool sensor) {
     if (!_gameLayer) {
         ENGINE_WARN("Character: no battle layer; no body made");
         return nullptr;
     }
     const std::string type = lookup(desc, "type").asString();
     if (type == "Collision_Rect")
-        return _gameLayer->generateRectCollision(&def, lookup(desc, "width").asFloat() / 2,
+        return _gameLayer->generateRectCollision(def, lookup(desc, "width").asFloat() / 2,
                                                  lookup(desc, "height").asFloat() / 2, category, mask, sensor);
     if (type == "Collision_Ellipse")
-        return _gameLayer->generateEllipseCollision(&def, lookup(desc, "width").asFloat() / 2, category, mask, sensor);
+        return _gameLayer->generateEllipseCollision(def, lookup(desc, "width").asFloat() / 2, category, mask, sensor);
     if (type == "Collision_Polygon")
-        return _gameLayer->generatePolygonCollision(&def, lookup(desc, "polygonPoints").asString(), category, mask,
+        return _gameLayer->generatePolygonCollision(def, lookup(desc, "polygonPoints").asString(), category, mask,
                                                     sensor);
     if (type == "Collision_Polyline")
-        return _gameLayer->generatePolyLineCollision(&def, lookup(desc, "polylinePoints").asString(), category, mask,
+        return _gameLayer->generatePolyLineCollision(def, lookup(desc, "polylinePoints").asString(), category, mask,
                                                      sensor);
     ENGINE_WARN("Character: shape \"%s\" of type \"%s\" makes no body", lookup(desc, "name").asString().c_str(),
                 type.c_str());
