@@ -2,7 +2,7 @@
 
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Units/Brain.h"
-#include "Battle/Units/TutorialManager.h"
+#include "UIScene/GameStateHooks.h"
 #include "engine/base/Log.h"
 #include "engine/scene/CallFunc.h"
 #include "engine/scene/RepeatForever.h"
@@ -248,9 +248,9 @@ void Character::playPerfectFlash() {
         _perfectFlash = tintLoop(0.1f, kColors, kPerfectFlashTag);
     }
     if (_perfectFlash) runAction(_perfectFlash.get());
-    if (TutorialManager::getIsTutorialRunning()) {
+    if (gameStateHooks().isTutorialRunning()) {
         setColor(kRed);
-        TutorialManager::checkTutorialForActiveFlag(kPerfectFlashTutorialFlag);
+        gameStateHooks().checkTutorialForActiveFlag(kPerfectFlashTutorialFlag);
     }
 }
 

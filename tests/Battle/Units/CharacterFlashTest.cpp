@@ -5,7 +5,7 @@
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/Character.h"
 #include "Battle/Units/CharacterFixture.h"
-#include "Battle/Units/TutorialManager.h"
+#include "UIScene/GameStateHooks.h"
 
 namespace {
 
@@ -25,6 +25,19 @@ void expectNearColor(const engine::Color3B& actual, const engine::Color3B& expec
     EXPECT_NEAR(actual.b, expected.b, 1);
 }
 
+class TutorialHooks : public GameStateHooks {
+public:
+    void loadTeamRiftInfo(engine::VariantMap&) override {}
+    void resetAdvBack() override {}
+    void resetTutorialPlist() override {}
+    void resetTutorialManager() override {}
+    bool isTutorialRunning() override { return running; }
+    void startTutorialPage() override {}
+    void checkTutorialForActiveFlag(int trigger) override { triggers.push_back(trigger); }
+    bool running = false;
+    std::vector<int> triggers;
+};
+
 class SpawnCountingBrain : public Brain {
 public:
     static SpawnCountingBrain* create() { return engine::createAndInit<SpawnCountingBrain>(); }
@@ -36,12 +49,20 @@ public:
 
 class CharacterFlashTest : public CharacterFixture {
 protected:
+    void SetUp() override {
+        CharacterFixture::SetUp();
+        setGameStateHooks(&tutorial);
+    }
+    void TearDown() override { setGameStateHooks(nullptr); }
+
     Character* fighter() {
         if (!_fighter) _fighter = makeSprite<Character>(bearRow());
         return _fighter;
     }
     // The colour of the parts (the fighter's own colour never changes).
     engine::Color3B partColor() { return fighter()->getParts().at(0)->getColor(); }
+
+    TutorialHooks tutorial;
 
 private:
     Character* _fighter = nullptr;
@@ -117,15 +138,17 @@ TEST_F(CharacterFlashTest, ThePerfectFlashIsATagTwoLoopOfShortTints) {
     EXPECT_EQ(fighter()->getActionByTag(Character::kPerfectFlashTag), nullptr);
     EXPECT_EQ(partColor(), kWhite);
     EXPECT_FALSE(fighter()->getIsPerfectEffect());
-    EXPECT_EQ(TutorialManager::lastFlag, -1);
+    EXPECT_TRUE(tutorial.triggers.empty());
 }
 
 TEST_F(CharacterFlashTest, APerfectFlashDuringATutorialTurnsRedAndReportsItsTrigger) {
-    TutorialManager::running = true;
+    tutorial.running = true;
     fighter()->playPerfectFlash();
-    TutorialManager::running = false;
     EXPECT_EQ(partColor(), kRed);
-    EXPECT_EQ(TutorialManager::lastFlag, 20);
+    EXPECT_EQ(tutorial.triggers, std::vector<int>{20});
+    // Already on: nothing more is reported.
+    fighter()->playPerfectFlash();
+    EXPECT_EQ(tutorial.triggers.size(), 1u);
     EXPECT_NE(fighter()->getActionByTag(Character::kPerfectFlashTag), nullptr);
 }
 
