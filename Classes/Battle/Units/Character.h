@@ -21,6 +21,7 @@
 #include <string>
 
 #include "Battle/Units/CharacterBase.h"
+#include "Battle/Units/CollisionCategory.h"
 #include "engine/base/Geometry.h"
 
 class Brain;
@@ -29,14 +30,20 @@ class GameLayer;
 class Character : public CharacterBase {
 public:
     static constexpr float kPixelsPerMetre = 32.0f;
-    // Collision categories and masks by side.
-    static constexpr uint16 kBodyCategoryNormal = 0x0004;
-    static constexpr uint16 kBodyCategoryMirror = 0x0010;
-    static constexpr uint16 kBodyMask = 0x0003;
-    static constexpr uint16 kCombatCategoryNormal = 0x0008;
-    static constexpr uint16 kCombatCategoryMirror = 0x0020;
-    static constexpr uint16 kCombatMaskNormal = 0x2D80;
-    static constexpr uint16 kCombatMaskMirror = 0x1B40;
+    // Filters by side: bodies stand on the floor between the walls and pass
+    // through each other; a combat sensor meets the bullets and zones aimed
+    // at its side and the other side's detect sensors.
+    static constexpr uint16 kBodyCategoryNormal = COLLISION_NORMAL_BODY;
+    static constexpr uint16 kBodyCategoryMirror = COLLISION_MIRROR_BODY;
+    static constexpr uint16 kBodyMask = COLLISION_FLOOR | COLLISION_WALL;
+    static constexpr uint16 kCombatCategoryNormal = COLLISION_NORMAL_COMBAT;
+    static constexpr uint16 kCombatCategoryMirror = COLLISION_MIRROR_COMBAT;
+    static constexpr uint16 kCombatMaskNormal = COLLISION_BULLET_TO_NORMAL | COLLISION_BULLET_TO_BOTH |
+                                                COLLISION_ZONE_TO_NORMAL | COLLISION_ZONE_TO_BOTH |
+                                                COLLISION_MIRROR_DETECT;
+    static constexpr uint16 kCombatMaskMirror = COLLISION_BULLET_TO_MIRROR | COLLISION_BULLET_TO_BOTH |
+                                                COLLISION_ZONE_TO_MIRROR | COLLISION_ZONE_TO_BOTH |
+                                                COLLISION_NORMAL_DETECT;
     // Action tags of the flashes.
     static constexpr int kRageFlashTag = 1;
     static constexpr int kPerfectFlashTag = 2;

@@ -13,10 +13,11 @@
 
 class CharacterWarrior : public Character {
 public:
-    static constexpr uint16 kDetectCategoryNormal = 0x1000;
-    static constexpr uint16 kDetectCategoryMirror = 0x2000;
-    static constexpr uint16 kDetectMaskNormal = 0x0022;
-    static constexpr uint16 kDetectMaskMirror = 0x000A;
+    // A detect sensor meets the other side's combat sensors and the walls.
+    static constexpr uint16 kDetectCategoryNormal = COLLISION_NORMAL_DETECT;
+    static constexpr uint16 kDetectCategoryMirror = COLLISION_MIRROR_DETECT;
+    static constexpr uint16 kDetectMaskNormal = COLLISION_MIRROR_COMBAT | COLLISION_WALL;
+    static constexpr uint16 kDetectMaskMirror = COLLISION_NORMAL_COMBAT | COLLISION_WALL;
 
     static CharacterWarrior* create();
     ~CharacterWarrior() override;

@@ -238,7 +238,8 @@ TEST_F(CharacterContactTest, AFighterOutOfCombatStandsOnTheFloorUnhittableAndSti
 }
 
 TEST_F(CharacterBodyTest, MovesSetVelocitiesAndGravityScalesHoldOrReleaseTheFall) {
-    Character* fighter = makeFighter(bodyRow(), {200, 400}, false);
+    // In the air, below the ceiling (40 px over the 320 px window).
+    Character* fighter = makeFighter(bodyRow(), {200, 250}, false);
     fighter->setMove(b2Vec2(0, -5));
     fighter->setMoveX(3);
     EXPECT_EQ(fighter->getCurrentVelocity(), b2Vec2(3, -5));
