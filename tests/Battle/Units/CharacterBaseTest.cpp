@@ -137,8 +137,11 @@ TEST_F(CharacterBaseTest, ASkillAnimationPlaysByItsKeyOnTheFighterAndItsParts) {
     fighter->playSkillAnim(roar);
     ASSERT_NE(fighter->getSkillAnimation("Roar"), nullptr);
     EXPECT_EQ(fighter->getActionByTag(CharacterAnimation::kFighterTag), fighter->getSkillAnimation("Roar"));
-    for (CharacterPart* part : fighter->getParts())
+    for (CharacterPart* part : fighter->getParts()) {
+        ASSERT_NE(part->getSkillAnimation("Roar"), nullptr);
+        EXPECT_EQ(CharacterAnimation::frameCount(part->getSkillAnimation("Roar")), 22);
         EXPECT_EQ(part->getActionByTag(CharacterAnimation::kPartTag), part->getSkillAnimation("Roar"));
+    }
     // A one-shot animation ends on its last frame and leaves nothing running.
     app.step(2 * 22 + 1);
     EXPECT_EQ(fighter->getActionByTag(CharacterAnimation::kFighterTag), nullptr);

@@ -9,14 +9,38 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Battle/Scene/GameLayer.h"
+#include "Battle/Units/Brain.h"
 #include "Battle/Units/CharacterFixture.h"
 #include "Battle/Units/CharacterWarrior.h"
+
+// A fighter record that keeps what the contact dispatch reports to it.
+class RecordingBrain : public Brain {
+public:
+    static RecordingBrain* create() { return engine::createAndInit<RecordingBrain>(); }
+    void setOnGround() override {
+        Brain::setOnGround();
+        ++groundReports;
+    }
+    void detectTarget(b2Fixture* other) override { detected.push_back(other->GetFilterData().categoryBits); }
+    int groundReports = 0;
+    std::vector<uint16> detected;
+};
 
 class ShapeTableLayer : public GameLayer {
 public:
     static ShapeTableLayer* create() { return engine::createAndInit<ShapeTableLayer>(); }
+    using GameLayer::registerBrain;
+    // A fighter record for the sprite, registered as the side set-ups do.
+    RecordingBrain* linkBrain(Character* character) {
+        RecordingBrain* brain = RecordingBrain::create();
+        brain->setCharacter(character);
+        character->setBrain(brain);
+        registerBrain(brain);
+        return brain;
+    }
     engine::VariantMap getCollisionDesc(const std::string& name) override {
         auto it = shapes.find(name);
         return it == shapes.end() ? engine::VariantMap() : it->second;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "Battle/Units/CharacterBodyFixture.h"
@@ -287,10 +288,11 @@ TEST_F(CharacterBodyTest, AWarriorsDetectSensorSitsAtItsUnscaledOffset) {
         const engine::Vec2 sprite = warrior->getPosition();
         expectNear(warrior->getDetectBody()->GetPosition(), metres(sprite.x + sign * 40, sprite.y + 5));
 
-        // It follows the physics body.
+        // It follows the physics body, and so does the combat sensor.
         warrior->setBodyPos({100, 150});
         warrior->syncCombatBody();
         expectNear(warrior->getDetectBody()->GetPosition(), metres(100 + sign * 40, 155));
+        expectNear(warrior->getCombatBody()->GetPosition(), metres(100 + sign * 8, 166));
     }
 }
 
@@ -318,4 +320,51 @@ TEST_F(CharacterBodyTest, BodiesAreDestroyedWithTheirSprite) {
     }
     app.step();
     EXPECT_EQ(layer->getWorld()->GetBodyCount(), before);
+}
+
+TEST_F(CharacterBodyTest, AMirrorWarriorDetectsOnlyNormalCombatBodiesAndWallsThroughTheDispatch) {
+    // A detect box over the right wall (x 480) and the floor, reaching from
+    // x 255 to 495 round the sprite at 375.
+    VariantMap row = warriorRow();
+    row["DetectOffsetForward"] = 0.0f;
+    addShape("Bear_Detect", "Collision_Rect", 240, 120);
+    CharacterWarrior* warrior = makeFighter<CharacterWarrior>(row, {365, 140}, true);
+    ASSERT_EQ(warrior->getPositionX(), 375);
+    RecordingBrain* watcher = layer->linkBrain(warrior);
+    // An opponent and a side-mate inside the box.
+    layer->linkBrain(makeFighter(bodyRow(), {330, 140}, false));
+    layer->linkBrain(makeFighter(bodyRow(), {400, 140}, true));
+
+    for (int i = 0; i < 5; ++i) {
+        stepWorld();
+        layer->placeSpritesOnBodies();
+        layer->runCollisionCenter();
+    }
+    // Each contact once: the opponent's combat sensor and the wall.
+    std::vector<uint16> detected = watcher->detected;
+    std::sort(detected.begin(), detected.end());
+    EXPECT_EQ(detected, (std::vector<uint16>{COLLISION_WALL, COLLISION_NORMAL_COMBAT}));
+}
+
+TEST_F(CharacterBodyTest, FightersStandingOnTheFloorAreReportedOnTheGroundEveryFrame) {
+    Character* fighter = makeFighter(bodyRow(), {200, 300}, false);
+    RecordingBrain* brain = layer->linkBrain(fighter);
+    int frames = 0;
+    while (brain->groundReports == 0 && frames < 120) {
+        stepWorld();
+        layer->placeSpritesOnBodies();
+        layer->runCollisionCenter();
+        ++frames;
+    }
+    ASSERT_GT(brain->groundReports, 0);
+    // The sprite follows its body: the body's centre is 30 px over the floor.
+    EXPECT_NEAR(fighter->getBodyPoint().y, layer->getFloorHeight() + 30, 1.0f);
+    EXPECT_NEAR(fighter->getBodyPoint().x, 200, 1e-3f);
+    brain->groundReports = 0;
+    for (int i = 0; i < 10; ++i) {
+        stepWorld();
+        layer->placeSpritesOnBodies();
+        layer->runCollisionCenter();
+    }
+    EXPECT_EQ(brain->groundReports, 10);
 }
