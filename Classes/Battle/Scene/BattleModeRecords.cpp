@@ -17,6 +17,9 @@ bool addAdvStep() { return false; }
 void setupBattleStatus() {}
 void updateMoveTurn(int) {}
 void setupLifeRecover(float) {}
+bool enableAutoBattle() { return false; }
+void setLifeRateWithPosition(int, float) {}
+void setMirrorLifeRateWithPosition(int, float) {}
 bool isDualRunning() { return false; }
 bool isDualDataTest() { return false; }
 bool isRiftRunning() { return false; }

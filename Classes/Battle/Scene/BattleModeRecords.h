@@ -19,6 +19,11 @@ bool addAdvStep();
 void setupBattleStatus();
 void updateMoveTurn(int turns);
 void setupLifeRecover(float value);
+// AdventureManager::getEnableAutoBattle
+bool enableAutoBattle();
+// AdventureManager::setLifeRateWithPosition, setMirrorLifeRateWithPosition
+void setLifeRateWithPosition(int position, float rate);
+void setMirrorLifeRateWithPosition(int position, float rate);
 bool isDualRunning();
 bool isDualDataTest();
 bool isRiftRunning();
