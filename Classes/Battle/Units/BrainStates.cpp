@@ -406,8 +406,9 @@ void Brain::startRetreatState() {
     GameStateHooks& tutorial = gameStateHooks();
     if (!_isMirror && tutorial.isTutorialRunning()) {
         tutorial.checkTutorialForActiveFlag(8);
-        tutorial.checkTutorialForActiveFlag(1, 9);
-        tutorial.checkTutorialForActiveFlag(1, 10);
+        // (branch, trigger)
+        tutorial.checkTutorialForActiveFlag(9, 1);
+        tutorial.checkTutorialForActiveFlag(10, 1);
     }
 }
 
@@ -566,7 +567,7 @@ void Brain::startDeathStateRise() {
     GameStateHooks& tutorial = gameStateHooks();
     if (_isMirror && tutorial.isTutorialRunning()) {
         tutorial.checkTutorialForActiveFlag(2);
-        tutorial.checkTutorialForActiveFlag(2, 9);
+        tutorial.checkTutorialForActiveFlag(9, 2);
     }
 }
 

@@ -256,6 +256,9 @@ public:
     std::size_t skillVfxCount() const { return _skillVfx.size(); }
     std::size_t buffVfxCount() const { return _buffVfx.size(); }
     std::size_t stateWorldVfxCount() const { return _stateWorldVfx.size(); }
+    void holdSkillVfx(LocalVfx* effect) { _skillVfx.pushBack(effect); }
+    void holdStateVfx(LocalVfx* effect) { _stateVfxList.pushBack(effect); }
+    void holdBuffVfx(LocalVfx* effect) { _buffVfx.pushBack(effect); }
     void holdEquipment(Equipment* equipment) { _equipments.pushBack(equipment); }
     void holdDefendSkill(DefendSkill* skill) { _defendSkills.pushBack(skill); }
     void holdRunningSkill(RunningSkill* skill) { _runningSkills.pushBack(skill); }
