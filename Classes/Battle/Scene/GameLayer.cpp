@@ -87,6 +87,8 @@ GameLayer::~GameLayer() {
     _removedCharacters.clear();
     _leaderSkills.clear();
     for (engine::VariantList& table : _comboTables) table.clear();
+    // Sprites that own bodies destroy them while the world still exists.
+    removeAllChildrenWithCleanup(true);
     delete _world;
     _world = nullptr;
     _contactListener.reset();
