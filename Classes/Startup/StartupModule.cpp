@@ -3,7 +3,9 @@
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/Widgets/WidgetLoaders.h"
+#include "GameModes/ChallengeManager.h"
 #include "Network/NetManager.h"
+#include "PlayerManager/PlayerManager.h"
 #include "Startup/AccountSettingsSource.h"
 #include "Startup/EnterNameLayer.h"
 #include "Startup/GCAccountBar.h"
@@ -47,4 +49,6 @@ void StartupModule::install() {
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
     ThirdPartySDKManager::registerNatives();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
+    PlayerManager::getInstance()->setChallengeInfoLoader(
+        [](const engine::VariantList& entries) { ChallengeManager::getInstance()->loadChallengeInfo(entries); });
 }
