@@ -20,13 +20,6 @@ void LevelLootBase::setup(const engine::VariantList& lists) {
     }
 }
 
-int LevelLootBase::getCount(int slot, int itemID) const {
-    if (slot < 0 || static_cast<std::size_t>(slot) >= _slots.size()) return 0;
-    const std::map<int, int>& items = _slots[static_cast<std::size_t>(slot)];
-    auto it = items.find(itemID);
-    return it == items.end() ? 0 : it->second;
-}
-
 int LevelLootBase::selectLootItem(int slot) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= _slots.size()) {
         ENGINE_WARN("loot pool: no slot %d of %zu", slot, _slots.size());

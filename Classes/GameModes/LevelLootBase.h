@@ -17,8 +17,6 @@ public:
     void setup(const engine::VariantList& lists);
     void clear() { _slots.clear(); }
     std::size_t getSlotCount() const { return _slots.size(); }
-    // The count left of an item; 0 when the slot or the item is absent.
-    int getCount(int slot, int itemID) const;
 
     // Draws one item of the slot and takes it from the pool: r is the random
     // source's next draw modulo the slot's total, and the slot is walked in
