@@ -9,6 +9,7 @@
 #include "Startup/AccountSettingsSource.h"
 #include "Startup/EnterNameLayer.h"
 #include "Startup/GCAccountBar.h"
+#include "Startup/GameModeRecordHooks.h"
 #include "Startup/InitLoadingLayer.h"
 #include "Startup/InitScene.h"
 #include "Startup/IntroduceLayer.h"
@@ -47,6 +48,7 @@ void StartupModule::install() {
     SceneManager* scenes = SceneManager::getInstance();
     scenes->setStartupSceneFactory([]() -> engine::Scene* { return InitScene::create(); });
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
+    scenes->setGameModeHooks(GameModeRecordHooks::instance());
     ThirdPartySDKManager::registerNatives();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
     PlayerManager::getInstance()->setChallengeInfoLoader(

@@ -78,6 +78,8 @@ TEST_F(StartupTest, ReturningPlayerWalksTheStepsAndTheLoadChainInOrderAndLandsOn
 TEST_F(StartupTest, TheLoadChainFillsTheRiftRecordAndTheStatusFillsTheChallengeRecord) {
     GameModeRecords::destroyForTest();
     game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");  // the sample tables, the challenge index among them
+    AdventureManager::getInstance()->setIsRunningAdventure(true);
+    AdventureManager::getInstance()->setAdvBackStageID(4);
     enterGame();
     ASSERT_TRUE(reachHub());
 
@@ -92,6 +94,8 @@ TEST_F(StartupTest, TheLoadChainFillsTheRiftRecordAndTheStatusFillsTheChallengeR
     EXPECT_EQ(challenge->getCurrentLevelOfStageID(1), -1);
     EXPECT_TRUE(challenge->hasChallengeUnlock());
     EXPECT_TRUE(challenge->hasNewChallengeLevel());
+    // The scene switch reset the adventure record on the way to the hub.
+    EXPECT_FALSE(AdventureManager::getInstance()->getIsRunningAdventure());
     EXPECT_EQ(AdventureManager::getInstance()->getAdvBackStageID(), -1);
     GameModeRecords::destroyForTest();
 }
