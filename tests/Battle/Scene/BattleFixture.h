@@ -35,8 +35,6 @@
 // The tutorial as the battle sees it: running or not, triggers recorded.
 class RecordingTutorial : public GameStateHooks {
 public:
-    void loadTeamRiftInfo(engine::VariantMap&) override {}
-    void resetAdvBack() override {}
     void resetTutorialPlist() override {}
     void resetTutorialManager() override {}
     bool isTutorialRunning() override { return running; }
