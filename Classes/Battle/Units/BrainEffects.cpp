@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "Battle/Scene/BattleModeRecords.h"
 #include "Battle/Scene/LocalVfx.h"
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/Character.h"
 #include "Battle/Units/GameFactory.h"
 #include "Core/SoundController.h"
+#include "GameModes/AdventureManager.h"
 #include "PlayerManager/DailyQuestManager.h"
 #include "engine/base/Log.h"
 
@@ -91,11 +91,12 @@ void Brain::addLife(float amount) {
     const float heal = std::max(0.0f, std::min(amount, missing));
     _currentLifePoint += heal;
     if (!_isMirror) DailyQuestManager::getInstance()->addBattleData(kHealedLifeCounter, static_cast<int>(heal));
-    if (battle_records::isAdventureRunning()) {
+    AdventureManager* adventure = AdventureManager::getInstance();
+    if (adventure->getIsRunningAdventure()) {
         if (_isMirror) {
-            battle_records::setMirrorLifeRateWithPosition(_positionID, getLifeRate());
+            adventure->setMirrorLifeRateWithPosition(_positionID, getLifeRate());
         } else {
-            battle_records::setLifeRateWithPosition(_positionID, getLifeRate());
+            adventure->setLifeRateWithPosition(_positionID, getLifeRate());
         }
     }
     SoundController::getInstance()->playSound("SE_hud_healthball.mp3");

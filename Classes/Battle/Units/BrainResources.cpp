@@ -12,7 +12,6 @@
 #include "Battle/Effects/TurnBuffParalyze.h"
 #include "Battle/Effects/TurnBuffStun.h"
 #include "Battle/Scene/AnimalActionButton.h"
-#include "Battle/Scene/BattleModeRecords.h"
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/RageIconItem.h"
 #include "Battle/Units/AttributeRow.h"
@@ -21,6 +20,10 @@
 #include "Battle/Units/Character.h"
 #include "Battle/Units/GameFactory.h"
 #include "Core/DataManager.h"
+#include "GameModes/AdventureManager.h"
+#include "GameModes/ChallengeManager.h"
+#include "GameModes/DualManager.h"
+#include "GameModes/RiftManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "engine/base/Log.h"
 
@@ -55,7 +58,7 @@ GameLayer* Brain::gameLayer() const { return _character ? _character->getGameLay
 BehaviourTrigger* Brain::getBehaviourTrigger() const {
     if (!_mainBehaviourTrigger) return nullptr;
     if (!_auxiBehaviorTrigger) return _mainBehaviourTrigger;
-    return battle_records::enableAutoBattle() ? _auxiBehaviorTrigger : _mainBehaviourTrigger;
+    return AdventureManager::getInstance()->getEnableAutoBattle() ? _auxiBehaviorTrigger : _mainBehaviourTrigger;
 }
 
 int Brain::getActionPointCost() { return static_cast<int>(_buffedAttribute.ApCost); }
@@ -89,7 +92,8 @@ void Brain::setActionPointCost(int cost) {
 
 void Brain::addRagePoint(int n) {
     if (_isMirror || _rageAttack) return;
-    if (battle_records::isDualRunning() || battle_records::isRiftRunning() || battle_records::isChallengeRunning()) {
+    if (DualManager::getInstance()->getRunningDual() || RiftManager::getInstance()->getIsRuningRift() ||
+        ChallengeManager::getInstance()->getIsRuningChallenge()) {
         return;
     }
     if (!PlayerManager::getInstance()->isAnimalRageSkillEnable(_animalID)) return;

@@ -10,7 +10,6 @@
 #include "Battle/Effects/RunningSkill.h"
 #include "Battle/Effects/TurnBuffStun.h"
 #include "Battle/Scene/AnimalActionButton.h"
-#include "Battle/Scene/BattleModeRecords.h"
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/HPBarSprite.h"
 #include "Battle/Scene/HUDLayer.h"
@@ -20,6 +19,8 @@
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/Character.h"
 #include "Core/SoundController.h"
+#include "GameModes/AdventureManager.h"
+#include "GameModes/DualManager.h"
 #include "PlayerManager/DailyQuestManager.h"
 #include "PlayerManager/TableFileName.h"
 #include "UIScene/GameStateHooks.h"
@@ -572,8 +573,8 @@ void Brain::startDeathStateRise() {
 }
 
 void Brain::countKill(bool inAir, bool byPoison, bool normalSideInRage) {
-    if (battle_records::isAdventureRunning()) {
-        const int world = battle_records::advWorldID();
+    if (AdventureManager::getInstance()->getIsRunningAdventure()) {
+        const int world = AdventureManager::getInstance()->getAdvWorldID();
         if (world >= 0 && world < 4) {
             const int* counters = kWorldKillCounters[world];
             addBattleData(counters[0]);
@@ -583,7 +584,7 @@ void Brain::countKill(bool inAir, bool byPoison, bool normalSideInRage) {
             if (_isBoss) addBattleData(counters[4]);
         }
         if (_isBoss) addBattleData(kBossKillCounter);
-    } else if (battle_records::isDualRunning()) {
+    } else if (DualManager::getInstance()->getRunningDual()) {
         addBattleData(kDuelKill);
         if (inAir) addBattleData(kDuelAirKill);
         if (byPoison) addBattleData(kDuelPoisonKill);

@@ -25,6 +25,11 @@
 #include "Core/AccountManager.h"
 #include "Core/DataManager.h"
 #include "Core/SoundController.h"
+#include "GameModes/AdventureManager.h"
+#include "GameModes/ChallengeManager.h"
+#include "GameModes/DualManager.h"
+#include "GameModes/GameModeRecords.h"
+#include "GameModes/RiftManager.h"
 #include "PlayerManager/DailyQuestManager.h"
 #include "UIScene/GameStateHooks.h"
 #include "engine/audio/SimpleAudioEngine.h"
@@ -321,8 +326,6 @@ public:
 // A tutorial that runs and keeps its triggers as (branch, trigger).
 class RecordingTutorial : public GameStateHooks {
 public:
-    void loadTeamRiftInfo(VariantMap&) override {}
-    void resetAdvBack() override {}
     void resetTutorialPlist() override {}
     void resetTutorialManager() override {}
     bool isTutorialRunning() override { return running; }
@@ -346,6 +349,13 @@ protected:
         files().setSearchPaths({_dir});
         DataManager::getInstance()->resetDefaultConfigFiles();
         AccountManager::sharedAccountManager()->resetState();
+        // Fresh mode records, nothing running; made before the counters are
+        // cleared, since a new adventure record clears them too.
+        GameModeRecords::destroyForTest();
+        adventure();
+        ChallengeManager::getInstance();
+        DualManager::getInstance();
+        RiftManager::getInstance();
         DailyQuestManager::getInstance()->resetQuestBattleData();
         engine::SimpleAudioEngine::getInstance()->reset();
         SoundController::getInstance()->reloadSwitches();
@@ -365,6 +375,7 @@ protected:
 
     void TearDown() override {
         setGameStateHooks(nullptr);
+        GameModeRecords::destroyForTest();
         world->release();
         hud->release();
         DataManager::getInstance()->resetDefaultConfigFiles();
@@ -372,6 +383,7 @@ protected:
     }
 
     static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
+    static AdventureManager* adventure() { return AdventureManager::getInstance(); }
 
     void writeTable(const std::string& name, const Variant& root) const {
         ASSERT_TRUE(
