@@ -403,3 +403,60 @@ TEST_F(BrainResourcesTest, TheRecoverWeightNeverPassesOneAndReadsZeroWithoutALif
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrainResourcesTest, RageDoesNotGrowInDuelsRiftsAndChallenges) {
+    const std::function<void(bool)> modes[] = {
+        [](bool on) { DualManager::getInstance()->setRunningDual(on); },
+        [](bool on) { RiftManager::getInstance()->setIsRuningRift(on); },
+        [](bool on) { ChallengeManager::getInstance()->setIsRuningChallenge(on); },
+    };
+    for (const auto& setRunning : modes) {
+        TestBrain* brain = makeCommanded();
+        setRunning(true);
+        brain->addRagePoint(100);
+        EXPECT_EQ(brain->getRagePoint(), 0);
+        setRunning(false);
+        brain->addRagePoint(100);
+        EXPECT_EQ(brain->getRagePoint(), 100);
+    }
+}
+
+TEST_F(BrainResourcesTest, TheAuxiliaryTriggerActsWhileAutoBattleIsOn) {
+    TestBrain* brain = makeCommanded();
+    BehaviourTrigger* main = brain->getMainBehaviourTrigger();
+    EXPECT_EQ(brain->getBehaviourTrigger(), main);
+    adventure()->setEnableAutoBattle(true);
+    EXPECT_EQ(brain->getBehaviourTrigger(), main) << "no auxiliary trigger to switch to";
+
+    auto* aux = BehaviourTriggerAI::create();
+    brain->setAuxiBehaviorTrigger(aux);
+    EXPECT_EQ(brain->getBehaviourTrigger(), aux);
+    adventure()->setEnableAutoBattle(false);
+    EXPECT_EQ(brain->getBehaviourTrigger(), main);
+
+    brain->setMainBehaviourTrigger(nullptr);
+    EXPECT_EQ(brain->getBehaviourTrigger(), nullptr);
+}
+
+TEST_F(BrainResourcesTest, AHealInAnAdventureKeepsTheLifeRateOfTheFightersPosition) {
+    adventure()->setIsRunningAdventure(true);
+    TestBrain* own = makeFighter(false);
+    own->setPositionID(2);
+    setAttributes(own, 1000.0f, 5.0f);
+    own->setCurrentLifePoint(500.0f);
+    own->addLife(100.0f);
+    EXPECT_FLOAT_EQ(adventure()->getLifeRateWithPosition(2), 0.6f);
+
+    TestBrain* enemy = makeFighter(true);
+    enemy->setPositionID(1);
+    setAttributes(enemy, 400.0f, 5.0f);
+    enemy->setCurrentLifePoint(100.0f);
+    enemy->addLife(100.0f);
+    EXPECT_FLOAT_EQ(adventure()->getMirrorLifeRateWithPosition(1), 0.5f);
+    EXPECT_FLOAT_EQ(adventure()->getLifeRateWithPosition(1), adventure()->getLifeRateWithPosition(0))
+        << "the player's side is left alone";
+}
+
+}  // namespace

@@ -599,3 +599,56 @@ TEST_F(BrainStatesTest, SpawnEndsEarlyOnTheSpritesCall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrainStatesTest, AKillAddsToTheDailyQuestCountersOfItsModeAndWorld) {
+    struct Case {
+        const char* name;
+        bool adventure;
+        bool duel;
+        int world;
+        bool boss;
+        bool inAir;
+        bool poison;
+        bool rage;
+        std::vector<int> counters;
+    };
+    const Case cases[] = {
+        {"a world-1 boss in rage", true, false, 1, true, false, false, true, {1, 13, 16, 30}},
+        {"world 3, every kind", true, false, 3, true, true, true, true, {25, 26, 27, 28, 29, 30}},
+        {"world 0 in the air by poison", true, false, 0, false, true, true, false, {0, 4, 8}},
+        {"a boss past the table", true, false, 5, true, false, false, false, {30}},
+        {"a duel", false, true, 0, true, true, true, true, {3, 7, 11}},
+        {"no mode", false, false, 0, true, true, true, true, {}},
+    };
+    DailyQuestManager* quests = DailyQuestManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quests->resetQuestBattleData();
+        adventure()->setIsRunningAdventure(c.adventure);
+        adventure()->setupAdvWorldID(c.world);
+        DualManager::getInstance()->setRunningDual(c.duel);
+        world->normalRage = c.rage;
+        TestBrain* enemy = makeIdle(true);
+        enemy->setBoss(c.boss);
+        if (c.inAir) enemy->setState(BRAIN_STATE_FLOAT_FLOAT);
+        enemy->setLastDamageType(c.poison ? 5 : 0);
+        enemy->startDeathStateRise();
+
+        std::vector<int> counted;
+        for (int i = 0; i < DailyQuestManager::kBattleCounterCount; ++i) {
+            if (quests->getBattleData(i) == 0) continue;
+            EXPECT_EQ(quests->getBattleData(i), 1) << "counter " << i;
+            counted.push_back(i);
+        }
+        EXPECT_EQ(counted, c.counters);
+
+        quests->resetQuestBattleData();
+        makeIdle(false)->startDeathStateRise();
+        for (int i = 0; i < DailyQuestManager::kBattleCounterCount; ++i)
+            EXPECT_EQ(quests->getBattleData(i), 0) << "the player's fighters count nothing, counter " << i;
+    }
+}
+
+}  // namespace
