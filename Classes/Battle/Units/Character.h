@@ -123,6 +123,12 @@ protected:
     // Clears the body's user data and destroys it while the world exists.
     void destroyBody(b2Body*& body);
 
+    Brain* _brain = nullptr;
+    GameLayer* _gameLayer = nullptr;
+    float _bodyOffsetX = 0.0f;
+    float _bodyOffsetY = 0.0f;
+    int _characterHost = 0;
+
 private:
     b2Body* buildShape(const engine::VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask,
                        bool sensor);
@@ -134,11 +140,6 @@ private:
     int _hitFlashCount = 0;
     bool _hitFlashOn = false;
     bool _rageFlashOn = false;
-    Brain* _brain = nullptr;
-    GameLayer* _gameLayer = nullptr;
-    float _bodyOffsetX = 0.0f;
-    float _bodyOffsetY = 0.0f;
-    int _characterHost = 0;
     bool _perfectEffectOn = false;
     // Built once, rerun.
     engine::RefPtr<engine::Action> _spawnSequence;
