@@ -87,7 +87,7 @@ GameLayer::~GameLayer() {
     _removedCharacters.clear();
     _leaderSkills.clear();
     for (engine::VariantList& table : _comboTables) table.clear();
-    // Sprites with bodies destroy them while the world and this layer exist.
+    // Sprites that own bodies destroy them while the world still exists.
     removeAllChildrenWithCleanup(true);
     delete _world;
     _world = nullptr;

@@ -158,6 +158,16 @@ b2Body* GameLayer::makeBody(const b2BodyDef& def, const b2Shape& shape, std::uin
     fixture.filter.maskBits = mask;
     fixture.filter.groupIndex = 0;
     body->CreateFixture(&fixture);
+    // Box2D 2.4 leaves a dynamic body of density 0 without mass, and such a
+    // body ignores gravity and forces; give it the unit mass older Box2D
+    // gave it, so fighters and bullets fall and can be pushed.
+    if (body->GetType() == b2_dynamicBody && body->GetMass() <= 0.0f) {
+        b2MassData unit;
+        unit.mass = 1.0f;
+        unit.center.SetZero();
+        unit.I = 0.0f;
+        body->SetMassData(&unit);
+    }
     return body;
 }
 

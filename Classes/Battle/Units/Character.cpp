@@ -76,22 +76,6 @@ b2BodyDef Character::bodyDefinition(const Vec2& point, bool allowSleep) {
 }
 
 b2Body* Character::buildBody(const VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask, bool sensor) {
-    b2Body* body = buildShape(desc, def, category, mask, sensor);
-    // Box2D 2.4 leaves a dynamic body whose fixtures have density 0 without
-    // mass, and gravity and forces then never move it; such a body weighs 1,
-    // as in the engines these shapes were made for.
-    if (body && body->GetType() == b2_dynamicBody && body->GetMass() == 0.0f) {
-        b2MassData mass;
-        mass.mass = 1.0f;
-        mass.center.SetZero();
-        mass.I = 0.0f;
-        body->SetMassData(&mass);
-    }
-    return body;
-}
-
-b2Body* Character::buildShape(const VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask,
-                              bool sensor) {
     if (!_gameLayer) {
         ENGINE_WARN("Character: no battle layer; no body made");
         return nullptr;

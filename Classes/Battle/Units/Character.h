@@ -118,7 +118,7 @@ protected:
     b2BodyDef bodyDefinition(const engine::Vec2& point, bool allowSleep);
     // Builds a body from a collision description by its "type" through the
     // battle layer's shape makers; null (logged) for a missing or unknown
-    // type or without a battle layer. A dynamic body without mass gets 1.
+    // type or without a battle layer.
     b2Body* buildBody(const engine::VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask, bool sensor);
     // Clears the body's user data and destroys it while the world exists.
     void destroyBody(b2Body*& body);
@@ -130,9 +130,6 @@ protected:
     int _characterHost = 0;
 
 private:
-    b2Body* buildShape(const engine::VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask,
-                       bool sensor);
-
     b2Body* _body = nullptr;
     b2Body* _combatBody = nullptr;
     float _combatOffsetX = 0.0f;
