@@ -9,8 +9,8 @@
 #include "engine/scene/Sequence.h"
 #include "engine/scene/TintTo.h"
 
-using engine::Vec2;
 using engine::VariantMap;
+using engine::Vec2;
 
 namespace {
 
@@ -21,9 +21,9 @@ b2Vec2 toMetres(const Vec2& point) {
 }
 
 engine::Action* tintLoop(float seconds, const engine::Color3B (&colors)[4], int tag) {
-    auto* loop = engine::RepeatForever::create(
-        engine::Sequence::create(engine::TintTo::create(seconds, colors[0]), engine::TintTo::create(seconds, colors[1]),
-                                 engine::TintTo::create(seconds, colors[2]), engine::TintTo::create(seconds, colors[3])));
+    auto* loop = engine::RepeatForever::create(engine::Sequence::create(
+        engine::TintTo::create(seconds, colors[0]), engine::TintTo::create(seconds, colors[1]),
+        engine::TintTo::create(seconds, colors[2]), engine::TintTo::create(seconds, colors[3])));
     if (loop) loop->setTag(tag);
     return loop;
 }
@@ -50,10 +50,10 @@ void Character::setupWithProp(VariantMap& row, int host, bool isMirror, int spaw
     CharacterBase::setupWithProp(row, host, isMirror, spawnIndex);
     _characterHost = host;
     if (engine::Action* spawn = getStateAnimation(CharacterAnimation::kSpawn)) {
-        _spawnSequence = engine::Sequence::create(dynamic_cast<engine::FiniteTimeAction*>(spawn),
-                                                  engine::CallFunc::create([this] {
-                                                      if (_brain) _brain->spawnEnd();
-                                                  }));
+        _spawnSequence =
+            engine::Sequence::create(dynamic_cast<engine::FiniteTimeAction*>(spawn), engine::CallFunc::create([this] {
+                                         if (_brain) _brain->spawnEnd();
+                                     }));
         if (_spawnSequence) _spawnSequence->setTag(CharacterAnimation::kFighterTag);
     }
     setupBody(row, isMirror);

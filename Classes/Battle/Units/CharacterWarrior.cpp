@@ -21,9 +21,9 @@ void CharacterWarrior::setupBody(engine::VariantMap& row, bool isMirror) {
     name += isMirror ? "_R" : "_L";
     if (!getGameLayer()) return;
     b2BodyDef def = bodyDefinition(getPosition() + getDetectOffset(), false);
-    _detectBody = buildBody(getGameLayer()->getCollisionDesc(name), def,
-                            isMirror ? kDetectCategoryMirror : kDetectCategoryNormal,
-                            isMirror ? kDetectMaskMirror : kDetectMaskNormal, true);
+    _detectBody =
+        buildBody(getGameLayer()->getCollisionDesc(name), def, isMirror ? kDetectCategoryMirror : kDetectCategoryNormal,
+                  isMirror ? kDetectMaskMirror : kDetectMaskNormal, true);
 }
 
 void CharacterWarrior::resetCharacter() {

@@ -247,7 +247,7 @@ TEST_F(CharacterBodyTest, MovesSetVelocitiesAndGravityScalesHoldOrReleaseTheFall
 
     // Frozen or teleporting: the vertical velocity holds.
     for (const auto& zeroGravity : std::vector<std::function<void()>>{[&] { fighter->setFreezeGravityScale(); },
-                                                                       [&] { fighter->setTeleportGravityScale(); }}) {
+                                                                      [&] { fighter->setTeleportGravityScale(); }}) {
         fighter->setNormalGravityScale();
         zeroGravity();
         fighter->setMove(b2Vec2(0, -2));

@@ -23,7 +23,8 @@ namespace {
 std::vector<engine::Action*> kindAnimations(Character* fighter) {
     if (auto* f = dynamic_cast<CharacterCrusherAttack*>(fighter))
         return {f->getDashAnimation(), f->getDashStartAnimation()};
-    if (auto* f = dynamic_cast<CharacterCrusherBack*>(fighter)) return {f->getDashAnimation(), f->getDashBackAnimation()};
+    if (auto* f = dynamic_cast<CharacterCrusherBack*>(fighter))
+        return {f->getDashAnimation(), f->getDashBackAnimation()};
     if (auto* f = dynamic_cast<CharacterWarrior*>(fighter)) return {f->getDashAnimation()};
     if (auto* f = dynamic_cast<CharacterMage*>(fighter)) return {f->getWaitAnimation()};
     if (auto* f = dynamic_cast<CharacterNinja*>(fighter)) return {f->getJumpAnimation(), f->getJumpBackAnimation()};
