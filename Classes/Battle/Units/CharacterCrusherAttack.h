@@ -1,5 +1,6 @@
 #pragma once
-// The warrior that crushes forward: adds the dash start (once), whose frame count the logic waits.
+// The warrior that crushes forward: adds the dash start (once), whose frame
+// count the logic waits.
 //
 // Ownership: as CharacterWarrior; holds one reference to each animation.
 
