@@ -39,6 +39,16 @@ Character::~Character() {
     destroyBody(_combatBody);
 }
 
+void Character::cleanup() {
+    CharacterBase::cleanup();
+    destroyBodies();
+}
+
+void Character::destroyBodies() {
+    destroyBody(_body);
+    destroyBody(_combatBody);
+}
+
 void Character::destroyBody(b2Body*& body) {
     if (!body) return;
     body->GetUserData().pointer = 0;

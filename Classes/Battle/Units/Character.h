@@ -11,10 +11,11 @@
 // velocities and forces in metres per second (squared).
 //
 // Ownership: made by GameFactory; the battle layer retains it and steps the
-// physics. Both bodies carry this sprite as user data, live in the battle
-// layer's world and are destroyed by this sprite, only while that world
-// exists. The Brain and the GameLayer are not held. Every body operation
-// does nothing without its body. Main thread only, outside the world step.
+// physics. Every body carries this sprite as user data and lives in the
+// battle layer's world; this sprite destroys its bodies when it is cleaned up
+// or destroyed, whichever comes first, and only while that world exists. The
+// Brain and the GameLayer are not held. Every body operation does nothing
+// without its body. Main thread only, outside the world step.
 
 #include <box2d/box2d.h>
 
@@ -53,6 +54,10 @@ public:
     static Character* create();
     Character();
     ~Character() override;
+    // Taken off the battle layer with clean-up, or the layer or the scene
+    // ending: the bodies go now, while the world surely exists, since the
+    // layer may be gone before this sprite is.
+    void cleanup() override;
 
     // The base set-up, the host, then setupBody. The battle layer calls it
     // after setGameLayer and after placing the sprite at its spawn point.
@@ -122,6 +127,8 @@ protected:
     b2Body* buildBody(const engine::VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask, bool sensor);
     // Clears the body's user data and destroys it while the world exists.
     void destroyBody(b2Body*& body);
+    // Every body of this sprite.
+    virtual void destroyBodies();
 
     Brain* _brain = nullptr;
     GameLayer* _gameLayer = nullptr;

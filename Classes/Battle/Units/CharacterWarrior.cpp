@@ -6,6 +6,11 @@ CharacterWarrior* CharacterWarrior::create() { return engine::createAndInit<Char
 
 CharacterWarrior::~CharacterWarrior() { destroyBody(_detectBody); }
 
+void CharacterWarrior::destroyBodies() {
+    destroyBody(_detectBody);
+    Character::destroyBodies();
+}
+
 void CharacterWarrior::setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
     Character::setupWithProp(row, host, isMirror, spawnIndex);
     _dashAnimation = buildOwnAnimation(row, "DashAnimName", true);
