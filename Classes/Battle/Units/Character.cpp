@@ -9,8 +9,8 @@
 #include "engine/scene/Sequence.h"
 #include "engine/scene/TintTo.h"
 
-using engine::Vec2;
 using engine::VariantMap;
+using engine::Vec2;
 
 namespace {
 
@@ -21,9 +21,9 @@ b2Vec2 toMetres(const Vec2& point) {
 }
 
 engine::Action* tintLoop(float seconds, const engine::Color3B (&colors)[4], int tag) {
-    auto* loop = engine::RepeatForever::create(
-        engine::Sequence::create(engine::TintTo::create(seconds, colors[0]), engine::TintTo::create(seconds, colors[1]),
-                                 engine::TintTo::create(seconds, colors[2]), engine::TintTo::create(seconds, colors[3])));
+    auto* loop = engine::RepeatForever::create(engine::Sequence::create(
+        engine::TintTo::create(seconds, colors[0]), engine::TintTo::create(seconds, colors[1]),
+        engine::TintTo::create(seconds, colors[2]), engine::TintTo::create(seconds, colors[3])));
     if (loop) loop->setTag(tag);
     return loop;
 }
@@ -39,6 +39,16 @@ Character::~Character() {
     destroyBody(_combatBody);
 }
 
+void Character::cleanup() {
+    CharacterBase::cleanup();
+    destroyBodies();
+}
+
+void Character::destroyBodies() {
+    destroyBody(_body);
+    destroyBody(_combatBody);
+}
+
 void Character::destroyBody(b2Body*& body) {
     if (!body) return;
     body->GetUserData().pointer = 0;
@@ -50,10 +60,10 @@ void Character::setupWithProp(VariantMap& row, int host, bool isMirror, int spaw
     CharacterBase::setupWithProp(row, host, isMirror, spawnIndex);
     _characterHost = host;
     if (engine::Action* spawn = getStateAnimation(CharacterAnimation::kSpawn)) {
-        _spawnSequence = engine::Sequence::create(dynamic_cast<engine::FiniteTimeAction*>(spawn),
-                                                  engine::CallFunc::create([this] {
-                                                      if (_brain) _brain->spawnEnd();
-                                                  }));
+        _spawnSequence =
+            engine::Sequence::create(dynamic_cast<engine::FiniteTimeAction*>(spawn), engine::CallFunc::create([this] {
+                                         if (_brain) _brain->spawnEnd();
+                                     }));
         if (_spawnSequence) _spawnSequence->setTag(CharacterAnimation::kFighterTag);
     }
     setupBody(row, isMirror);
@@ -76,22 +86,6 @@ b2BodyDef Character::bodyDefinition(const Vec2& point, bool allowSleep) {
 }
 
 b2Body* Character::buildBody(const VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask, bool sensor) {
-    b2Body* body = buildShape(desc, def, category, mask, sensor);
-    // Box2D 2.4 leaves a dynamic body whose fixtures have density 0 without
-    // mass, and gravity and forces then never move it; such a body weighs 1,
-    // as in the engines these shapes were made for.
-    if (body && body->GetType() == b2_dynamicBody && body->GetMass() == 0.0f) {
-        b2MassData mass;
-        mass.mass = 1.0f;
-        mass.center.SetZero();
-        mass.I = 0.0f;
-        body->SetMassData(&mass);
-    }
-    return body;
-}
-
-b2Body* Character::buildShape(const VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask,
-                              bool sensor) {
     if (!_gameLayer) {
         ENGINE_WARN("Character: no battle layer; no body made");
         return nullptr;

@@ -11,10 +11,11 @@
 // velocities and forces in metres per second (squared).
 //
 // Ownership: made by GameFactory; the battle layer retains it and steps the
-// physics. Both bodies carry this sprite as user data, live in the battle
-// layer's world and are destroyed by this sprite, only while that world
-// exists. The Brain and the GameLayer are not held. Every body operation
-// does nothing without its body. Main thread only, outside the world step.
+// physics. Every body carries this sprite as user data and lives in the
+// battle layer's world; this sprite destroys its bodies when it is cleaned up
+// or destroyed, whichever comes first, and only while that world exists. The
+// Brain and the GameLayer are not held. Every body operation does nothing
+// without its body. Main thread only, outside the world step.
 
 #include <box2d/box2d.h>
 
@@ -53,6 +54,10 @@ public:
     static Character* create();
     Character();
     ~Character() override;
+    // Taken off the battle layer with clean-up, or the layer or the scene
+    // ending: the bodies go now, while the world surely exists, since the
+    // layer may be gone before this sprite is.
+    void cleanup() override;
 
     // The base set-up, the host, then setupBody. The battle layer calls it
     // after setGameLayer and after placing the sprite at its spawn point.
@@ -118,15 +123,20 @@ protected:
     b2BodyDef bodyDefinition(const engine::Vec2& point, bool allowSleep);
     // Builds a body from a collision description by its "type" through the
     // battle layer's shape makers; null (logged) for a missing or unknown
-    // type or without a battle layer. A dynamic body without mass gets 1.
+    // type or without a battle layer.
     b2Body* buildBody(const engine::VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask, bool sensor);
     // Clears the body's user data and destroys it while the world exists.
     void destroyBody(b2Body*& body);
+    // Every body of this sprite.
+    virtual void destroyBodies();
+
+    Brain* _brain = nullptr;
+    GameLayer* _gameLayer = nullptr;
+    float _bodyOffsetX = 0.0f;
+    float _bodyOffsetY = 0.0f;
+    int _characterHost = 0;
 
 private:
-    b2Body* buildShape(const engine::VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask,
-                       bool sensor);
-
     b2Body* _body = nullptr;
     b2Body* _combatBody = nullptr;
     float _combatOffsetX = 0.0f;
@@ -134,11 +144,6 @@ private:
     int _hitFlashCount = 0;
     bool _hitFlashOn = false;
     bool _rageFlashOn = false;
-    Brain* _brain = nullptr;
-    GameLayer* _gameLayer = nullptr;
-    float _bodyOffsetX = 0.0f;
-    float _bodyOffsetY = 0.0f;
-    int _characterHost = 0;
     bool _perfectEffectOn = false;
     // Built once, rerun.
     engine::RefPtr<engine::Action> _spawnSequence;

@@ -12,4 +12,6 @@ void CharacterCrusherAttack::playDashStartAnim() {
     forEachPart(&CharacterPartCrusherAttack::playDashStartAnim);
 }
 
-int CharacterCrusherAttack::getDashStartAnimFrameCount() { return CharacterAnimation::frameCount(_dashStartAnimation.get()); }
+int CharacterCrusherAttack::getDashStartAnimFrameCount() {
+    return CharacterAnimation::frameCount(_dashStartAnimation.get());
+}

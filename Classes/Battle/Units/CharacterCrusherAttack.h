@@ -1,10 +1,11 @@
 #pragma once
-// The warrior that crushes forward: adds the dash start (once), whose frame count the logic waits.
+// The warrior that crushes forward: adds the dash start (once), whose frame
+// count the logic waits.
 //
 // Ownership: as CharacterWarrior; holds one reference to each animation.
 
-#include "Battle/Units/CharacterWarrior.h"
 #include "Battle/Units/CharacterPartCrusherAttack.h"
+#include "Battle/Units/CharacterWarrior.h"
 
 class CharacterCrusherAttack : public CharacterWarrior {
 public:

@@ -3,8 +3,8 @@
 //
 // Ownership: as CharacterWarrior; holds one reference to each animation.
 
-#include "Battle/Units/CharacterWarrior.h"
 #include "Battle/Units/CharacterPartCrusherBack.h"
+#include "Battle/Units/CharacterWarrior.h"
 
 class CharacterCrusherBack : public CharacterWarrior {
 public:

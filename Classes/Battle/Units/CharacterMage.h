@@ -1,5 +1,6 @@
 #pragma once
-// The mage's fighter sprite: adds the wait shown while its spell is out (looping).
+// The mage's fighter sprite: adds the wait shown while its spell is out
+// (looping).
 //
 // Ownership: as Character; holds one reference to each animation.
 

@@ -16,8 +16,8 @@ std::string CharacterPart::generatePartFullName(const std::string& animName, con
     return stem;
 }
 
-engine::Action* CharacterPart::buildPartAnimation(const VariantMap& row, const char* key,
-                                                  const std::string& equipment, bool loop) {
+engine::Action* CharacterPart::buildPartAnimation(const VariantMap& row, const char* key, const std::string& equipment,
+                                                  bool loop) {
     if (!row.count(key)) return nullptr;
     return CharacterAnimation::create(generatePartFullName(lookup(row, key).asString(), equipment), loop,
                                       CharacterAnimation::kPartTag);
@@ -30,14 +30,13 @@ void CharacterPart::setupWithProp(VariantMap row, std::string partName, std::str
     if (row.count("SpawnAnimName")) {
         const engine::VariantList& spawns = lookup(row, "SpawnAnimName").asList();
         if (spawnIndex >= 0 && static_cast<std::size_t>(spawnIndex) < spawns.size())
-            _animations[CharacterAnimation::kSpawn] =
-                CharacterAnimation::create(generatePartFullName(spawns[spawnIndex].asString(), equipment), false,
-                                           CharacterAnimation::kPartTag);
+            _animations[CharacterAnimation::kSpawn] = CharacterAnimation::create(
+                generatePartFullName(spawns[spawnIndex].asString(), equipment), false, CharacterAnimation::kPartTag);
     }
     if (row.count("SkillAnimArray")) {
         for (const auto& [key, name] : lookup(row, "SkillAnimArray").asMap())
-            _skillAnimations[key] = CharacterAnimation::create(generatePartFullName(name.asString(), equipment),
-                                                               false, CharacterAnimation::kPartTag);
+            _skillAnimations[key] = CharacterAnimation::create(generatePartFullName(name.asString(), equipment), false,
+                                                               CharacterAnimation::kPartTag);
     }
     // Shown until the idle animation's first step.
     if (row.count("IdleAnimName")) {

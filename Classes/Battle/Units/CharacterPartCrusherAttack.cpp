@@ -1,8 +1,11 @@
 #include "Battle/Units/CharacterPartCrusherAttack.h"
 
-CharacterPartCrusherAttack* CharacterPartCrusherAttack::create() { return engine::createAndInit<CharacterPartCrusherAttack>(); }
+CharacterPartCrusherAttack* CharacterPartCrusherAttack::create() {
+    return engine::createAndInit<CharacterPartCrusherAttack>();
+}
 
-void CharacterPartCrusherAttack::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment, int spawnIndex) {
+void CharacterPartCrusherAttack::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment,
+                                               int spawnIndex) {
     CharacterPartWarrior::setupWithProp(row, std::move(partName), equipment, spawnIndex);
     _dashStartAnimation = buildPartAnimation(row, "DashStartAnimName", equipment, false);
 }

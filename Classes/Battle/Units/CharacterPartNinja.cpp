@@ -2,7 +2,8 @@
 
 CharacterPartNinja* CharacterPartNinja::create() { return engine::createAndInit<CharacterPartNinja>(); }
 
-void CharacterPartNinja::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment, int spawnIndex) {
+void CharacterPartNinja::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment,
+                                       int spawnIndex) {
     CharacterPart::setupWithProp(row, std::move(partName), equipment, spawnIndex);
     _jumpAnimation = buildPartAnimation(row, "JumpAnimName", equipment, false);
     _jumpBackAnimation = buildPartAnimation(row, "JumpBackAnimName", equipment, false);

@@ -2,7 +2,8 @@
 
 CharacterPartTeleport* CharacterPartTeleport::create() { return engine::createAndInit<CharacterPartTeleport>(); }
 
-void CharacterPartTeleport::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment, int spawnIndex) {
+void CharacterPartTeleport::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment,
+                                          int spawnIndex) {
     CharacterPart::setupWithProp(row, std::move(partName), equipment, spawnIndex);
     _teleportAnimation = buildPartAnimation(row, "TeleportAnimName", equipment, false);
     _teleportBackAnimation = buildPartAnimation(row, "TeleportBackAnimName", equipment, false);

@@ -1,5 +1,6 @@
 #pragma once
-// The part of a teleporter: adds the teleport and the teleport back (both once).
+// The part of a teleporter: adds the teleport and the teleport back (both
+// once).
 //
 // Ownership: as CharacterPart; holds one reference to each animation.
 

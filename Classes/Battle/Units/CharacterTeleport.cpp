@@ -20,4 +20,6 @@ void CharacterTeleport::playTeleportBackAnim() {
 
 int CharacterTeleport::getTeleportAnimFrameCount() { return CharacterAnimation::frameCount(_teleportAnimation.get()); }
 
-int CharacterTeleport::getTeleportBackAnimFrameCount() { return CharacterAnimation::frameCount(_teleportBackAnimation.get()); }
+int CharacterTeleport::getTeleportBackAnimFrameCount() {
+    return CharacterAnimation::frameCount(_teleportBackAnimation.get());
+}

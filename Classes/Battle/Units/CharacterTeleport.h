@@ -1,5 +1,6 @@
 #pragma once
-// The teleporter's fighter sprite: adds the teleport and the teleport back (both once); the logic switches the gravity scale while it is away.
+// The teleporter's fighter sprite: adds the teleport and the teleport back
+// (both once); the logic switches the gravity scale while it is away.
 //
 // Ownership: as Character; holds one reference to each animation.
 

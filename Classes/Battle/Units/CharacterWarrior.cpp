@@ -6,6 +6,11 @@ CharacterWarrior* CharacterWarrior::create() { return engine::createAndInit<Char
 
 CharacterWarrior::~CharacterWarrior() { destroyBody(_detectBody); }
 
+void CharacterWarrior::destroyBodies() {
+    destroyBody(_detectBody);
+    Character::destroyBodies();
+}
+
 void CharacterWarrior::setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
     Character::setupWithProp(row, host, isMirror, spawnIndex);
     _dashAnimation = buildOwnAnimation(row, "DashAnimName", true);
@@ -21,9 +26,9 @@ void CharacterWarrior::setupBody(engine::VariantMap& row, bool isMirror) {
     name += isMirror ? "_R" : "_L";
     if (!getGameLayer()) return;
     b2BodyDef def = bodyDefinition(getPosition() + getDetectOffset(), false);
-    _detectBody = buildBody(getGameLayer()->getCollisionDesc(name), def,
-                            isMirror ? kDetectCategoryMirror : kDetectCategoryNormal,
-                            isMirror ? kDetectMaskMirror : kDetectMaskNormal, true);
+    _detectBody =
+        buildBody(getGameLayer()->getCollisionDesc(name), def, isMirror ? kDetectCategoryMirror : kDetectCategoryNormal,
+                  isMirror ? kDetectMaskMirror : kDetectMaskNormal, true);
 }
 
 void CharacterWarrior::resetCharacter() {

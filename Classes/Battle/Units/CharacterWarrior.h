@@ -27,6 +27,7 @@ public:
     void resetCharacter() override;
     void stopCharacter() override;
     void syncCombatBody() override;
+    void destroyBodies() override;
     virtual void playDashAnim();
 
     b2Body* getDetectBody() const { return _detectBody; }

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "Battle/Units/CharacterFixture.h"
+#include "Battle/Units/CharacterPartCrusherAttack.h"
+#include "Battle/Units/CharacterPartCrusherBack.h"
 #include "Battle/Units/CharacterPartMage.h"
 #include "Battle/Units/CharacterPartNinja.h"
 #include "Battle/Units/CharacterPartTeleport.h"
-#include "Battle/Units/CharacterPartCrusherAttack.h"
-#include "Battle/Units/CharacterPartCrusherBack.h"
 #include "engine/scene/Animate.h"
 #include "engine/scene/RepeatForever.h"
 #include "engine/scene/TintTo.h"
@@ -221,8 +221,7 @@ TEST_F(CharacterBaseTest, ThePartClassFollowsTheFighterClass) {
         {"CharacterMage", [](CharacterPart* p) { return typeid(*p) == typeid(CharacterPartMage); }},
         {"CharacterCrusherBack", [](CharacterPart* p) { return typeid(*p) == typeid(CharacterPartCrusherBack); }},
         {"CharacterTeleport", [](CharacterPart* p) { return typeid(*p) == typeid(CharacterPartTeleport); }},
-        {"CharacterCrusherAttack",
-         [](CharacterPart* p) { return typeid(*p) == typeid(CharacterPartCrusherAttack); }},
+        {"CharacterCrusherAttack", [](CharacterPart* p) { return typeid(*p) == typeid(CharacterPartCrusherAttack); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fighterClass);

@@ -247,7 +247,7 @@ TEST_F(CharacterBodyTest, MovesSetVelocitiesAndGravityScalesHoldOrReleaseTheFall
 
     // Frozen or teleporting: the vertical velocity holds.
     for (const auto& zeroGravity : std::vector<std::function<void()>>{[&] { fighter->setFreezeGravityScale(); },
-                                                                       [&] { fighter->setTeleportGravityScale(); }}) {
+                                                                      [&] { fighter->setTeleportGravityScale(); }}) {
         fighter->setNormalGravityScale();
         zeroGravity();
         fighter->setMove(b2Vec2(0, -2));
@@ -307,6 +307,37 @@ TEST_F(CharacterBodyTest, AWarriorWithoutADetectShapeDetectsNothing) {
     unknown->syncCombatBody();
     unknown->stopCharacter();
     unknown->resetCharacter();
+}
+
+TEST_F(CharacterBodyTest, ACleanedUpSpriteLetsGoOfItsBodiesWhileTheWorldExists) {
+    // Taken off without clean-up, the bodies stay.
+    CharacterWarrior* kept = makeFighter<CharacterWarrior>(warriorRow(), {200, 200}, false);
+    engine::RefPtr<CharacterWarrior> keep(kept);
+    kept->removeFromParentAndCleanup(false);
+    EXPECT_NE(kept->getBody(), nullptr);
+    EXPECT_NE(kept->getDetectBody(), nullptr);
+
+    // A layer that goes first: its sprites are cleaned up before its world.
+    engine::RefPtr<ShapeTableLayer> other(ShapeTableLayer::create());
+    other->shapes = layer->shapes;
+    other->initPhysics();
+    engine::RefPtr<CharacterWarrior> survivor(CharacterWarrior::create());
+    survivor->setGameLayer(other.get());
+    survivor->setPosition(200, 200);
+    VariantMap row = warriorRow();
+    survivor->setupWithProp(row, 0, false, 0);
+    other->addChild(survivor.get());
+    ASSERT_NE(survivor->getDetectBody(), nullptr);
+    EXPECT_EQ(other->getWorld()->GetBodyCount(), 4);  // the boundary and three
+    other.reset();
+    app.step();  // the release pool lets the layer go
+    EXPECT_EQ(survivor->getBody(), nullptr);
+    EXPECT_EQ(survivor->getCombatBody(), nullptr);
+    EXPECT_EQ(survivor->getDetectBody(), nullptr);
+    // Its operations stay silent, and its end touches no layer.
+    survivor->syncCombatBody();
+    survivor->stopCharacter();
+    EXPECT_EQ(survivor->getCurrentVelocity(), b2Vec2(0, 0));
 }
 
 TEST_F(CharacterBodyTest, BodiesAreDestroyedWithTheirSprite) {

@@ -42,10 +42,10 @@ protected:
         root["metadata"]["format"] = 2;
         for (int i = 0; i < count; ++i) {
             VariantMap entry;
-            entry["frame"] = engine::formatText("{{0,0},{%d,%d}}", static_cast<int>(size.width),
-                                                static_cast<int>(size.height));
-            entry["sourceSize"] = engine::formatText("{%d,%d}", static_cast<int>(size.width),
-                                                     static_cast<int>(size.height));
+            entry["frame"] =
+                engine::formatText("{{0,0},{%d,%d}}", static_cast<int>(size.width), static_cast<int>(size.height));
+            entry["sourceSize"] =
+                engine::formatText("{%d,%d}", static_cast<int>(size.width), static_cast<int>(size.height));
             root["frames"][engine::formatText("%s_%02d.png", stem.c_str(), i)] = entry;
         }
     }
@@ -65,22 +65,14 @@ protected:
     };
     static const std::vector<RowAnimation>& stateAnimations() {
         static const std::vector<RowAnimation> animations{
-            {"IdleAnimName", "Bear_Idle", kIdleFrames},
-            {"WalkForwardAnimName", "Bear_WalkF", 7},
-            {"WalkBackwardAnimName", "Bear_WalkB", 8},
-            {"BehitAnimName", "Bear_Behit", 3},
-            {"DeadRiseAnimName", "Bear_DeadRise", 2},
-            {"DeadFallAnimName", "Bear_DeadFall", 9},
-            {"DeadEndAnimName", "Bear_DeadEnd", 10},
-            {"SpecialIdleAnimName", "Bear_SpIdle", 11},
-            {"FloatRiseAnimName", "Bear_FloatRise", 12},
-            {"FloatFloatAnimName", "Bear_FloatFloat", 13},
-            {"FloatFallAnimName", "Bear_FloatFall", 14},
-            {"FloatEndAnimName", "Bear_FloatEnd", 15},
-            {"FreezeAnimName", "Bear_Freeze", 16},
-            {"KnockbackRiseAnimName", "Bear_KnockRise", 17},
-            {"KnockbackFallAnimName", "Bear_KnockFall", 18},
-            {"KnockbackEndAnimName", "Bear_KnockEnd", 19},
+            {"IdleAnimName", "Bear_Idle", kIdleFrames},      {"WalkForwardAnimName", "Bear_WalkF", 7},
+            {"WalkBackwardAnimName", "Bear_WalkB", 8},       {"BehitAnimName", "Bear_Behit", 3},
+            {"DeadRiseAnimName", "Bear_DeadRise", 2},        {"DeadFallAnimName", "Bear_DeadFall", 9},
+            {"DeadEndAnimName", "Bear_DeadEnd", 10},         {"SpecialIdleAnimName", "Bear_SpIdle", 11},
+            {"FloatRiseAnimName", "Bear_FloatRise", 12},     {"FloatFloatAnimName", "Bear_FloatFloat", 13},
+            {"FloatFallAnimName", "Bear_FloatFall", 14},     {"FloatEndAnimName", "Bear_FloatEnd", 15},
+            {"FreezeAnimName", "Bear_Freeze", 16},           {"KnockbackRiseAnimName", "Bear_KnockRise", 17},
+            {"KnockbackFallAnimName", "Bear_KnockFall", 18}, {"KnockbackEndAnimName", "Bear_KnockEnd", 19},
             {"MagnetAnimName", "Bear_Magnet", 20},
         };
         return animations;

@@ -29,12 +29,13 @@ struct KindCase {
 // F and P are always given, so the members may be those of their bases.
 template <class F, class P>
 KindCase kindCase(const char* key, const char* fighterClass, bool loop, void (F::*play)(),
-                  engine::Action* (F::*fighterAnimation)() const,
-                  engine::Action* (P::*partAnimation)() const,
+                  engine::Action* (F::*fighterAnimation)() const, engine::Action* (P::*partAnimation)() const,
                   int (F::*frameCount)() = nullptr) {
-    KindCase c{key, fighterClass, loop, [] { return F::create(); }, [play](Character* f) {
-                   (static_cast<F*>(f)->*play)();
-               },
+    KindCase c{key,
+               fighterClass,
+               loop,
+               [] { return F::create(); },
+               [play](Character* f) { (static_cast<F*>(f)->*play)(); },
                [fighterAnimation](Character* f) { return (static_cast<F*>(f)->*fighterAnimation)(); },
                [partAnimation](CharacterPart* p) {
                    auto* kind = dynamic_cast<P*>(p);
@@ -47,31 +48,40 @@ KindCase kindCase(const char* key, const char* fighterClass, bool loop, void (F:
 
 std::vector<KindCase> kindCases() {
     return {
-        kindCase<CharacterWarrior, CharacterPartWarrior>("DashAnimName", "CharacterWarrior", true, &CharacterWarrior::playDashAnim,
-                 &CharacterWarrior::getDashAnimation, &CharacterPartWarrior::getDashAnimation),
-        kindCase<CharacterCrusherAttack, CharacterPartCrusherAttack>("DashAnimName", "CharacterCrusherAttack", true, &CharacterCrusherAttack::playDashAnim,
-                 &CharacterCrusherAttack::getDashAnimation, &CharacterPartCrusherAttack::getDashAnimation),
-        kindCase<CharacterCrusherAttack, CharacterPartCrusherAttack>("DashStartAnimName", "CharacterCrusherAttack", false, &CharacterCrusherAttack::playDashStartAnim,
-                 &CharacterCrusherAttack::getDashStartAnimation, &CharacterPartCrusherAttack::getDashStartAnimation,
-                 &CharacterCrusherAttack::getDashStartAnimFrameCount),
-        kindCase<CharacterCrusherBack, CharacterPartCrusherBack>("DashAnimName", "CharacterCrusherBack", true, &CharacterCrusherBack::playDashAnim,
-                 &CharacterCrusherBack::getDashAnimation, &CharacterPartCrusherBack::getDashAnimation),
-        kindCase<CharacterCrusherBack, CharacterPartCrusherBack>("DashBackAnimName", "CharacterCrusherBack", true, &CharacterCrusherBack::playDashBackAnim,
-                 &CharacterCrusherBack::getDashBackAnimation, &CharacterPartCrusherBack::getDashBackAnimation),
-        kindCase<CharacterMage, CharacterPartMage>("WaitAnimName", "CharacterMage", true, &CharacterMage::playWaitAnim, &CharacterMage::getWaitAnimation,
-                 &CharacterPartMage::getWaitAnimation),
-        kindCase<CharacterNinja, CharacterPartNinja>("JumpAnimName", "CharacterNinja", false, &CharacterNinja::playJumpAnim,
-                 &CharacterNinja::getJumpAnimation, &CharacterPartNinja::getJumpAnimation,
-                 &CharacterNinja::getJumpAnimFrameCount),
-        kindCase<CharacterNinja, CharacterPartNinja>("JumpBackAnimName", "CharacterNinja", false, &CharacterNinja::playJumpBackAnim,
-                 &CharacterNinja::getJumpBackAnimation, &CharacterPartNinja::getJumpBackAnimation,
-                 &CharacterNinja::getJumpBackAnimFrameCount),
-        kindCase<CharacterTeleport, CharacterPartTeleport>("TeleportAnimName", "CharacterTeleport", false, &CharacterTeleport::playTeleportAnim,
-                 &CharacterTeleport::getTeleportAnimation, &CharacterPartTeleport::getTeleportAnimation,
-                 &CharacterTeleport::getTeleportAnimFrameCount),
-        kindCase<CharacterTeleport, CharacterPartTeleport>("TeleportBackAnimName", "CharacterTeleport", false, &CharacterTeleport::playTeleportBackAnim,
-                 &CharacterTeleport::getTeleportBackAnimation, &CharacterPartTeleport::getTeleportBackAnimation,
-                 &CharacterTeleport::getTeleportBackAnimFrameCount),
+        kindCase<CharacterWarrior, CharacterPartWarrior>(
+            "DashAnimName", "CharacterWarrior", true, &CharacterWarrior::playDashAnim,
+            &CharacterWarrior::getDashAnimation, &CharacterPartWarrior::getDashAnimation),
+        kindCase<CharacterCrusherAttack, CharacterPartCrusherAttack>(
+            "DashAnimName", "CharacterCrusherAttack", true, &CharacterCrusherAttack::playDashAnim,
+            &CharacterCrusherAttack::getDashAnimation, &CharacterPartCrusherAttack::getDashAnimation),
+        kindCase<CharacterCrusherAttack, CharacterPartCrusherAttack>(
+            "DashStartAnimName", "CharacterCrusherAttack", false, &CharacterCrusherAttack::playDashStartAnim,
+            &CharacterCrusherAttack::getDashStartAnimation, &CharacterPartCrusherAttack::getDashStartAnimation,
+            &CharacterCrusherAttack::getDashStartAnimFrameCount),
+        kindCase<CharacterCrusherBack, CharacterPartCrusherBack>(
+            "DashAnimName", "CharacterCrusherBack", true, &CharacterCrusherBack::playDashAnim,
+            &CharacterCrusherBack::getDashAnimation, &CharacterPartCrusherBack::getDashAnimation),
+        kindCase<CharacterCrusherBack, CharacterPartCrusherBack>(
+            "DashBackAnimName", "CharacterCrusherBack", true, &CharacterCrusherBack::playDashBackAnim,
+            &CharacterCrusherBack::getDashBackAnimation, &CharacterPartCrusherBack::getDashBackAnimation),
+        kindCase<CharacterMage, CharacterPartMage>("WaitAnimName", "CharacterMage", true, &CharacterMage::playWaitAnim,
+                                                   &CharacterMage::getWaitAnimation,
+                                                   &CharacterPartMage::getWaitAnimation),
+        kindCase<CharacterNinja, CharacterPartNinja>(
+            "JumpAnimName", "CharacterNinja", false, &CharacterNinja::playJumpAnim, &CharacterNinja::getJumpAnimation,
+            &CharacterPartNinja::getJumpAnimation, &CharacterNinja::getJumpAnimFrameCount),
+        kindCase<CharacterNinja, CharacterPartNinja>(
+            "JumpBackAnimName", "CharacterNinja", false, &CharacterNinja::playJumpBackAnim,
+            &CharacterNinja::getJumpBackAnimation, &CharacterPartNinja::getJumpBackAnimation,
+            &CharacterNinja::getJumpBackAnimFrameCount),
+        kindCase<CharacterTeleport, CharacterPartTeleport>(
+            "TeleportAnimName", "CharacterTeleport", false, &CharacterTeleport::playTeleportAnim,
+            &CharacterTeleport::getTeleportAnimation, &CharacterPartTeleport::getTeleportAnimation,
+            &CharacterTeleport::getTeleportAnimFrameCount),
+        kindCase<CharacterTeleport, CharacterPartTeleport>(
+            "TeleportBackAnimName", "CharacterTeleport", false, &CharacterTeleport::playTeleportBackAnim,
+            &CharacterTeleport::getTeleportBackAnimation, &CharacterPartTeleport::getTeleportBackAnimation,
+            &CharacterTeleport::getTeleportBackAnimFrameCount),
     };
 }
 
@@ -83,8 +93,8 @@ protected:
     VariantMap kindRow(const char* fighterClass) {
         VariantMap row = bearRow(fighterClass);
         int frames = 23;
-        for (const char* key : {"DashAnimName", "DashStartAnimName", "DashBackAnimName", "WaitAnimName",
-                                "JumpAnimName", "JumpBackAnimName", "TeleportAnimName", "TeleportBackAnimName"}) {
+        for (const char* key : {"DashAnimName", "DashStartAnimName", "DashBackAnimName", "WaitAnimName", "JumpAnimName",
+                                "JumpBackAnimName", "TeleportAnimName", "TeleportBackAnimName"}) {
             std::string name = std::string("Bear_") + key;
             name.resize(name.size() - std::string("AnimName").size());
             row[key] = name;

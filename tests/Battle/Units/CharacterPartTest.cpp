@@ -65,7 +65,8 @@ TEST_F(CharacterPartTest, PartsPlayTheFightersStateAndTheirSpawnHasNoCallBack) {
         for (const auto& state : CharacterAnimation::stateKeys())
             EXPECT_NE(part->getStateAnimation(state.state), nullptr) << state.key;
         const std::string suffix = part->getPartName() == "Head" ? "_Head_Helmet01" : "_Weapon_Sword01";
-        EXPECT_EQ(firstFrameOf(part->getStateAnimation(State::kMagnet)), frameNamed("Bear_Magnet" + suffix + "_00.png"));
+        EXPECT_EQ(firstFrameOf(part->getStateAnimation(State::kMagnet)),
+                  frameNamed("Bear_Magnet" + suffix + "_00.png"));
         // The loops and the one-shots are those of the fighter.
         EXPECT_NE(dynamic_cast<engine::RepeatForever*>(part->getStateAnimation(State::kWalkForward)), nullptr);
         EXPECT_NE(dynamic_cast<engine::Animate*>(part->getStateAnimation(State::kBehit)), nullptr);
