@@ -5,6 +5,7 @@
 
 #include "Battle/Units/Character.h"
 #include "Battle/Units/GameFactory.h"
+#include "GameModes/AdventureManager.h"
 #include "BattleFixture.h"
 
 namespace {
@@ -14,6 +15,8 @@ namespace {
 class GroundedBrain : public Brain {
 public:
     static GroundedBrain* create() { return engine::createAndInit<GroundedBrain>(); }
+    // Only the sprites are under test: a record without life must not die.
+    bool tick(float) override { return true; }
     void setOnGround() override {
         Brain::setOnGround();
         grounded = true;
@@ -64,6 +67,8 @@ TEST_F(FighterSpriteWorldTest, SixSampleFightersFallOntoTheFloorAndTheirSpritesF
         {"GloomjawA.plist", true, 320},    {"BramblefoxB.plist", true, 380}, {"BramblefoxC.plist", true, 440},
     };
     std::vector<Character*> fighters;
+    // A world above 0 sends no area message, so loading does not wait for one.
+    AdventureManager::getInstance()->setupAdvWorldID(1);
     TestWorld* world = runWorld();
     world->playerGroup = [&](TestWorld* w) {
         for (int i = 0; i < 3; ++i) fighters.push_back(spawnFromRow(w, spawns[i], i));
