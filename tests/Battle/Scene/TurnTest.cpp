@@ -5,6 +5,7 @@
 #include "Battle/Scene/LootHealth.h"
 #include "Battle/Units/AIBehaviourManager.h"
 #include "BattleFixture.h"
+#include "GameModes/AdventureManager.h"
 
 namespace {
 
@@ -239,6 +240,35 @@ TEST_F(TurnTest, TutorialNormalTurnsReportTheirTriggers) {
     world->setActionPoint(0, false);
     framesUntilStateLeaves(TURN_STATE_NORMAL);
     EXPECT_EQ(tutorial.triggers.back(), "6");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TurnTest, UnderConditionOneMirrorFightersHealATenthOfTheirLifeAtEachMirrorTurnStart) {
+    for (bool condition : {true, false}) {
+        SCOPED_TRACE(condition);
+        GameModeRecords::destroyForTest();
+        AdventureManager* adventure = AdventureManager::getInstance();
+        adventure->setIsRunningAdventure(true);
+        adventure->setupAdvCondition(condition ? ADV_CONDITION_MIRROR_RECOVER : ADV_CONDITION_NONE);
+        TestWorld* fresh = runWorld();
+        fresh->initPhysics();
+        FixtureBrain* player = fresh->spawn(false, 0, 150, 1000.0f);
+        FixtureBrain* enemy = fresh->spawn(true, 0, 400, 1000.0f);
+        player->recover = 1.0f;
+        enemy->recover = 30.0f;
+        player->attacks = enemy->attacks = false;
+        player->setCurrentLifePoint(500.0f);
+        enemy->setCurrentLifePoint(500.0f);
+        fresh->setupActionPoint(true);
+        fresh->setupActionPoint(false);
+        while (fresh->getCurrentTurnState() == TURN_STATE_WAIT) fresh->update(engine::HeadlessDirector::kFrameTime);
+        ASSERT_EQ(fresh->getCurrentTurnState(), TURN_STATE_MIRROR);
+        EXPECT_FLOAT_EQ(enemy->getCurrentLifePoint(), condition ? 600.0f : 500.0f);
+        EXPECT_FLOAT_EQ(player->getCurrentLifePoint(), 500.0f) << "only the mirror side";
+    }
 }
 
 }  // namespace
