@@ -57,7 +57,7 @@ struct CallLog {
 
 // The battle world as a fighter sees it: gauges, turn and rage are set by
 // the test; what the fighter asks the world to do is kept.
-class TestWorld : public GameLayer {
+class FighterWorld : public GameLayer {
 public:
     struct WorldEffect {
         VariantMap desc;
@@ -66,7 +66,7 @@ public:
         bool mirrored;
     };
 
-    static TestWorld* create() { return engine::createAndInit<TestWorld>(); }
+    static FighterWorld* create() { return engine::createAndInit<FighterWorld>(); }
     // No loading: the test places what it needs.
     bool init() override { return engine::Layer::init(); }
 
@@ -325,7 +325,7 @@ public:
 };
 
 // A tutorial that runs and keeps its triggers as (branch, trigger).
-class RecordingTutorial : public GameStateHooks {
+class TutorialRecorder : public GameStateHooks {
 public:
     void resetTutorialPlist() override {}
     void resetTutorialManager() override {}
@@ -368,7 +368,7 @@ protected:
     // A fresh, empty battle world.
     void resetWorld() {
         if (world) world->release();
-        world = TestWorld::create();
+        world = FighterWorld::create();
         world->retain();
         world->setHudLayer(hud);
         world->log = &log;
@@ -526,7 +526,7 @@ protected:
 
     engine::HeadlessDirector app;
     CallLog log;
-    TestWorld* world = nullptr;
+    FighterWorld* world = nullptr;
     HUDLayer* hud = nullptr;
 
 private:
