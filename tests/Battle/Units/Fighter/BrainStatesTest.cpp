@@ -530,7 +530,7 @@ TEST_F(BrainStatesTest, SoundsFromTheRowPlayOnlyAsPlainFileNames) {
 }
 
 TEST_F(BrainStatesTest, TheTutorialHearsOfTheWalkHomeAndOfEnemyDeaths) {
-    RecordingTutorial tutorial;
+    TutorialRecorder tutorial;
     setGameStateHooks(&tutorial);
     TestBrain* own = makeIdle(false);
     own->getCharacter()->setPositionX(150.0f);

@@ -31,6 +31,7 @@
 #include "GameModes/GameModeRecords.h"
 #include "GameModes/RiftManager.h"
 #include "PlayerManager/DailyQuestManager.h"
+#include "PlayerManager/PlayerManager.h"
 #include "UIScene/GameStateHooks.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Log.h"
@@ -56,7 +57,7 @@ struct CallLog {
 
 // The battle world as a fighter sees it: gauges, turn and rage are set by
 // the test; what the fighter asks the world to do is kept.
-class TestWorld : public GameLayer {
+class FighterWorld : public GameLayer {
 public:
     struct WorldEffect {
         VariantMap desc;
@@ -65,7 +66,7 @@ public:
         bool mirrored;
     };
 
-    static TestWorld* create() { return engine::createAndInit<TestWorld>(); }
+    static FighterWorld* create() { return engine::createAndInit<FighterWorld>(); }
     // No loading: the test places what it needs.
     bool init() override { return engine::Layer::init(); }
 
@@ -324,7 +325,7 @@ public:
 };
 
 // A tutorial that runs and keeps its triggers as (branch, trigger).
-class RecordingTutorial : public GameStateHooks {
+class TutorialRecorder : public GameStateHooks {
 public:
     void resetTutorialPlist() override {}
     void resetTutorialManager() override {}
@@ -367,7 +368,7 @@ protected:
     // A fresh, empty battle world.
     void resetWorld() {
         if (world) world->release();
-        world = TestWorld::create();
+        world = FighterWorld::create();
         world->retain();
         world->setHudLayer(hud);
         world->log = &log;
@@ -422,6 +423,85 @@ protected:
         return brain;
     }
 
+    // One fighter of a team, as the battle world's side set-up describes it.
+    struct Spawn {
+        int animalID = 0;
+        std::string table;  // the description table of the kind at its rare step
+        bool mirror = false;
+        int position = 0;
+        float x = 100.0f;
+        int level = 0;
+        int rare = 0;
+        int star = 0;
+        std::vector<int> skillLevels{0, 0, 0, 0};
+        int rageSkillLevel = 0;
+        // What the animal wears: equipment ids (-1 none) and slot counts.
+        bool wears = true;
+        std::vector<int> equipment{-1, -1, -1};
+        std::vector<int> slots{0, 0, 0, 0};
+    };
+
+    // Links and sets a fighter up in the battle world's calling order: the
+    // link and identity, attributes, skill levels, the row, then what it
+    // wears and has learned, the attribute rebuild and the cost.
+    void setUpFighter(Brain* brain, Character* character, const Spawn& spawn, BehaviourTrigger* trigger) {
+        VariantMap row = DataManager::getInstance()->getDictionaryByFileName(spawn.table);
+        character->setGameLayer(world);
+        character->setPosition(spawn.x, 50.0f);
+        world->addChild(character, spawn.position);
+        brain->setCharacter(character);
+        character->setBrain(brain);
+        brain->setBrainID(_nextBrainID++);
+        brain->setPositionID(spawn.position);
+        brain->setIsMirror(spawn.mirror);
+        brain->setRageRate(1.0f);
+        trigger->setOwnerBrain(brain);
+        trigger->setGameLayer(world);
+        world->addTrigger(trigger);
+        brain->setMainBehaviourTrigger(trigger);
+        brain->setAuxiBehaviorTrigger(nullptr);
+        world->addFighter(brain);
+
+        brain->setupAttributeWithAnimalID(spawn.animalID, spawn.level, spawn.mirror, spawn.rare, spawn.star);
+        brain->setupSkillLevel(spawn.skillLevels[0], spawn.skillLevels[1], spawn.skillLevels[2], spawn.skillLevels[3]);
+        brain->setupRageSkillLevel(spawn.rageSkillLevel);
+        brain->setupWithProp(row);
+        if (spawn.wears) {
+            for (int id : spawn.equipment)
+                if (id >= 0) brain->setupEquipmentAttribute(id);
+            brain->setupSetEquipments();
+            const Variant& kind = DataManager::getInstance()
+                                      ->getArrayByFileName("Animal_ID.plist")
+                                      .at(static_cast<std::size_t>(spawn.animalID));
+            for (int slot = 0; slot < 4; ++slot) {
+                const int count = spawn.slots[static_cast<std::size_t>(slot)];
+                if (count < 1) continue;
+                const int material = kind.at("RareUnlockList")
+                                         .at(static_cast<std::size_t>(spawn.rare))
+                                         .at(static_cast<std::size_t>(slot))
+                                         .at("MaterialID")
+                                         .asInt();
+                brain->setupSlotMatAttribute(material, slot, count);
+            }
+            if (row.count("SkillPassive"))
+                brain->setupPassiveSkillAttribute(row["SkillPassive"].asList(),
+                                                  PlayerManager::getAnimalSkillCountByRare(spawn.rare));
+            if (row.count("SkillDefend")) brain->setupDefendSkill(row["SkillDefend"].asList());
+        }
+        brain->updateBuff();
+        brain->setActionPointCost(brain->getActionPointCost());
+    }
+
+    // A recording fighter with a recording sprite, set up from its row.
+    TestBrain* spawnFighter(const Spawn& spawn, BehaviourTrigger* trigger = nullptr) {
+        auto* character = TestCharacter::create();
+        character->log = &log;
+        auto* brain = TestBrain::create();
+        brain->log = &log;
+        setUpFighter(brain, character, spawn, trigger ? trigger : BehaviourTriggerAI::create());
+        return brain;
+    }
+
     static TestCharacter* characterOf(Brain* brain) { return static_cast<TestCharacter*>(brain->getCharacter()); }
 
     static void setAttributes(Brain* brain, float life, float apCost, float apProvide = 5.0f) {
@@ -446,9 +526,10 @@ protected:
 
     engine::HeadlessDirector app;
     CallLog log;
-    TestWorld* world = nullptr;
+    FighterWorld* world = nullptr;
     HUDLayer* hud = nullptr;
 
 private:
     std::string _dir;
+    int _nextBrainID = 0;
 };
