@@ -5,8 +5,8 @@
 
 #include "Battle/Units/Character.h"
 #include "Battle/Units/GameFactory.h"
-#include "GameModes/AdventureManager.h"
 #include "BattleFixture.h"
+#include "GameModes/AdventureManager.h"
 
 namespace {
 
