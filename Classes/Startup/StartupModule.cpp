@@ -5,10 +5,13 @@
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/Widgets/WidgetLoaders.h"
+#include "GameModes/ChallengeManager.h"
 #include "Network/NetManager.h"
+#include "PlayerManager/PlayerManager.h"
 #include "Startup/AccountSettingsSource.h"
 #include "Startup/EnterNameLayer.h"
 #include "Startup/GCAccountBar.h"
+#include "Startup/GameModeRecordHooks.h"
 #include "Startup/InitLoadingLayer.h"
 #include "Startup/InitScene.h"
 #include "Startup/IntroduceLayer.h"
@@ -47,8 +50,11 @@ void StartupModule::install() {
     SceneManager* scenes = SceneManager::getInstance();
     scenes->setStartupSceneFactory([]() -> engine::Scene* { return InitScene::create(); });
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
+    scenes->setGameModeHooks(GameModeRecordHooks::instance());
     BattleModule::install();
     BattleScene::setLogoutHandler([] { ThirdPartySDKManager::getInstance()->logout(); });
     ThirdPartySDKManager::registerNatives();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
+    PlayerManager::getInstance()->setChallengeInfoLoader(
+        [](const engine::VariantList& entries) { ChallengeManager::getInstance()->loadChallengeInfo(entries); });
 }

@@ -1,11 +1,14 @@
 #include "Battle/Scene/BattleMode.h"
 
-#include "Battle/Scene/BattleModeRecords.h"
+#include "GameModes/AdventureManager.h"
+#include "GameModes/ChallengeManager.h"
+#include "GameModes/DualManager.h"
+#include "GameModes/RiftManager.h"
 
 BattleMode currentBattleMode() {
-    if (battle_records::isAdventureRunning()) return BattleMode::Adventure;
-    if (battle_records::isDualRunning()) return BattleMode::Dual;
-    if (battle_records::isRiftRunning()) return BattleMode::Rift;
-    if (battle_records::isChallengeRunning()) return BattleMode::Challenge;
+    if (AdventureManager::getInstance()->getIsRunningAdventure()) return BattleMode::Adventure;
+    if (DualManager::getInstance()->getRunningDual()) return BattleMode::Dual;
+    if (RiftManager::getInstance()->getIsRuningRift()) return BattleMode::Rift;
+    if (ChallengeManager::getInstance()->getIsRuningChallenge()) return BattleMode::Challenge;
     return BattleMode::None;
 }

@@ -8,7 +8,6 @@
 #include "Battle/Effects/LeaderSkill.h"
 #include "Battle/Effects/LeaderSkillEnemyCondition.h"
 #include "Battle/Effects/LeaderSkillPoisonDamage.h"
-#include "Battle/Scene/BattleModeRecords.h"
 #include "Battle/Scene/GameDeathRecorder.h"
 #include "Battle/Scene/GameScene.h"
 #include "Battle/Scene/HUDLayer.h"
@@ -24,6 +23,7 @@
 #include "Battle/Units/DamageType.h"
 #include "Core/DataManager.h"
 #include "Core/Frame/SceneManager.h"
+#include "GameModes/AdventureManager.h"
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "UIScene/GameStateHooks.h"
@@ -70,6 +70,12 @@ GameLayer::GameLayer() {
 GameLayer::~GameLayer() {
     unschedule(kLoadingKey);
     unscheduleUpdate();
+    // A fighter sprite that outlives the layer (held by the release pool)
+    // must not reach for this world to destroy its bodies: the world takes
+    // them along.
+    for (engine::Node* child : getChildren())
+        if (auto* character = dynamic_cast<Character*>(child)) character->setGameLayer(nullptr);
+    for (Character* character : _removedCharacters) character->setGameLayer(nullptr);
     // Fighters, bullets and zones hold bodies of this world; they go first.
     _brains.clear();
     _brainsToRemove.clear();
@@ -115,12 +121,12 @@ void GameLayer::setGameDeathRecorer(GameDeathRecorder* recorder) {
 // ------------------------------------------------------------------ loading
 
 int GameLayer::enterAreaStageID() {
-    const int world = battle_records::advWorldID();
+    const int world = AdventureManager::getInstance()->getAdvWorldID();
     if (world > 0) return -1;
-    const int stage = battle_records::advStageID();
+    const int stage = AdventureManager::getInstance()->getAdvStageID();
     int stageID = -1;
     if (stage >= 0) {
-        stageID = world * 10000 + stage * 100 + battle_records::advLevelID();
+        stageID = world * 10000 + stage * 100 + AdventureManager::getInstance()->getAdvLevelID();
     } else if (stage == kTutorialStageID) {
         stageID = DataManager::getInstance()->getConstantParam("TUTORIAL_LEVEL_CONSTANT").asInt();
     }
@@ -160,7 +166,7 @@ void GameLayer::updateLoading(float) {
                 }
             }
             _isAutoBattle = false;
-            if (battle_records::showAssistanceButton()) {
+            if (AdventureManager::getInstance()->showAssistanceButton()) {
                 _buttonAssistence = ButtonAssistence::create();
                 if (_buttonAssistence) {
                     _buttonAssistence->setupWithLayer(this);
@@ -183,7 +189,8 @@ void GameLayer::updateLoading(float) {
             showState(5);
             break;
         case 2:
-            if (battle_records::isAdventureRunning() && battle_records::advGroupID() == kTutorialGroupID)
+            if (AdventureManager::getInstance()->getIsRunningAdventure() &&
+                AdventureManager::getInstance()->getAdvGroupID() == kTutorialGroupID)
                 setupTutorialGroup();
             else
                 setupPlayerGroup();
@@ -216,7 +223,7 @@ void GameLayer::updateLoading(float) {
             }
             engine::VariantMap body;
             body["stageid"] = engine::Variant(stageID);
-            body["claws"] = engine::Variant(battle_records::saveAreaID());
+            body["claws"] = engine::Variant(AdventureManager::getInstance()->getSaveAreaID());
             NetManager::getInstance()->sendMessage(MSG_ENTER_AREA, body);
             _loadingStep = 6;
             break;
@@ -259,7 +266,7 @@ void GameLayer::startFadeIn() {
 void GameLayer::fadeOver() {
     GameStateHooks& tutorial = gameStateHooks();
     if (tutorial.isTutorialRunning()) tutorial.checkTutorialForActiveFlag(0);
-    const int bossDialog = battle_records::advBossDialogID();
+    const int bossDialog = AdventureManager::getInstance()->getAdvBossDialogID();
     if (bossDialog >= 0) tutorial.startBossTutorialStep(bossDialog);
     scheduleUpdate();
 }
@@ -492,7 +499,7 @@ void GameLayer::setupBrainAttribute(Brain* brain, int animalId, int level, bool 
     if (!brain) return;
     brain->setupAttributeWithAnimalID(animalId, level, isMirror, rare, star);
     if (!isMirror)
-        battle_records::setupLifeRecover(
+        AdventureManager::getInstance()->setupLifeRecover(
             PlayerManager::getInstance()->getValue("LifeRecover", animalId, level, rare, star));
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "Battle/Effects/Bullet.h"
-#include "Battle/Scene/BattleModeRecords.h"
 #include "Battle/Scene/GameDeathRecorder.h"
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/GameScene.h"
@@ -14,13 +13,13 @@
 #include "Battle/Units/BehaviourTrigger.h"
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/BrainState.h"
+#include "GameModes/AdventureManager.h"
 #include "UIScene/GameStateHooks.h"
 
 namespace {
 
 constexpr int kChargedRage = 500;
 constexpr float kPlayAllDeadDamage = 100000000.0f;
-constexpr int kConditionMirrorHeals = 1;
 constexpr float kConditionHealShare = 0.1f;
 
 // Tutorial triggers of the turn engine.
@@ -109,7 +108,7 @@ void GameLayer::startNormalTurn(float dt) {
     ++_normalTurnCount;
     ++_normalMoveTurn;
     _mirrorMoveTurn = 0;
-    battle_records::updateMoveTurn(_normalMoveTurn);
+    AdventureManager::getInstance()->updateMoveTurn(_normalMoveTurn);
     for (std::size_t i = 0; i < _brains.size(); ++i) _brains.at(i)->playEquipNormalTurnStartEffect();
     GameStateHooks& tutorial = gameStateHooks();
     if (tutorial.isTutorialRunning()) {
@@ -126,8 +125,8 @@ void GameLayer::startMirrorTurn() {
     ++_mirrorTurnCount;
     ++_mirrorMoveTurn;
     _normalMoveTurn = 0;
-    const bool mirrorHeals =
-        battle_records::isAdventureRunning() && battle_records::advCondition() == kConditionMirrorHeals;
+    const bool mirrorHeals = AdventureManager::getInstance()->getIsRunningAdventure() &&
+                             AdventureManager::getInstance()->getAdvCondition() == ADV_CONDITION_MIRROR_RECOVER;
     for (std::size_t i = 0; i < _brains.size(); ++i) {
         Brain* brain = _brains.at(i);
         brain->playEquipMirrorTurnStartEffect();

@@ -2,7 +2,6 @@
 
 #include "Battle/Scene/BackgroundLayer.h"
 #include "Battle/Scene/BattleMode.h"
-#include "Battle/Scene/BattleModeRecords.h"
 #include "Battle/Scene/ChallengeHelpLayer.h"
 #include "Battle/Scene/FailGuideLayer.h"
 #include "Battle/Scene/GameDeathRecorder.h"
@@ -21,6 +20,9 @@
 #include "Core/Frame/SceneManager.h"
 #include "Core/RandomSource.h"
 #include "Core/SoundController.h"
+#include "GameModes/AdventureManager.h"
+#include "GameModes/ChallengeManager.h"
+#include "GameModes/DualManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/EventDispatcher.h"
@@ -36,7 +38,6 @@ namespace {
 constexpr const char* kUpdateLoadingKey = "gameSceneLoading";
 constexpr const char* kUpdateResetingKey = "gameSceneReseting";
 constexpr int kBackgroundVariants = 3;
-constexpr int kTutorialStageType = 4;
 constexpr int kResultAdventure = 0;
 constexpr int kResultDuel = 1;
 constexpr int kResultRift = 3;
@@ -90,19 +91,19 @@ std::string GameScene::backgroundFileName(int variant) {
     const std::string ui = DataManager::getInstance()->getUIName();
     switch (currentBattleMode()) {
         case BattleMode::Adventure:
-            return "Layer_battleBG_" + std::to_string(battle_records::advWorldID()) + "_" + std::to_string(variant) +
-                   "_" + ui + ".uilx";
+            return "Layer_battleBG_" + std::to_string(AdventureManager::getInstance()->getAdvWorldID()) + "_" +
+                   std::to_string(variant) + "_" + ui + ".uilx";
         case BattleMode::Dual:
             return "Layer_battleBG_dual_0_" + ui + ".uilx";
         case BattleMode::Rift:
             return "Layer_battleBG_rift_" + ui + ".uilx";
         case BattleMode::Challenge:
-            return "Layer_battleBG_" + std::to_string(battle_records::challengeStageID()) + "_" +
+            return "Layer_battleBG_" + std::to_string(ChallengeManager::getInstance()->currentStageID) + "_" +
                    std::to_string(variant) + "_" + ui + ".uilx";
         case BattleMode::None:
             break;
     }
-    if (battle_records::isDualDataTest()) return "Layer_battleBG_dual_0_" + ui + ".uilx";
+    if (DualManager::getInstance()->isDataTestEnable()) return "Layer_battleBG_dual_0_" + ui + ".uilx";
     return std::string();
 }
 
@@ -200,7 +201,7 @@ bool GameScene::checkLoadingState() {
 void GameScene::playWin() {
     std::string format = "Layer_pad_win_%s.uilx";
     const BattleMode mode = currentBattleMode();
-    if (mode == BattleMode::Adventure && battle_records::isCurrentAreaLast())
+    if (mode == BattleMode::Adventure && AdventureManager::getInstance()->isCurrentAreaLast())
         format = "Layer_pad_clear_%s.uilx";
     else if (mode == BattleMode::Challenge)
         format = "Layer_pad_success_%s.uilx";
@@ -217,10 +218,10 @@ void GameScene::PadWinOver(engine::Node*) {
     SceneManager* scenes = SceneManager::getInstance();
     switch (currentBattleMode()) {
         case BattleMode::Adventure:
-            if (battle_records::addAdvStep()) {
+            if (AdventureManager::getInstance()->addAdvStep()) {
                 removeChildByTag(kWinPadTag, true);
-                battle_records::setupBattleStatus();
-                if (battle_records::advStageType() == kTutorialStageType) {
+                AdventureManager::getInstance()->setupBattleStatus();
+                if (AdventureManager::getInstance()->getAdvStageType() == STAGE_TYPE_TUTORIAL) {
                     scenes->changeBattleScene();
                     return;
                 }
@@ -364,7 +365,7 @@ void GameScene::retireGame() {
     if (mode == BattleMode::Rift) {
         scenes->changeUISceneFromResult(kResultRift);
     } else if (mode == BattleMode::Challenge) {
-        battle_records::resetChallengeManager();
+        ChallengeManager::getInstance()->resetChallengeManager();
         scenes->setNeedShowNotice(false);
         scenes->startGame();
     } else {

@@ -20,12 +20,12 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
 #include "engine/layout/LayoutSelectorResolver.h"
+#include "engine/scene/EventListenerKeyboard.h"
 #include "engine/scene/KeyCode.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 class Event;
-class EventListenerKeyboard;
 class Node;
 }  // namespace engine
 class BackgroundLayer;
@@ -110,12 +110,15 @@ public:
     void removeInstantShop();
     void debugMenuToggle();
 
+protected:
+    // The world of the running mode, or null when none runs.
+    virtual GameLayer* createWorld();
+
 private:
     void onKeyReleased(engine::KeyCode key, engine::Event* event);
     // Reads a layout (its one %s the UI name) with this scene as owner; null
     // logged.
     engine::Node* readLayout(const std::string& fileName);
-    GameLayer* createWorld();
     std::string backgroundFileName(int variant);
 
     int _loadingStep = 0;

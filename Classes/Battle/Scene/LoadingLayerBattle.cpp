@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "Battle/Scene/BattleModeRecords.h"
 #include "Core/LabelText.h"
 #include "Core/LocalizationManager.h"
 #include "Core/RandomSource.h"
+#include "GameModes/AdventureManager.h"
+#include "GameModes/ChallengeManager.h"
+#include "GameModes/DualManager.h"
+#include "GameModes/RiftManager.h"
 #include "engine/base/Log.h"
 #include "engine/layout/TimelineManager.h"
 #include "engine/scene/Sprite.h"
@@ -37,8 +40,10 @@ void LoadingLayerBattle::initLoadingTip() {
     RandomSource* random = RandomSource::getInstance();
     random->reseedFromClock();
     const int drawn = random->nextInt(kTipCount);
-    const bool tutorial = battle_records::advGroupID() == kTutorialGroupID && !battle_records::isChallengeRunning() &&
-                          !battle_records::isRiftRunning() && !battle_records::isDualRunning();
+    const bool tutorial = AdventureManager::getInstance()->getAdvGroupID() == kTutorialGroupID &&
+                          !ChallengeManager::getInstance()->getIsRuningChallenge() &&
+                          !RiftManager::getInstance()->getIsRuningRift() &&
+                          !DualManager::getInstance()->getRunningDual();
     _tip = tutorial ? kTutorialTip : drawn;
 
     for (int tag : {kTipExtraTag, kTipTextTags[0], kTipTextTags[1], kTipTextTags[2]})

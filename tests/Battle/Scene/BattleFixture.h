@@ -24,19 +24,20 @@
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/RandomSource.h"
+#include "GameModes/GameModeRecords.h"
 #include "Network/NetManager.h"
 #include "Network/zq_sockets.h"
 #include "UIScene/GameStateHooks.h"
+#include "engine/platform/DataCipher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlistReader.h"
+#include "engine/platform/PlistWriter.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testkit/HeadlessDirector.h"
 
 // The tutorial as the battle sees it: running or not, triggers recorded.
 class RecordingTutorial : public GameStateHooks {
 public:
-    void loadTeamRiftInfo(engine::VariantMap&) override {}
-    void resetAdvBack() override {}
     void resetTutorialPlist() override {}
     void resetTutorialManager() override {}
     bool isTutorialRunning() override { return running; }
@@ -264,6 +265,7 @@ protected:
         scenes->setNowScene(nullptr);
         setGameStateHooks(&tutorial);
         RandomSource::getInstance()->reset();
+        GameModeRecords::destroyForTest();
     }
 
     void TearDown() override {
@@ -274,10 +276,20 @@ protected:
         scenes->setHubSceneFactory({});
         net->resetNetManager();
         RandomSource::getInstance()->reset();
+        GameModeRecords::destroyForTest();
         files().removeDirectory(_dir);
     }
 
     static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
+    const std::string& dir() const { return _dir; }
+    // A table as the data set ships it: enciphered, found first on the path.
+    void writeTable(const std::string& name, const engine::Variant& root) const {
+        ASSERT_TRUE(
+            files().writeStringToFile(engine::DataCipher::encipher(engine::PlistWriter::toXml(root)), _dir + name));
+    }
+    void writeLayout(const std::string& name, const std::string& text) const {
+        ASSERT_TRUE(files().writeStringToFile(text, _dir + name));
+    }
     zq_sockets& transport() { return zq_sockets::singleton(); }
 
     // A plain running scene, current for the scene switch, holding the world.
