@@ -6,6 +6,7 @@
 #include "Battle/Units/Character.h"
 #include "Battle/Units/GameFactory.h"
 #include "BattleFixture.h"
+#include "GameModes/AdventureManager.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ TEST_F(FighterSpriteWorldTest, SixSampleFightersFallOntoTheFloorAndTheirSpritesF
         {"GloomjawA.plist", true, 320},    {"BramblefoxB.plist", true, 380}, {"BramblefoxC.plist", true, 440},
     };
     std::vector<Character*> fighters;
+    // A world past the first sends no area message while loading.
+    AdventureManager::getInstance()->setupAdvWorldID(1);
     TestWorld* world = runWorld();
     world->playerGroup = [&](TestWorld* w) {
         for (int i = 0; i < 3; ++i) fighters.push_back(spawnFromRow(w, spawns[i], i));

@@ -27,8 +27,6 @@ void expectNearColor(const engine::Color3B& actual, const engine::Color3B& expec
 
 class TutorialHooks : public GameStateHooks {
 public:
-    void loadTeamRiftInfo(engine::VariantMap&) override {}
-    void resetAdvBack() override {}
     void resetTutorialPlist() override {}
     void resetTutorialManager() override {}
     bool isTutorialRunning() override { return running; }
