@@ -12,6 +12,7 @@
 #include "Network/JsonText.h"
 #include "Network/MsgCatalogue.h"
 #include "Network/NetCodec.h"
+#include "Network/NetManager.h"
 #include "Network/zq_sockets.h"
 
 namespace {
@@ -317,7 +318,9 @@ void base_socket::add_msg(message& msg, MsgResult result) {
     if (loginClass) {
         Json::Value body;
         success = JsonText::parse(text, body) && (body.isNull() || (body.isObject() && !body.isMember("errno")));
-        if (success && boundLogin) success = JsonText::intMemberEquals(body, "isbind", 1);
+        // The start-up reads the same member of the same reply as a Variant:
+        // both must agree on whether the account is bound.
+        if (success && boundLogin) success = engine::lookup(NetManager::jsonToMap(body), "isbind").asInt() == 1;
         success = success && (plainLogin || boundLogin);
     }
     if (success) {

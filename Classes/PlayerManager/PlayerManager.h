@@ -842,6 +842,5 @@ private:
     engine::VariantList _facebookFriendList;
 
     NetManager* _net = nullptr;
-    bool _energyRequested = false;  // a stamina reply can only follow askEnergy
     TeamModeRecords* _teamRecords = nullptr;
 };

@@ -68,8 +68,9 @@ bool InitNode::takeReply(int id, VariantMap* body) {
 }
 
 bool InitNode::stopOnErrno(const VariantMap& body) {
-    if (!body.count("errno")) return false;
+    // errno 0 is the server's way of saying success.
     const int number = lookup(body, "errno").asInt();
+    if (number == 0) return false;
     ENGINE_WARN("start-up step %d: reply carries errno %d", _step, number);
     halt();
     SceneManager::getInstance()->startFatalError(FATAL_DIALOG_NUMBER, number);

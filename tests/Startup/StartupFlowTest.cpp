@@ -495,3 +495,71 @@ TEST_F(StartupTest, AnArchiveThatCannotBeWrittenCountsAsAFailedDownloadAndIsFetc
     EXPECT_GE(server.http_requests(devserver::GameLogic::kGatePath), 2u);
     EXPECT_EQ(server.accepted_sessions(), 0);
 }
+
+// The machine and the transport read "isbind" by the same rule, so a bound
+// account is logged in on both sides or on neither.
+TEST_F(StartupTest, TheSdkLoginReadsIsbindByItsIntegerValueOnTheMachineAndTheConnectionAlike) {
+    struct Case {
+        const char* name;
+        json isbind;  // null: the member is missing
+        bool bound;
+    };
+    const Case cases[] = {
+        {"1", 1, true}, {"true", true, true}, {"0", 0, false}, {"false", false, false}, {"missing", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clear_received();
+        ThirdPartySDKManager::getInstance()->resetState();
+        const json isbind = c.isbind;
+        server.on(kSdkLogin, [isbind](const json&, devserver::DevSession&) {
+            devserver::DevReply reply;
+            reply.body = {{"userid", 5001}, {"pwd", "pw-5001"}};
+            if (!isbind.is_null()) reply.body["isbind"] = isbind;
+            return reply;
+        });
+        enterGame();
+        if (c.bound) {
+            ASSERT_TRUE(reachHub());
+            EXPECT_EQ(requestIds(), join({kSdkLogin}, kLoadChain));
+            EXPECT_EQ(account->getPlayerID(), 5001);
+        } else {
+            ASSERT_TRUE(stepUntil(
+                [&] { return dynamic_cast<IntroduceLayer*>(initScene()->getChildByTag(InitScene::kIntroTag)); }));
+            settle(30);
+            EXPECT_EQ(requestIds(), (std::vector<uint32_t>{kSdkLogin}));
+            EXPECT_EQ(machine->getStep(), 11);
+        }
+    }
+}
+
+TEST_F(StartupTest, LoadRepliesWithErrnoZeroCountAsSuccessAndReachTheHub) {
+    json record = game.record();
+    record["status"]["errno"] = 0;
+    game.loadRecord(record);
+    const std::pair<uint32_t, json> replies[] = {
+        {kRiftTeam, {{"list", json::array()}}},
+        {kMailList, {{"list", json::array()}}},
+        {kFriendList, {{"list", json::array()}}},
+        {kFacebookFriends, {{"facebookfriendlist", json::array()}}},
+        {kAchievements, {{"achievementlist", json::array()}, {"rewardlist", json::array()}}},
+        {kNoticeList, {{"list", json::array()}}},
+        {kLoginBonus, {{"isget", 1}}},
+        {kQuests, {{"list", json::array()}}},
+    };
+    for (const auto& [id, body] : replies) {
+        json withErrno = body;
+        withErrno["errno"] = 0;
+        server.on(id, [withErrno](const json&, devserver::DevSession&) {
+            devserver::DevReply reply;
+            reply.body = withErrno;
+            return reply;
+        });
+    }
+    enterGame();
+    ASSERT_TRUE(reachHub());
+    EXPECT_EQ(fatalDialog(), nullptr);
+    EXPECT_EQ(requestIds(), join({kSdkLogin}, kLoadChain));
+    EXPECT_EQ(PlayerManager::getInstance()->getPlayerName(), "Tamsin");
+    EXPECT_TRUE(PlayerManager::getInstance()->getFirstLogin());
+}
