@@ -94,6 +94,7 @@ private:
     int _step = 0;
     std::string _nickname;
     bool _downloadDone = false;
+    bool _archiveWritten = false;  // the finished download reached the disk
     InitLoadingLayer* _loadingLayer = nullptr;
     bool _isForceLocal = false;
     bool _isForceGameCenter = false;

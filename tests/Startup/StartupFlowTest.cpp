@@ -484,15 +484,20 @@ TEST_F(StartupTest, TheMachineMovesTheLoadingScreenThroughItsStagesInOrder) {
     }
 }
 
-TEST_F(StartupTest, AnArchiveThatCannotBeWrittenCountsAsAFailedDownloadAndIsFetchedAgain) {
+// A full disk must not re-download for ever with nothing on screen: the
+// player sees the unpack failure and can try again.
+TEST_F(StartupTest, AnArchiveThatCannotBeWrittenEndsUnderTheUnpackFatalDialogAfterOneDownload) {
     game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");
     // A folder in the archive's place: the file cannot be replaced.
     ASSERT_TRUE(files().createDirectory(dir() + InitNode::kArchiveName));
     enterGame();
-    ASSERT_TRUE(stepUntil([&] { return server.http_requests(devserver::GameLogic::kArchivePath) >= 2; }));
-    EXPECT_EQ(fatalDialog(), nullptr) << "nothing was unpacked";
+    ASSERT_TRUE(stepUntil([&] { return fatalDialog() != nullptr; }));
+    settle();
+    EXPECT_EQ(fatalNumber(), "99998");
+    EXPECT_EQ(machine->getStep(), -1);
+    EXPECT_EQ(server.http_requests(devserver::GameLogic::kArchivePath), 1u);
+    EXPECT_EQ(server.http_requests(devserver::GameLogic::kGatePath), 1u);
     EXPECT_EQ(account->getGameVersion(), "1.9.0");
-    EXPECT_GE(server.http_requests(devserver::GameLogic::kGatePath), 2u);
     EXPECT_EQ(server.accepted_sessions(), 0);
 }
 
