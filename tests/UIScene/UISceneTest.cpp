@@ -62,6 +62,12 @@ public:
     engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return TestPage::create(); }
 };
 
+// The duel return knows the arena by its class name.
+class ArenaLayer : public TestPage {
+public:
+    static ArenaLayer* create() { return engine::createAndInit<ArenaLayer>(); }
+};
+
 class OwnBackDialog : public AlertDialog, public HubBackKeyDialog {
 public:
     static OwnBackDialog* create() { return engine::createAndInit<OwnBackDialog>(); }
@@ -416,5 +422,113 @@ TEST_F(UISceneTest, ReEnteringAfterABattleReopensItsPagesBeforeTheBackKeyListens
         app.pressKey(engine::KeyCode::KEY_BACK);
         EXPECT_EQ(g_calls, (std::vector<std::string>{"close"}));
         EXPECT_EQ(hub->getChildByTag(UI_TAG_LAYER), nullptr);
+    }
+}
+
+TEST_F(UISceneTest, TheDuelReturnBuildsAFreshDuelPageFromTheArenaAndGoesHomeFromAnyOtherPage) {
+    struct Case {
+        const char* name;
+        bool arena;
+    };
+    for (const Case& c : {Case{"arena", true}, Case{"another page", false}}) {
+        SCOPED_TRACE(c.name);
+        UIScene* scene = hubWithPages();
+        if (c.arena) {
+            scene->removeChildByTag(UI_TAG_LAYER);
+            page = ArenaLayer::create();
+            page->setupWithScene(scene);
+            scene->addChild(page, 0, UI_TAG_LAYER);
+        }
+        const int resets = hooks.backResets;
+        g_setups.clear();
+
+        scene->returnDuelLayer();
+        EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), nullptr);
+        EXPECT_FALSE(nav->isPaused());
+        auto* basePage = dynamic_cast<TestPage*>(scene->getChildByTag(UI_TAG_BASE_LAYER));
+        ASSERT_NE(basePage, nullptr);
+        EXPECT_FALSE(basePage->isPaused());
+        if (c.arena) {
+            EXPECT_NE(basePage, base) << "a fresh duel page";
+            EXPECT_EQ(basePage->getName(), "duel");
+            EXPECT_EQ(g_setups, (std::vector<std::string>{"duel listening"}));
+            EXPECT_EQ(hooks.backResets, resets + 1);
+        } else {
+            EXPECT_EQ(basePage, base) << "the base page under the page comes back";
+            EXPECT_TRUE(g_setups.empty());
+            EXPECT_EQ(hooks.backResets, resets);
+        }
+    }
+}
+
+// A screen whose layout cannot be read must not leave the hub paused with
+// nothing on top: the opener gives back what its preparation paused.
+TEST_F(UISceneTest, AnOpenerWhoseLayoutCannotBeReadResumesWhatItsPreparationPaused) {
+    enum class Open { Page, CoveringPage, Dialog, DialogOverNothing, DialogOverDialog, Notice };
+    struct Case {
+        const char* name;
+        Open open;
+    };
+    const Case cases[] = {
+        {"page", Open::Page},
+        {"page over the navigator", Open::CoveringPage},
+        {"dialog", Open::Dialog},
+        {"dialog over a dialog, none open", Open::DialogOverNothing},
+        {"dialog over a dialog", Open::DialogOverDialog},
+        {"notice", Open::Notice},
+    };
+    const std::vector<std::string> paths = engine::FileUtils::getInstance().getSearchPaths();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIScene* scene = hubWithPages();
+        engine::RefPtr<TestPage> keepPage(page);
+        AlertDialog* first = c.open == Open::DialogOverDialog ? openDialog(scene, false) : nullptr;
+        engine::RefPtr<AlertDialog> keepFirst(first);
+        if (c.open == Open::Notice) scene->returnHomeLayer();
+
+        engine::FileUtils::getInstance().setSearchPaths({"/nonexistent-layouts/"});
+        switch (c.open) {
+            case Open::Page:
+                EXPECT_EQ(scene->showLayerFromFile("Layer_Missing_%s.uilx", false), nullptr);
+                break;
+            case Open::CoveringPage:
+                EXPECT_EQ(scene->showLayerFromFile("Layer_Missing_%s.uilx", true), nullptr);
+                break;
+            case Open::Dialog:
+                EXPECT_EQ(scene->showDialogFromFile("Dialog_Missing_%s.uilx", false), nullptr);
+                break;
+            case Open::DialogOverNothing:
+            case Open::DialogOverDialog:
+                EXPECT_EQ(scene->showDialogFromFile("Dialog_Missing_%s.uilx", true), nullptr);
+                break;
+            case Open::Notice:
+                scene->showNoticeDialog();
+                break;
+        }
+        engine::FileUtils::getInstance().setSearchPaths(paths);
+
+        switch (c.open) {
+            case Open::Page:
+            case Open::CoveringPage:
+            case Open::Notice:
+                EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), nullptr);
+                EXPECT_FALSE(base->isPaused());
+                EXPECT_FALSE(nav->isPaused());
+                break;
+            case Open::Dialog:
+            case Open::DialogOverNothing:
+                EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), nullptr);
+                EXPECT_FALSE(page->isPaused());
+                EXPECT_FALSE(nav->isPaused());
+                EXPECT_TRUE(base->isPaused()) << "still under the page";
+                break;
+            case Open::DialogOverDialog:
+                EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), first);
+                EXPECT_EQ(scene->getParkedDialogCount(), 0u);
+                EXPECT_FALSE(first->isPaused());
+                EXPECT_TRUE(page->isPaused()) << "the first dialog is still over it";
+                EXPECT_TRUE(nav->isPaused());
+                break;
+        }
     }
 }
