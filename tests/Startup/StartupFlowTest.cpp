@@ -13,6 +13,7 @@
 #include "Startup/StartupFixture.h"
 #include "Startup/UpdateAppLayer.h"
 #include "engine/controls/TextInput.h"
+#include "engine/platform/PlistWriter.h"
 
 namespace {
 
@@ -567,4 +568,19 @@ TEST_F(StartupTest, LoadRepliesWithErrnoZeroCountAsSuccessAndReachTheHub) {
     EXPECT_EQ(requestIds(), join({kSdkLogin}, kLoadChain));
     EXPECT_EQ(PlayerManager::getInstance()->getPlayerName(), "Tamsin");
     EXPECT_TRUE(PlayerManager::getInstance()->getFirstLogin());
+}
+
+// A settings file whose version is no version must not lock the player out
+// at the application-update screen: it reads as the bundled data version.
+TEST_F(StartupTest, ASettingsVersionThatIsNoVersionStartsTheNormalDataUpdate) {
+    ASSERT_TRUE(engine::PlistWriter::writeToFile(
+        engine::VariantMap{{"version", "abc"}, {"Language", 1}, {"ServerUID", -1}}, dir() + "data.save"));
+    account->resetState();
+    account->loadData();
+    game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");
+    enterGame();
+    ASSERT_TRUE(reachHub());
+    EXPECT_EQ(server.http_requests(devserver::GameLogic::kArchivePath), 1u);
+    EXPECT_EQ(account->getGameVersion(), "1.9.1");
+    EXPECT_EQ(account->getLanguage(), 1);
 }
