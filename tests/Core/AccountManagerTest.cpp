@@ -81,6 +81,7 @@ TEST_F(AccountManagerTest, AFirstLaunchClimbsEveryRungAndCreatesTheFile) {
     EXPECT_EQ(account()->getLastServerUID(), -1);
     EXPECT_EQ(account()->getLocalServerUID(), 100);
     EXPECT_EQ(account()->getAnimalSort(), 6);
+    EXPECT_EQ(account()->getFriendSort(), 6);
     EXPECT_EQ(account()->getLastNormalBattleStageID(), -1);
     EXPECT_TRUE(account()->getEnergyFullNotify());
     EXPECT_EQ(engine::lookup(account()->getSettings(), "AdvMatWorld5").asInt(), 0x0FFFFFFF);
@@ -121,9 +122,18 @@ TEST(AccountManagerVersions, TheFirstTwoNumbersDecide) {
         bool same;
     };
     const Case cases[] = {
-        {"1.9.4", "1.9.0", true},  {"1.9", "1.9.0", true},   {"1.10.0", "1.1.0", false},
-        {"2.9.0", "1.9.0", false}, {"1", "1.0.0", false},    {"", "", false},
-        {"1.9b.0", "1.9.0", true}, {"01.09", "1.9.0", true}, {"1.-1", "1.0", true},
+        {"1.9.4", "1.9.0", true},
+        {"1.9", "1.9.0", true},
+        {"1.10.0", "1.1.0", false},
+        {"2.9.0", "1.9.0", false},
+        {"1", "1.0.0", false},
+        {"", "", false},
+        {"1.9b.0", "1.9.0", true},
+        {"01.09", "1.9.0", true},
+        {"1.-1", "1.0", true},
+        // Digits beyond the int range hold at its top, never wrap or drop to 0.
+        {"1.99999999999", "1.0", false},
+        {"1.4294967297", "1.1.0", false},
     };
     for (const Case& c : cases) EXPECT_EQ(AccountManager::compareVersion(c.a, c.b), c.same) << c.a << " vs " << c.b;
 }
@@ -222,6 +232,16 @@ TEST_F(AccountManagerTest, CredentialsNeverReachTheFileOrTheLog) {
     EXPECT_EQ(_secrets.size(), 4u);
 }
 
+TEST_F(AccountManagerTest, TheGamesServiceIdLivesInMemoryOnlyAndGoesWithTheSettings) {
+    account()->loadData();
+    account()->setGameCenterID("gc-player-77");
+    account()->saveData();
+    EXPECT_EQ(account()->getGameCenterID(), "gc-player-77");
+    EXPECT_EQ(readFile("data.save").find("gc-player-77"), std::string::npos);
+    account()->resetState();
+    EXPECT_EQ(account()->getGameCenterID(), "");
+}
+
 TEST_F(AccountManagerTest, ClearDataKeepsTheVersionAndThePendingPurchase) {
     writePlain("data.save", VariantMap{{"version", "1.9.4"}});
     account()->loadData();
@@ -238,6 +258,7 @@ TEST_F(AccountManagerTest, ClearDataKeepsTheVersionAndThePendingPurchase) {
     EXPECT_EQ(account()->getLanguage(), -1);
     EXPECT_EQ(account()->getPlayerID(), 0);
     EXPECT_EQ(account()->getAnimalSort(), 6);
+    EXPECT_EQ(account()->getFriendSort(), 6);
     EXPECT_EQ(account()->getPassword(), "");
     EXPECT_EQ(account()->getReceipt(), "paid-receipt");
     EXPECT_EQ(account()->getSignature(), "paid-signature");

@@ -197,18 +197,28 @@ TEST_F(StartupTest, GateUpdateWithTheSameVersionRaisesTheNetworkErrorInsteadOfHa
 }
 
 TEST_F(StartupTest, LoadStepWithAnErrnoStopsTheChainUnderTheFatalDialog) {
-    server.on(kMailList, [](const nlohmann::json&, devserver::DevSession&) {
-        devserver::DevReply reply;
-        reply.body = {{"errno", 400}};
-        return reply;
-    });
-    enterGame();
-    ASSERT_TRUE(stepUntil([&] { return fatalDialog() != nullptr; }));
-    settle();
-    EXPECT_EQ(fatalNumber(), "400");
-    EXPECT_EQ(machine->getStep(), -1);
-    EXPECT_EQ(requestIds(), (std::vector<uint32_t>{kSdkLogin, kStatus, kRiftTeam, kMailList}));
-    EXPECT_EQ(hub(), nullptr);
+    // Every step of the chain, the Facebook friend list among them.
+    for (std::size_t failing = 0; failing < kLoadChain.size(); ++failing) {
+        const uint32_t id = kLoadChain[failing];
+        SCOPED_TRACE(id);
+        game.install();
+        const int number = 400 + static_cast<int>(failing);
+        server.on(id, [number](const nlohmann::json&, devserver::DevSession&) {
+            devserver::DevReply reply;
+            reply.body = {{"errno", number}};
+            return reply;
+        });
+        server.clear_received();
+        ThirdPartySDKManager::getInstance()->resetState();
+        enterGame();
+        ASSERT_TRUE(stepUntil([&] { return fatalDialog() != nullptr; }));
+        settle();
+        EXPECT_EQ(fatalNumber(), std::to_string(number));
+        EXPECT_EQ(machine->getStep(), -1);
+        EXPECT_EQ(requestIds(),
+                  join({kSdkLogin}, std::vector<uint32_t>(kLoadChain.begin(), kLoadChain.begin() + failing + 1)));
+        EXPECT_EQ(hub(), nullptr);
+    }
 }
 
 TEST_F(StartupTest, LoginElsewhereDuringTheLoadRaisesTheMultipleLoginDialogOnTheHub) {
