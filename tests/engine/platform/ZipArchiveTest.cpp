@@ -161,10 +161,15 @@ TEST(ZipArchiveEmpty, AnArchiveWithoutEntriesOpensAndWalksNothing) {
     zip.close();
     EXPECT_FALSE(zip.isOpen());
 
-    // Only a bare end record counts: one that claims entries, or bytes past
-    // its comment, do not open.
+    // Only a bare end record counts, with its comment if it has one: one that
+    // claims entries, or bytes past its comment, do not open.
     const std::string end = platformtest::readFile(dir / "empty.zip");
     ASSERT_EQ(end.size(), 22u);
+    std::string commented = end + "abc";
+    commented[20] = 3;
+    ASSERT_TRUE(platformtest::writeFile(dir / "commented.zip", commented));
+    EXPECT_TRUE(zip.open(dir / "commented.zip"));
+    zip.close();
     std::string claimsEntries = end;
     claimsEntries[10] = 1;
     std::string trailing = end + "x";
