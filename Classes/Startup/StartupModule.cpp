@@ -1,5 +1,7 @@
 #include "Startup/StartupModule.h"
 
+#include "Battle/Scene/BattleModule.h"
+#include "Core/Frame/BattleScene.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/Widgets/WidgetLoaders.h"
@@ -49,6 +51,8 @@ void StartupModule::install() {
     scenes->setStartupSceneFactory([]() -> engine::Scene* { return InitScene::create(); });
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
     scenes->setGameModeHooks(GameModeRecordHooks::instance());
+    BattleModule::install();
+    BattleScene::setLogoutHandler([] { ThirdPartySDKManager::getInstance()->logout(); });
     ThirdPartySDKManager::registerNatives();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
     PlayerManager::getInstance()->setChallengeInfoLoader(

@@ -1,12 +1,14 @@
 #include "Startup/ThirdPartySDKManager.h"
 
 #include "Core/AccountManager.h"
+#include "Core/Frame/BattleScene.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/SoundController.h"
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "Startup/FacebookController.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
 #include "host/NativeRegistry.h"
@@ -76,6 +78,9 @@ void ThirdPartySDKManager::clearThirdPartyInfo() {
 void ThirdPartySDKManager::login() { callHost("loginOrvixgame", "()V"); }
 
 void ThirdPartySDKManager::logout() {
+    // A battle still loading carries the logout out itself when loading ends.
+    auto* battle = dynamic_cast<BattleScene*>(SceneManager::getInstance()->getNowScene());
+    if (battle && battle->checkLoadingState()) return;
     _isLogin = false;
     if (!_shouldBackToInitScene) {
         login();

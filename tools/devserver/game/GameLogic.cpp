@@ -22,6 +22,7 @@ enum : uint32_t {
     kFriendList = 3001,
     kMailList = 3006,
     kFacebookFriendList = 3017,
+    kEnterArea = 5011,
     kRiftTeamInfo = 5016,
     kAchievementList = 6000,
     kQuestList = 8000,
@@ -152,6 +153,7 @@ void GameLogic::install() {
     handle(kLogin, &GameLogic::login);
     handle(kPlayerStatus, &GameLogic::playerStatus);
     handle(kRelateFacebook, &GameLogic::relateFacebook);
+    handle(kEnterArea, &GameLogic::enterArea);
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},
@@ -268,6 +270,24 @@ DevReply GameLogic::relateFacebook(const json& request) {
     _record["facebook_relation"] = request;
     reply.body = json::object();
     return reply;
+}
+
+DevReply GameLogic::enterArea(const json& request) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _enteredAreas.push_back(request);
+    DevReply reply;
+    auto scripted = _record.find("enterareaerrno");
+    if (scripted != _record.end() && scripted->is_number_integer()) {
+        reply.body = errnoBody(scripted->get<int>());
+        return reply;
+    }
+    reply.body = json::object();
+    return reply;
+}
+
+std::vector<json> GameLogic::enteredAreas() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _enteredAreas;
 }
 
 json GameLogic::record() const {
