@@ -1,6 +1,16 @@
 #include "Battle/Units/GameFactory.h"
 
 #include "Battle/Units/Brain.h"
+#include "Battle/Units/CharacterCrusherAttack.h"
+#include "Battle/Units/CharacterCrusherBack.h"
+#include "Battle/Units/CharacterMage.h"
+#include "Battle/Units/CharacterNinja.h"
+#include "Battle/Units/CharacterPartCrusherAttack.h"
+#include "Battle/Units/CharacterPartCrusherBack.h"
+#include "Battle/Units/CharacterPartMage.h"
+#include "Battle/Units/CharacterPartNinja.h"
+#include "Battle/Units/CharacterPartTeleport.h"
+#include "Battle/Units/CharacterTeleport.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -79,21 +89,21 @@ constexpr Entry kClasses[] = {
     {"BulletMoveDamage", nullptr},
     {"BulletRandomExplode", nullptr},
     {"BulletStick", nullptr},
-    {"Character", nullptr},
-    {"CharacterBase", nullptr},
-    {"CharacterCrusherAttack", nullptr},
-    {"CharacterCrusherBack", nullptr},
-    {"CharacterMage", nullptr},
-    {"CharacterNinja", nullptr},
-    {"CharacterTeleport", nullptr},
-    {"CharacterWarrior", nullptr},
-    {"CharacterPart", nullptr},
-    {"CharacterPartCrusherAttack", nullptr},
-    {"CharacterPartCrusherBack", nullptr},
-    {"CharacterPartMage", nullptr},
-    {"CharacterPartNinja", nullptr},
-    {"CharacterPartTeleport", nullptr},
-    {"CharacterPartWarrior", nullptr},
+    {"Character", &make<Character>},
+    {"CharacterBase", &make<CharacterBase>},
+    {"CharacterCrusherAttack", &make<CharacterCrusherAttack>},
+    {"CharacterCrusherBack", &make<CharacterCrusherBack>},
+    {"CharacterMage", &make<CharacterMage>},
+    {"CharacterNinja", &make<CharacterNinja>},
+    {"CharacterTeleport", &make<CharacterTeleport>},
+    {"CharacterWarrior", &make<CharacterWarrior>},
+    {"CharacterPart", &make<CharacterPart>},
+    {"CharacterPartCrusherAttack", &make<CharacterPartCrusherAttack>},
+    {"CharacterPartCrusherBack", &make<CharacterPartCrusherBack>},
+    {"CharacterPartMage", &make<CharacterPartMage>},
+    {"CharacterPartNinja", &make<CharacterPartNinja>},
+    {"CharacterPartTeleport", &make<CharacterPartTeleport>},
+    {"CharacterPartWarrior", &make<CharacterPartWarrior>},
     {"LocalVfx", nullptr},
     {"WorldVfx", nullptr},
     {"WorldVfxAnim", nullptr},
