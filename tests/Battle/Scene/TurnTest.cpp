@@ -272,3 +272,41 @@ TEST_F(TurnTest, UnderConditionOneMirrorFightersHealATenthOfTheirLifeAtEachMirro
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TurnTest, TheDisplayShowsEachGaugesFillAndItsWholePoints) {
+    twoSides(60, 12.0f, 40, 6.0f);
+    world->setActionPoint(30.7f, false);
+    world->setActionPoint(10.2f, true);
+    frame();
+    EXPECT_NEAR(hud->getShownActionBar(false), 30.7f / 60.0f, 1e-5);
+    EXPECT_NEAR(hud->getShownActionBar(true), 10.2f / 40.0f, 1e-5);
+    EXPECT_EQ(hud->getShownActionPoint(false), 30);
+    EXPECT_EQ(hud->getShownActionPoint(true), 10);
+}
+
+TEST_F(TurnTest, TheDebugOperationsHitChargeAndTriggerOneSideOnly) {
+    FixtureBrain* a = world->spawn(false, 0, 100);
+    FixtureBrain* b = world->spawn(true, 1, 400);
+    FixtureBrain* c = world->spawn(true, 2, 450);
+    world->playAllDead(true);
+    EXPECT_TRUE(a->received.empty());
+    EXPECT_EQ(b->received, std::vector<int>({100000000}));
+    EXPECT_EQ(c->received, std::vector<int>({100000000}));
+
+    world->chargeRagePoint(true);
+    EXPECT_EQ(a->getRagePoint(), 0);
+    world->chargeRagePoint(false);
+    EXPECT_EQ(a->getRagePoint(), 500);
+    EXPECT_EQ(b->getRagePoint(), 0);
+
+    world->setBrainTriggerOn(2, true);
+    EXPECT_EQ(c->getattackCount(), 1);
+    EXPECT_EQ(b->getattackCount(), 0);
+    world->setupActionPoint(false);
+    world->chargeActionPoint(false);
+    EXPECT_EQ(world->getActionPoint(false), world->getActionPointMax(false));
+}
+
+}  // namespace
