@@ -4,6 +4,7 @@
 #include "Core/Frame/SceneManager.h"
 #include "Core/Widgets/WidgetLoaders.h"
 #include "Network/NetManager.h"
+#include "Platform/PlatformModule.h"
 #include "Startup/AccountSettingsSource.h"
 #include "Startup/EnterNameLayer.h"
 #include "Startup/GCAccountBar.h"
@@ -17,7 +18,6 @@
 #include "Startup/ServerBar.h"
 #include "Startup/ServerLayer.h"
 #include "Startup/StartupLoaders.h"
-#include "Startup/ThirdPartySDKManager.h"
 #include "Startup/UpdateAppLayer.h"
 #include "UIScene/UIScene.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -45,6 +45,6 @@ void StartupModule::install() {
     SceneManager* scenes = SceneManager::getInstance();
     scenes->setStartupSceneFactory([]() -> engine::Scene* { return InitScene::create(); });
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
-    ThirdPartySDKManager::registerNatives();
+    PlatformModule::install();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
 }

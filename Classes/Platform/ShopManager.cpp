@@ -1,4 +1,4 @@
-#include "Core/Frame/ShopManager.h"
+#include "Platform/ShopManager.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"

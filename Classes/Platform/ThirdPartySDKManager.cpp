@@ -1,11 +1,11 @@
-#include "Startup/ThirdPartySDKManager.h"
+#include "Platform/ThirdPartySDKManager.h"
 
 #include "Core/AccountManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/SoundController.h"
 #include "Network/NetManager.h"
+#include "Platform/FacebookController.h"
 #include "PlayerManager/PlayerManager.h"
-#include "Startup/FacebookController.h"
 #include "engine/base/Log.h"
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"

@@ -1,4 +1,4 @@
-#include "Core/Frame/LocalNotification.h"
+#include "Platform/LocalNotification.h"
 
 #include "Core/AccountManager.h"
 #include "Core/Frame/SceneManager.h"

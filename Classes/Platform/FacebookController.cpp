@@ -1,4 +1,4 @@
-#include "Startup/FacebookController.h"
+#include "Platform/FacebookController.h"
 
 FacebookController* FacebookController::getInstance() {
     static FacebookController* instance = new FacebookController();
