@@ -3,8 +3,8 @@
 #include "Core/Frame/GameApplication.h"
 #include "Core/Frame/PlatformServices.h"
 #include "Platform/LocalNotification.h"
+#include "Platform/PlatformNatives.h"
 #include "Platform/ShopManager.h"
-#include "Platform/ThirdPartySDKManager.h"
 
 namespace {
 
@@ -20,5 +20,5 @@ public:
 void PlatformModule::install() {
     static PlatformLifeCycle lifeCycle;
     GameApplication::setPlatformServices(&lifeCycle);
-    ThirdPartySDKManager::registerNatives();
+    PlatformNatives::registerAll();
 }

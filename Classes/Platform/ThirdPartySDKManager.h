@@ -1,24 +1,54 @@
 #pragma once
 // The library's side of the publisher's platform: the user id and token the
-// host's login left, the login prompt, and the host calls the start-up needs
-// (Facebook friend ids, the payment-type query). The host answers through the
-// natives "setUserInfo", "switchAccount" and "userLogout" of the main
-// activity, which registerNatives installs.
+// host's login left, the login prompt, a logout the host reports (back to
+// the start-up scene, or a new login prompt while the login layer is up, put
+// off while a battle loads), the host calls the start-up needs (Facebook
+// friend ids, the payment-type query) and the hand-over of a related
+// Facebook account to the screen that asked. This base keeps the state and
+// does nothing in its host operations; getInstance creates
+// ThirdPartySDKForAndroid.
+//
+// The token is a credential: never logged.
 //
 // Ownership: getInstance() creates the one manager on first use; never
-// destroyed. Main thread only (the natives arrive on it).
+// destroyed. The friends delegate is not owned. Main thread only (the
+// natives arrive on it).
 
 #include <string>
 
+#include "engine/base/Variant.h"
+
+class FacebookFriendsDelegate;
+
 class ThirdPartySDKManager {
 public:
+    static constexpr const char* kPaymentTypeCode = "Tamblin";
+
     static ThirdPartySDKManager* getInstance();
-    // Installs the main activity's natives that reach this manager and the
-    // Facebook controller ("setUserInfo", "switchAccount", "userLogout",
-    // "returnFacebookFriends"). Safe to call more than once.
-    static void registerNatives();
 
     virtual ~ThirdPartySDKManager() = default;
+
+    virtual void sendSupport() {}
+    virtual void trackTutorialFinishEvent() {}
+    virtual void trackRegisterEvent(int /*kind*/) {}
+    virtual void trackPurchaseEvent(float /*price*/) {}
+    virtual void login() {}
+    // Put off while a battle loads; else the login falls, and either the
+    // login prompt comes again (login layer up) or the game returns to the
+    // start-up scene.
+    virtual void logout();
+    virtual void userCenter() {}
+    virtual void fetchFacebookFriends() {}
+    virtual void queryPaymentType() {}
+    virtual void enterGame() {}
+    virtual void openURL(const std::string& /*url*/) {}
+    virtual void relateFacebook() {}
+    virtual void relateGooglePlay() {}
+    virtual void relateGameCenter() {}
+    virtual bool getIsLogin() const { return _isLogin; }
+    virtual void setIsLogin(bool login) { _isLogin = login; }
+    virtual bool getShouldBackToInitScene() const { return _shouldBackToInitScene; }
+    virtual void setShouldBackToInitScene(bool back) { _shouldBackToInitScene = back; }
 
     // The host's login result: keeps both and marks the login done.
     void setUserInfo(const std::string& token, const std::string& userId);
@@ -27,29 +57,23 @@ public:
     std::string getThirdPartyToken() const { return _token; }
     std::string getPlatformDesc() const { return "android"; }
 
-    // The main activity's "loginOrvixgame"; the answer comes as setUserInfo.
-    virtual void login();
-    // Back to the title, or a new login prompt while the login screen is up.
-    virtual void logout();
-    virtual void userCenter() {}
-    // The main activity's "fetchFacebookFriends"; the friends come back
-    // through the native "returnFacebookFriends".
-    virtual void fetchFacebookFriends();
-    // The main activity's "queryPaymentType" with the player's server, id,
-    // name and level + 1.
-    virtual void queryPaymentType();
-    virtual void enterGame() {}
-
-    virtual bool getIsLogin() const { return _isLogin; }
-    virtual void setIsLogin(bool login) { _isLogin = login; }
-    virtual bool getShouldBackToInitScene() const { return _shouldBackToInitScene; }
-    virtual void setShouldBackToInitScene(bool back) { _shouldBackToInitScene = back; }
+    // Told once by handleRelateResult, then forgotten.
+    void setFacebookFriendsDelegate(FacebookFriendsDelegate* delegate) { _friendsDelegate = delegate; }
+    FacebookFriendsDelegate* getFacebookFriendsDelegate() const { return _friendsDelegate; }
+    // The native handleRelateResult: nothing without a delegate; both texts
+    // present: they and the ids (absent: none); else two empty texts and no
+    // ids. The delegate is forgotten either way.
+    void handleRelateResult(const std::string* facebookId, const std::string* facebookName,
+                            const engine::VariantList& friendIds);
+    // The native switchAccount: the new login kept, the delegate forgotten,
+    // then logout.
+    void switchAccount(const std::string& token, const std::string& userId);
 
     // Edition switches; both false in this edition.
     static bool isDravelVersion() { return false; }
     static bool isVarnokVersion() { return false; }
 
-    // Tests: forget the login and the flags.
+    // Tests: forget the login, the flags and the delegate.
     void resetState();
 
 protected:
@@ -60,4 +84,5 @@ private:
     std::string _token;
     bool _isLogin = false;
     bool _shouldBackToInitScene = false;
+    FacebookFriendsDelegate* _friendsDelegate = nullptr;
 };
