@@ -1,10 +1,17 @@
-# game_module(<target> [DEPS <targets...>])
+# game_module(<target> [DEPS <targets...>] [ALSO_FROM <folders...>])
 #   A static library of every .cpp in the calling folder (not recursive).
 #   Sources include headers by their path from the repository root
 #   ("engine/base/Variant.h") or from Classes/ ("Core/DataManager.h").
+#   ALSO_FROM adds the .cpp of sibling folders (paths relative to the calling
+#   folder) whose code and this folder's call each other, so they link as one
+#   library instead of two that need each other.
 function(game_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;ALSO_FROM" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(_folder IN LISTS ARG_ALSO_FROM)
+    file(GLOB _more CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${_folder}/*.cpp)
+    list(APPEND _src ${_more})
+  endforeach()
   if(NOT _src)
     # A folder that holds only headers so far.
     add_library(${name} INTERFACE)

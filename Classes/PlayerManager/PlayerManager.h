@@ -13,8 +13,8 @@
 // ones returning references hand out its own lists. The table pointers point
 // into DataManager's cache and are fetched again by resetPlist after a
 // reload of the data bundle. The scene sink, the energy-change delegate, the
-// challenge loader, the network facade and the team mode records are not
-// owned.
+// challenge loader and the network facade are not owned. The team order and
+// the rift clean-up ask the adventure and rift records (GameModes).
 //
 // Conventions of every lookup: list ids index the owning list and are valid
 // until the next addition or removal; -1 stands for none. A list id outside
@@ -35,7 +35,6 @@
 
 class NetManager;
 class NetSceneEvents;
-class TeamModeRecords;
 
 class PlayerManager : public engine::Node, public Singleton<PlayerManager> {
 public:
@@ -343,10 +342,6 @@ public:
     // =====================================================================
     static constexpr int kAssistFriendSlot = -2;
     static constexpr int kRiftTeam = 2;
-
-    // The adventure and rift records the team code reads (not owned); null
-    // restores the stand-in answers of TeamModeRecords.h.
-    void setTeamModeRecords(TeamModeRecords* records) { _teamRecords = records; }
 
     // Copy of the team's list of UniqueIDs (-1 empty position); empty for a
     // team number the server did not send.
@@ -666,7 +661,6 @@ private:
     void raiseFatalError(int number);
     NetManager& net() const;
     void applyEnergyReply(const engine::VariantMap& reply);
-    TeamModeRecords& teamRecords() const;
     bool teamSortKeys(int entry, TeamSortKeys* keys) const;
     // The team's list, or null (reported under the caller's name).
     engine::VariantList* mutableTeam(int team, const char* caller, int line);
@@ -843,5 +837,4 @@ private:
 
     NetManager* _net = nullptr;
     bool _energyRequested = false;  // a stamina reply can only follow askEnergy
-    TeamModeRecords* _teamRecords = nullptr;
 };

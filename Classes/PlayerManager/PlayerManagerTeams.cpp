@@ -1,32 +1,16 @@
 #include <tuple>
 
 #include "Core/DataManager.h"
+#include "GameModes/AdventureManager.h"
+#include "GameModes/RiftManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "PlayerManager/PlayerManagerHelpers.h"
-#include "PlayerManager/TeamModeRecords.h"
 
 using namespace playerstate;
 
 // =========================================================================
 // Teams
 // =========================================================================
-
-namespace {
-
-// Answers as fresh adventure and rift records do.
-class StandInTeamRecords : public TeamModeRecords {
-public:
-    VariantMap getAdvFriendDesc() override { return {}; }
-    int getPlayerAnimalHpByUniqueID(int) override { return kFullRiftLife; }
-    int getMinRiftLevel() override { return kMinRiftLevel; }
-};
-
-}  // namespace
-
-TeamModeRecords& PlayerManager::teamRecords() const {
-    static StandInTeamRecords standIn;
-    return _teamRecords ? *_teamRecords : standIn;
-}
 
 VariantList* PlayerManager::mutableTeam(int team, const char* caller, int line) {
     if (team < 0 || team >= static_cast<int>(_teamList.size()) || !_teamList[static_cast<std::size_t>(team)].isList()) {
@@ -109,7 +93,7 @@ int PlayerManager::getPlayerMaxGroupAnimalCountByLevel(int playerLevel) const {
 
 bool PlayerManager::teamSortKeys(int entry, TeamSortKeys* keys) const {
     if (entry == kAssistFriendSlot) {
-        const VariantList desc = lookup(teamRecords().getAdvFriendDesc(), "petdesc").asList();
+        const VariantList desc = lookup(AdventureManager::getInstance()->getAdvFriendDesc(), "petdesc").asList();
         auto at = [&desc](std::size_t index) { return elementAt(desc, static_cast<int>(index)).asInt(); };
         const int animalID = at(0);
         const int level = getAnimalLevelByAnimalID(animalID, at(1));
@@ -157,7 +141,7 @@ void PlayerManager::bubbleSortGroup(VariantList& list) const {
 bool PlayerManager::removeIllegalMemederInRiftGroup() {
     VariantList* members = mutableTeam(kRiftTeam, __func__, __LINE__);
     if (!members) return false;
-    TeamModeRecords& records = teamRecords();
+    RiftManager* rift = RiftManager::getInstance();
     const std::size_t length = members->size();
     VariantList kept;
     for (const Variant& member : *members) {
@@ -165,8 +149,8 @@ bool PlayerManager::removeIllegalMemederInRiftGroup() {
         if (uniqueID >= 0) {
             const int listID = getAnimalListIDByUniqueID(uniqueID);
             // An animal sold or fused since the team was saved cannot fight either.
-            if (listID < 0 || records.getPlayerAnimalHpByUniqueID(uniqueID) == 0 ||
-                getAnimalLevelByListID(listID) < records.getMinRiftLevel()) {
+            if (listID < 0 || rift->getPlayerAnimalHpByUniqueID(uniqueID) == 0 ||
+                getAnimalLevelByListID(listID) < rift->getMinRiftLevel()) {
                 continue;
             }
         }

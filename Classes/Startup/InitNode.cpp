@@ -3,6 +3,8 @@
 #include "Core/AccountManager.h"
 #include "Core/DataManager.h"
 #include "Core/Frame/SceneManager.h"
+#include "GameModes/AdventureManager.h"
+#include "GameModes/RiftManager.h"
 #include "Network/MsgCatalogue.h"
 #include "Network/NetEnums.h"
 #include "Network/NetManager.h"
@@ -225,7 +227,7 @@ void InitNode::runStep() {
             break;
         case 17:
             if (!takeReply(MSG_RIFT_TEAM_INFO, &body) || stopOnErrno(body)) break;
-            hooks.loadTeamRiftInfo(body);
+            RiftManager::getInstance()->loadTeamRiftInfo(body);
             net->sendMessage(MSG_MAIL_LIST);
             setStep(18);
             break;
@@ -268,7 +270,7 @@ void InitNode::runStep() {
         case 21:
             if (!takeReply(MSG_QUEST_LIST, &body) || stopOnErrno(body)) break;
             DailyQuestManager::getInstance()->setupQuestInfoList(listOf(body, "list"));
-            hooks.resetAdvBack();
+            AdventureManager::getInstance()->resetAdvBack();
             SceneManager::getInstance()->startGame();
             net->startNotifyTimer();
             break;

@@ -3,11 +3,14 @@
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/Widgets/WidgetLoaders.h"
+#include "GameModes/ChallengeManager.h"
 #include "Network/NetManager.h"
 #include "Platform/PlatformModule.h"
+#include "PlayerManager/PlayerManager.h"
 #include "Startup/AccountSettingsSource.h"
 #include "Startup/EnterNameLayer.h"
 #include "Startup/GCAccountBar.h"
+#include "Startup/GameModeRecordHooks.h"
 #include "Startup/InitLoadingLayer.h"
 #include "Startup/InitScene.h"
 #include "Startup/IntroduceLayer.h"
@@ -45,6 +48,9 @@ void StartupModule::install() {
     SceneManager* scenes = SceneManager::getInstance();
     scenes->setStartupSceneFactory([]() -> engine::Scene* { return InitScene::create(); });
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
+    scenes->setGameModeHooks(GameModeRecordHooks::instance());
     PlatformModule::install();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
+    PlayerManager::getInstance()->setChallengeInfoLoader(
+        [](const engine::VariantList& entries) { ChallengeManager::getInstance()->loadChallengeInfo(entries); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Plugs the start-up into the game: the layout loaders of its screens and
-// rows, the start-up and hub scene factories of the scene switch, the
-// publisher-SDK natives, and the settings source the network facade reads
-// the data version and language from. Main thread; idempotent.
+// rows, the start-up and hub scene factories and the adventure record's
+// hooks of the scene switch, the publisher-SDK natives, the settings source
+// the network facade reads the data version and language from, and the
+// challenge record as the receiver of the status load's challenge progress.
+// Main thread; idempotent.
 
 class StartupModule {
 public:

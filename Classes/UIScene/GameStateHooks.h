@@ -1,20 +1,12 @@
 #pragma once
-// What the start-up machine and the hub ask of modules that are not built
-// yet: the rift team's hit points, the
-// adventure record's back targets, and the tutorial's tables, branch and
-// page. Those modules register one adapter with setGameStateHooks; until
-// then a stand-in logs the lists, runs no tutorial and resets nothing. Main
-// thread only.
-
-#include "engine/base/Variant.h"
+// What the start-up machine and the hub ask of the tutorial, which is not
+// built yet: its tables, branch and page. The tutorial registers one adapter
+// with setGameStateHooks; until then a stand-in runs no tutorial and resets
+// nothing. Main thread only.
 
 class GameStateHooks {
 public:
     virtual ~GameStateHooks() = default;
-    // RiftManager::loadTeamRiftInfo
-    virtual void loadTeamRiftInfo(engine::VariantMap& reply) = 0;
-    // AdventureManager::resetAdvBack
-    virtual void resetAdvBack() = 0;
     // TutorialManager::resetPlist, resetTutorialManager
     virtual void resetTutorialPlist() = 0;
     virtual void resetTutorialManager() = 0;

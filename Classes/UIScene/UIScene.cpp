@@ -10,6 +10,7 @@
 #include "Core/Frame/UILayer.h"
 #include "Core/LocalizationManager.h"
 #include "Core/SoundController.h"
+#include "GameModes/AdventureManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "UIScene/GameStateHooks.h"
 #include "UIScene/HubBackKeyDialog.h"
@@ -138,7 +139,7 @@ void UIScene::prepareShowBaseLayer() {
         resumeNode(_navLayer);
         hideNavigatorDetail();
     }
-    gameStateHooks().resetAdvBack();
+    AdventureManager::getInstance()->resetAdvBack();
 }
 
 void UIScene::prepareShowLayer() {

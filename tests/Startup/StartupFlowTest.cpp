@@ -5,6 +5,10 @@
 #include "Core/Frame/PlayerExceedLayer.h"
 #include "Core/Frame/SystemFacebookAlertLayer.h"
 #include "Core/LabelText.h"
+#include "GameModes/AdventureManager.h"
+#include "GameModes/ChallengeManager.h"
+#include "GameModes/GameModeRecords.h"
+#include "GameModes/RiftManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "Startup/EnterNameLayer.h"
 #include "Startup/InitLoadingLayer.h"
@@ -69,6 +73,31 @@ TEST_F(StartupTest, ReturningPlayerWalksTheStepsAndTheLoadChainInOrderAndLandsOn
     EXPECT_EQ(PlayerManager::getInstance()->getFriendList()[0]["nickname"].asString(), "Orla");
     EXPECT_EQ(net->getGameNoticeList().size(), 1u);
     EXPECT_TRUE(scenes->getCanLocalNotify());
+}
+
+TEST_F(StartupTest, TheLoadChainFillsTheRiftRecordAndTheStatusFillsTheChallengeRecord) {
+    GameModeRecords::destroyForTest();
+    game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");  // the sample tables, the challenge index among them
+    AdventureManager::getInstance()->setIsRunningAdventure(true);
+    AdventureManager::getInstance()->setAdvBackStageID(4);
+    enterGame();
+    ASSERT_TRUE(reachHub());
+
+    RiftManager* rift = RiftManager::getInstance();
+    EXPECT_EQ(rift->getPlayerAnimalHpByUniqueID(9001), 60);
+    EXPECT_EQ(rift->getPlayerAnimalHpByUniqueID(9002), 0);
+    EXPECT_EQ(rift->getPlayerAnimalHpByUniqueID(9003), 100) << "not in the reply: whole";
+
+    ChallengeManager* challenge = ChallengeManager::getInstance();
+    ASSERT_EQ(challenge->getTotalCountOfChallengeStage(), 2) << "one entry per stage of the sample index";
+    EXPECT_EQ(challenge->getCurrentLevelOfStageID(0), 1);
+    EXPECT_EQ(challenge->getCurrentLevelOfStageID(1), -1);
+    EXPECT_TRUE(challenge->hasChallengeUnlock());
+    EXPECT_TRUE(challenge->hasNewChallengeLevel());
+    // The scene switch reset the adventure record on the way to the hub.
+    EXPECT_FALSE(AdventureManager::getInstance()->getIsRunningAdventure());
+    EXPECT_EQ(AdventureManager::getInstance()->getAdvBackStageID(), -1);
+    GameModeRecords::destroyForTest();
 }
 
 TEST_F(StartupTest, NewPlayerGoesThroughIntroductionAndNameEntryAndKeepsTheLanguageChosenBefore) {

@@ -12,6 +12,7 @@
 #include "Core/Frame/SceneManager.h"
 #include "Core/Frame/UILayer.h"
 #include "Core/LocalizationManager.h"
+#include "GameModes/AdventureManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "UIScene/GameStateHooks.h"
 #include "UIScene/HubBackKeyDialog.h"
@@ -70,14 +71,11 @@ public:
 
 class FakeHooks : public GameStateHooks {
 public:
-    void loadTeamRiftInfo(engine::VariantMap&) override {}
-    void resetAdvBack() override { ++backResets; }
     void resetTutorialPlist() override {}
     void resetTutorialManager() override {}
     bool isTutorialRunning() override { return tutorialRunning; }
     void startTutorialPage() override { g_calls.push_back("tutorial page"); }
     bool tutorialRunning = false;
-    int backResets = 0;
 };
 
 }  // namespace
@@ -175,7 +173,10 @@ TEST_F(UISceneTest, OpeningABasePageEmptiesTheParkedDialogsAndKeepsTheNavigatorA
     openDialog(scene, true);
     engine::Node* tutorial = engine::Node::create();
     scene->addChild(tutorial, 0, UI_TAG_TUTORIAL);
-    const int resets = hooks.backResets;
+    AdventureManager* adventure = AdventureManager::getInstance();
+    adventure->setAdvBackStageID(3);
+    adventure->setAdvBackEquipID(4);
+    adventure->setAdvBackMaterialID(5);
 
     scene->showHomeLayer();
     EXPECT_EQ(scene->getParkedDialogCount(), 0u);
@@ -188,7 +189,10 @@ TEST_F(UISceneTest, OpeningABasePageEmptiesTheParkedDialogsAndKeepsTheNavigatorA
     EXPECT_EQ(scene->getChildByTag(UI_TAG_NAVIGATOR), nav);
     EXPECT_FALSE(nav->isPaused());
     EXPECT_EQ(scene->getChildByTag(UI_TAG_TUTORIAL), tutorial);
-    EXPECT_EQ(hooks.backResets, resets + 1) << "the battle's way back is forgotten";
+    // The battle's way back is forgotten.
+    EXPECT_EQ(adventure->getAdvBackStageID(), -1);
+    EXPECT_EQ(adventure->getAdvBackEquipID(), -1);
+    EXPECT_EQ(adventure->getAdvBackMaterialID(), -1);
 }
 
 TEST_F(UISceneTest, OpeningAPageRemovesDialogStoreAndHelpButKeepsThePausedBasePage) {

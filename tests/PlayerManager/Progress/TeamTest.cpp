@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "PlayerManager/TeamModeRecords.h"
+#include "GameModes/AdventureManager.h"
+#include "GameModes/GameModeRecords.h"
+#include "GameModes/RiftManager.h"
 #include "PlayerStateFixture.h"
 
 namespace {
@@ -24,22 +24,6 @@ VariantList desc(int animalID, int uniqueID, int exp) {
     return VariantList{animalID, exp, 0, 0, -1, -1, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, uniqueID};
 }
 
-class FakeRecords : public TeamModeRecords {
-public:
-    VariantMap getAdvFriendDesc() override { return friendDesc; }
-    int getPlayerAnimalHpByUniqueID(int uniqueID) override {
-        ++lifeAsked[uniqueID];
-        auto it = life.find(uniqueID);
-        return it == life.end() ? kFullRiftLife : it->second;
-    }
-    int getMinRiftLevel() override { return minLevel; }
-
-    VariantMap friendDesc;
-    std::map<int, int> life;
-    std::map<int, int> lifeAsked;
-    int minLevel = 1;
-};
-
 class Teams : public PlayerStateFixture {
 protected:
     void SetUp() override {
@@ -53,6 +37,11 @@ protected:
         VariantList exp;
         for (int level = 0; level < 30; ++level) exp.push_back(level * 100);
         writeTable("ExpList_0.plist", exp);
+        GameModeRecords::destroyForTest();
+    }
+    void TearDown() override {
+        GameModeRecords::destroyForTest();
+        PlayerStateFixture::TearDown();
     }
 
     // List ids 0..4: 7 fox level 1, 3 fox, 5 owl, 9 fox, 11 elk (level 0).
@@ -61,10 +50,7 @@ protected:
             {{"petlist", VariantList{desc(0, 7, 100), desc(0, 3, 0), desc(1, 5, 0), desc(0, 9, 0), desc(2, 11, 0)}},
              {"teamlist", teams},
              {"leadlist", leaders}});
-        pm().setTeamModeRecords(&records);
     }
-
-    FakeRecords records;
 };
 
 TEST_F(Teams, SortKeysAreTheAttributesTheOrderRests) {
@@ -77,7 +63,8 @@ TEST_F(Teams, SortKeysAreTheAttributesTheOrderRests) {
 
 TEST_F(Teams, OrderPutsFilledPositionsFirstByPositionLifeArmourAndListID) {
     loadTeams({}, {});
-    records.friendDesc = VariantMap{{"userid", 40}, {"petdesc", desc(2, 0, 0)}};  // an elk: life 400, armour 60
+    // An elk: life 400, armour 60.
+    AdventureManager::getInstance()->setupAdvFriendDesc(VariantMap{{"userid", 40}, {"petdesc", desc(2, 0, 0)}});
     struct Case {
         const char* name;
         VariantList before, after;
@@ -150,25 +137,27 @@ TEST_F(Teams, RiftCleanUpDropsFallenUnderLevelAndUnownedMembers) {
         VariantList before, after;
         bool removed;
     };
-    // 7 is at level 1; 3 and 9 at level 0 (below a floor of 1 only in the second case).
     const Case cases[] = {
         {"a fallen member leaves and the rest move up", {7, 3, 9, -1}, {7, 9, -1, -1}, true},
         {"nobody to drop", {7, -1, 9, -1}, {7, -1, 9, -1}, false},
         {"an animal sold since the team was saved", {42, 7}, {7, -1}, true},
+        {"an animal under the rift's level floor", {11, 9}, {9, -1}, true},
     };
-    records.life = {{3, 0}};
-    records.minLevel = 0;
+    RiftManager* rift = RiftManager::getInstance();
+    // 3 has fallen in the rift; 9 has no entry and counts as whole.
+    VariantMap riftTeam{{"list", VariantList{VariantList{7, 60}, VariantList{3, 0}}}};
+    rift->loadTeamRiftInfo(riftTeam);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        loadTeams({VariantList{}, VariantList{}, c.before}, {});
+        // 7, 3 and 9 at the rift's floor (level 19), 11 one level below.
+        loadStatus({{"petlist", VariantList{desc(0, 7, 1900), desc(0, 3, 1900), desc(0, 9, 1900), desc(2, 11, 1800)}},
+                    {"teamlist", VariantList{VariantList{}, VariantList{}, c.before}}});
         EXPECT_EQ(pm().removeIllegalMemederInRiftGroup(), c.removed);
         EXPECT_EQ(pm().getGroupList(PlayerManager::kRiftTeam), c.after);
     }
-    records.minLevel = 1;
-    loadTeams({VariantList{}, VariantList{}, VariantList{9, 7, 11}}, {});
-    EXPECT_TRUE(pm().removeIllegalMemederInRiftGroup());
-    EXPECT_EQ(pm().getGroupList(PlayerManager::kRiftTeam), (VariantList{7, -1, -1}));
-    EXPECT_EQ(records.lifeAsked.count(42), 0u) << "an unowned id is not asked about";
+    // Asking about 42 would have given it an entry that this would lower.
+    rift->setPlayerAnimalHp(0, 42);
+    EXPECT_EQ(rift->getPlayerAnimalHpByUniqueID(42), 100) << "an unowned id is not asked about";
 }
 
 TEST_F(Teams, TeamSizeAndAutoBattleFollowThePlayerLevel) {

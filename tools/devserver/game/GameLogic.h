@@ -15,7 +15,8 @@
 //   "facebook": {"id": text, "name": text}         optional, for the relation
 //   "status":   the MSG_PLAYER_STATUS reply (nickname, exp, gold, ...)
 //   "rift", "mail", "friends", "facebookfriends", "achievements",
-//   "notices", "quests": the lists of the other replies; "loginbonus": bool
+//   "notices", "quests": the lists of the other replies ("rift": the
+//   [UniqueID, hit points] pairs of MSG_RIFT_TEAM_INFO); "loginbonus": bool
 //
 // Threads: handlers run on the server's thread; every accessor locks the
 // record, so tests may read it while the server runs.
