@@ -144,6 +144,7 @@ void ThirdPartyInitNode::createAccountResult(VariantMap& body) {
         return;
     }
     const int userId = lookup(body, "userid").asInt();
+    ThirdPartySDKManager::getInstance()->trackRegisterEvent(userId);
     // The password is only sent on, never stored.
     VariantMap login;
     login["userid"] = userId;

@@ -203,6 +203,8 @@ TEST_F(Facebook, ClearingTheSessionForgetsEverythingAndSignsOut) {
 TEST_F(Facebook, ChangingTheAccountSignsOutThenInWithTheComparison) {
     controller->changeAccount();
     EXPECT_EQ(callNames(), (std::vector<std::string>{"logout", "login"}));
+    EXPECT_EQ(host.calls()[0].args, host::HostArgs{HostValue(1)});
+    EXPECT_EQ(host.calls()[1].args, (host::HostArgs{HostValue(0), HostValue("login")}));
     EXPECT_TRUE(controller->getBindLogin());
 }
 

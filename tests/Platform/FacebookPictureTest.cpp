@@ -127,6 +127,16 @@ TEST_F(FacebookPictures, WithoutTheFriendsScreenAPictureIsKeptButNotOffered) {
     controller->removeReceiver(&row);
 }
 
+TEST_F(FacebookPictures, ClearingTheSessionForgetsTheWaitingRows) {
+    server.put_file("/31/picture", "gone", 404);
+    RowProbe row("31");
+    controller->setFrameOfFacebookIcon(&row, "31");
+    ASSERT_EQ(controller->getWaitingReceiverCount(), 1u);
+    controller->clearSession();
+    EXPECT_EQ(controller->getWaitingReceiverCount(), 0u);
+    ASSERT_TRUE(pictureDone("31"));
+}
+
 TEST_F(FacebookPictures, IdsThatAreNotOneToThirtyTwoDigitsAskNothing) {
     const std::vector<std::string> ids = {"12a",
                                           "../1",

@@ -83,6 +83,7 @@ TEST_F(Reminders, NothingIsScheduledWithoutPermissionSwitchesOrTheHostMethod) {
         {"permission off", [&] { scenes->setCanLocalNotify(false); }, 0, nullptr},
         {"switches off", [&] { switches(false, false, false, false); }, 0, nullptr},
         {"stamina full", [&] { player->setPlayerEnergyTime(0); }, 6, nullptr},
+        {"one second to full stamina", [&] { player->setPlayerEnergyTime(1); }, 7, nullptr},
         {"no refresh times", [&] { player->getRefreshTimeArray().clear(); }, 1, nullptr},
         {"two refresh times",
          [&] {
@@ -99,6 +100,7 @@ TEST_F(Reminders, NothingIsScheduledWithoutPermissionSwitchesOrTheHostMethod) {
         LocalNotification::getInstance()->scheduleNotify();
         EXPECT_EQ(added().size(), c.added);
         if (c.line) EXPECT_TRUE(app.log().contains(c.line));
+        EXPECT_FALSE(app.log().contains("without a host method"));
     }
 }
 

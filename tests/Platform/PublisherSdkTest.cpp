@@ -113,6 +113,16 @@ TEST_F(PublisherSdk, ALogoutInTheGameReturnsToTheStartupScene) {
     EXPECT_EQ(sdk->getThirdPartyToken(), "tok") << "only the login flag falls";
 }
 
+class PublisherSdkConnected : public ConnectedPlatformTest {};
+
+TEST_F(PublisherSdkConnected, ALogoutInTheGameClosesTheConnectionForTheNextLogIn) {
+    enter(BareHub::create());
+    ThirdPartySDKManager* sdk = ThirdPartySDKManager::getInstance();
+    sdk->setShouldBackToInitScene(true);
+    sdk->logout();
+    EXPECT_NE(net->getNetState(), NET_STATE_CONNECTED);
+}
+
 TEST_F(PublisherSdk, ALogoutWhileABattleLoadsWaitsUntilTheLoadingEnds) {
     LoadingBattle* battle = enter(LoadingBattle::create());
     sdk->setUserInfo("tok", "sdk-7");
