@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 RandomSource::RandomSource() { reset(); }
@@ -15,6 +16,8 @@ void RandomSource::seed(long seed) {
     _state[1] = static_cast<unsigned short>(bits & 0xFFFFu);
     _state[2] = static_cast<unsigned short>(bits >> 16);
 }
+
+void RandomSource::reseedFromClock() { seed(static_cast<long>(engine::clock().now())); }
 
 void RandomSource::reset() {
     seed(0);

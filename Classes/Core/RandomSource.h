@@ -24,6 +24,9 @@ public:
 
     // Restarts the sequence as srand48(seed) would.
     void seed(long seed);
+    // Restarts it from the whole seconds of the engine clock, so draws made
+    // within one second repeat and a fixed clock replays them.
+    void reseedFromClock();
 
     // The next draws answer these raw values in order (each modulo its
     // range), then the generator takes over again. A scripted value below 0

@@ -1,10 +1,12 @@
 #include "Platform/PlatformModule.h"
 
+#include "Core/Frame/BattleScene.h"
 #include "Core/Frame/GameApplication.h"
 #include "Core/Frame/PlatformServices.h"
 #include "Platform/LocalNotification.h"
 #include "Platform/PlatformNatives.h"
 #include "Platform/ShopManager.h"
+#include "Platform/ThirdPartySDKManager.h"
 
 namespace {
 
@@ -21,4 +23,5 @@ void PlatformModule::install() {
     static PlatformLifeCycle lifeCycle;
     GameApplication::setPlatformServices(&lifeCycle);
     PlatformNatives::registerAll();
+    BattleScene::setLogoutHandler([] { ThirdPartySDKManager::getInstance()->logout(); });
 }

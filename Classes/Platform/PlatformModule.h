@@ -1,7 +1,8 @@
 #pragma once
-// Plugs the platform bridge into the game: every native the host calls, and
-// the application's life-cycle calls into the store manager and the
-// reminders. Main thread; idempotent.
+// Plugs the platform bridge into the game: every native the host calls, the
+// application's life-cycle calls into the store manager and the reminders,
+// and the logout a loading battle carries out when its loading ends. Main
+// thread; idempotent.
 
 class PlatformModule {
 public:

@@ -1,10 +1,10 @@
 #include "Platform/ThirdPartySDKManager.h"
 
+#include "Core/Frame/BattleScene.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/SoundController.h"
 #include "Network/NetManager.h"
 #include "Platform/FacebookFriendsDelegate.h"
-#include "Platform/LogoutDeferringScene.h"
 #include "Platform/ThirdPartySDKForAndroid.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -27,11 +27,11 @@ void ThirdPartySDKManager::clearThirdPartyInfo() {
 }
 
 void ThirdPartySDKManager::logout() {
-    if (auto* loading = dynamic_cast<LogoutDeferringScene*>(SceneManager::getInstance()->getNowScene())) {
-        if (loading->checkLoadingState()) {
-            ENGINE_LOG("logout put off until the battle has loaded");
-            return;
-        }
+    // A battle still loading carries the logout out itself when loading ends.
+    auto* battle = dynamic_cast<BattleScene*>(SceneManager::getInstance()->getNowScene());
+    if (battle && battle->checkLoadingState()) {
+        ENGINE_LOG("logout put off until the battle has loaded");
+        return;
     }
     _isLogin = false;
     if (!_shouldBackToInitScene) {

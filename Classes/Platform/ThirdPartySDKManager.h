@@ -33,9 +33,10 @@ public:
     virtual void trackRegisterEvent(int /*kind*/) {}
     virtual void trackPurchaseEvent(float /*price*/) {}
     virtual void login() {}
-    // Put off while a battle loads; else the login falls, and either the
-    // login prompt comes again (login layer up) or the game returns to the
-    // start-up scene.
+    // Put off while a battle loads (the battle scene calls it again through
+    // BattleScene's logout handler, which PlatformModule installs); else the
+    // login falls, and either the login prompt comes again (login layer up)
+    // or the game returns to the start-up scene.
     virtual void logout();
     virtual void userCenter() {}
     virtual void fetchFacebookFriends() {}

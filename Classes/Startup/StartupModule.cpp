@@ -1,5 +1,6 @@
 #include "Startup/StartupModule.h"
 
+#include "Battle/Scene/BattleModule.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/Widgets/WidgetLoaders.h"
@@ -49,6 +50,7 @@ void StartupModule::install() {
     scenes->setStartupSceneFactory([]() -> engine::Scene* { return InitScene::create(); });
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
     scenes->setGameModeHooks(GameModeRecordHooks::instance());
+    BattleModule::install();
     PlatformModule::install();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
     PlayerManager::getInstance()->setChallengeInfoLoader(

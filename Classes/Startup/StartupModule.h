@@ -1,6 +1,6 @@
 #pragma once
 // Plugs the start-up into the game: the layout loaders of its screens and
-// rows, the start-up and hub scene factories and the adventure record's
+// rows, the start-up, hub and battle scenes and the adventure record's
 // hooks of the scene switch, the publisher-SDK natives, the settings source
 // the network facade reads the data version and language from, and the
 // challenge record as the receiver of the status load's challenge progress.

@@ -1,8 +1,8 @@
 #pragma once
-// What the start-up machine and the hub ask of the tutorial, which is not
-// built yet: its tables, branch and page. The tutorial registers one adapter
-// with setGameStateHooks; until then a stand-in runs no tutorial and resets
-// nothing. Main thread only.
+// What the start-up machine, the hub and the battle ask of the tutorial,
+// which is not built yet: its tables, branch, page and trigger hooks. The
+// tutorial registers one adapter with setGameStateHooks; until then a
+// stand-in runs no tutorial and resets nothing. Main thread only.
 
 class GameStateHooks {
 public:
@@ -13,6 +13,11 @@ public:
     // TutorialManager::getIsTutorialRunning, startTutorialPage (tag 145)
     virtual bool isTutorialRunning() = 0;
     virtual void startTutorialPage() = 0;
+    // TutorialManager::checkTutorialForActiveFlag, startBossTutorialStep (the
+    // battle's hooks; nothing while no tutorial runs)
+    virtual void checkTutorialForActiveFlag(int /*trigger*/) {}
+    virtual void checkTutorialForActiveFlag(int /*branch*/, int /*trigger*/) {}
+    virtual void startBossTutorialStep(int /*bossDialogId*/) {}
 };
 
 // Never null. The caller keeps ownership; null restores the stand-in.

@@ -1,6 +1,7 @@
+#include "Core/Frame/BattleScene.h"
 #include "Core/Frame/PlaceholderInitScene.h"
 #include "Platform/FacebookFriendsDelegate.h"
-#include "Platform/LogoutDeferringScene.h"
+#include "Platform/PlatformModule.h"
 #include "Platform/ThirdPartySDKForAndroid.h"
 #include "PlatformFixture.h"
 #include "engine/audio/SimpleAudioEngine.h"
@@ -9,16 +10,25 @@ namespace {
 
 using host::HostValue;
 
-// A battle scene as the logout sees it.
-class LoadingBattle : public engine::Scene, public LogoutDeferringScene {
+// A battle scene as the logout sees it: while loading it remembers a
+// logout and carries it out when its loading ends.
+class LoadingBattle : public engine::Scene, public BattleScene {
 public:
     static LoadingBattle* create() { return engine::createAndInit<LoadingBattle>(); }
     bool checkLoadingState() override {
         ++asked;
+        _remembered = _remembered || loading;
         return loading;
+    }
+    void endLoading() {
+        loading = false;
+        if (_remembered) runLogoutHandler();
     }
     bool loading = true;
     int asked = 0;
+
+private:
+    bool _remembered = false;
 };
 
 class Friends : public FacebookFriendsDelegate {
@@ -133,10 +143,11 @@ TEST_F(PublisherSdk, ALogoutWhileABattleLoadsWaitsUntilTheLoadingEnds) {
     EXPECT_EQ(scenes->getNowScene(), battle);
     EXPECT_EQ(musicStops(), 0u);
 
-    battle->loading = false;  // the battle scene calls logout again when its loading ends
-    sdk->logout();
+    PlatformModule::install();
+    battle->endLoading();
     EXPECT_FALSE(sdk->getIsLogin());
     EXPECT_TRUE(onStartupScene());
+    BattleScene::setLogoutHandler({});
 }
 
 TEST_F(PublisherSdk, SwitchingAccountsKeepsTheNewAccountForgetsTheRelationScreenAndLogsOut) {

@@ -1,8 +1,6 @@
 #include "Core/Widgets/BattleAnimItem.h"
 
-#include <cstdlib>
-
-#include "engine/base/Clock.h"
+#include "Core/RandomSource.h"
 
 BattleAnimItem* BattleAnimItem::create() { return engine::createAndInit<BattleAnimItem>(); }
 
@@ -31,8 +29,9 @@ int BattleAnimItem::computeTargetWaitFrame() {
     const int minWait = getMinWaitFrame();
     const int maxWait = getMaxWaitFrame();
     if (minWait >= maxWait) return minWait;
-    srand48(static_cast<long>(engine::clock().now()));
-    return minWait + static_cast<int>(lrand48() % (maxWait - minWait));
+    RandomSource* random = RandomSource::getInstance();
+    random->reseedFromClock();
+    return minWait + random->nextInt(maxWait - minWait);
 }
 
 void BattleAnimItem::update(float) {

@@ -22,7 +22,7 @@ public:
     WIDGET_PROPERTY(int, _minWaitFrame, MinWaitFrame)
     WIDGET_PROPERTY(int, _maxWaitFrame, MaxWaitFrame)
 
-    // Reseeds the 48-bit generator from the clock's whole seconds.
+    // Reseeds the random source from the clock's whole seconds.
     int computeTargetWaitFrame();
     void update(float dt) override;
 

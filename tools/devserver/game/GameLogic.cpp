@@ -24,6 +24,7 @@ enum : uint32_t {
     kFriendList = 3001,
     kMailList = 3006,
     kFacebookFriendList = 3017,
+    kEnterArea = 5011,
     kRiftTeamInfo = 5016,
     kAchievementList = 6000,
     kQuestList = 8000,
@@ -165,6 +166,7 @@ void GameLogic::install() {
     handle(kRelateFacebook, &GameLogic::relateFacebook);
     handle(kPurchaseCheck, &GameLogic::purchaseCheck);
     handle(kAskEnergy, &GameLogic::askEnergy);
+    handle(kEnterArea, &GameLogic::enterArea);
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},
@@ -357,6 +359,24 @@ DevReply GameLogic::askEnergy(const json&) {
                   {"skillcd", number(status, "skillcd")},
                   {"timer_array", status.value("timer_array", json::array())}};
     return reply;
+}
+
+DevReply GameLogic::enterArea(const json& request) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _enteredAreas.push_back(request);
+    DevReply reply;
+    auto scripted = _record.find("enterareaerrno");
+    if (scripted != _record.end() && scripted->is_number_integer()) {
+        reply.body = errnoBody(scripted->get<int>());
+        return reply;
+    }
+    reply.body = json::object();
+    return reply;
+}
+
+std::vector<json> GameLogic::enteredAreas() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _enteredAreas;
 }
 
 json GameLogic::record() const {

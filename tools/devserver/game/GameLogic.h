@@ -17,6 +17,8 @@
 //   "rift", "mail", "friends", "facebookfriends", "achievements",
 //   "notices", "quests": the lists of the other replies ("rift": the
 //   [UniqueID, hit points] pairs of MSG_RIFT_TEAM_INFO); "loginbonus": bool
+//   "enterareaerrno": int  optional; MSG_ENTER_AREA answers this "errno"
+//                          instead of its empty reply
 //
 // Threads: handlers run on the server's thread; every accessor locks the
 // record, so tests may read it while the server runs.
@@ -98,6 +100,8 @@ public:
     int createdAccounts() const;
     // The name of the player (the created one for a new player).
     std::string playerName() const;
+    // The bodies of the MSG_ENTER_AREA requests, in order.
+    std::vector<nlohmann::json> enteredAreas() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -107,6 +111,7 @@ private:
     DevReply relateFacebook(const nlohmann::json& request);
     DevReply purchaseCheck(const nlohmann::json& request);
     DevReply askEnergy(const nlohmann::json& request);
+    DevReply enterArea(const nlohmann::json& request);
     DevReply listReply(const char* recordKey, const char* replyKey);
     // Credits the product of tier to the record; the caller holds _mutex.
     nlohmann::json creditLocked(int tier, const std::string& orderId);
@@ -116,6 +121,7 @@ private:
     mutable std::mutex _mutex;
     nlohmann::json _record = nlohmann::json::object();
     std::vector<int> _statusLanguages;
+    std::vector<nlohmann::json> _enteredAreas;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;

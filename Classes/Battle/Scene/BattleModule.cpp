@@ -1,0 +1,59 @@
+#include "Battle/Scene/BattleModule.h"
+
+#include "Battle/Scene/BackgroundLayerLoader.h"
+#include "Battle/Scene/ChallengeHelpLayer.h"
+#include "Battle/Scene/FailGuideLayer.h"
+#include "Battle/Scene/GameScene.h"
+#include "Battle/Scene/InstantShopLayer.h"
+#include "Battle/Scene/LoadingLayerBattleLoader.h"
+#include "Battle/Scene/RetireLayer.h"
+#include "Battle/Scene/RetireLayerChallenge.h"
+#include "Battle/Scene/RetireLayerDuel.h"
+#include "Core/Frame/LayoutManager.h"
+#include "Core/Frame/SceneManager.h"
+#include "engine/layout/ColorLayerLoader.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/PlistReader.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+namespace {
+
+// A loader of the kind Base that makes T (the overlays whose own loaders come
+// with their screens).
+template <class Base, class T>
+class OverlayLoader : public Base {
+public:
+    static OverlayLoader* loader() {
+        auto* made = new OverlayLoader();
+        made->autorelease();
+        return made;
+    }
+    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
+};
+
+}  // namespace
+
+void BattleModule::registerLoaders() {
+    engine::NodeLoaderLibrary* library = LayoutManager::getInstance()->getNodeLoaderLibrary();
+    if (!library) return;
+    library->registerNodeLoader("LoadingLayerBattle", LoadingLayerBattleLoader::loader());
+    library->registerNodeLoader("BackgroundLayer", BackgroundLayerLoader::loader());
+    library->registerNodeLoader("RetireLayer", OverlayLoader<engine::ColorLayerLoader, RetireLayer>::loader());
+    library->registerNodeLoader("RetireLayerDuel", OverlayLoader<engine::ColorLayerLoader, RetireLayerDuel>::loader());
+    library->registerNodeLoader("RetireLayerChallenge",
+                                OverlayLoader<engine::ColorLayerLoader, RetireLayerChallenge>::loader());
+    library->registerNodeLoader("FailGuideLayer", OverlayLoader<engine::LayerLoader, FailGuideLayer>::loader());
+    library->registerNodeLoader("ChallengeHelpLayer",
+                                OverlayLoader<engine::ColorLayerLoader, ChallengeHelpLayer>::loader());
+    library->registerNodeLoader("InstantShopLayer",
+                                OverlayLoader<engine::ColorLayerLoader, InstantShopLayer>::loader());
+}
+
+void BattleModule::install() {
+    registerLoaders();
+    SceneManager::getInstance()->setBattleSceneFactory([]() -> engine::Scene* { return GameScene::create(); });
+    // The battle's frame lists are plain property lists on the search path.
+    engine::SpriteFrameCache::getInstance()->setSheetLoader(
+        [](const std::string& path) { return engine::PlistReader::readMapFromFile(path); });
+}

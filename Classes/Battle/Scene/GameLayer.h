@@ -1,0 +1,336 @@
+#pragma once
+// The battle world: both sides' fighters, the Box2D world their bodies,
+// bullets and hit zones move in, the registries of everything that ticks,
+// the two action-point gauges with the turn machine, and the end of the
+// battle. The whole simulation runs from the per-frame update; the adventure
+// world is this class, the challenge, duel and rift worlds derive from it.
+//
+// Life cycle: created at the battle scene's loading step 2; eight loading
+// steps, one per frame (step 6 waits for the MSG_ENTER_AREA reply); a 0.5 s
+// fade; then one update per frame until the battle end pauses the layer.
+//
+// Registries: an object put into a registry is retained by it. Removal goes
+// through removal lists applied at the start of the next update, so an
+// object may unregister itself from inside its own tick and stays valid to
+// the end of that frame. Zones and effects join at once; bullets join at the
+// next update. A tick pass walks its registry by index up to its current end,
+// so what joins during the pass is ticked in the same pass.
+//
+// Physics: 32 pixels per metre. Every dynamic body carries its owner (the
+// fighter's Character, the Bullet or the DamageZone) as an engine::Node* in
+// userData.pointer (setBodyOwner / bodyOwner). Box2D's callbacks only record
+// contacts; runCollisionCenter dispatches them after the step, so reactions
+// may create and destroy bodies freely.
+//
+// Ownership: the layer owns the Box2D world, the contact listener and the
+// debug drawer; its bodies go with it, and the layer clears the layer link
+// of the fighter sprites it held, so a sprite that outlives it leaves its
+// bodies alone; it retains the collision map, both side AIs and the death
+// recorder. The scene, the HUD and the selected buttons are not held. Main
+// thread only.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Variant.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class LayerColor;
+class Menu;
+class Node;
+class TMXTiledMap;
+}  // namespace engine
+class AIBehaviourManager;
+class AnimalActionButton;
+class BehaviourTrigger;
+class Brain;
+class Bullet;
+class ButtonAssistence;
+class Character;
+class DamageZone;
+class GameDeathRecorder;
+class GameScene;
+class HUDLayer;
+class LeaderSkill;
+class LootItem;
+class MyContactListener;
+class WorldVfx;
+
+enum TurnState : int {
+    TURN_STATE_WAIT = 0,
+    TURN_STATE_NORMAL = 1,
+    TURN_STATE_MIRROR = 2,
+    TURN_STATE_BUFF = 3,
+    TURN_STATE_ITEM = 4,
+};
+
+class GameLayer : public engine::Layer {
+public:
+    static constexpr float kPixelsPerMetre = 32.0f;
+    // The longest step of the simulation in one frame.
+    static constexpr float kFrameTime = 0.016666668f;
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 1;
+    static constexpr float kFadeSeconds = 0.5f;
+    static constexpr int kFadeZ = 100;
+    static constexpr int kMenuZ = 100;
+    static constexpr int kIconZ = 101;
+    static constexpr int kBulletZ = 12;
+    static constexpr int kLoadingSteps = 8;
+
+    static GameLayer* create();
+    GameLayer();
+    ~GameLayer() override;
+    bool init() override;
+    // The per-frame simulation (scheduled by fadeOver).
+    void update(float dt) override;
+    void draw() override;
+
+    // --- virtual operations, in slot order
+    virtual void updateLoading(float dt);
+    virtual void runCollisionCenter();
+    virtual void initPhysics();
+    virtual engine::VariantMap getCollisionDesc(const std::string& name);
+    // One body from the caller's definition with one fixture: a box of
+    // half-extents w, h pixels, a circle of radius r pixels, a polygon or an
+    // open chain through the points of a points text ("x,y x,y ..." in body
+    // pixels). Friction, restitution and density 0, group 0. A polygon
+    // outside 3 to 8 points, a chain of fewer than 2 and a world not made yet
+    // make no body (null, logged).
+    virtual b2Body* generateRectCollision(const b2BodyDef& def, float w, float h, std::uint16_t category,
+                                          std::uint16_t mask, bool sensor);
+    virtual b2Body* generateEllipseCollision(const b2BodyDef& def, float r, std::uint16_t category, std::uint16_t mask,
+                                             bool sensor);
+    virtual b2Body* generatePolygonCollision(const b2BodyDef& def, const std::string& points, std::uint16_t category,
+                                             std::uint16_t mask, bool sensor);
+    virtual b2Body* generatePolyLineCollision(const b2BodyDef& def, const std::string& points, std::uint16_t category,
+                                              std::uint16_t mask, bool sensor);
+    // The two sides; the side set-ups fill them through spawnBrain.
+    virtual void setupPlayerGroup();
+    virtual void setupTutorialGroup();
+    virtual void setupAIGroup();
+    virtual void setupCombo();
+    virtual void setupInitAP();
+    virtual void setupBrainStart();
+    // Lookups walk the fighter registry in order; null when none matches.
+    virtual Brain* findBrainByID(int id);
+    virtual Brain* findBrain(Character* character);
+    virtual Brain* findBrainByPosID(int position, bool isMirror);
+    // Every registered fighter of one side, dead or alive.
+    virtual engine::RefVector<Brain> getSideBrianList(bool isMirror);
+    virtual void setupBrainAttribute(Brain* brain, int animalId, int level, bool isMirror, int rare, int star);
+    // Takes the sprite off this layer at once; the sprite stays alive (held
+    // with the fighter) until the fighter leaves the registry.
+    virtual void destroyBrain(Brain* brain);
+    virtual void destroyBehaviour(BehaviourTrigger* trigger);
+    virtual int getBrainAliveCount(bool isMirror);
+    virtual int getCurrentTurnState();
+    virtual void setupActionPoint(bool isMirror);
+    virtual float getActionPoint(bool isMirror);
+    virtual void useActionPoint(int n, bool isMirror);
+    virtual WorldVfx* generateWorldVFX(engine::VariantMap row, engine::Vec2 position, float rotation, int layerKind,
+                                       bool mirrored);
+    virtual void addCombo(bool isMirror);
+    virtual float getComboCritBonus(bool isMirror);
+    virtual void registerDamageZone(DamageZone* zone);
+    virtual void registerVFX(WorldVfx* effect);
+    virtual void registerBullet(Bullet* bullet);
+    virtual void doRegisterBullet();
+    virtual void unregisterDamageZone(DamageZone* zone);
+    virtual void unregisterVFX(WorldVfx* effect);
+    virtual void unregisterBullet(Bullet* bullet);
+    virtual bool isWinLose();
+    virtual bool isInRage(bool isMirror);
+    virtual void dropItem(int kind, engine::Vec2 position);
+    virtual void playBattleEnd();
+    virtual void fadeOver();
+    virtual void setLastDeadMirrorPosition(engine::Vec2 position);
+
+    virtual GameScene* getGameScene() const { return _gameScene; }
+    virtual void setGameScene(GameScene* scene) { _gameScene = scene; }
+    virtual bool getIsDebugDraw() const { return _isDebugDraw; }
+    virtual void setIsDebugDraw(bool value) { _isDebugDraw = value; }
+    virtual HUDLayer* getHudLayer() const { return _hudLayer; }
+    virtual void setHudLayer(HUDLayer* hud) { _hudLayer = hud; }
+    virtual AnimalActionButton* getLastMirrorSelectedBtn() const { return _lastMirrorSelectedBtn; }
+    virtual void setLastMirrorSelectedBtn(AnimalActionButton* button) { _lastMirrorSelectedBtn = button; }
+    virtual AnimalActionButton* getLastNormalSelectedBtn() const { return _lastNormalSelectedBtn; }
+    virtual void setLastNormalSelectedBtn(AnimalActionButton* button) { _lastNormalSelectedBtn = button; }
+    virtual int getKillEffectActiveCount() const { return _killEffectActiveCount; }
+    virtual void setKillEffectActiveCount(int count) { _killEffectActiveCount = count; }
+    virtual GameDeathRecorder* getGameDeathRecorer() const { return _deathRecorder; }
+    virtual void setGameDeathRecorer(GameDeathRecorder* recorder);
+
+    // Starts the reset for the next area of an adventure stage; the reset
+    // ends with GameScene::loadingLayerEnd. Filled by the area reset.
+    virtual void resetGame();
+
+    // --- lookups
+    engine::RefVector<Brain> getSideAirBrianList(bool isMirror);
+    engine::RefVector<Brain> getBrainList() const;
+
+    // --- registries
+    void unregisterItem(LootItem* item);
+    // Loot joins at once.
+    void registerItem(LootItem* item);
+    std::size_t getBulletCount() const { return _bullets.size(); }
+    std::size_t getWaitingBulletCount() const { return _bulletsToAdd.size(); }
+    std::size_t getDamageZoneCount() const { return _damageZones.size(); }
+    std::size_t getVfxCount() const { return _worldVfx.size(); }
+    std::size_t getItemCount() const { return _items.size(); }
+    std::size_t getBehaviourCount() const { return _behaviours.size(); }
+    bool hasBrain(const Brain* brain) const { return _brains.contains(brain); }
+    void pauseSound();
+    void resumeSound();
+
+    // --- physics
+    b2World* getWorld() const { return _world; }
+    MyContactListener* getContactListener() const { return _contactListener.get(); }
+    float getFloorHeight() const { return _floorHeight; }
+    float getSideMargin() const { return _sideMargin; }
+    static void setBodyOwner(b2Body* body, engine::Node* owner);
+    static engine::Node* bodyOwner(const b2Body* body);
+    // Moves every fighter sprite and bullet onto its body.
+    void placeSpritesOnBodies();
+
+    // --- turn engine
+    void updateActionBarState(float dt);
+    void addActionPoint(float n, bool isMirror);
+    void chargeActionPoint(bool isMirror);
+    void chargeRagePoint(bool isMirror);
+    float getActionPointMax(bool isMirror) const { return isMirror ? _mirrorAPMax : _normalAPMax; }
+    float getActionPointRecoverRate(bool isMirror) const { return isMirror ? _mirrorAPRecover : _normalAPRecover; }
+    // Tests and the side set-ups: a side's AP as it stands.
+    void setActionPoint(float ap, bool isMirror);
+    int getCurrentTurnCount(bool isMirror) const { return isMirror ? _mirrorTurnCount : _normalTurnCount; }
+    int getConsecutiveTurnCount(bool isMirror) const { return isMirror ? _mirrorMoveTurn : _normalMoveTurn; }
+    bool detectMirrorDeath();
+    bool detectNormalDeath();
+    bool needChangeState();
+    void startBuffState();
+    void startItemState();
+    void startWaitState();
+    void playAllDead(bool isMirror);
+    bool getWinFlag() const { return _winFlag; }
+    bool getLoseFlag() const { return _loseFlag; }
+    float getComboAttackBonus(bool isMirror);
+
+    // --- the rest of the world's interface
+    int getLoadingStep() const { return _loadingStep; }
+    void startFadeIn();
+    void setBrainTriggerOn(int position, bool isMirror);
+    void startButtonAssistanceTimeline(int index);
+    float applyExtraDamageFromDeferedLeadSkillToBrain(Brain* brain, float damage, int damageType);
+    void prepareForGameDeathRecorder();
+    AIBehaviourManager* getSideAI(bool isMirror) const { return isMirror ? _mirrorAI : _normalAI; }
+    bool getIsAutoBattle() const { return _isAutoBattle; }
+    void setIsAutoBattle(bool value) { _isAutoBattle = value; }
+    ButtonAssistence* getButtonAssistence() const { return _buttonAssistence; }
+    engine::Node* getIconNode() const { return _iconNode; }
+    engine::LayerColor* getFadeCover() const { return _fadeCover; }
+    const engine::RefVector<LeaderSkill>& getLeaderSkills() const { return _leaderSkills; }
+
+protected:
+    // Registration for the side set-ups (spawnBrain) and the mode worlds.
+    void registerBrain(Brain* brain);
+    void registerBehaviour(BehaviourTrigger* trigger);
+    void registerLeaderSkill(LeaderSkill* skill);
+
+    // The MSG_ENTER_AREA stage id of the running adventure, or -1 when none
+    // is sent (a world above 0, a stage id below 0 other than the tutorial's).
+    int enterAreaStageID();
+
+    b2World* _world = nullptr;
+    std::unique_ptr<MyContactListener> _contactListener;
+    engine::TMXTiledMap* _collisionMap = nullptr;
+    engine::Node* _iconNode = nullptr;
+    engine::Menu* _menu = nullptr;
+    ButtonAssistence* _buttonAssistence = nullptr;
+    std::unique_ptr<b2Draw> _debugDraw;
+    int _loadingStep = 0;
+    // An "errno" reply to MSG_ENTER_AREA stops loading for good.
+    bool _enterAreaFailed = false;
+    engine::LayerColor* _fadeCover = nullptr;
+    float _floorHeight = 0.0f;
+    float _sideMargin = 0.0f;
+    bool _winFlag = false;
+    bool _loseFlag = false;
+
+    engine::RefVector<Brain> _brains;
+    engine::RefVector<Brain> _brainsToRemove;
+    engine::RefVector<BehaviourTrigger> _behaviours;
+    engine::RefVector<BehaviourTrigger> _behavioursToRemove;
+    engine::RefVector<DamageZone> _damageZones;
+    engine::RefVector<DamageZone> _damageZonesToRemove;
+    engine::RefVector<Bullet> _bullets;
+    engine::RefVector<Bullet> _bulletsToAdd;
+    engine::RefVector<Bullet> _bulletsToRemove;
+    engine::RefVector<WorldVfx> _worldVfx;
+    engine::RefVector<WorldVfx> _worldVfxToRemove;
+    engine::RefVector<LootItem> _items;
+    engine::RefVector<LootItem> _itemsToRemove;
+    // Sprites of fighters taken off the layer, held until their fighter
+    // leaves the registry.
+    engine::RefVector<Character> _removedCharacters;
+    engine::RefVector<LeaderSkill> _leaderSkills;
+
+    int _mirrorComboCount = 0;
+    int _normalComboCount = 0;
+    float _mirrorComboTimer = 0.0f;
+    float _normalComboTimer = 0.0f;
+    engine::VariantList _comboTables[4];
+
+    AIBehaviourManager* _normalAI = nullptr;
+    AIBehaviourManager* _mirrorAI = nullptr;
+    bool _isAutoBattle = false;
+
+    float _normalAP = 0.0f;
+    float _normalAPMax = 0.0f;
+    float _normalAPRecover = 0.0f;
+    float _mirrorAP = 0.0f;
+    float _mirrorAPMax = 0.0f;
+    float _mirrorAPRecover = 0.0f;
+    TurnState _turnState = TURN_STATE_WAIT;
+    int _normalTurnCount = 0;
+    int _mirrorTurnCount = 0;
+    int _normalMoveTurn = 0;
+    int _mirrorMoveTurn = 0;
+
+    GameScene* _gameScene = nullptr;
+    bool _isDebugDraw = false;
+    HUDLayer* _hudLayer = nullptr;
+    AnimalActionButton* _lastMirrorSelectedBtn = nullptr;
+    AnimalActionButton* _lastNormalSelectedBtn = nullptr;
+    int _killEffectActiveCount = 0;
+    GameDeathRecorder* _deathRecorder = nullptr;
+
+private:
+    void applyRemovals();
+    void tickRegistries(float dt);
+    void updateWinLoseFlags();
+    void runSideAI(float dt);
+    void updateComboTimers(float dt);
+    void stopCombo(bool isMirror);
+    void refreshHudGauges();
+    void startNormalTurn(float dt);
+    void startMirrorTurn();
+    b2Body* makeBody(const b2BodyDef& def, const b2Shape& shape, std::uint16_t category, std::uint16_t mask,
+                     bool sensor);
+    // Points of a points text in metres; false when a token is not "x,y".
+    static bool parsePoints(const std::string& text, std::vector<b2Vec2>& out);
+
+    // Reused by the dispatch so a steady frame allocates nothing.
+    struct ContactSnapshot {
+        b2Fixture* a;
+        b2Fixture* b;
+        bool handled;
+    };
+    std::vector<ContactSnapshot> _contactSnapshot;
+};

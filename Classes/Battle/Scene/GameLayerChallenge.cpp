@@ -1,0 +1,3 @@
+#include "Battle/Scene/GameLayerChallenge.h"
+
+GameLayerChallenge* GameLayerChallenge::create() { return engine::createAndInit<GameLayerChallenge>(); }

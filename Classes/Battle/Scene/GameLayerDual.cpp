@@ -1,0 +1,3 @@
+#include "Battle/Scene/GameLayerDual.h"
+
+GameLayerDual* GameLayerDual::create() { return engine::createAndInit<GameLayerDual>(); }

@@ -1,0 +1,3 @@
+#include "Battle/Scene/GameLayerRift.h"
+
+GameLayerRift* GameLayerRift::create() { return engine::createAndInit<GameLayerRift>(); }

@@ -1,0 +1,245 @@
+// The turn engine: two action-point gauges filling in real time, the turn
+// machine (wait, normal turn, mirror turn, buff state, item state) and the
+// end of the battle.
+
+#include <algorithm>
+
+#include "Battle/Effects/Bullet.h"
+#include "Battle/Scene/GameDeathRecorder.h"
+#include "Battle/Scene/GameLayer.h"
+#include "Battle/Scene/GameScene.h"
+#include "Battle/Scene/HUDLayer.h"
+#include "Battle/Scene/LootHealth.h"
+#include "Battle/Units/BehaviourTrigger.h"
+#include "Battle/Units/Brain.h"
+#include "Battle/Units/BrainState.h"
+#include "GameModes/AdventureManager.h"
+#include "UIScene/GameStateHooks.h"
+
+namespace {
+
+constexpr int kChargedRage = 500;
+constexpr float kPlayAllDeadDamage = 100000000.0f;
+constexpr float kConditionHealShare = 0.1f;
+
+// Tutorial triggers of the turn engine.
+constexpr int kTriggerNormalTurn = 1;
+constexpr int kTriggerBranch = 0;
+constexpr int kTriggerNormalTurnSteps[] = {9, 10, 11};
+constexpr int kTriggerNormalTurnEnd = 6;
+constexpr int kTriggerTutorialDefeat = 18;
+
+// A gauge without a maximum shows empty rather than 0 / 0.
+float gaugeRate(float ap, float maximum) { return maximum > 0.0f ? ap / maximum : 0.0f; }
+
+}  // namespace
+
+int GameLayer::getCurrentTurnState() { return _turnState; }
+
+void GameLayer::setupActionPoint(bool isMirror) {
+    float& ap = isMirror ? _mirrorAP : _normalAP;
+    float& maximum = isMirror ? _mirrorAPMax : _normalAPMax;
+    float& recover = isMirror ? _mirrorAPRecover : _normalAPRecover;
+    const float fraction = maximum > 0.0f ? ap / maximum : 0.0f;
+    maximum = 0.0f;
+    recover = 0.0f;
+    for (Brain* brain : _brains) {
+        if (!brain->getIsAlive() || brain->getIsMirror() != isMirror) continue;
+        maximum += static_cast<float>(brain->getActionPointProvide());
+        recover += brain->getActionPointRecover();
+    }
+    ap = fraction * maximum;
+}
+
+float GameLayer::getActionPoint(bool isMirror) { return isMirror ? _mirrorAP : _normalAP; }
+
+void GameLayer::setActionPoint(float ap, bool isMirror) { (isMirror ? _mirrorAP : _normalAP) = ap; }
+
+void GameLayer::useActionPoint(int n, bool isMirror) {
+    float& ap = isMirror ? _mirrorAP : _normalAP;
+    ap = std::max(0.0f, ap - static_cast<float>(n));
+    if (_hudLayer) _hudLayer->showAPLabel(n, isMirror);
+}
+
+void GameLayer::addActionPoint(float n, bool isMirror) {
+    float& ap = isMirror ? _mirrorAP : _normalAP;
+    ap = std::min(ap + n, isMirror ? _mirrorAPMax : _normalAPMax);
+}
+
+void GameLayer::chargeActionPoint(bool isMirror) {
+    if (isMirror)
+        _mirrorAP = _mirrorAPMax;
+    else
+        _normalAP = _normalAPMax;
+}
+
+void GameLayer::chargeRagePoint(bool isMirror) {
+    if (isMirror) return;
+    for (Brain* brain : _brains)
+        if (!brain->getIsMirror()) brain->addRagePoint(kChargedRage);
+}
+
+bool GameLayer::isWinLose() { return _winFlag || _loseFlag; }
+
+bool GameLayer::detectMirrorDeath() {
+    for (Brain* brain : _brains)
+        if (brain->getIsMirror() && brain->getIsAlive()) return false;
+    return true;
+}
+
+bool GameLayer::detectNormalDeath() {
+    for (Brain* brain : _brains)
+        if (!brain->getIsMirror()) return false;
+    return true;
+}
+
+void GameLayer::refreshHudGauges() {
+    if (!_hudLayer) return;
+    _hudLayer->updateActionBar(gaugeRate(_normalAP, _normalAPMax), false);
+    _hudLayer->updateActionBar(gaugeRate(_mirrorAP, _mirrorAPMax), true);
+    _hudLayer->updateActionPoint(static_cast<int>(_normalAP), false);
+    _hudLayer->updateActionPoint(static_cast<int>(_mirrorAP), true);
+}
+
+void GameLayer::startNormalTurn(float dt) {
+    _normalAP = _normalAPMax;
+    _turnState = TURN_STATE_NORMAL;
+    if (_hudLayer) _hudLayer->updateTurnName(TURN_STATE_NORMAL);
+    ++_normalTurnCount;
+    ++_normalMoveTurn;
+    _mirrorMoveTurn = 0;
+    AdventureManager::getInstance()->updateMoveTurn(_normalMoveTurn);
+    for (std::size_t i = 0; i < _brains.size(); ++i) _brains.at(i)->playEquipNormalTurnStartEffect();
+    GameStateHooks& tutorial = gameStateHooks();
+    if (tutorial.isTutorialRunning()) {
+        for (std::size_t i = 0; i < _behaviours.size(); ++i) _behaviours.at(i)->tick(dt);
+        tutorial.checkTutorialForActiveFlag(kTriggerNormalTurn);
+        for (int step : kTriggerNormalTurnSteps) tutorial.checkTutorialForActiveFlag(kTriggerBranch, step);
+    }
+}
+
+void GameLayer::startMirrorTurn() {
+    _mirrorAP = _mirrorAPMax;
+    _turnState = TURN_STATE_MIRROR;
+    if (_hudLayer) _hudLayer->updateTurnName(TURN_STATE_MIRROR);
+    ++_mirrorTurnCount;
+    ++_mirrorMoveTurn;
+    _normalMoveTurn = 0;
+    const bool mirrorHeals = AdventureManager::getInstance()->getIsRunningAdventure() &&
+                             AdventureManager::getInstance()->getAdvCondition() == ADV_CONDITION_MIRROR_RECOVER;
+    for (std::size_t i = 0; i < _brains.size(); ++i) {
+        Brain* brain = _brains.at(i);
+        brain->playEquipMirrorTurnStartEffect();
+        if (mirrorHeals && brain->getIsMirror()) {
+            const CharacterAttribute buffed = brain->getBuffedAttribute();
+            brain->addLife(buffed.Life * buffed.LifeRate * kConditionHealShare);
+        }
+    }
+}
+
+void GameLayer::updateActionBarState(float dt) {
+    refreshHudGauges();
+    switch (_turnState) {
+        case TURN_STATE_WAIT: {
+            _lastMirrorSelectedBtn = nullptr;
+            _lastNormalSelectedBtn = nullptr;
+            for (std::size_t i = 0; i < _brains.size(); ++i) _brains.at(i)->setHitCount(0);
+            if (!detectMirrorDeath() && !detectNormalDeath()) {
+                // The normal gauge first: in a frame in which it fills the
+                // mirror gauge does not move.
+                _normalAP += _normalAPRecover * dt;
+                if (!(_normalAP < _normalAPMax)) {
+                    startNormalTurn(dt);
+                    break;
+                }
+                _mirrorAP += _mirrorAPRecover * dt;
+                if (!(_mirrorAP < _mirrorAPMax)) startMirrorTurn();
+            } else if (isWinLose()) {
+                playBattleEnd();
+            }
+            break;
+        }
+        case TURN_STATE_NORMAL:
+        case TURN_STATE_MIRROR:
+            if (needChangeState()) {
+                const bool normalTurn = _turnState == TURN_STATE_NORMAL;
+                for (std::size_t i = 0; i < _brains.size(); ++i) {
+                    if (normalTurn)
+                        _brains.at(i)->playEquipNormalTurnEndEffect();
+                    else
+                        _brains.at(i)->playEquipMirrorTurnEndEffect();
+                }
+                startBuffState();
+                if (normalTurn && gameStateHooks().isTutorialRunning())
+                    gameStateHooks().checkTutorialForActiveFlag(kTriggerNormalTurnEnd);
+            }
+            break;
+        case TURN_STATE_BUFF:
+            startItemState();
+            break;
+        case TURN_STATE_ITEM:
+            if (_deathRecorder) _deathRecorder->turnChanged();
+            if (_items.empty() && _killEffectActiveCount <= 0) startWaitState();
+            for (std::size_t i = 0; i < _brains.size(); ++i) _brains.at(i)->playEquipItemStateEndEffect();
+            break;
+    }
+}
+
+bool GameLayer::needChangeState() {
+    for (Brain* brain : _brains) {
+        if (brain->getCurrentBrainState() != BRAIN_STATE_IDLE) return false;
+        const bool ownTurn = brain->getIsMirror() ? _turnState == TURN_STATE_MIRROR : _turnState == TURN_STATE_NORMAL;
+        if (ownTurn && brain->isActionPointEnough()) return false;
+    }
+    return _damageZones.empty() && _bullets.empty() && _bulletsToAdd.empty();
+}
+
+void GameLayer::startBuffState() {
+    // The side whose turn ended counts its buffs as "other side's turn".
+    const bool mirrorTurnEnded = _turnState == TURN_STATE_MIRROR;
+    for (std::size_t i = 0; i < _brains.size(); ++i) {
+        Brain* brain = _brains.at(i);
+        if (brain->getIsMirror() != mirrorTurnEnded)
+            brain->buffTurnEnd();
+        else
+            brain->buffOtherTurnEnd();
+    }
+    _turnState = TURN_STATE_BUFF;
+}
+
+void GameLayer::startItemState() {
+    _turnState = TURN_STATE_ITEM;
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        if (auto* health = dynamic_cast<LootHealth*>(_items.at(i))) health->startFinish();
+    }
+}
+
+void GameLayer::startWaitState() {
+    _turnState = TURN_STATE_WAIT;
+    if (!detectNormalDeath() && !detectMirrorDeath() && _hudLayer) _hudLayer->updateTurnName(TURN_STATE_WAIT);
+}
+
+void GameLayer::playBattleEnd() {
+    pause();
+    GameStateHooks& tutorial = gameStateHooks();
+    if (tutorial.isTutorialRunning() && _loseFlag) {
+        tutorial.checkTutorialForActiveFlag(kTriggerTutorialDefeat);
+    } else if (_winFlag) {
+        if (_gameScene) _gameScene->playWin();
+    } else if (_loseFlag) {
+        if (_gameScene) _gameScene->playLose();
+    }
+}
+
+void GameLayer::playAllDead(bool isMirror) {
+    for (std::size_t i = 0; i < _brains.size(); ++i) {
+        Brain* brain = _brains.at(i);
+        if (brain->getIsMirror() != isMirror) continue;
+        CombatInfo hit;
+        hit.attackerId = -1;
+        hit.Damage = static_cast<int>(kPlayAllDeadDamage);
+        hit.critDamageFactor = 1.0f;
+        hit.armorFactor = 1.0f;
+        brain->receieveCombatInfo(hit);
+    }
+}

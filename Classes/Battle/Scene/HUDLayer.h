@@ -1,0 +1,44 @@
+#pragma once
+// The battle display. Stand-in: the calls the battle world and the scene
+// make, with the last values shown kept for tests; its own loading ends one
+// frame after set-up.
+//
+// Ownership: a child of the battle scene; the scene is not held. Main thread
+// only.
+
+#include "engine/scene/Layer.h"
+
+class GameScene;
+
+class HUDLayer : public engine::Layer {
+public:
+    static HUDLayer* create();
+
+    // Starts the display's loading; it tells the scene loadingLayerEnd when done.
+    virtual void setupWithScene(GameScene* scene);
+    virtual void updateActionBarLevel();
+    // The gauge's fill (0 to 1) and its whole points.
+    virtual void updateActionBar(float rate, bool isMirror);
+    virtual void updateActionPoint(int points, bool isMirror);
+    // The TurnState whose name is shown.
+    virtual void updateTurnName(int turnState);
+    virtual void showAPLabel(int points, bool isMirror);
+    virtual void stopCombo(bool isMirror);
+    virtual void updateHUDStep();
+
+    float getShownActionBar(bool isMirror) const { return isMirror ? _mirrorBar : _normalBar; }
+    int getShownActionPoint(bool isMirror) const { return isMirror ? _mirrorPoints : _normalPoints; }
+    int getShownTurnName() const { return _turnName; }
+    int getTurnNameCount() const { return _turnNameCount; }
+    int getActionBarLevelCount() const { return _actionBarLevelCount; }
+
+private:
+    GameScene* _scene = nullptr;
+    float _normalBar = 0.0f;
+    float _mirrorBar = 0.0f;
+    int _normalPoints = 0;
+    int _mirrorPoints = 0;
+    int _turnName = -1;
+    int _turnNameCount = 0;
+    int _actionBarLevelCount = 0;
+};

@@ -1,0 +1,5 @@
+#include "Battle/Scene/LootItem.h"
+
+LootItem* LootItem::create() { return engine::createAndInit<LootItem>(); }
+
+void LootItem::tick(float) {}

@@ -1,0 +1,23 @@
+#pragma once
+// The retire dialog of adventure battles. Stand-in: the link to the battle
+// scene that opens it; its buttons and numbers come with the dialog.
+//
+// Ownership: built by the layout reader, a child of the battle scene; the
+// scene is not held. Main thread only.
+
+#include "engine/layout/LayoutSelectorResolver.h"
+#include "engine/scene/LayerColor.h"
+
+class GameScene;
+
+class RetireLayer : public engine::LayerColor, public engine::LayoutSelectorResolver {
+public:
+    static RetireLayer* create();
+    bool init() override;
+
+    virtual GameScene* getGameScene() const { return _gameScene; }
+    virtual void setGameScene(GameScene* scene) { _gameScene = scene; }
+
+protected:
+    GameScene* _gameScene = nullptr;
+};

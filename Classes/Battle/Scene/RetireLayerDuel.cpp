@@ -1,0 +1,3 @@
+#include "Battle/Scene/RetireLayerDuel.h"
+
+RetireLayerDuel* RetireLayerDuel::create() { return engine::createAndInit<RetireLayerDuel>(); }

@@ -1,0 +1,24 @@
+#pragma once
+// The fighter's state. The order matters: hit reactions compare the state
+// with thresholds.
+
+enum BrainState : int {
+    BRAIN_STATE_DEAD_END = 0,
+    BRAIN_STATE_DEAD_FALL = 1,
+    BRAIN_STATE_DEAD_RISE = 2,
+    BRAIN_STATE_FREEZE = 3,
+    BRAIN_STATE_FLOAT_END = 4,
+    BRAIN_STATE_FLOAT_FALL = 5,
+    BRAIN_STATE_FLOAT_FLOAT = 6,
+    BRAIN_STATE_FLOAT_RISE = 7,
+    BRAIN_STATE_KNOCKBACK_END = 8,
+    BRAIN_STATE_KNOCKBACK_FALL = 9,
+    BRAIN_STATE_KNOCKBACK_RISE = 10,
+    BRAIN_STATE_MAGNET = 11,
+    BRAIN_STATE_ATTACK = 12,
+    BRAIN_STATE_BEHIT = 13,
+    BRAIN_STATE_RETREAT = 14,
+    BRAIN_STATE_SP_IDLE = 15,
+    BRAIN_STATE_IDLE = 16,
+    BRAIN_STATE_SPAWN = 17,
+};

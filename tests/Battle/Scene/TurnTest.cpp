@@ -1,0 +1,312 @@
+#include "Battle/Effects/Bullet.h"
+#include "Battle/Effects/DamageZone.h"
+#include "Battle/Scene/GameScene.h"
+#include "Battle/Scene/HUDLayer.h"
+#include "Battle/Scene/LootHealth.h"
+#include "Battle/Units/AIBehaviourManager.h"
+#include "BattleFixture.h"
+#include "GameModes/AdventureManager.h"
+
+namespace {
+
+class FinishingHealth : public LootHealth {
+public:
+    void startFinish() override { ++finishes; }
+    int finishes = 0;
+};
+
+class TurnTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        world = runWorld();
+        world->initPhysics();
+        hud = HUDLayer::create();
+        world->addChild(hud);
+        world->setHudLayer(hud);
+    }
+    // One normal and one mirror fighter, neither attacking.
+    void twoSides(int normalMax, float normalRate, int mirrorMax, float mirrorRate) {
+        normal = world->spawn(false, 0, 150);
+        mirror = world->spawn(true, 0, 400);
+        normal->provide = normalMax;
+        normal->recover = normalRate;
+        mirror->provide = mirrorMax;
+        mirror->recover = mirrorRate;
+        normal->attacks = mirror->attacks = false;
+        world->setupActionPoint(true);
+        world->setupActionPoint(false);
+    }
+    void frame() { world->update(engine::HeadlessDirector::kFrameTime); }
+    // Frames until the state changes (at most limit); the frames taken.
+    int framesUntilStateLeaves(int state, int limit = 2000) {
+        for (int i = 1; i <= limit; ++i) {
+            frame();
+            if (world->getCurrentTurnState() != state) return i;
+        }
+        return -1;
+    }
+
+    TestWorld* world = nullptr;
+    HUDLayer* hud = nullptr;
+    FixtureBrain* normal = nullptr;
+    FixtureBrain* mirror = nullptr;
+};
+
+TEST_F(TurnTest, AGaugeOfSixtyFillingTwelveASecondGivesTheTurnAfterFiveSeconds) {
+    twoSides(60, 12.0f, 60, 6.0f);
+    const int frames = framesUntilStateLeaves(TURN_STATE_WAIT);
+    EXPECT_NEAR(frames, 300, 1);
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_NORMAL);
+    EXPECT_EQ(world->getActionPoint(false), 60.0f);
+    EXPECT_EQ(world->getCurrentTurnCount(false), 1);
+    EXPECT_EQ(world->getConsecutiveTurnCount(false), 1);
+    EXPECT_EQ(hud->getShownTurnName(), TURN_STATE_NORMAL);
+}
+
+TEST_F(TurnTest, EqualGaugesGiveTheNormalSideTheTurnAndLeaveTheMirrorOneFrameShort) {
+    twoSides(60, 12.0f, 60, 12.0f);
+    framesUntilStateLeaves(TURN_STATE_WAIT);
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_NORMAL);
+    EXPECT_NEAR(world->getActionPoint(true), 60.0f - 12.0f / 60.0f, 1e-3);
+}
+
+TEST_F(TurnTest, TheGaugeKeepsItsFillWhenItsMaximumChangesAndNeverGoesNegative) {
+    twoSides(60, 12.0f, 60, 12.0f);
+    world->setActionPoint(30.0f, false);
+    normal->provide = 40;
+    world->setupActionPoint(false);
+    EXPECT_FLOAT_EQ(world->getActionPoint(false), 20.0f);
+    EXPECT_FLOAT_EQ(world->getActionPointMax(false), 40.0f);
+
+    world->setActionPoint(5.0f, false);
+    world->useActionPoint(10, false);
+    EXPECT_EQ(world->getActionPoint(false), 0.0f);
+    world->addActionPoint(100.0f, false);
+    EXPECT_EQ(world->getActionPoint(false), 40.0f) << "capped at the maximum";
+}
+
+TEST_F(TurnTest, AGaugeWithoutMaximumShowsEmpty) {
+    normal = world->spawn(false, 0, 150);
+    normal->provide = 0;
+    normal->attacks = false;
+    world->spawn(true, 0, 400)->attacks = false;
+    world->setupActionPoint(false);
+    frame();
+    EXPECT_EQ(hud->getShownActionBar(false), 0.0f);
+    EXPECT_FALSE(std::isnan(hud->getShownActionBar(true)));
+}
+
+TEST_F(TurnTest, ATurnStaysOpenWhileABulletWaitsOrFliesOrAZoneLives) {
+    enum Kind { kWaiting, kFlying, kZone };
+    for (Kind kind : {kWaiting, kFlying, kZone}) {
+        SCOPED_TRACE(kind);
+        TestWorld* fresh = runWorld();
+        fresh->initPhysics();
+        fresh->spawn(false, 0, 150)->attacks = false;
+        fresh->spawn(true, 0, 400)->attacks = false;
+        fresh->setupActionPoint(false);
+        fresh->setupActionPoint(true);
+        while (fresh->getCurrentTurnState() == TURN_STATE_WAIT) fresh->update(engine::HeadlessDirector::kFrameTime);
+        fresh->setActionPoint(0, false);
+        Bullet* bullet = Bullet::create();
+        DamageZone* zone = DamageZone::create();
+        if (kind == kZone) {
+            fresh->registerDamageZone(zone);
+        } else {
+            fresh->registerBullet(bullet);
+            if (kind == kFlying) fresh->doRegisterBullet();
+        }
+        EXPECT_FALSE(fresh->needChangeState());
+        if (kind == kZone)
+            fresh->unregisterDamageZone(zone);
+        else
+            fresh->unregisterBullet(bullet);
+        if (kind == kWaiting) fresh->doRegisterBullet();
+        fresh->update(engine::HeadlessDirector::kFrameTime);
+        fresh->update(engine::HeadlessDirector::kFrameTime);
+        EXPECT_NE(fresh->getCurrentTurnState(), TURN_STATE_NORMAL) << "closes once the field is empty";
+    }
+}
+
+TEST_F(TurnTest, ATurnStaysOpenWhileItsSideCanPayOrAnyFighterIsBusy) {
+    twoSides(60, 30.0f, 60, 1.0f);
+    framesUntilStateLeaves(TURN_STATE_WAIT);
+    ASSERT_EQ(world->getCurrentTurnState(), TURN_STATE_NORMAL);
+    EXPECT_FALSE(world->needChangeState()) << "60 AP pays a 20 AP attack";
+    world->setActionPoint(0, false);
+    mirror->setCurrentBrainState(BRAIN_STATE_BEHIT);
+    EXPECT_FALSE(world->needChangeState()) << "the other side is still moving";
+    mirror->setCurrentBrainState(BRAIN_STATE_IDLE);
+    world->setActionPoint(60, true);
+    EXPECT_TRUE(world->needChangeState()) << "the mirror side's AP does not count in a normal turn";
+}
+
+TEST_F(TurnTest, TurnEndsCountBuffsBySideThenBuffAndItemStatesPassBeforeTheGaugesFillAgain) {
+    twoSides(60, 1.0f, 60, 30.0f);
+    framesUntilStateLeaves(TURN_STATE_WAIT);
+    ASSERT_EQ(world->getCurrentTurnState(), TURN_STATE_MIRROR);
+    EXPECT_EQ(world->getConsecutiveTurnCount(true), 1);
+    world->setActionPoint(0, true);
+    FinishingHealth* health = engine::createAndInit<FinishingHealth>();
+    world->registerItem(health);
+    world->setKillEffectActiveCount(1);
+
+    std::vector<int> states;
+    for (int i = 0; i < 4; ++i) {
+        frame();
+        states.push_back(world->getCurrentTurnState());
+    }
+    EXPECT_EQ(states, std::vector<int>({TURN_STATE_BUFF, TURN_STATE_ITEM, TURN_STATE_ITEM, TURN_STATE_ITEM}));
+    EXPECT_EQ(normal->buffCalls, std::vector<std::string>({"turn end"}));
+    EXPECT_EQ(mirror->buffCalls, std::vector<std::string>({"other turn end"}));
+    EXPECT_EQ(health->finishes, 1) << "health flies in the buff-to-item frame";
+
+    world->unregisterItem(health);
+    frame();
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_ITEM) << "a kill effect still plays";
+    world->setKillEffectActiveCount(0);
+    frame();
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_WAIT);
+    EXPECT_EQ(hud->getShownTurnName(), TURN_STATE_WAIT);
+}
+
+TEST_F(TurnTest, ALastKillInThePlayersTurnEndsTheBattleOnlyAfterTheWaitStateIsEntered) {
+    normal = world->spawn(false, 0, 150);
+    mirror = world->spawn(true, 0, 400, 300.0f);
+    normal->recover = 60.0f;
+    mirror->recover = 1.0f;
+    mirror->attacks = false;
+    world->setupActionPoint(true);
+    world->setupActionPoint(false);
+    GameScene* scene = GameScene::create();
+    world->setGameScene(scene);
+
+    std::vector<int> states;
+    for (int i = 0; i < 400 && !world->isPaused(); ++i) {
+        frame();
+        if (states.empty() || states.back() != world->getCurrentTurnState())
+            states.push_back(world->getCurrentTurnState());
+    }
+    ASSERT_TRUE(world->isPaused()) << "the battle end pauses the world";
+    EXPECT_EQ(states, std::vector<int>(
+                          {TURN_STATE_WAIT, TURN_STATE_NORMAL, TURN_STATE_BUFF, TURN_STATE_ITEM, TURN_STATE_WAIT}));
+    EXPECT_TRUE(world->getWinFlag());
+    EXPECT_NE(scene->getChildByTag(GameScene::kWinPadTag), nullptr) << "the victory pad";
+}
+
+TEST_F(TurnTest, ATutorialDefeatReportsItsTriggerAndShowsNoPad) {
+    for (bool tutorialRuns : {true, false}) {
+        SCOPED_TRACE(tutorialRuns);
+        tutorial.running = tutorialRuns;
+        tutorial.triggers.clear();
+        TestWorld* fresh = runWorld();
+        fresh->initPhysics();
+        fresh->spawn(true, 0, 400);
+        GameScene* scene = GameScene::create();
+        fresh->setGameScene(scene);
+        fresh->update(engine::HeadlessDirector::kFrameTime);
+        ASSERT_TRUE(fresh->getLoseFlag());
+        fresh->update(engine::HeadlessDirector::kFrameTime);
+        EXPECT_TRUE(fresh->isPaused());
+        const bool padShown = !scene->getChildren().empty();
+        EXPECT_EQ(padShown, !tutorialRuns);
+        const bool reported =
+            std::find(tutorial.triggers.begin(), tutorial.triggers.end(), "18") != tutorial.triggers.end();
+        EXPECT_EQ(reported, tutorialRuns);
+    }
+}
+
+TEST_F(TurnTest, TheSideAIsPlayInTheirOwnTurnsAndResetWhileTheGaugesFill) {
+    app.step();
+    ASSERT_EQ(world->getLoadingStep(), 1) << "the first loading step makes both AIs";
+    twoSides(60, 1.0f, 60, 30.0f);
+    world->setIsAutoBattle(true);
+    frame();
+    EXPECT_EQ(world->getSideAI(true)->getResetCount(), 1);
+    EXPECT_EQ(world->getSideAI(false)->getResetCount(), 1) << "auto battle";
+    framesUntilStateLeaves(TURN_STATE_WAIT);
+    const int mirrorTicks = world->getSideAI(true)->getTickCount();
+    frame();
+    EXPECT_EQ(world->getSideAI(true)->getTickCount(), mirrorTicks + 1);
+    EXPECT_EQ(world->getSideAI(false)->getTickCount(), 0);
+}
+
+TEST_F(TurnTest, TutorialNormalTurnsReportTheirTriggers) {
+    tutorial.running = true;
+    twoSides(60, 30.0f, 60, 1.0f);
+    framesUntilStateLeaves(TURN_STATE_WAIT);
+    EXPECT_EQ(tutorial.triggers, std::vector<std::string>({"1", "0/9", "0/10", "0/11"}));
+    world->setActionPoint(0, false);
+    framesUntilStateLeaves(TURN_STATE_NORMAL);
+    EXPECT_EQ(tutorial.triggers.back(), "6");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TurnTest, UnderConditionOneMirrorFightersHealATenthOfTheirLifeAtEachMirrorTurnStart) {
+    for (bool condition : {true, false}) {
+        SCOPED_TRACE(condition);
+        GameModeRecords::destroyForTest();
+        AdventureManager* adventure = AdventureManager::getInstance();
+        adventure->setIsRunningAdventure(true);
+        adventure->setupAdvCondition(condition ? ADV_CONDITION_MIRROR_RECOVER : ADV_CONDITION_NONE);
+        TestWorld* fresh = runWorld();
+        fresh->initPhysics();
+        FixtureBrain* player = fresh->spawn(false, 0, 150, 1000.0f);
+        FixtureBrain* enemy = fresh->spawn(true, 0, 400, 1000.0f);
+        player->recover = 1.0f;
+        enemy->recover = 30.0f;
+        player->attacks = enemy->attacks = false;
+        player->setCurrentLifePoint(500.0f);
+        enemy->setCurrentLifePoint(500.0f);
+        fresh->setupActionPoint(true);
+        fresh->setupActionPoint(false);
+        while (fresh->getCurrentTurnState() == TURN_STATE_WAIT) fresh->update(engine::HeadlessDirector::kFrameTime);
+        ASSERT_EQ(fresh->getCurrentTurnState(), TURN_STATE_MIRROR);
+        EXPECT_FLOAT_EQ(enemy->getCurrentLifePoint(), condition ? 600.0f : 500.0f);
+        EXPECT_FLOAT_EQ(player->getCurrentLifePoint(), 500.0f) << "only the mirror side";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TurnTest, TheDisplayShowsEachGaugesFillAndItsWholePoints) {
+    twoSides(60, 12.0f, 40, 6.0f);
+    world->setActionPoint(30.7f, false);
+    world->setActionPoint(10.2f, true);
+    frame();
+    EXPECT_NEAR(hud->getShownActionBar(false), 30.7f / 60.0f, 1e-5);
+    EXPECT_NEAR(hud->getShownActionBar(true), 10.2f / 40.0f, 1e-5);
+    EXPECT_EQ(hud->getShownActionPoint(false), 30);
+    EXPECT_EQ(hud->getShownActionPoint(true), 10);
+}
+
+TEST_F(TurnTest, TheDebugOperationsHitChargeAndTriggerOneSideOnly) {
+    FixtureBrain* a = world->spawn(false, 0, 100);
+    FixtureBrain* b = world->spawn(true, 1, 400);
+    FixtureBrain* c = world->spawn(true, 2, 450);
+    world->playAllDead(true);
+    EXPECT_TRUE(a->received.empty());
+    EXPECT_EQ(b->received, std::vector<int>({100000000}));
+    EXPECT_EQ(c->received, std::vector<int>({100000000}));
+
+    world->chargeRagePoint(true);
+    EXPECT_EQ(a->getRagePoint(), 0);
+    world->chargeRagePoint(false);
+    EXPECT_EQ(a->getRagePoint(), 500);
+    EXPECT_EQ(b->getRagePoint(), 0);
+
+    world->setBrainTriggerOn(2, true);
+    EXPECT_EQ(c->getattackCount(), 1);
+    EXPECT_EQ(b->getattackCount(), 0);
+    world->setupActionPoint(false);
+    world->chargeActionPoint(false);
+    EXPECT_EQ(world->getActionPoint(false), world->getActionPointMax(false));
+}
+
+}  // namespace
