@@ -6,6 +6,7 @@
 #include "Battle/Scene/HUDLayer.h"
 #include "Battle/Scene/RetireLayer.h"
 #include "Core/LocalizationManager.h"
+#include "Platform/PlatformModule.h"
 #include "Platform/ThirdPartySDKManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "SceneFixture.h"
@@ -280,7 +281,7 @@ TEST_F(SceneTest, TwoPausesAndOneResumeLeaveTheBattleRunning) {
 
 TEST_F(SceneTest, ALogoutDuringLoadingIsCarriedOutOnceWhenLoadingEnds) {
     host.registerStatic(host::kMainActivityClass, "loginOrvixgame", "()V");
-    BattleScene::setLogoutHandler([] { ThirdPartySDKManager::getInstance()->logout(); });
+    PlatformModule::install();  // the bridge hands the battle its logout
     ThirdPartySDKManager::getInstance()->resetState();
     runAdventure(1, 1);
     TestScene* scene = startBattle();
