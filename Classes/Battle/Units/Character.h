@@ -1,12 +1,28 @@
 #pragma once
-// The fighter sprite with its physics bodies. Stand-in: the links, the body
-// offsets and the calls the battle world makes after placing the sprite on
-// its body; it makes no bodies of its own.
+// The fighter sprite of the battle: a CharacterBase with two Box2D bodies
+// that follow it, a physics body standing on the floor (moved by
+// velocities, forces and gravity) and a combat sensor that the other
+// side's bullets, hit zones and detect sensors touch. It also plays the
+// spawn animation with its call-back into the fighter logic and the colour
+// flashes of hits, rage and perfect hits (through the colour setter, so
+// they tint the parts).
 //
-// Ownership: the battle world adds the sprite to its layer; the brain and the
-// layer are not held. Main thread only.
+// Units: offsets and points in pixels; bodies in metres, 32 pixels a metre;
+// velocities and forces in metres per second (squared).
+//
+// Ownership: made by GameFactory; the battle layer retains it and steps the
+// physics. Every body carries this sprite as user data and lives in the
+// battle layer's world; this sprite destroys its bodies when it is cleaned up
+// or destroyed, whichever comes first, and only while that world exists. The
+// Brain and the GameLayer are not held. Every body operation does nothing
+// without its body. Main thread only, outside the world step.
+
+#include <box2d/box2d.h>
+
+#include <string>
 
 #include "Battle/Units/CharacterBase.h"
+#include "Battle/Units/CollisionCategory.h"
 #include "engine/base/Geometry.h"
 
 class Brain;
@@ -14,30 +30,123 @@ class GameLayer;
 
 class Character : public CharacterBase {
 public:
-    static Character* create();
+    static constexpr float kPixelsPerMetre = 32.0f;
+    // Filters by side: bodies stand on the floor between the walls and pass
+    // through each other; a combat sensor meets the bullets and zones aimed
+    // at its side and the other side's detect sensors.
+    static constexpr uint16 kBodyCategoryNormal = COLLISION_NORMAL_BODY;
+    static constexpr uint16 kBodyCategoryMirror = COLLISION_MIRROR_BODY;
+    static constexpr uint16 kBodyMask = COLLISION_FLOOR | COLLISION_WALL;
+    static constexpr uint16 kCombatCategoryNormal = COLLISION_NORMAL_COMBAT;
+    static constexpr uint16 kCombatCategoryMirror = COLLISION_MIRROR_COMBAT;
+    static constexpr uint16 kCombatMaskNormal = COLLISION_BULLET_TO_NORMAL | COLLISION_BULLET_TO_BOTH |
+                                                COLLISION_ZONE_TO_NORMAL | COLLISION_ZONE_TO_BOTH |
+                                                COLLISION_MIRROR_DETECT;
+    static constexpr uint16 kCombatMaskMirror = COLLISION_BULLET_TO_MIRROR | COLLISION_BULLET_TO_BOTH |
+                                                COLLISION_ZONE_TO_MIRROR | COLLISION_ZONE_TO_BOTH |
+                                                COLLISION_NORMAL_DETECT;
+    // Action tags of the flashes.
+    static constexpr int kRageFlashTag = 1;
+    static constexpr int kPerfectFlashTag = 2;
+    // The tutorial trigger a perfect flash reports.
+    static constexpr int kPerfectFlashTutorialFlag = 20;
 
+    static Character* create();
+    Character();
+    ~Character() override;
+    // Taken off the battle layer with clean-up, or the layer or the scene
+    // ending: the bodies go now, while the world surely exists, since the
+    // layer may be gone before this sprite is.
+    void cleanup() override;
+
+    // The base set-up, the host, then setupBody. The battle layer calls it
+    // after setGameLayer and after placing the sprite at its spawn point.
     void setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
-    // After the world moved the sprite onto its physics body.
+    // Advances the hit flash.
+    void tick(float dt) override;
+
+    virtual void setupBody(engine::VariantMap& row, bool isMirror);
+    virtual void setTeleportGravityScale();
+    virtual void setFreezeGravityScale();
+    virtual void setNormalGravityScale();
+    // The spawn animation, then Brain::spawnEnd; nothing (and no call-back)
+    // without a spawn animation.
+    virtual void playSpawnAnim();
+    // Both bodies back into the simulation / out of it (their contacts end).
+    virtual void resetCharacter();
+    virtual void stopCharacter();
+    // The combat body out of the simulation only.
+    virtual void stopCombatCharacter();
+    // The combat body to the physics body's place and angle; nothing
+    // without a physics body.
     virtual void syncCombatBody();
-    // The physics body's place in the world layer: sprite position plus the
-    // body offset.
+    virtual void playHitFlash();
+    virtual void playRageFlash();
+    virtual void stopRageFlash();
+    virtual void setMove(const b2Vec2& velocity);
+    // Keeps the vertical velocity.
+    virtual void setMoveX(float velocityX);
+    virtual void applyForce(b2Vec2& force);
+    // (0, 0) without a physics body.
+    virtual b2Vec2 getCurrentVelocity();
+    // point in pixels, where the sprite should stand.
+    virtual void setBodyPos(const engine::Vec2& point);
     virtual engine::Vec2 getBodyPoint();
+    virtual engine::Vec2 getBodyOffset();
+    virtual engine::Vec2 getCombatBodyPoint();
 
     virtual Brain* getBrain() const { return _brain; }
     virtual void setBrain(Brain* brain) { _brain = brain; }
     virtual GameLayer* getGameLayer() const { return _gameLayer; }
     virtual void setGameLayer(GameLayer* layer) { _gameLayer = layer; }
     virtual float getBodyOffsetX() const { return _bodyOffsetX; }
-    virtual void setBodyOffsetX(float value) { _bodyOffsetX = value; }
+    virtual void setBodyOffsetX(float offset) { _bodyOffsetX = offset; }
     virtual float getBodyOffsetY() const { return _bodyOffsetY; }
-    virtual void setBodyOffsetY(float value) { _bodyOffsetY = value; }
+    virtual void setBodyOffsetY(float offset) { _bodyOffsetY = offset; }
     virtual int getCharacterHost() const { return _characterHost; }
     virtual void setCharacterHost(int host) { _characterHost = host; }
+    virtual bool getIsPerfectEffect() const { return _perfectEffectOn; }
+    virtual void setIsPerfectEffect(bool on) { _perfectEffectOn = on; }
+
+    void playPerfectFlash();
+    void stopPerfectFlash();
+
+    b2Body* getBody() const { return _body; }
+    b2Body* getCombatBody() const { return _combatBody; }
+    engine::Vec2 getCombatOffset() const { return engine::Vec2(_combatOffsetX, _combatOffsetY); }
+    bool isHitFlashOn() const { return _hitFlashOn; }
+    bool isRageFlashOn() const { return _rageFlashOn; }
 
 protected:
+    // The body definition of a fighter's bodies at a point in pixels, with
+    // this sprite as user data.
+    b2BodyDef bodyDefinition(const engine::Vec2& point, bool allowSleep);
+    // Builds a body from a collision description by its "type" through the
+    // battle layer's shape makers; null (logged) for a missing or unknown
+    // type or without a battle layer.
+    b2Body* buildBody(const engine::VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask, bool sensor);
+    // Clears the body's user data and destroys it while the world exists.
+    void destroyBody(b2Body*& body);
+    // Every body of this sprite.
+    virtual void destroyBodies();
+
     Brain* _brain = nullptr;
     GameLayer* _gameLayer = nullptr;
     float _bodyOffsetX = 0.0f;
     float _bodyOffsetY = 0.0f;
     int _characterHost = 0;
+
+private:
+    b2Body* _body = nullptr;
+    b2Body* _combatBody = nullptr;
+    float _combatOffsetX = 0.0f;
+    float _combatOffsetY = 0.0f;
+    int _hitFlashCount = 0;
+    bool _hitFlashOn = false;
+    bool _rageFlashOn = false;
+    bool _perfectEffectOn = false;
+    // Built once, rerun.
+    engine::RefPtr<engine::Action> _spawnSequence;
+    engine::RefPtr<engine::Action> _rageFlash;
+    engine::RefPtr<engine::Action> _perfectFlash;
 };

@@ -1,7 +1,206 @@
 #include "Battle/Units/CharacterBase.h"
 
+#include "Battle/Units/GameFactory.h"
+#include "PlayerManager/TableFileName.h"
+#include "engine/base/Log.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+using engine::VariantList;
+using engine::VariantMap;
+
 CharacterBase* CharacterBase::create() { return engine::createAndInit<CharacterBase>(); }
 
-void CharacterBase::setupWithProp(engine::VariantMap&, int, bool, int) {}
+std::string CharacterBase::partClassName(const std::string& characterClassName) {
+    static const std::map<std::string, std::string> kPartClasses{
+        {"Character", "CharacterPart"},
+        {"CharacterWarrior", "CharacterPartWarrior"},
+        {"CharacterNinja", "CharacterPartNinja"},
+        {"CharacterMage", "CharacterPartMage"},
+        {"CharacterCrusherBack", "CharacterPartCrusherBack"},
+        {"CharacterTeleport", "CharacterPartTeleport"},
+        {"CharacterCrusherAttack", "CharacterPartCrusherAttack"},
+    };
+    auto it = kPartClasses.find(characterClassName);
+    return it == kPartClasses.end() ? std::string() : it->second;
+}
+
+engine::Action* CharacterBase::buildOwnAnimation(const VariantMap& row, const char* key, bool loop) const {
+    if (!row.count(key)) return nullptr;
+    return CharacterAnimation::create(lookup(row, key).asString() + "_" + _realPartName, loop,
+                                      CharacterAnimation::kFighterTag);
+}
+
+void CharacterBase::setupWithProp(VariantMap& row, int, bool, int spawnIndex) {
+    setScale(lookup(row, "CharacterScale").asFloat());
+    _realPartName = lookup(row, "RealPartName").asString();
+    const std::string idleName = lookup(row, "IdleAnimName").asString();
+    const std::string sheet =
+        TableFileName::checked(CharacterAnimation::firstPiece(idleName) + "_" + _realPartName + ".plist", __func__);
+    if (!sheet.empty()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    _equipmentArray = lookup(row, "EquipmentArray").asList();
+
+    for (const auto& state : CharacterAnimation::stateKeys()) {
+        _animations[state.state] = buildOwnAnimation(row, state.key, state.loop);
+        if (state.state != CharacterAnimation::kIdle || !_animations[state.state]) continue;
+        // The idle frame 00 is the sprite's frame and gives it its content size.
+        const std::string first = idleName + "_" + _realPartName + "_00.png";
+        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrameByName(first))
+            setSpriteFrame(frame);
+        else
+            ENGINE_WARN("CharacterBase: no frame %s; the sprite has no frame", first.c_str());
+    }
+    if (row.count("SpawnAnimName")) {
+        const VariantList& spawns = lookup(row, "SpawnAnimName").asList();
+        if (spawnIndex >= 0 && static_cast<std::size_t>(spawnIndex) < spawns.size())
+            _animations[CharacterAnimation::kSpawn] = CharacterAnimation::create(
+                spawns[spawnIndex].asString() + "_" + _realPartName, false, CharacterAnimation::kFighterTag);
+        else
+            ENGINE_WARN("CharacterBase: spawn index %d outside %zu spawn animations", spawnIndex, spawns.size());
+    }
+    if (row.count("SkillAnimArray")) {
+        for (const auto& [key, name] : lookup(row, "SkillAnimArray").asMap())
+            _skillAnimations[key] = CharacterAnimation::create(name.asString() + "_" + _realPartName, false,
+                                                               CharacterAnimation::kFighterTag);
+    }
+    setupCharacterPart(row, _equipmentArray, spawnIndex);
+    playIdleAnim();
+}
+
+void CharacterBase::setupCharacterPart(VariantMap& row, VariantList& equipment, int spawnIndex) {
+    const std::string partClass = partClassName(lookup(row, "CharacterClassName").asString());
+    const VariantList& partNames = lookup(row, "PartDescArray").asList();
+    if (partNames.empty()) return;
+    if (partClass.empty()) {
+        ENGINE_WARN("CharacterBase: class \"%s\" has no part class; %zu parts not made",
+                    lookup(row, "CharacterClassName").asString().c_str(), partNames.size());
+        return;
+    }
+    const engine::Size& size = getContentSize();
+    for (std::size_t i = 0; i < partNames.size(); ++i) {
+        auto* part = dynamic_cast<CharacterPart*>(GameFactory::CreateClass(partClass));
+        if (!part) continue;
+        std::string skin;
+        if (i < equipment.size())
+            skin = equipment[i].asString();
+        else
+            ENGINE_WARN("CharacterBase: part %zu has no skin; read as empty", i);
+        part->setupWithProp(row, partNames[i].asString(), skin, spawnIndex);
+        part->setPosition(size.width / 2, size.height / 2);
+        addChild(part);
+        _parts.pushBack(part);
+    }
+}
 
 void CharacterBase::tick(float) {}
+
+void CharacterBase::setColor(const engine::Color3B& color) {
+    for (CharacterPart* part : _parts) part->setColor(color);
+}
+
+engine::Action* CharacterBase::getSkillAnimation(const std::string& key) const {
+    auto it = _skillAnimations.find(key);
+    return it == _skillAnimations.end() ? nullptr : it->second.get();
+}
+
+void CharacterBase::playState(CharacterAnimation::State state) {
+    CharacterAnimation::play(this, _animations[state].get(), CharacterAnimation::kFighterTag);
+}
+
+void CharacterBase::playSkillAnim(std::string& key) {
+    CharacterAnimation::play(this, getSkillAnimation(key), CharacterAnimation::kFighterTag);
+    for (CharacterPart* part : _parts) part->playSkillAnim(key);
+}
+
+void CharacterBase::playIdleAnim() {
+    playState(CharacterAnimation::kIdle);
+    forEachPart(&CharacterPart::playIdleAnim);
+}
+void CharacterBase::playBehitAnim() {
+    playState(CharacterAnimation::kBehit);
+    forEachPart(&CharacterPart::playBehitAnim);
+}
+void CharacterBase::playMagnetAnim() {
+    playState(CharacterAnimation::kMagnet);
+    forEachPart(&CharacterPart::playMagnetAnim);
+}
+void CharacterBase::playSpIdleAnim() {
+    playState(CharacterAnimation::kSpecialIdle);
+    forEachPart(&CharacterPart::playSpIdleAnim);
+}
+void CharacterBase::playWalkForwardAnim() {
+    playState(CharacterAnimation::kWalkForward);
+    forEachPart(&CharacterPart::playWalkForwardAnim);
+}
+void CharacterBase::playWalkBackwardAnim() {
+    playState(CharacterAnimation::kWalkBackward);
+    forEachPart(&CharacterPart::playWalkBackwardAnim);
+}
+void CharacterBase::playDeadEndAnim() {
+    playState(CharacterAnimation::kDeadEnd);
+    forEachPart(&CharacterPart::playDeadEndAnim);
+}
+void CharacterBase::playDeadRiseAnim() {
+    playState(CharacterAnimation::kDeadRise);
+    forEachPart(&CharacterPart::playDeadRiseAnim);
+}
+void CharacterBase::playDeadFallAnim() {
+    playState(CharacterAnimation::kDeadFall);
+    forEachPart(&CharacterPart::playDeadFallAnim);
+}
+void CharacterBase::playFloatRiseAnim() {
+    playState(CharacterAnimation::kFloatRise);
+    forEachPart(&CharacterPart::playFloatRiseAnim);
+}
+void CharacterBase::playFloatFloatAnim() {
+    playState(CharacterAnimation::kFloatFloat);
+    forEachPart(&CharacterPart::playFloatFloatAnim);
+}
+void CharacterBase::playFloatFallAnim() {
+    playState(CharacterAnimation::kFloatFall);
+    forEachPart(&CharacterPart::playFloatFallAnim);
+}
+void CharacterBase::playFloatEndAnim() {
+    playState(CharacterAnimation::kFloatEnd);
+    forEachPart(&CharacterPart::playFloatEndAnim);
+}
+void CharacterBase::playKnockbackRiseAnim() {
+    playState(CharacterAnimation::kKnockbackRise);
+    forEachPart(&CharacterPart::playKnockbackRiseAnim);
+}
+void CharacterBase::playKnockbackFallAnim() {
+    playState(CharacterAnimation::kKnockbackFall);
+    forEachPart(&CharacterPart::playKnockbackFallAnim);
+}
+void CharacterBase::playKnockbackEndAnim() {
+    playState(CharacterAnimation::kKnockbackEnd);
+    forEachPart(&CharacterPart::playKnockbackEndAnim);
+}
+void CharacterBase::playFreezeAnim() {
+    playState(CharacterAnimation::kFreeze);
+    forEachPart(&CharacterPart::playFreezeAnim);
+}
+
+int CharacterBase::getBehitAnimFrameCount() {
+    return CharacterAnimation::frameCount(_animations[CharacterAnimation::kBehit].get());
+}
+int CharacterBase::getDeadEndAnimFrameCount() {
+    return CharacterAnimation::frameCount(_animations[CharacterAnimation::kDeadEnd].get());
+}
+int CharacterBase::getIdleAnimFrameCount() {
+    return CharacterAnimation::frameCount(_animations[CharacterAnimation::kIdle].get());
+}
+int CharacterBase::getSpIdleAnimFrameCount() {
+    return CharacterAnimation::frameCount(_animations[CharacterAnimation::kSpecialIdle].get());
+}
+int CharacterBase::getSpawnAnimFrameCount() {
+    return CharacterAnimation::frameCount(_animations[CharacterAnimation::kSpawn].get());
+}
+int CharacterBase::getFloatEndFrameCount() {
+    return CharacterAnimation::frameCount(_animations[CharacterAnimation::kFloatEnd].get());
+}
+int CharacterBase::getKnockbackEndFrameCount() {
+    return CharacterAnimation::frameCount(_animations[CharacterAnimation::kKnockbackEnd].get());
+}
+int CharacterBase::getSkillAnimFrameCount(std::string& key) {
+    return CharacterAnimation::frameCount(getSkillAnimation(key));
+}

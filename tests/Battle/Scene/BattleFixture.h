@@ -76,8 +76,13 @@ public:
         GameLayer::setBodyOwner(_body, this);
     }
     void destroyBody() {
-        if (_body && _gameLayer && _gameLayer->getWorld()) _gameLayer->getWorld()->DestroyBody(_body);
+        if (_body && getGameLayer() && getGameLayer()->getWorld()) getGameLayer()->getWorld()->DestroyBody(_body);
         _body = nullptr;
+    }
+    // Like the real sprite: the body goes while its layer still exists.
+    void cleanup() override {
+        Character::cleanup();
+        destroyBody();
     }
     void syncCombatBody() override { ++syncs; }
     b2Body* body() const { return _body; }

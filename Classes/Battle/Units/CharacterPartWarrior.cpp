@@ -1,0 +1,13 @@
+#include "Battle/Units/CharacterPartWarrior.h"
+
+CharacterPartWarrior* CharacterPartWarrior::create() { return engine::createAndInit<CharacterPartWarrior>(); }
+
+void CharacterPartWarrior::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment,
+                                         int spawnIndex) {
+    CharacterPart::setupWithProp(row, std::move(partName), equipment, spawnIndex);
+    _dashAnimation = buildPartAnimation(row, "DashAnimName", equipment, true);
+}
+
+void CharacterPartWarrior::playDashAnim() {
+    CharacterAnimation::play(this, _dashAnimation.get(), CharacterAnimation::kPartTag);
+}
