@@ -18,12 +18,19 @@ public:
     virtual void endStunEffect() { _stunShown = false; }
     virtual void startAssistenceAnim() { ++_assistenceAnimCount; }
     virtual void startAssistencePressAnim() { ++_assistencePressAnimCount; }
+    // The stun display is gone (an area reset ends it).
+    virtual void stunEnd() { _stunShown = false; }
+    // The auto-battle mark; nothing once the button shows its death.
+    virtual void playAutoEffect(bool on) {
+        if (!_dead) _autoShown = on;
+    }
 
     int getActionPoint() const { return _actionPoint; }
     bool isDeadShown() const { return _dead; }
     bool isStunShown() const { return _stunShown; }
     int getAssistenceAnimCount() const { return _assistenceAnimCount; }
     int getAssistencePressAnimCount() const { return _assistencePressAnimCount; }
+    bool isAutoShown() const { return _autoShown; }
 
 protected:
     int _actionPoint = 0;
@@ -31,4 +38,5 @@ protected:
     bool _stunShown = false;
     int _assistenceAnimCount = 0;
     int _assistencePressAnimCount = 0;
+    bool _autoShown = false;
 };

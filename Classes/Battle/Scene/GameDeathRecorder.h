@@ -19,6 +19,9 @@ public:
     // After a turn: only the first call after a turn has an effect.
     virtual void turnChanged();
     virtual void resetRecorder();
+    // The number of enemy fighters at the start of the area.
+    virtual int getMirrorGroupCount() const { return _mirrorGroupCount; }
+    virtual void setMirrorGroupCount(int count) { _mirrorGroupCount = count; }
     // The perfect hits dealt by a side.
     virtual unsigned getPerfectDamage(bool isMirror);
     // A death of that side (the flags are the death's kind) and a perfect
@@ -28,4 +31,5 @@ public:
 
 protected:
     GameLayer* _gameLayer = nullptr;
+    int _mirrorGroupCount = 0;
 };

@@ -470,14 +470,7 @@ int GameLayer::getBrainAliveCount(bool isMirror) {
 
 // ------------------------------------------- operations of the other parts
 
-void GameLayer::setupPlayerGroup() {}
-void GameLayer::setupTutorialGroup() {}
-void GameLayer::setupAIGroup() {}
 void GameLayer::setupCombo() {}
-void GameLayer::setupInitAP() {}
-void GameLayer::setupBrainStart() {}
-void GameLayer::prepareForGameDeathRecorder() {}
-void GameLayer::resetGame() {}
 WorldVfx* GameLayer::generateWorldVFX(engine::VariantMap, engine::Vec2, float, int, bool) { return nullptr; }
 void GameLayer::addCombo(bool) {}
 float GameLayer::getComboCritBonus(bool) { return 0.0f; }

@@ -33,6 +33,8 @@ public:
     virtual void showAPLabel(int points, bool isMirror);
     virtual void stopCombo(bool isMirror);
     virtual void updateHUDStep();
+    virtual bool getIsOneTurnKill() const { return _isOneTurnKill; }
+    virtual void setIsOneTurnKill(bool value) { _isOneTurnKill = value; }
     // The labels of hits and drops, at a point of the battle world.
     virtual void showDamageLabel(int damage, bool critical, bool inAir, bool perfect, int damageType,
                                  engine::Vec2 position);
@@ -59,5 +61,6 @@ private:
     int _turnNameCount = 0;
     int _actionBarLevelCount = 0;
     bool _ragePlaying = false;
+    bool _isOneTurnKill = false;
     std::vector<std::string> _journal;
 };

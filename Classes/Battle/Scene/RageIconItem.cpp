@@ -19,6 +19,11 @@ bool RageIconItem::init() {
     return true;
 }
 
+void RageIconItem::setupIconItem(const engine::VariantMap&, int, int animalID, bool noRage) {
+    _animalID = animalID;
+    _noRage = noRage;
+}
+
 void RageIconItem::playRageEffect() {
     ++_rageEffectCount;
     _fireShown = true;

@@ -7,6 +7,7 @@
 // Ownership: the icon owns its menus and buttons as children; the HUD holds
 // the icon. Main thread only.
 
+#include "engine/base/Variant.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -21,6 +22,12 @@ public:
 
     static RageIconItem* create();
     bool init() override;
+
+    // The fighter's "ButtonDesc", class and animal; without rage parts in
+    // duels, rifts and challenges. Least form: remembered.
+    void setupIconItem(const engine::VariantMap& desc, int animalType, int animalID, bool noRage);
+    int getAnimalID() const { return _animalID; }
+    bool getNoRage() const { return _noRage; }
 
     AnimalActionButton* getActionButton() const { return _actionButton; }
     engine::MenuItem* getRageButton() const { return _rageButton; }
@@ -49,4 +56,6 @@ private:
     int _rageEffectCount = 0;
     int _rageReleaseCount = 0;
     int _deadEffectCount = 0;
+    int _animalID = -1;
+    bool _noRage = false;
 };
