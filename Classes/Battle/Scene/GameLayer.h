@@ -197,7 +197,7 @@ public:
                       float rageRate, bool commanded, bool commandedWithAuto);
     // One normal-side leader skill per "LeaderSkillList.plist" row id; a
     // missing row or class is skipped with a log line.
-    void generateLeaderSkill(const engine::VariantList& ids);
+    virtual void generateLeaderSkill(const engine::VariantList& ids);
     // Appends the "AnimalType" of the animal description table of that name.
     void addAnimalTypeByBrainName(const std::string& name, engine::VariantList& types);
     // The next area: one reset step per frame while scheduled by resetGame.

@@ -35,7 +35,7 @@ constexpr const char* kTutorialGroupTable = "TutorialGroupList.plist";
 constexpr const char* kTutorialAnimalTable = "TutorialAnimalList.plist";
 constexpr int kTutorialGroupID = -100;
 constexpr int kFriendEntry = -2;
-constexpr int kIconZ = 100;
+constexpr int kIconInNodeZ = 100;
 constexpr float kIconSlideSeconds = 0.5f;
 // The enemy's start under the mirror-start condition.
 constexpr float kConditionMirrorAP = 60.0f;
@@ -215,7 +215,7 @@ Brain* GameLayer::spawnBrain(const std::string& name, int positionID, float x, i
         icon->setPosition(iconStart);
         icon->runAction(engine::MoveTo::create(kIconSlideSeconds, iconEnd));
         icon->setTag(positionID);
-        if (_iconNode) _iconNode->addChild(icon, kIconZ);
+        if (_iconNode) _iconNode->addChild(icon, kIconInNodeZ);
         button->setIconItem(icon);
         mainTrigger = button;
         if (commandedWithAuto) auxTrigger = BehaviourTriggerAI::create();
