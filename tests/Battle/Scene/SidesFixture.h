@@ -52,8 +52,33 @@ public:
     int leaderSkillCalls = 0;
 };
 
+// The battle scene of a running adventure over a SidesWorld.
+class SidesScene : public GameScene {
+public:
+    static SidesScene* create() { return engine::createAndInit<SidesScene>(); }
+    GameLayer* createWorld() override {
+        world = SidesWorld::create();
+        return world;
+    }
+    SidesWorld* world = nullptr;
+};
+
 class SidesTest : public SceneTest {
 protected:
+    // The scene switch's battle scenes are SidesScenes from here on.
+    void useSidesScenes() {
+        scenes->setBattleSceneFactory([this]() -> engine::Scene* {
+            ++battleScenes;
+            return SidesScene::create();
+        });
+    }
+    SidesScene* startSidesBattle() {
+        useSidesScenes();
+        scenes->changeBattleScene();
+        app.step();
+        return dynamic_cast<SidesScene*>(app.runningScene());
+    }
+
     // Animal desc in wire order: id, exp, rare, star, three equipment ids,
     // four skill levels, the rage-skill level, four slot counts, unique id.
     static VariantList desc(int animalID, int uniqueID, int exp = 0, std::vector<int> skills = {1, 0, 0, 0},
