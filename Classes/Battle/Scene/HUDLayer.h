@@ -17,6 +17,9 @@ public:
     // Starts the display's loading; it tells the scene loadingLayerEnd when done.
     virtual void setupWithScene(GameScene* scene);
     virtual void updateActionBarLevel();
+    // True while a rage sequence plays; fighters wait for it before acting.
+    virtual bool isRagePlaying() const { return _ragePlaying; }
+    void setRagePlaying(bool playing) { _ragePlaying = playing; }
     // The gauge's fill (0 to 1) and its whole points.
     virtual void updateActionBar(float rate, bool isMirror);
     virtual void updateActionPoint(int points, bool isMirror);
@@ -41,4 +44,5 @@ private:
     int _turnName = -1;
     int _turnNameCount = 0;
     int _actionBarLevelCount = 0;
+    bool _ragePlaying = false;
 };

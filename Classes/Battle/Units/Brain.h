@@ -37,7 +37,9 @@ class BehaviourTrigger;
 class Bullet;
 class Character;
 class HPBarSprite;
+class GameLayer;
 class LeaderAttributeBuff;
+class LeaderAttributeBuffBomb;
 class LocalVfx;
 class Material;
 class RunningSkill;
@@ -177,19 +179,72 @@ public:
     bool isInAir() const;
     // Both triggers exist.
     bool canSwitch() const { return _mainBehaviourTrigger != nullptr && _auxiBehaviorTrigger != nullptr; }
-    // The base attributes from the attribute formulas.
+    // Life x LifeRate of the buffed record.
+    float maxLife() const;
+
+    // --- set-up, called by the battle world in this order after linking:
+    // attributes, skill levels, the row (which starts the spawn), drops,
+    // then what the animal wears and has learned, updateBuff and the cost.
     void setupAttributeWithAnimalID(int animalId, int level, bool isMirror, int rare, int star);
-    // Turn hooks of the worn equipment.
+    void setupSkillLevel(int level0, int level1, int level2, int level3);
+    void setupRageSkillLevel(int level);
+    void setupEquipment(engine::VariantMap row);
+    // An id outside its table is skipped with a log line.
+    void setupEquipmentAttribute(int equipmentId);
+    void setupSetEquipments();
+    void setupTalentAttribute(int list, int index);
+    void setupSlotMatAttribute(int materialId, int slot, int count);
+    // Open slots past the end of the list are skipped with a log line.
+    void setupPassiveSkillAttribute(const engine::VariantList& list, int count);
+    void setupDefendSkill(const engine::VariantList& list);
+    void setupRageVfx(engine::VariantMap& desc);
+
+    // --- triggers and action points
+    // The auxiliary trigger while auto battle is on, else the main one.
+    BehaviourTrigger* getBehaviourTrigger() const;
+    // Shown on both triggers.
+    void setActionPointCost(int cost);
+
+    // --- rage
+    // Only a normal-side fighter with its rage skill, outside its own rage
+    // attack and outside duels, rifts and challenges; capped at kMaxRagePoint.
+    void addRagePoint(int n);
+    void useRagePoint();
+
+    // --- buffs
+    // Null when the buff is not made (a stun on a boss, an unknown class) or
+    // refused (a held BuffID).
+    AttributeBuff* generateNormalBuff(engine::VariantMap row, Brain* sender);
+    AttributeBuff* generateNormalBuff(engine::VariantMap row);
+    void addLeaderBuff(LeaderAttributeBuff* buff);
+    void removeLeaderBuff(LeaderAttributeBuff* buff);
+    int getNegativeBuffCount() const;
+    bool isParalyze() const;
+    bool isStun() const;
+    LeaderAttributeBuffBomb* getLeaderBuffBomb() const;
+    // The stun display of the action buttons of the button triggers.
+    void startStunEffect();
+    void endStunEffect();
+    // Turn hooks of the worn equipment, in list order.
     void playEquipGameStartEffect();
     void playEquipNormalTurnStartEffect();
     void playEquipMirrorTurnStartEffect();
     void playEquipNormalTurnEndEffect();
     void playEquipMirrorTurnEndEffect();
     void playEquipItemStateEndEffect();
+    // The area change: buffs ended, leader buffs dropped, defend skills,
+    // equipment and counters reset; the state is kept.
+    void resetBrain();
+
+    // --- life
     // Heals by amount, at most the missing life truncated to an int.
     void addLife(float amount);
-    // Rage points + n, at most kMaxRagePoint.
-    void addRagePoint(int n);
+    // Raises the recover weight by add life points, at most to 1.
+    float updateLifeRecoverWeight(float add);
+
+    // --- death
+    // The dead fighter leaves the battle with its triggers.
+    void playRealDead();
 
 protected:
     // --- the record, in declared order (set-up values come with the set-up)
@@ -304,4 +359,21 @@ protected:
     int _behitCount = 0;
     int _bonusApValue = 0;
     int _riftID = 0;
+
+private:
+    GameLayer* gameLayer() const;
+    // A point on the sprite: the offsets from its centre plus the body offset
+    // over the y scale (as the rage effect and local effects sit).
+    engine::Vec2 spriteEffectPoint(float forward, float up) const;
+    bool runStateRule();
+    bool runIdleRule();
+    // Runs a state start; false, as a rule that started a state returns.
+    bool startAndStop(void (Brain::*start)());
+    void walkHome();
+    bool isRising() const;
+    void setVelocity(float x, float y);
+    // Plays a sound named by the row; only plain file names are played.
+    void playStateSound(const std::string& name);
+    void openPendingPerfectWindow();
+    void countKill(bool inAir, bool byPoison, bool normalSideInRage);
 };

@@ -1,5 +1,18 @@
 #include "Battle/Units/GameFactory.h"
 
+#include "Battle/Effects/AttributeBuff.h"
+#include "Battle/Effects/DefendSkill.h"
+#include "Battle/Effects/Equipment.h"
+#include "Battle/Effects/LeaderAttributeBuff.h"
+#include "Battle/Effects/LeaderAttributeBuffBomb.h"
+#include "Battle/Effects/Material.h"
+#include "Battle/Effects/Talent.h"
+#include "Battle/Effects/TurnBuffParalyze.h"
+#include "Battle/Effects/TurnBuffStun.h"
+#include "Battle/Scene/LocalVfx.h"
+#include "Battle/Units/BehaviourTrigger.h"
+#include "Battle/Units/BehaviourTriggerAI.h"
+#include "Battle/Units/BehaviourTriggerButton.h"
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/CharacterCrusherAttack.h"
 #include "Battle/Units/CharacterCrusherBack.h"
@@ -32,21 +45,21 @@ struct Entry {
 // "DefendSkillShieldMaxDamange" included.
 constexpr Entry kClasses[] = {
     {"AIBehaviourManager", nullptr},
-    {"BehaviourTrigger", nullptr},
-    {"BehaviourTriggerAI", nullptr},
-    {"BehaviourTriggerButton", nullptr},
+    {"BehaviourTrigger", &make<BehaviourTrigger>},
+    {"BehaviourTriggerAI", &make<BehaviourTriggerAI>},
+    {"BehaviourTriggerButton", &make<BehaviourTriggerButton>},
     {"StrategyBase", nullptr},
     {"StrategyRandom", nullptr},
     {"StrategyRandomWeight", nullptr},
-    {"AttributeBuff", nullptr},
+    {"AttributeBuff", &make<AttributeBuff>},
     {"BaseBuff", nullptr},
-    {"LeaderAttributeBuff", nullptr},
-    {"LeaderAttributeBuffBomb", nullptr},
+    {"LeaderAttributeBuff", &make<LeaderAttributeBuff>},
+    {"LeaderAttributeBuffBomb", &make<LeaderAttributeBuffBomb>},
     {"TurnBuff", nullptr},
     {"TurnBuffArmorBreak", nullptr},
-    {"TurnBuffParalyze", nullptr},
+    {"TurnBuffParalyze", &make<TurnBuffParalyze>},
     {"TurnBuffPoison", nullptr},
-    {"TurnBuffStun", nullptr},
+    {"TurnBuffStun", &make<TurnBuffStun>},
     {"TurnBuffDamageReduce", nullptr},
     {"RunningSkill", nullptr},
     {"BattleSkill", nullptr},
@@ -57,7 +70,7 @@ constexpr Entry kClasses[] = {
     {"ShootArchSkillMulti", nullptr},
     {"ShootBrainSkill", nullptr},
     {"ShootStraightSkill", nullptr},
-    {"Talent", nullptr},
+    {"Talent", &make<Talent>},
     {"Brain", &make<Brain>},
     {"BrainArcher", nullptr},
     {"BrainArcherCluster", nullptr},
@@ -104,7 +117,7 @@ constexpr Entry kClasses[] = {
     {"CharacterPartNinja", &make<CharacterPartNinja>},
     {"CharacterPartTeleport", &make<CharacterPartTeleport>},
     {"CharacterPartWarrior", &make<CharacterPartWarrior>},
-    {"LocalVfx", nullptr},
+    {"LocalVfx", &make<LocalVfx>},
     {"WorldVfx", nullptr},
     {"WorldVfxAnim", nullptr},
     {"WorldVfxAnimLoop", nullptr},
@@ -112,7 +125,7 @@ constexpr Entry kClasses[] = {
     {"LootBox", nullptr},
     {"LootGold", nullptr},
     {"LootHealth", nullptr},
-    {"Material", nullptr},
+    {"Material", &make<Material>},
     {"LeadderSkillTurnHealth", nullptr},
     {"LeaderSkill", nullptr},
     {"LeaderSkillComboBonus", nullptr},
@@ -133,7 +146,7 @@ constexpr Entry kClasses[] = {
     {"LeaderSkillTurnRage", nullptr},
     {"LeaderSkillEnemyBuff", nullptr},
     {"LeaderSkillDeath", nullptr},
-    {"DefendSkill", nullptr},
+    {"DefendSkill", &make<DefendSkill>},
     {"DefendSkillAttackTimes", nullptr},
     {"DefendSkillBehit", nullptr},
     {"DefendSkillCondition", nullptr},
@@ -146,7 +159,7 @@ constexpr Entry kClasses[] = {
     {"DefendSkillRangeReduce", nullptr},
     {"DefendSkillShieldHitCount", nullptr},
     {"DefendSkillShieldMaxDamange", nullptr},
-    {"Equipment", nullptr},
+    {"Equipment", &make<Equipment>},
     {"EquipmentBonusAp", nullptr},
     {"EquipmentComboBonus", nullptr},
     {"EquipmentDecreaseFloat", nullptr},

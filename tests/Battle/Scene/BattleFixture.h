@@ -76,7 +76,7 @@ public:
         GameLayer::setBodyOwner(_body, this);
     }
     void destroyBody() {
-        if (_body && _gameLayer && _gameLayer->getWorld()) _gameLayer->getWorld()->DestroyBody(_body);
+        if (_body && getGameLayer() && getGameLayer()->getWorld()) getGameLayer()->getWorld()->DestroyBody(_body);
         _body = nullptr;
     }
     void syncCombatBody() override { ++syncs; }

@@ -15,6 +15,8 @@ namespace {
 class GroundedBrain : public Brain {
 public:
     static GroundedBrain* create() { return engine::createAndInit<GroundedBrain>(); }
+    // Only the sprites are under test: a record without life must not die.
+    bool tick(float) override { return true; }
     void setOnGround() override {
         Brain::setOnGround();
         grounded = true;

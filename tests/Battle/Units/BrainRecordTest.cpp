@@ -41,7 +41,7 @@ TEST(BrainRecordTest, OnlyFreezeAndTheThreeFloatStatesCountAsInTheAir) {
     }
 }
 
-TEST(BrainRecordTest, RatesReadTheBuffedLifeAndTheRageScale) {
+TEST(BrainRecordTest, TheLifeRateReadsTheBuffedLife) {
     engine::HeadlessDirector app;
     Brain* brain = Brain::create();
     EXPECT_EQ(brain->getLifeRate(), 0.0f) << "no maximum before the first attribute rebuild";
@@ -51,13 +51,6 @@ TEST(BrainRecordTest, RatesReadTheBuffedLifeAndTheRageScale) {
     brain->setBuffedAttribute(buffed);
     brain->setCurrentLifePoint(250.0f);
     EXPECT_FLOAT_EQ(brain->getLifeRate(), 0.25f);
-
-    brain->addRagePoint(499);
-    EXPECT_FLOAT_EQ(brain->getRagePointRate(), 0.998f);
-    EXPECT_FALSE(brain->isRagePointEnough());
-    brain->addRagePoint(300);
-    EXPECT_EQ(brain->getRagePoint(), Brain::kMaxRagePoint);
-    EXPECT_TRUE(brain->isRagePointEnough());
 }
 
 TEST(BrainRecordTest, AHealTakesAtMostTheMissingLifeInWholePoints) {

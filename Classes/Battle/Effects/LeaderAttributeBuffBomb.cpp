@@ -1,0 +1,3 @@
+#include "Battle/Effects/LeaderAttributeBuffBomb.h"
+
+LeaderAttributeBuffBomb* LeaderAttributeBuffBomb::create() { return engine::createAndInit<LeaderAttributeBuffBomb>(); }

@@ -1,0 +1,3 @@
+#include "Battle/Effects/TurnBuffParalyze.h"
+
+TurnBuffParalyze* TurnBuffParalyze::create() { return engine::createAndInit<TurnBuffParalyze>(); }

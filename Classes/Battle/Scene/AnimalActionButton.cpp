@@ -1,0 +1,3 @@
+#include "Battle/Scene/AnimalActionButton.h"
+
+AnimalActionButton* AnimalActionButton::create() { return engine::createAndInit<AnimalActionButton>(); }
