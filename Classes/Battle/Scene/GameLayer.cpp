@@ -482,7 +482,10 @@ WorldVfx* GameLayer::generateWorldVFX(engine::VariantMap, engine::Vec2, float, i
 void GameLayer::addCombo(bool) {}
 float GameLayer::getComboCritBonus(bool) { return 0.0f; }
 float GameLayer::getComboAttackBonus(bool) { return 0.0f; }
-void GameLayer::dropItem(int, engine::Vec2) {}
+bool GameLayer::dropItem(int, engine::Vec2) { return false; }
+bool GameLayer::dropPerfectItem(int, engine::Vec2) { return false; }
+int GameLayer::dropHealth(engine::Vec2, bool) { return 0; }
+int GameLayer::dropBomb(Brain*, engine::Vec2, b2Vec2, engine::VariantMap) { return 0; }
 void GameLayer::setLastDeadMirrorPosition(engine::Vec2) {}
 bool GameLayer::isInRage(bool) { return false; }
 
