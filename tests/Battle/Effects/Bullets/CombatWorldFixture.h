@@ -324,6 +324,15 @@ protected:
         return desc;
     }
 
+    // A fixture of the world's floor.
+    b2Fixture* floorFixture() const {
+        for (b2Body* body = world->getWorld()->GetBodyList(); body; body = body->GetNext())
+            for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+                if (f->GetFilterData().categoryBits & COLLISION_FLOOR) return f;
+        return nullptr;
+    }
+    static b2Fixture* combatFixture(Brain* fighter) { return spriteOf(fighter)->getCombatBody()->GetFixtureList(); }
+
     void frames(int n) {
         for (int i = 0; i < n; ++i) world->frame();
     }
