@@ -228,7 +228,8 @@ public:
     void playAllDead(bool isMirror);
     bool getWinFlag() const { return _winFlag; }
     bool getLoseFlag() const { return _loseFlag; }
-    float getComboAttackBonus(bool isMirror);
+    // Virtual so the duel world's own bonus reaches the fighters' hits.
+    virtual float getComboAttackBonus(bool isMirror);
     int getCombo(bool isMirror) const { return isMirror ? _mirrorComboCount : _normalComboCount; }
 
     // --- the rest of the world's interface
