@@ -95,10 +95,28 @@ public:
     std::vector<Bullet*> unregistered;
 };
 
-// A fighter sprite that records what the fighter logic asks of it; the
-// animation frame counts are set by the test.
+// What a recording fighter sprite was asked: animations and gravity
+// switches in order, the velocities and body places it was given.
+struct SpriteLog {
+    virtual ~SpriteLog() = default;
+    int count(const std::string& call) const {
+        int n = 0;
+        for (const std::string& c : calls) n += c == call;
+        return n;
+    }
+    b2Vec2 lastMove() const { return moves.empty() ? b2Vec2(0.0f, 0.0f) : moves.back(); }
+
+    // Frame counts of the skill animations by key.
+    std::map<std::string, int> skillFrames;
+    std::vector<std::string> calls;
+    std::vector<b2Vec2> moves;
+    std::vector<engine::Vec2> bodyPositions;
+};
+
+// A fighter sprite of kind Base that keeps a SpriteLog; its skill animation
+// frame counts are set by the test.
 template <class Base>
-class RecordingSprite : public Base {
+class RecordingSprite : public Base, public SpriteLog {
 public:
     static RecordingSprite* create() { return engine::createAndInit<RecordingSprite>(); }
 
@@ -127,18 +145,6 @@ public:
         bodyPositions.push_back(point);
         Base::setBodyPos(point);
     }
-
-    int count(const std::string& call) const {
-        int n = 0;
-        for (const std::string& c : calls) n += c == call;
-        return n;
-    }
-    b2Vec2 lastMove() const { return moves.empty() ? b2Vec2(0.0f, 0.0f) : moves.back(); }
-
-    std::map<std::string, int> skillFrames;
-    std::vector<std::string> calls;
-    std::vector<b2Vec2> moves;
-    std::vector<engine::Vec2> bodyPositions;
 };
 
 // A fighter that stands still and keeps the hits and end reports it gets.
@@ -283,10 +289,8 @@ protected:
         world->registerBrain(brain);
         return brain;
     }
-    template <class S = RecordingSprite<Character>>
-    static S* spriteOf(Brain* brain) {
-        return static_cast<S*>(brain->getCharacter());
-    }
+    static Character* spriteOf(Brain* brain) { return brain->getCharacter(); }
+    static SpriteLog* logOf(Brain* brain) { return dynamic_cast<SpriteLog*>(brain->getCharacter()); }
 
     // A bullet of kind T made as a fighter makes it: linked, placed, set up,
     // given the shooter's damage (none when damage < 0), started, registered.
