@@ -273,3 +273,8 @@ void DamageZone::setImpactPos(engine::Vec2 point, engine::Vec2 offset) {
     _hit.impactPoint = point;
     _hit.hitOffset = offset;
 }
+
+void DamageZone::detachFromWorld() {
+    _body = nullptr;
+    _gameLayer = nullptr;
+}

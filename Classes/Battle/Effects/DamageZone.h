@@ -13,8 +13,7 @@
 // Ownership: the battle world retains a registered zone and ticks it before
 // the physics step; the zone owns its body and destroys it when it goes,
 // while the battle world still has its physics world. The world is not held:
-// the zone must not outlive it (the world releases its zones first). Main
-// thread only.
+// a world that goes first detaches its registered zones. Main thread only.
 
 #include <box2d/box2d.h>
 
@@ -55,6 +54,9 @@ public:
     // The body position in pixels (the set-up position without a body).
     engine::Vec2 getDamageCenter() const;
     void setImpactPos(engine::Vec2 point, engine::Vec2 offset);
+    // The battle world going first: the zone forgets it and its body, which
+    // the world's physics takes along.
+    void detachFromWorld();
 
     b2Body* getBody() const { return _body; }
     bool isWorking() const { return _working; }

@@ -6,8 +6,8 @@
 // This header fixes the record the fighter kinds share: every field in
 // declared order and every virtual operation in slot order. The behaviour of
 // the set-up, frame step, attacks, hits, action points, rage, buffs and drops
-// is filled in by the fighter's own sources; until then those operations do
-// nothing and answer 0, false or null.
+// lives in the fighter's own sources, one per topic. Hits find their
+// attacker by BrainID in the battle world, never by a held pointer.
 //
 // Ownership: the battle world retains the fighter in its registry. The
 // fighter retains everything in its lists and releases it when destroyed;

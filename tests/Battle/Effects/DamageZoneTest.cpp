@@ -56,7 +56,7 @@ protected:
         return brain;
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world->update(GameLayer::kFrameTime);
+        for (int i = 0; i < n; ++i) frame();
     }
     int multiLabels() const {
         int n = 0;
@@ -378,6 +378,28 @@ TEST_F(DamageZoneTest, ALaterContactPassesTheRecordAsTheEarlierFighterLeftIt) {
     ASSERT_EQ(first->received.size(), 1u);
     ASSERT_EQ(second->received.size(), 1u);
     EXPECT_EQ(first->received[0].Damage + second->received[0].Damage, 107);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DamageZoneTest, AZoneOutlivingItsWorldLeavesItsBodyAlone) {
+    HitWorld* other = HitWorld::create();
+    other->initPhysics();
+    other->shapes["Box_R"] = box(20, 20);
+    DamageZone* made = DamageZone::create();
+    made->retain();
+    VariantMap row{{"ShapeName", "Box"}, {"WorkFrame", 2}};
+    made->setupWithProp(row, 0, 0, 0, engine::Vec2(50, 50), engine::Vec2(), other, 0.0f, 0.0f, false);
+    other->registerDamageZone(made);
+    ASSERT_NE(made->getBody(), nullptr);
+    // The pool holds the world's last reference.
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(made->getBody(), nullptr);
+    made->tick(GameLayer::kFrameTime);
+    made->tick(GameLayer::kFrameTime);
+    made->release();
 }
 
 }  // namespace

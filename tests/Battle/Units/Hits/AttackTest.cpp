@@ -231,12 +231,15 @@ TEST_F(AttackTest, WithoutABulletClassNothingIsRegisteredAndNoBulletComesBack) {
 
 TEST_F(AttackTest, LeaderFlagsSetOneBitPerHeldFlagFromZeroToThirtyOne) {
     HitBrain* brain = makeFighter(false);
-    for (int flag : {0, 3, 31, 3, -1, 32}) {
+    for (int flag : {3, 31, 3, -1, 32}) {
         LeaderAttributeBuff* buff = LeaderAttributeBuff::create();
         buff->setLeaderBuffFlag(flag);
         brain->addLeaderBuff(buff);
     }
-    EXPECT_EQ(static_cast<unsigned>(brain->generateLeaderFlags()), 0x80000009u);
+    EXPECT_EQ(static_cast<unsigned>(brain->generateLeaderFlags()), 0x80000008u);
+    LeaderAttributeBuff* first = LeaderAttributeBuff::create();
+    brain->addLeaderBuff(first);
+    EXPECT_EQ(static_cast<unsigned>(brain->generateLeaderFlags()), 0x80000009u) << "a flag of 0 sets bit 0";
 }
 
 TEST_F(AttackTest, TheFirstHitCriticalIsRolledOnTheFirstHitOnly) {
@@ -303,6 +306,7 @@ TEST_F(AttackTest, AnEnemyOutsidePositionsZeroToFourWeighsNothing) {
     HitBrain* brain = makeFighter(false);
     brain->setupWithProp(VariantMap{{"TargetBrainWeight", VariantList{0, 3, 0, 0, 0}}});
     makeFighter(true, 7);
+    makeFighter(true, 5);
     HitBrain* weighted = makeFighter(true, 1);
     script({2});
     EXPECT_EQ(brain->findTargetBrain(), weighted);

@@ -56,13 +56,13 @@ TEST_F(DropsTest, EachThresholdDropsOncePerSetUpEvenAfterAHeal) {
     enemy->setDropList(VariantList{"1,100|2,100", "3,100", "4,100"});
     hit(enemy, 400);
     EXPECT_TRUE(drops().empty()) << "above half life";
-    hit(enemy, 200);
-    EXPECT_EQ(drops(), (std::vector<std::string>{"loot 1", "loot 2"}));
+    hit(enemy, 100);
+    EXPECT_EQ(drops(), (std::vector<std::string>{"loot 1", "loot 2"})) << "at half life exactly";
     enemy->addLife(1000);
     hit(enemy, 600);
     EXPECT_EQ(drops().size(), 2u) << "half life again: entry 0 is spent";
-    hit(enemy, 200);
-    EXPECT_EQ(drops().back(), "loot 3");
+    hit(enemy, 150);
+    EXPECT_EQ(drops().back(), "loot 3") << "at a quarter exactly";
     hit(enemy, 1000);
     EXPECT_EQ(drops(), (std::vector<std::string>{"loot 1", "loot 2", "loot 3", "loot 4"}));
 }
@@ -99,6 +99,16 @@ TEST_F(DropsTest, InAdventuresThresholdHealthDropsComeOnlyFromMirrorTargets) {
     script({0});
     hit(player, 600, foe);
     EXPECT_EQ(drops(), std::vector<std::string>{"health ball false"}) << "other modes let both sides drop";
+}
+
+TEST_F(DropsTest, InAdventuresAMirrorAttackersHealthChancesDropNothingAndShowNoLabel) {
+    AdventureManager::getInstance()->setIsRunningAdventure(true);
+    enemy->setExtraDrops("", "", VariantList{100}, 6);
+    script({0});
+    hit(attacker, 1, enemy);
+    EXPECT_EQ(drawsLeft(), 0u) << "the chance is rolled";
+    EXPECT_TRUE(drops().empty());
+    EXPECT_EQ(std::count(hud->getJournal().begin(), hud->getJournal().end(), "drop label 6"), 0);
 }
 
 TEST_F(DropsTest, ExtraLootOfIdZeroIsTriedInDuelsAndRiftsAndRealLootIsNot) {

@@ -270,6 +270,8 @@ protected:
 
     void TearDown() override {
         setGameStateHooks(nullptr);
+        // What the frame made goes at its end, while the world still stands.
+        engine::AutoreleasePool::instance().drain();
         world->release();
         hud->release();
         RandomSource::getInstance()->reset();
@@ -290,6 +292,12 @@ protected:
         for (const auto& [base, add] : curves)
             numbers.push_back(VariantList{VariantMap{{"level", 99}, {"InitValue", base}, {"AddValue", add}}});
         writeTable("SkillAttributeList.plist", VariantList{numbers});
+    }
+    // One frame of the battle world, then the release pool drains as the
+    // engine drains it at the end of a frame.
+    void frame() {
+        world->update(GameLayer::kFrameTime);
+        engine::AutoreleasePool::instance().drain();
     }
     static void script(std::deque<long> draws) { RandomSource::getInstance()->script(std::move(draws)); }
     static std::size_t drawsLeft() { return RandomSource::getInstance()->scriptedLeft(); }
