@@ -45,6 +45,11 @@ void Bullet::destroyBody() {
     _body = nullptr;
 }
 
+void Bullet::detachFromWorld() {
+    _body = nullptr;
+    _gameLayer = nullptr;
+}
+
 // --- links
 
 Brain* Bullet::getOwnerBrain() const {

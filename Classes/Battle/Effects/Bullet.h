@@ -29,9 +29,8 @@
 // its three animations and its looping move sound: the body is switched off
 // when the bullet finishes (its contacts end) and destroyed when the bullet
 // is cleaned up off the layer or destroyed, outside the physics step and the
-// contact walk, while the world has its physics world. The bullet must not
-// outlive the battle world (the world releases its bullets first). Main
-// thread only.
+// contact walk, while the world has its physics world. A world that goes
+// first detaches its registered bullets. Main thread only.
 
 #include <box2d/box2d.h>
 
@@ -112,6 +111,10 @@ public:
     virtual void updateExplodeDamageZone();
     virtual void pauseMoveSound();
     virtual void resumeMoveSound();
+
+    // The battle world going first: the bullet forgets it and its body, which
+    // the world's physics takes along.
+    void detachFromWorld();
 
     // --- state, for the battle world, the kinds and tests
     int getState() const { return _state; }

@@ -419,4 +419,34 @@ TEST_F(BulletTest, MirrorFlipsApplyToTheMoveAndOnlyTheExplodeFlipToTheExplosion)
     EXPECT_FLOAT_EQ(normal->getScaleX(), 2.0f);
 }
 
+TEST_F(BulletTest, BulletsHeldPastTheirWorldLeaveTheirBodiesToIt) {
+    CombatWorld* other = CombatWorld::create();
+    other->retain();
+    other->initPhysics();
+    other->shapes = world->shapes;
+    auto make = [other] {
+        Bullet* bullet = Bullet::create();
+        bullet->setGameLayer(other);
+        bullet->setPosition(100.0f, 300.0f);
+        bullet->setupWithProp(bulletDesc(), 0, 0, 0, false);
+        b2Vec2 speed(1.0f, 0.0f);
+        bullet->setStartSpeed(speed);
+        other->registerBullet(bullet);
+        bullet->retain();
+        return bullet;
+    };
+    Bullet* flying = make();
+    other->frame();
+    Bullet* waiting = make();
+    ASSERT_NE(flying->getBody(), nullptr);
+    other->release();
+    engine::AutoreleasePool::instance().drain();
+    for (Bullet* bullet : {flying, waiting}) {
+        EXPECT_EQ(bullet->getBody(), nullptr);
+        EXPECT_EQ(bullet->getGameLayer(), nullptr);
+        EXPECT_EQ(bullet->getOwnerBrain(), nullptr);
+        bullet->release();
+    }
+}
+
 }  // namespace

@@ -79,10 +79,12 @@ public:
         GameLayer::unregisterBullet(bullet);
     }
 
-    // One frame of the battle world.
+    // One frame of the battle world, then the release pool drains as the
+    // engine's frame ends.
     void frame() {
         ++frameNumber;
         update(engine::HeadlessDirector::kFrameTime);
+        engine::AutoreleasePool::instance().drain();
     }
 
     std::map<std::string, VariantMap> shapes;
