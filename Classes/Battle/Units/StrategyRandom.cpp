@@ -36,7 +36,10 @@ bool StrategyRandom::someoneAffordable(bool mustBeIdle) const {
     const float points = layer->getActionPoint(mirror);
     for (int position = 0; position < kPositionCount; ++position) {
         Brain* brain = layer->findBrainByPosID(position, mirror);
-        if (!brain || static_cast<float>(brain->getActionPointCost()) > points) continue;
+        if (!brain) continue;
+        // A fighter of flexible cost acts on any points; it also holds its
+        // side's turn open, so leaving it out would never end that turn.
+        if (static_cast<float>(brain->getActionPointCost()) > points && !brain->isActionPointEnough()) continue;
         if (!mustBeIdle || brain->getCurrentBrainState() == BRAIN_STATE_IDLE) return true;
     }
     return false;

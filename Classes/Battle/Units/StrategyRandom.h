@@ -5,7 +5,8 @@
 // uniformly by the random source. Launching sets the rage flag of the
 // fighter's active trigger when its rage is full, else switches the trigger
 // on. Available while some fighter of the side costs no more than the side's
-// action points; ready when such a fighter is also Idle.
+// action points (or, of flexible cost, can act on them); ready when such a
+// fighter is also Idle.
 //
 // Fighters are looked up by position at every step; none is kept.
 //

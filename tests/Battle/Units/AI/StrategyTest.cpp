@@ -135,6 +135,23 @@ TEST_F(StrategyTest, TheLaunchPicksUniformlyAmongIdleFightersThatCanPayOrRageAnd
     EXPECT_EQ(static_cast<StrategyRandom*>(ai->getCurrentStrategy())->getLaunchCount(), 2);
 }
 
+TEST_F(StrategyTest, AFighterOfFlexibleCostCountsAsAbleToActOnAnyPoints) {
+    writeStrategies({{"Strike", "StrategyRandom", 2, 10, 1}});
+    AIBehaviourManager* ai = manager(true, group({{"Strike", 1}}));
+    TestBrain* flexible = fighter(true, 0, 0, 50.0f);
+    flexible->setFlexible(true);
+    world->setActionPoint(10.0f, true);
+    auto* strategy = static_cast<StrategyRandom*>(ai->getStrategies().at(0));
+    EXPECT_TRUE(strategy->isStrategyAvaliable());
+    EXPECT_TRUE(strategy->isReady());
+    ai->tick(0.0f);
+    ai->tick(0.0f);
+    EXPECT_TRUE(flexible->getBehaviourTrigger()->getIsTiggerOn()) << "launched, so its side's turn can close";
+
+    flexible->setFlexible(false);
+    EXPECT_FALSE(strategy->isStrategyAvaliable()) << "50 points of 10";
+}
+
 TEST_F(StrategyTest, AResetLeavesEveryStrategyWaitingWithNoneCurrentAndTheTimelineEmpty) {
     writeStrategies({{"Strike", "StrategyRandomWeight", 10, 10, 5}});
     writeTable(AIBehaviourManager::kWeightTable, Variant(VariantList{weightRow(5, "5,5,5,5,5", 50)}));
