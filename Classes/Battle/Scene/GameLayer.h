@@ -193,8 +193,8 @@ public:
     // or fighter.
     Brain* spawnBrain(const std::string& name, int positionID, float x, int unused, int animalID, int level, int rare,
                       int star, int skill0, int skill1, int skill2, int skill3, int rageSkillLevel, bool isMirror,
-                      engine::Vec2 iconStart, engine::Vec2 iconEnd, const engine::VariantList& dropList,
-                      float rageRate, bool commanded, bool commandedWithAuto);
+                      engine::Vec2 iconStart, engine::Vec2 iconEnd, const engine::VariantList& dropList, float rageRate,
+                      bool commanded, bool commandedWithAuto);
     // One normal-side leader skill per "LeaderSkillList.plist" row id; a
     // missing row or class is skipped with a log line.
     virtual void generateLeaderSkill(const engine::VariantList& ids);

@@ -64,8 +64,8 @@ void GameLayer::generateAutoBattleButton(const engine::VariantMap& desc) {
     if (light) light->setTag(kLightActionTag);
     _autoBattleAction = light;
 
-    engine::ImageMenuItem* item = engine::ImageMenuItem::create(localizedSprite(kSwitchOffFrame), nullptr, nullptr,
-                                                                [this](engine::Ref* sender) { autoButtonPress(sender); });
+    engine::ImageMenuItem* item = engine::ImageMenuItem::create(
+        localizedSprite(kSwitchOffFrame), nullptr, nullptr, [this](engine::Ref* sender) { autoButtonPress(sender); });
     if (!item || !_menu) return;
     item->setTag(kSwitchTag);
     item->setPosition(point(desc, "ButtonStartPosX", "ButtonStartPosY"));

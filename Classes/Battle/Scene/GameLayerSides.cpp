@@ -65,8 +65,7 @@ const Variant& rowOf(const char* table, int index) {
 }
 
 const VariantMap& positionTable() {
-    return DataManager::getInstance()->getDictionaryByFileName(
-        LayoutManager::uiFileName("PositionDesc_%s.plist"));
+    return DataManager::getInstance()->getDictionaryByFileName(LayoutManager::uiFileName("PositionDesc_%s.plist"));
 }
 
 engine::Vec2 iconStart(const Variant& slot) {
@@ -142,15 +141,14 @@ void equipMember(Brain* brain, const Member& member, const VariantMap& row) {
     for (int id : member.equipment)
         if (id >= 0) brain->setupEquipmentAttribute(id);
     brain->setupSetEquipments();
-    const Variant& unlocks = rowOf(kAnimalTable, member.animalID)
-                                 .at("RareUnlockList")
-                                 .at(static_cast<std::size_t>(member.rare));
+    const Variant& unlocks =
+        rowOf(kAnimalTable, member.animalID).at("RareUnlockList").at(static_cast<std::size_t>(member.rare));
     for (int k = 0; k < 4; ++k) {
         if (member.slots[k] <= 0) continue;
         const Variant& slot = unlocks.at(static_cast<std::size_t>(k));
         if (!slot.isMap()) {
-            ENGINE_WARN("battle set-up: animal %d at rare %d has no slot %d; no material", member.animalID,
-                        member.rare, k);
+            ENGINE_WARN("battle set-up: animal %d at rare %d has no slot %d; no material", member.animalID, member.rare,
+                        k);
             continue;
         }
         brain->setupSlotMatAttribute(slot.at("MaterialID").asInt(), k, member.slots[k]);
@@ -287,7 +285,8 @@ void GameLayer::setupPlayerGroup() {
             members = groups.at(static_cast<std::size_t>(area)).asList();
             const int leaderIndex = engine::lookup(tutorial, "LeaderList").at(static_cast<std::size_t>(area)).asInt();
             if (leaderIndex >= 0 && static_cast<std::size_t>(leaderIndex) < members.size()) {
-                leaderListID = player->getAnimalListIDByUniqueID(members[static_cast<std::size_t>(leaderIndex)].asInt());
+                leaderListID =
+                    player->getAnimalListIDByUniqueID(members[static_cast<std::size_t>(leaderIndex)].asInt());
                 if (leaderListID >= 0) leaderAnimalID = player->getAnimalIDByListID(leaderListID);
             }
             for (const Variant& id : members) memberCount += id.asInt() >= 0 ? 1 : 0;
@@ -320,9 +319,8 @@ void GameLayer::setupPlayerGroup() {
     }
     generateLeaderSkill(leaderSkills);
 
-    const VariantMap& normalSide = positionTable().count("NormalSide")
-                                       ? engine::lookup(positionTable(), "NormalSide").asMap()
-                                       : VariantMap();
+    const VariantMap& normalSide =
+        positionTable().count("NormalSide") ? engine::lookup(positionTable(), "NormalSide").asMap() : VariantMap();
     const std::string slotKey = std::to_string(memberCount + (hasFriend ? 1 : 0));
     const Variant& slots = engine::lookup(normalSide, slotKey);
     if (!slots.isList()) ENGINE_WARN("battle set-up: no \"NormalSide\" slots for %s fighters", slotKey.c_str());
@@ -360,11 +358,10 @@ void GameLayer::setupPlayerGroup() {
 
         const int position = static_cast<int>(i);
         if (!(adventure->getLifeRateWithPosition(position) > 0.0f)) continue;
-        Brain* brain =
-            spawnBrain(member.name, position, slot.at("PosX").asFloat(), 0, member.animalID, member.level, member.rare,
-                       member.star, member.skills[0], member.skills[1], member.skills[2], member.skills[3],
-                       member.rageSkillLevel, false, iconStart(slot), iconEnd(slot), VariantList(), 1.0f, true,
-                       autoBattle);
+        Brain* brain = spawnBrain(member.name, position, slot.at("PosX").asFloat(), 0, member.animalID, member.level,
+                                  member.rare, member.star, member.skills[0], member.skills[1], member.skills[2],
+                                  member.skills[3], member.rageSkillLevel, false, iconStart(slot), iconEnd(slot),
+                                  VariantList(), 1.0f, true, autoBattle);
         if (!brain) continue;
         equipMember(brain, member, DataManager::getInstance()->getDictionaryByFileName(member.name + ".plist"));
     }
@@ -442,15 +439,19 @@ void GameLayer::setupAIGroup() {
             continue;
         }
         if (!(adventure->getMirrorLifeRateWithPosition(p) > 0.0f)) continue;
+        if (levels.size() <= at || skillLevels.size() <= at) {
+            ENGINE_WARN("battle set-up: the area lists no level or skills for position %d; that enemy stays out", p);
+            continue;
+        }
         const int animalID = unit.at("AnimalID").asInt();
         const int rare = unit.at("RareLevel").asInt();
-        const Variant& skills = skillLevels.size() > at ? skillLevels[at] : Variant::null();
-        Brain* brain = spawnBrain(player->getAnimalNameByAnimalID(animalID, rare), p, slot.at("PosX").asFloat(), 0,
-                                  animalID, levels.size() > at ? levels[at].asInt() : 0, rare,
-                                  unit.at("StarLevel").asInt(), skills.at(0).asInt(), skills.at(1).asInt(),
-                                  skills.at(2).asInt(), skills.at(3).asInt(), 0, true, iconStart(slot), iconEnd(slot),
-                                  drops.size() > at ? drops[at].asList() : VariantList(),
-                                  rageRates.size() > at ? rageRates[at].asFloat() : 0.0f, false, false);
+        const Variant& skills = skillLevels[at];
+        Brain* brain =
+            spawnBrain(player->getAnimalNameByAnimalID(animalID, rare), p, slot.at("PosX").asFloat(), 0, animalID,
+                       levels[at].asInt(), rare, unit.at("StarLevel").asInt(), skills.at(0).asInt(),
+                       skills.at(1).asInt(), skills.at(2).asInt(), skills.at(3).asInt(), 0, true, iconStart(slot),
+                       iconEnd(slot), drops.size() > at ? drops[at].asList() : VariantList(),
+                       rageRates.size() > at ? rageRates[at].asFloat() : 0.0f, false, false);
         if (!brain) continue;
         brain->updateBuff();
         brain->setLifeWithRate(adventure->getMirrorLifeRateWithPosition(p));

@@ -46,8 +46,8 @@ void AIBehaviourManager::resetManager() {
 
 void AIBehaviourManager::tick(float dt) {
     if (_strategies.empty()) {
-        if (!_emptyLogged) ENGINE_WARN("side AI (%s side): no strategy registered; it takes no step",
-                                       _isMirror ? "mirror" : "normal");
+        if (!_emptyLogged)
+            ENGINE_WARN("side AI (%s side): no strategy registered; it takes no step", _isMirror ? "mirror" : "normal");
         _emptyLogged = true;
         return;
     }

@@ -55,7 +55,8 @@ void ButtonAssistence::runHintPass() {
     }
     const int picked = WeightTimeline::pickByWeight(weights);
     if (picked < 0) return;
-    auto* button = dynamic_cast<BehaviourTriggerButton*>(candidates[static_cast<std::size_t>(picked)]->getBehaviourTrigger());
+    auto* button =
+        dynamic_cast<BehaviourTriggerButton*>(candidates[static_cast<std::size_t>(picked)]->getBehaviourTrigger());
     if (!button || !button->getIconItem() || !button->getIconItem()->getActionButton()) return;
     button->getIconItem()->getActionButton()->startAssistenceAnim();
 }

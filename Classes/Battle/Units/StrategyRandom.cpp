@@ -81,7 +81,7 @@ void StrategyRandom::tick(float dt) {
     if (_state != STRATEGY_STATE_RUNNING || _launchCount >= _maxLaunchCount) return;
     const std::vector<Brain*> candidates = launchCandidates();
     if (candidates.empty()) return;
-    Brain* picked = candidates[static_cast<std::size_t>(
-        RandomSource::getInstance()->nextInt(static_cast<int>(candidates.size())))];
+    Brain* picked =
+        candidates[static_cast<std::size_t>(RandomSource::getInstance()->nextInt(static_cast<int>(candidates.size())))];
     if (launch(picked)) ++_launchCount;
 }

@@ -118,8 +118,7 @@ TEST_F(AdventureBattleTest, OneSeedAndOneClockReplayTheSameBattleFrameForFrame) 
     EXPECT_EQ(first.messages, second.messages);
     EXPECT_EQ(first.sounds, second.sounds);
     ASSERT_EQ(first.record.size(), second.record.size());
-    for (std::size_t i = 0; i < first.record.size(); ++i)
-        ASSERT_EQ(first.record[i], second.record[i]) << "frame " << i;
+    for (std::size_t i = 0; i < first.record.size(); ++i) ASSERT_EQ(first.record[i], second.record[i]) << "frame " << i;
     // The battle reseeds from the clock's seconds: another start is another
     // battle.
     EXPECT_NE(fight(7, 5000.0).record, first.record);

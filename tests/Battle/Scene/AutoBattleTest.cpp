@@ -36,16 +36,16 @@ protected:
         return sprite && sprite->getSpriteFrame() &&
                sprite->getSpriteFrame() == engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
     }
-    static bool shownFrame(engine::ImageMenuItem* item, const char* frame) { return shows(item->getNormalImage(), frame); }
+    static bool shownFrame(engine::ImageMenuItem* item, const char* frame) {
+        return shows(item->getNormalImage(), frame);
+    }
     static std::vector<AnimalActionButton*> buttons(GameLayer* world) {
         std::vector<AnimalActionButton*> found;
         for (engine::Node* child : world->getIconNode()->getChildren())
             if (auto* icon = dynamic_cast<RageIconItem*>(child)) found.push_back(icon->getActionButton());
         return found;
     }
-    static const VariantMap& autoDesc() {
-        return engine::lookup(positions(), "NormalSide").at("AutoBattle").asMap();
-    }
+    static const VariantMap& autoDesc() { return engine::lookup(positions(), "NormalSide").at("AutoBattle").asMap(); }
 };
 
 TEST_F(AutoBattleTest, BeforeTheUnlockTheLockAndItsTextSlideInAndNoSwitchIsMade) {

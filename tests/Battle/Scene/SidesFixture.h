@@ -84,14 +84,15 @@ protected:
     static VariantList desc(int animalID, int uniqueID, int exp = 0, std::vector<int> skills = {1, 0, 0, 0},
                             std::vector<int> equipment = {-1, -1, -1}, std::vector<int> slots = {0, 0, 0, 0},
                             int rare = 0, int star = 0) {
-        return VariantList{animalID,  exp,       rare,      star,     equipment[0], equipment[1],
+        return VariantList{animalID,     exp,       rare,      star,      equipment[0], equipment[1],
                            equipment[2], skills[0], skills[1], skills[2], skills[3],    0,
-                           slots[0],  slots[1],  slots[2],  slots[3], uniqueID};
+                           slots[0],     slots[1],  slots[2],  slots[3],  uniqueID};
     }
 
     // The player at that experience owning the animals, team 0 holding the
     // unique ids in order with its leader at leaderIndex.
-    void loadPlayer(int exp, const std::vector<VariantList>& animals, const std::vector<int>& team, int leaderIndex = 0) {
+    void loadPlayer(int exp, const std::vector<VariantList>& animals, const std::vector<int>& team,
+                    int leaderIndex = 0) {
         VariantList pets;
         for (const VariantList& animal : animals) pets.push_back(Variant(animal));
         VariantList members;
@@ -174,8 +175,7 @@ protected:
                                                    {"StarLevel", Variant(u.star)}}));
             VariantList strategies{
                 Variant(VariantMap{{"StrategyName", Variant("QuickStrike")}, {"StrategyWeight", Variant(1)}})};
-            rows.push_back(
-                Variant(VariantMap{{"GroupArray", Variant(array)}, {"StrategyArray", Variant(strategies)}}));
+            rows.push_back(Variant(VariantMap{{"GroupArray", Variant(array)}, {"StrategyArray", Variant(strategies)}}));
         }
         writeTable("GroupList.plist", Variant(rows));
     }
@@ -198,11 +198,15 @@ protected:
 
     static Brain* at(GameLayer* world, int position, bool mirror) { return world->findBrainByPosID(position, mirror); }
     static const VariantMap& positions() {
-        return DataManager::getInstance()->getDictionaryByFileName(
-            std::string("PositionDesc_") + DataManager::getInstance()->getUIName() + ".plist");
+        return DataManager::getInstance()->getDictionaryByFileName(std::string("PositionDesc_") +
+                                                                   DataManager::getInstance()->getUIName() + ".plist");
     }
     static float normalX(const std::string& key, int slot) {
-        return engine::lookup(positions(), "NormalSide").at(key).at(static_cast<std::size_t>(slot)).at("PosX").asFloat();
+        return engine::lookup(positions(), "NormalSide")
+            .at(key)
+            .at(static_cast<std::size_t>(slot))
+            .at("PosX")
+            .asFloat();
     }
     static float mirrorX(int slot) {
         return engine::lookup(positions(), "MirrorSide").at(static_cast<std::size_t>(slot)).at("PosX").asFloat();

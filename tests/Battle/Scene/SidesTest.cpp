@@ -3,9 +3,9 @@
 // enemy group, and the spawn every side set-up goes through.
 
 #include "Battle/Scene/RageIconItem.h"
-#include "Battle/Units/Character.h"
 #include "Battle/Units/AIBehaviourManager.h"
 #include "Battle/Units/ButtonAssistence.h"
+#include "Battle/Units/Character.h"
 #include "GameModes/DualManager.h"
 #include "SidesFixture.h"
 #include "engine/ui/Menu.h"
@@ -14,16 +14,16 @@ namespace {
 
 // The same fighter's attributes, as numbers.
 std::vector<float> numbers(const CharacterAttribute& a) {
-    return {a.Damage,   a.DamageRate, a.Armor,     a.ArmorRate, a.Block,           a.BlockRate,      a.Life,
-            a.LifeRate, a.CritDamage, a.CritRate,  a.ApRecover, a.ApProvide,       a.ApCost,         a.RageIncreaseRate,
-            a.FloatFrameRate, a.CritHitRate, a.BuffEffectRate, a.BuffEvadeRate, a.MoveSpeedRate};
+    return {a.Damage,      a.DamageRate,     a.Armor,         a.ArmorRate,        a.Block,
+            a.BlockRate,   a.Life,           a.LifeRate,      a.CritDamage,       a.CritRate,
+            a.ApRecover,   a.ApProvide,      a.ApCost,        a.RageIncreaseRate, a.FloatFrameRate,
+            a.CritHitRate, a.BuffEffectRate, a.BuffEvadeRate, a.MoveSpeedRate};
 }
 
 // The auto-battle lock: a sprite (not a fighter) and a text at z 100.
 bool lockShown(GameLayer* world) {
     for (engine::Node* child : world->getChildren())
-        if (child->getLocalZOrder() == 100 && dynamic_cast<engine::Sprite*>(child) &&
-            !dynamic_cast<Character*>(child))
+        if (child->getLocalZOrder() == 100 && dynamic_cast<engine::Sprite*>(child) && !dynamic_cast<Character*>(child))
             return true;
     return false;
 }
@@ -252,12 +252,15 @@ TEST_F(EnemySideTest, EnemiesWearNothingAndLearnNoPassiveSkills) {
     EXPECT_EQ(world->getSideAI(false)->getStrategies().size(), 1u) << "the normal side plays the same list";
 }
 
-TEST_F(EnemySideTest, AMissingSlotOrGroupLeavesThatEnemyOutWithALogLine) {
-    writeGroups({{{7, 1, 0, 0}, {1, 0, 0, 0}}});
-    adventureOf(1, {0, 5});
+TEST_F(EnemySideTest, AMissingSlotOrPositionListLeavesThatEnemyOutWithALogLine) {
+    writeGroups({{{7, 1, 0, 0}, {1, 0, 0, 0}, {2, 2, 0, 0}}});
+    adventureOf(1, {0});
+    AdventureManager::getInstance()->setBattleMirrorBrainLevelList(VariantList{1, 1});
     SidesWorld* world = loadSides();
     EXPECT_EQ(world->getSideBrianList(true).size(), 1u);
+    EXPECT_NE(at(world, 1, true), nullptr);
     EXPECT_TRUE(app.log().contains("no \"MirrorSide\" slot 7"));
+    EXPECT_TRUE(app.log().contains("no level or skills for position 2"));
 }
 
 class TutorialSideTest : public SidesTest {
@@ -288,7 +291,8 @@ TEST_F(TutorialSideTest, AnAreaOfThreeDescsTakesTheSlotsOfThreeWithButtonsOnly) 
     EXPECT_EQ(world->getMenu()->getChildByTag(0), nullptr) << "neither switch";
     EXPECT_FALSE(lockShown(world)) << "nor lock";
     int types = 0;
-    for (int type = 0; type < 3; ++type) types += AdventureManager::getInstance()->getGroupCountOfAnimalType(type, false);
+    for (int type = 0; type < 3; ++type)
+        types += AdventureManager::getInstance()->getGroupCountOfAnimalType(type, false);
     EXPECT_EQ(types, 0) << "no animal types counted";
 }
 

@@ -76,8 +76,8 @@ protected:
     // A weight row of "PvpWeight.plist" or "TotalWeight.plist".
     static Variant weightRow(int base, const std::string& counts, int maxTimeLine = -1,
                              const VariantMap& affects = VariantMap()) {
-        VariantMap row{{"BaseWeight", Variant(base)}, {"EnemyCountWeight", Variant(counts)},
-                       {"TimelineAffect", Variant(affects)}};
+        VariantMap row{
+            {"BaseWeight", Variant(base)}, {"EnemyCountWeight", Variant(counts)}, {"TimelineAffect", Variant(affects)}};
         if (maxTimeLine >= 0) row["MaxTimeLineFrame"] = Variant(maxTimeLine);
         return Variant(row);
     }

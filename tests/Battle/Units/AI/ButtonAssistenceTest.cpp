@@ -75,7 +75,7 @@ TEST_F(ButtonAssistenceTest, TheHintGoesByWeightToIdleFightersThatCanPay) {
         const char* name;
         std::vector<int> animals;  // at positions 0, 1, ...
         long draw;
-        std::vector<int> hinted;   // hints per fighter after one pass
+        std::vector<int> hinted;  // hints per fighter after one pass
     };
     const Case cases[] = {
         {"one of weight 5", {0}, 4, {1}},

@@ -81,8 +81,7 @@ TEST_F(StrategyTest, AStrategyRunsItsFramesLaunchingOneFighterAStepUpToItsCount)
             ai->tick(0.0f);
             EXPECT_EQ(brain->getBehaviourTrigger()->getIsTiggerOn(), c.triggerAfterStep[i]) << "step " << i + 2;
         }
-        for (int step = static_cast<int>(c.triggerAfterStep.size()) + 2; step < c.doneAfterStep; ++step)
-            ai->tick(0.0f);
+        for (int step = static_cast<int>(c.triggerAfterStep.size()) + 2; step < c.doneAfterStep; ++step) ai->tick(0.0f);
         EXPECT_NE(ai->getCurrentStrategy(), nullptr);
         ai->tick(0.0f);
         EXPECT_EQ(ai->getCurrentStrategy(), nullptr) << "done in step " << c.doneAfterStep;
@@ -173,7 +172,8 @@ TEST_F(StrategyTest, AResetLeavesEveryStrategyWaitingWithNoneCurrentAndTheTimeli
 }
 
 TEST_F(StrategyTest, ASideWithoutStrategiesTakesNoStepAndUnknownOnesAreSkippedWithALogLine) {
-    writeStrategies({{"Known", "StrategyBase", 10, 10, 0}, {"Alien", "BehaviourTriggerAI", 1, 1, 1},
+    writeStrategies({{"Known", "StrategyBase", 10, 10, 0},
+                     {"Alien", "BehaviourTriggerAI", 1, 1, 1},
                      {"Nameless", "NoSuchStrategy", 1, 1, 1}});
     AIBehaviourManager* ai = manager(true, group({{"Missing", 1}, {"Alien", 1}, {"Nameless", 1}, {"Known", 2}}));
     ASSERT_EQ(ai->getStrategies().size(), 1u);

@@ -31,10 +31,8 @@ TEST_F(WeightTest, AFightersWeightIsItsBaseItsOpponentCountEntryAndItsTimelineNe
         int expected;
     };
     const Case cases[] = {
-        {"two opponents take the second entry", 7, "10,20,30", 2, 27},
-        {"one opponent the first", 7, "10,20,30", 1, 17},
-        {"no opponent weighs nothing", 7, "10,20,30", 0, 0},
-        {"a negative sum is 0", -50, "10,20,30", 2, 0},
+        {"two opponents take the second entry", 7, "10,20,30", 2, 27}, {"one opponent the first", 7, "10,20,30", 1, 17},
+        {"no opponent weighs nothing", 7, "10,20,30", 0, 0},           {"a negative sum is 0", -50, "10,20,30", 2, 0},
         {"a list shorter than the count adds 0", 7, "10,20,30", 4, 7},
     };
     for (const Case& c : cases) {
