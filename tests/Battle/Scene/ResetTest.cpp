@@ -13,9 +13,9 @@ namespace {
 class ResetTest : public SidesTest {
 protected:
     // A level of two areas: one enemy at position 0, then two at 1 and 3.
-    void twoAreas(int world) {
+    void twoAreas(int world, int stage = 0, int level = 0) {
         writeGroups({{{0, 0, 0, 0}}, {{1, 2, 0, 0}, {3, 1, 0, 0}}});
-        adventureOf(world, {0, 1});
+        adventureOf(world, {0, 1}, STAGE_TYPE_NORMAL, stage, level);
         loadPlayer(0, {desc(0, 11), desc(1, 12), desc(2, 13)}, {11, 12, 13});
         setFriend(VariantList());
     }
@@ -90,12 +90,12 @@ TEST_F(ResetTest, TheResetTakesOneStepAFrameThroughItsLoadingStatesAndTheNextEne
 }
 
 TEST_F(ResetTest, WorldZeroSendsTheAreaMessageOnceAResetAndAnErrnoReplyStopsItOnTheFatalPath) {
-    twoAreas(0);
+    twoAreas(0, 3, 1);
     connect();
     SidesScene* scene = startSidesBattle();
     for (int i = 0; i < 40 && scene->world == nullptr; ++i) app.step();
     for (int i = 0; i < 40 && scene->world->getLoadingStep() < 6; ++i) app.step();
-    ASSERT_EQ(parkedBodies(MSG_ENTER_AREA), std::vector<std::string>({"{\"claws\":0,\"stageid\":0}\n"}));
+    ASSERT_EQ(parkedBodies(MSG_ENTER_AREA), std::vector<std::string>({"{\"claws\":0,\"stageid\":301}\n"}));
     queueReply(MSG_ENTER_AREA, "{}");
     ASSERT_TRUE(loadFully(scene));
 
@@ -104,7 +104,7 @@ TEST_F(ResetTest, WorldZeroSendsTheAreaMessageOnceAResetAndAnErrnoReplyStopsItOn
     for (int i = 0; i < 8; ++i) app.step();
     EXPECT_EQ(scene->world->getResetStep(), 4) << "waits for the reply";
     EXPECT_EQ(displayState(scene), 7);
-    EXPECT_EQ(parkedBodies(MSG_ENTER_AREA), std::vector<std::string>({"{\"claws\":1,\"stageid\":0}\n"}));
+    EXPECT_EQ(parkedBodies(MSG_ENTER_AREA), std::vector<std::string>({"{\"claws\":1,\"stageid\":301}\n"}));
 
     queueReply(MSG_ENTER_AREA, "{\"errno\": 9}", 101);
     app.step(3);

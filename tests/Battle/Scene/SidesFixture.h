@@ -133,7 +133,7 @@ protected:
             VariantList levels, skills, loot, health;
             for (int p = 0; p < 5; ++p) {
                 levels.push_back(Variant(1 + p));
-                skills.push_back(Variant(VariantList{1, 1, 0, 0}));
+                skills.push_back(Variant(VariantList{1, 2, 3, 4}));
                 loot.push_back(Variant(VariantList()));
                 health.push_back(Variant(VariantList()));
             }

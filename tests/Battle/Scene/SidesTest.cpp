@@ -224,6 +224,7 @@ TEST_F(EnemySideTest, AUnitTakesTheMirrorSlotOfItsPositionWithItsOwnRageAndLifeR
     EXPECT_FLOAT_EQ(first->getRageRate(), 1.5f);
     EXPECT_NEAR(first->getLifeRate(), 0.25f, 1e-4);
     EXPECT_EQ(world->attributesAt(4, true)->level, 5) << "the area's level list at position 4";
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(first->getSkillLevel(k), k + 1) << "the area's skill levels, slot " << k;
     Brain* second = at(world, 0, true);
     ASSERT_NE(second, nullptr);
     EXPECT_FLOAT_EQ(second->getRageRate(), 0.5f);
@@ -242,7 +243,7 @@ TEST_F(EnemySideTest, EnemiesWearNothingAndLearnNoPassiveSkills) {
     Brain* enemy = at(world, 0, true);
     ASSERT_NE(enemy, nullptr);
     // The same animal spawned on the enemy side with nothing more.
-    Brain* plain = world->spawnBrain("StonehornA", 3, 400.0f, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, true, engine::Vec2(),
+    Brain* plain = world->spawnBrain("StonehornA", 3, 400.0f, 0, 1, 1, 0, 0, 1, 2, 3, 4, 0, true, engine::Vec2(),
                                      engine::Vec2(), VariantList(), 1.0f, false, false);
     ASSERT_NE(plain, nullptr);
     plain->updateBuff();
