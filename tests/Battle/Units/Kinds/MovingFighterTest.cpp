@@ -54,6 +54,8 @@ TEST_F(MovingFighterTest, AWarriorThatMeetsNothingDashesMaxDashFramePlusOneFrame
     EXPECT_EQ(warrior->getCurrentBrainState(), BRAIN_STATE_RETREAT);
     EXPECT_EQ(dashes(warrior, 1.0f).size(), 31u);
     EXPECT_TRUE(skillAnims(warrior).empty()) << "no strike";
+    frames(30);
+    EXPECT_EQ(dashes(warrior, 1.0f).size(), 31u) << "no dash outside the attack";
 }
 
 TEST_F(MovingFighterTest, AWarriorDashesAtItsSpeedTimesItsRageFactorOnlyOnTheNormalSide) {
@@ -318,6 +320,9 @@ TEST_F(TeleportTest, AFixedPointTeleporterStrikesItsCountFromThePointAndReturnsW
     EXPECT_EQ(logOf(teleporter)->count("normal gravity"), 1);
     EXPECT_EQ(teleporter->getCurrentBrainState(), BRAIN_STATE_RETREAT);
     EXPECT_NEAR(spriteOf(teleporter)->getPositionX(), home.x, 1.0f);
+    frames(30);
+    EXPECT_EQ(teleporter->getCurrentBrainState(), BRAIN_STATE_IDLE) << "home, and nothing of the attack goes on";
+    EXPECT_EQ(logOf(teleporter)->count("normal gravity"), 1);
 }
 
 TEST_F(TeleportTest, AFindBrainTeleporterStrikesNextToItsTargetAndReturnsOnceNoTargetIsLeft) {
