@@ -219,6 +219,7 @@ public:
     bool getWinFlag() const { return _winFlag; }
     bool getLoseFlag() const { return _loseFlag; }
     float getComboAttackBonus(bool isMirror);
+    int getCombo(bool isMirror) const { return isMirror ? _mirrorComboCount : _normalComboCount; }
 
     // --- the rest of the world's interface
     int getLoadingStep() const { return _loadingStep; }

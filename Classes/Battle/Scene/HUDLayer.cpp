@@ -35,3 +35,9 @@ void HUDLayer::showAPLabel(int, bool) {}
 void HUDLayer::stopCombo(bool) {}
 
 void HUDLayer::updateHUDStep() {}
+
+void HUDLayer::showExtraLabel(const std::string& labelName, engine::Vec2) { _journal.push_back("label " + labelName); }
+
+void HUDLayer::showParalyzeEffect(bool isMirror) {
+    _journal.push_back(isMirror ? "paralyze mirror" : "paralyze normal");
+}

@@ -246,6 +246,9 @@ public:
     // The dead fighter leaves the battle with its triggers.
     void playRealDead();
 
+    // --- incoming hits
+    void addFloatDecreaseRate(float value) { _floatDecreaseRate += value; }
+
 protected:
     // --- the record, in declared order (set-up values come with the set-up)
     float _homeX = 0.0f;
