@@ -119,7 +119,7 @@ protected:
     }
 
     // The lines of the HUD journal, in order.
-    std::vector<std::string> journal() const { return hud->getJournal(); }
+    const std::vector<std::string>& journal() const { return hud->getJournal(); }
     int journalCount(const std::string& line) const {
         int n = 0;
         for (const std::string& entry : hud->getJournal()) n += entry == line;
