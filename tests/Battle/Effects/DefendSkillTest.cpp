@@ -121,8 +121,8 @@ TEST_F(DefendSkillTest, ACountingSkillWithoutThresholdsGivesNothing) {
 TEST_F(DefendSkillTest, TheCountedFieldFollowsTheAttributeID) {
     writeSkillNumbers({10.0f});
     const float CharacterAttribute::*fields[] = {&CharacterAttribute::Damage, &CharacterAttribute::Armor,
-                                                  &CharacterAttribute::ApRecover, &CharacterAttribute::CritRate,
-                                                  &CharacterAttribute::CritDamage};
+                                                 &CharacterAttribute::ApRecover, &CharacterAttribute::CritRate,
+                                                 &CharacterAttribute::CritDamage};
     for (int id = 0; id <= 5; ++id) {
         SCOPED_TRACE(id);
         useEffectsWorld();
@@ -152,7 +152,8 @@ TEST_F(DefendSkillTest, TheHealthSkillHoldsBelowItsShareOfTheBuffedMaximumAndWhe
         int condition;
         float damage;
     };
-    for (const Step& s : {Step{400.0f, 0, 0.0f}, Step{299.0f, 1, 25.0f}, Step{300.0f, 0, 0.0f}, Step{10.0f, 1, 25.0f}}) {
+    for (const Step& s :
+         {Step{400.0f, 0, 0.0f}, Step{299.0f, 1, 25.0f}, Step{300.0f, 0, 0.0f}, Step{10.0f, 1, 25.0f}}) {
         SCOPED_TRACE(s.life);
         brain->setCurrentLifePoint(s.life);
         step({brain});
@@ -182,7 +183,8 @@ TEST_F(DefendSkillTest, ReductionsTakeTheirRateFromTheSkillValueOrTheirKey) {
         desc["ClassName"] = className;
         return desc;
     };
-    EXPECT_FLOAT_EQ(equip<DefendSkillDebuffReduce>(brain, with("DefendSkillDebuffReduce"))->getDebuffReduceRate(), 0.5f);
+    EXPECT_FLOAT_EQ(equip<DefendSkillDebuffReduce>(brain, with("DefendSkillDebuffReduce"))->getDebuffReduceRate(),
+                    0.5f);
     EXPECT_FLOAT_EQ(equip<DefendSkillMagicReduce>(brain, with("DefendSkillMagicReduce"))->getMagicReduceRate(), 0.5f);
     EXPECT_FLOAT_EQ(equip<DefendSkillMeleeReduce>(brain, with("DefendSkillMeleeReduce"))->getMeleeReduceRate(), 0.5f);
     EXPECT_FLOAT_EQ(equip<DefendSkillRangeReduce>(brain, with("DefendSkillRangeReduce"))->getRangeReduceRate(), 0.5f);
