@@ -5,6 +5,7 @@
 #include "Core/DataManager.h"
 #include "Core/MemoryCredentialStore.h"
 #include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlistReader.h"
 #include "engine/platform/PlistWriter.h"
@@ -25,6 +26,19 @@ int leadingDigits(const std::string& text) {
         if (value > 0x7fffffff) return 0x7fffffff;
     }
     return static_cast<int>(value);
+}
+
+// Numbers separated by dots ("1.9.0"), as the gate compares them.
+bool isDottedVersion(const engine::Variant& version) {
+    if (!version.isString()) return false;
+    const std::vector<std::string> parts = DataManager::split(version.asString(), ".");
+    if (parts.size() < 2 || version.asString().back() == '.') return false;
+    for (const std::string& part : parts) {
+        if (part.empty()) return false;
+        for (char c : part)
+            if (c < '0' || c > '9') return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -72,19 +86,21 @@ void AccountManager::moveSecretsOutOfMap() {
 
 void AccountManager::loadData() {
     std::string path = DataManager::getFileFullPath(kFileName);
+    // A save killed midway leaves its temporary file behind.
+    engine::AtomicFile::removeStaleTemporaries(path);
     engine::FileUtils& files = engine::FileUtils::getInstance();
     if (files.isFileExist(path)) {
         std::string bytes;
         engine::Variant root;
-        if (!files.getContents(path, &bytes, kMaxFileSize)) {
-            ENGINE_WARN("%s cannot be read, using defaults", path.c_str());
-            _settings.clear();
-        } else if (!engine::PlistReader::parse(bytes, &root) || !root.isMap() ||
-                   !(root.at("version").isNull() || root.at("version").isString())) {
-            ENGINE_WARN("%s is not a settings dictionary, using defaults", path.c_str());
-            _settings.clear();
-        } else {
+        if (files.getContents(path, &bytes, kMaxFileSize) && engine::PlistReader::parse(bytes, &root) && root.isMap()) {
             _settings = std::move(root.asMutableMap());
+            keepVersionUsable();
+        } else {
+            // The defaults saved below would replace it: keep it for a look.
+            const std::string aside = path + kUnreadableSuffix;
+            ENGINE_WARN("%s is not a settings dictionary; kept as %s, using defaults", path.c_str(), aside.c_str());
+            files.renameFile(path, aside);
+            _settings.clear();
         }
     } else {
         ENGINE_LOG("%s file is not exist!", path.c_str());
@@ -92,6 +108,16 @@ void AccountManager::loadData() {
     moveSecretsOutOfMap();
     compatableData();
     saveData();
+}
+
+void AccountManager::keepVersionUsable() {
+    const engine::Variant& version = engine::lookup(_settings, "version");
+    // Missing or empty: the ladder builds every default.
+    if (version.isNull() || (version.isString() && version.asString().empty()) || isDottedVersion(version)) return;
+    // Any other text would send every launch to the application update.
+    ENGINE_WARN("settings version \"%s\" is not a version; reading it as %s", version.asString().c_str(),
+                kCurrentVersion);
+    _settings["version"] = kCurrentVersion;
 }
 
 void AccountManager::saveData() {

@@ -22,6 +22,9 @@ public:
     static constexpr const char* kCurrentVersion = "1.9.0";
     // Largest "data.save" that a load accepts.
     static constexpr std::size_t kMaxFileSize = 4u * 1024u * 1024u;
+    // A "data.save" that cannot be read is kept under its name with this
+    // suffix (the latest one only) before the defaults replace it.
+    static constexpr const char* kUnreadableSuffix = ".unreadable";
     static constexpr int kAutoBattleDefault = 0x0FFFFFFF;
 
     // Created empty on first use, never destroyed.
@@ -34,7 +37,10 @@ public:
     // The secret names.
     static bool isProtectedKey(const std::string& key);
 
-    // Read (replacing the map), move plain secrets out, migrate, save.
+    // Read (replacing the map), move plain secrets out, migrate, save. Stale
+    // temporary files of an interrupted save are removed first. A readable
+    // dictionary keeps all of its values; a "version" in it that is not a
+    // dotted version reads as kCurrentVersion.
     void loadData();
     // Writes the map to "data.save" atomically; logs "saveData fail!" on failure.
     void saveData();
@@ -140,6 +146,7 @@ private:
     std::string getSecret(const std::string& key) const;
     void setSecret(const std::string& key, const std::string& value);
     void moveSecretsOutOfMap();
+    void keepVersionUsable();
     void applyRung(int minor);
     static std::string formatKey(const char* format, int number);
     void setBit(const std::string& key, bool on, int bit);

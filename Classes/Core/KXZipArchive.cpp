@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -12,21 +13,60 @@ namespace {
 
 // No single table comes near this; anything larger is a damaged or hostile archive.
 constexpr uint64_t kMaxEntryBytes = 64ull * 1024ull * 1024ull;
+// Inside the destination: the renames stay in one folder tree of the
+// writable path, and nothing is written beside it.
+constexpr const char* kStagingFolder = ".unpack-new";
+constexpr const char* kAsideFolder = ".unpack-old";
 
 std::string withoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
 }
 
-// A sibling of the destination, so the final renames stay on one file system.
-std::string stagingFolderFor(const std::string& destination) {
-    std::string dest = withoutTrailingSlash(destination);
-    std::string::size_type slash = dest.rfind('/');
-    std::string parent = slash == std::string::npos ? std::string(".") : dest.substr(0, slash);
-    std::string base = slash == std::string::npos ? dest : dest.substr(slash + 1);
-    if (parent.empty()) parent = "/";
-    if (base.empty()) base = "root";
-    return withoutTrailingSlash(parent) + "/." + base + ".unpack-" + std::to_string(::getpid());
+enum class EntryKind { Flat, InSubFolder, Refused };
+
+EntryKind kindOf(const engine::ZipEntryInfo& info) {
+    if (engine::ZipArchive::isLinkEntry(info)) return EntryKind::Refused;
+    if (info.name.find('/') == std::string::npos)
+        return engine::ZipArchive::isSafeEntryName(info.name) ? EntryKind::Flat : EntryKind::Refused;
+    // A folder entry ("sub/") or a file inside one.
+    std::string name = info.name;
+    if (name.size() > 1 && name.back() == '/') name.pop_back();
+    return engine::ZipArchive::isSafeEntryName(name) ? EntryKind::InSubFolder : EntryKind::Refused;
+}
+
+// Moves the staged tables over the destination's as one set: the old tables
+// of those names go aside first, and a rename that fails part-way puts them
+// back, so the destination never holds a mix of both.
+bool replaceAsASet(const std::string& staging, const std::string& aside, const std::string& dest) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::vector<std::string> names = files.listFiles(staging);
+    if (!files.createDirectory(aside)) return false;
+    std::vector<std::string> setAside;
+    std::vector<std::string> placed;
+    bool ok = true;
+    for (const std::string& name : names) {
+        if (!files.isFileExist(dest + "/" + name)) continue;
+        if (!files.renameFile(dest + "/" + name, aside + "/" + name)) {
+            ok = false;
+            break;
+        }
+        setAside.push_back(name);
+    }
+    for (std::size_t i = 0; ok && i < names.size(); ++i) {
+        if (!files.renameFile(staging + "/" + names[i], dest + "/" + names[i])) {
+            ok = false;
+            break;
+        }
+        placed.push_back(names[i]);
+    }
+    if (ok) return true;
+    for (const std::string& name : placed)
+        if (std::find(setAside.begin(), setAside.end(), name) == setAside.end()) files.removeFile(dest + "/" + name);
+    for (const std::string& name : setAside)
+        if (!files.renameFile(aside + "/" + name, dest + "/" + name))
+            ENGINE_ERROR("cannot put the old %s back; it stays in %s", name.c_str(), aside.c_str());
+    return false;
 }
 
 }  // namespace
@@ -46,7 +86,12 @@ bool KXZipArchive::unzipFileToAndOverWrite(const std::string& destination, bool 
     engine::FileUtils& files = engine::FileUtils::getInstance();
     if (!_archive.isOpen()) return false;
     uint64_t count = 0;
-    if (!_archive.getGlobalInfo(&count) || count == 0 || !_archive.goToFirstEntry()) {
+    if (!_archive.getGlobalInfo(&count)) {
+        ENGINE_WARN("zip archive has no readable directory");
+        return false;
+    }
+    if (count == 0) return true;  // nothing to unpack
+    if (!_archive.goToFirstEntry()) {
         ENGINE_WARN("zip archive has no readable entries");
         return false;
     }
@@ -55,16 +100,14 @@ bool KXZipArchive::unzipFileToAndOverWrite(const std::string& destination, bool 
         ENGINE_WARN("cannot create %s", dest.c_str());
         return false;
     }
-    std::string staging = stagingFolderFor(destination);
+    const std::string staging = dest + "/" + kStagingFolder;
+    const std::string aside = dest + "/" + kAsideFolder;
+    // Left over by an unpack that did not finish.
     files.removeDirectory(staging);
+    files.removeDirectory(aside);
     if (!createDirectory(staging)) {
-        // The parent may be read-only; inside the destination works as well.
-        staging = dest + "/.unpack-" + std::to_string(::getpid());
-        files.removeDirectory(staging);
-        if (!createDirectory(staging)) {
-            ENGINE_WARN("cannot create a staging folder for %s", dest.c_str());
-            return false;
-        }
+        ENGINE_WARN("cannot create a staging folder for %s", dest.c_str());
+        return false;
     }
 
     bool result = true;
@@ -77,11 +120,17 @@ bool KXZipArchive::unzipFileToAndOverWrite(const std::string& destination, bool 
             result = false;
             break;
         }
-        // The archive is flat: a sub-folder entry cannot be placed either.
-        if (!engine::ZipArchive::isExtractable(info) || info.name.find('/') != std::string::npos) {
+        const EntryKind kind = kindOf(info);
+        if (kind == EntryKind::Refused) {
             ENGINE_WARN("zip entry refused: unsafe name or link");
             result = false;
             break;
+        }
+        if (kind == EntryKind::InSubFolder) {
+            // The archive is flat; such an entry has no place to land.
+            ENGINE_LOG("zip entry in a sub-folder skipped: %s", info.name.c_str());
+            more = _archive.goToNextEntry();
+            continue;
         }
         if (!_archive.openCurrentEntry(_password)) {
             ENGINE_WARN("zip entry cannot be opened");
@@ -126,15 +175,12 @@ bool KXZipArchive::unzipFileToAndOverWrite(const std::string& destination, bool 
         more = _archive.goToNextEntry();
     }
 
-    if (result) {
-        for (const std::string& name : files.listFiles(staging)) {
-            if (!files.renameFile(staging + "/" + name, dest + "/" + name)) {
-                ENGINE_WARN("cannot move %s into place", name.c_str());
-                result = false;
-            }
-        }
+    if (result && !replaceAsASet(staging, aside, dest)) {
+        ENGINE_WARN("cannot move the unpacked tables into place; the old ones stay");
+        result = false;
     }
     files.removeDirectory(staging);
+    files.removeDirectory(aside);
     return result;
 }
 

@@ -7,12 +7,15 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
+#include <chrono>
 #include <memory>
 
 #include "Network/JsonText.h"
 #include "Network/MsgCatalogue.h"
 #include "Network/NetCodec.h"
+#include "Network/NetManager.h"
 #include "Network/zq_sockets.h"
+#include "engine/base/Clock.h"
 
 namespace {
 
@@ -184,13 +187,23 @@ void base_socket::park_unwritten(std::deque<std::shared_ptr<message>>& left, boo
 }
 
 void base_socket::reset_connect() {
+    const double deadline = engine::clock().now() + kCloseWaitSeconds;
     close();
     {
-        // A hand-off to the I/O thread, not a game timing: connecting before
-        // the posted close has run would let it undo the new connect.
+        // Connecting before the posted close has run lets it undo the new
+        // connect, so wait for it; but a stalled I/O thread must not hold
+        // the supervisor: past the bound the late close leaves the
+        // connection closed, and a later pass restarts it.
         std::unique_lock<std::mutex> lock(_state_mutex);
         uint64_t ticket = _close_requested;
-        _state_changed.wait(lock, [&] { return _close_done >= ticket; });
+        while (_close_done < ticket) {
+            if (engine::clock().now() >= deadline) {
+                NETLOG("restart: the old connection is still closing after 2 s; connecting anyway\n");
+                break;
+            }
+            // Short slices only to notice the clock, which may be a test's.
+            _state_changed.wait_for(lock, std::chrono::milliseconds(10));
+        }
     }
     connect();
 }
@@ -317,7 +330,9 @@ void base_socket::add_msg(message& msg, MsgResult result) {
     if (loginClass) {
         Json::Value body;
         success = JsonText::parse(text, body) && (body.isNull() || (body.isObject() && !body.isMember("errno")));
-        if (success && boundLogin) success = JsonText::intMemberEquals(body, "isbind", 1);
+        // The start-up reads the same member of the same reply as a Variant:
+        // both must agree on whether the account is bound.
+        if (success && boundLogin) success = engine::lookup(NetManager::jsonToMap(body), "isbind").asInt() == 1;
         success = success && (plainLogin || boundLogin);
     }
     if (success) {

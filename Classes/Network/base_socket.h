@@ -22,6 +22,8 @@ class zq_sockets;
 
 class base_socket : public std::enable_shared_from_this<base_socket> {
 public:
+    static constexpr double kCloseWaitSeconds = 2.0;
+
     // The owner must outlive the connection and every handler of it.
     base_socket(zq_sockets& owner, std::string ip, std::string port, boost::asio::io_context& io);
 
@@ -35,8 +37,9 @@ public:
     // game requests to the resend store (drops them once remove_when_closed
     // is set). Runs on the I/O thread.
     void do_close();
-    // close(), wait until the I/O thread has run that close, connect() again.
-    // The I/O thread must be running.
+    // close(), wait until the I/O thread has run that close (at most
+    // kCloseWaitSeconds of the engine clock, logged when the bound is hit),
+    // connect() again. The I/O thread must be running.
     void reset_connect();
     void change_net_state(NetState state);
 

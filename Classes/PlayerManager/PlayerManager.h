@@ -836,5 +836,4 @@ private:
     engine::VariantList _facebookFriendList;
 
     NetManager* _net = nullptr;
-    bool _energyRequested = false;  // a stamina reply can only follow askEnergy
 };

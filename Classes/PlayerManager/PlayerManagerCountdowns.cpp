@@ -33,14 +33,12 @@ int staminaCycle() { return DataManager::getInstance()->getConstantParam("STAMIN
 
 NetManager& PlayerManager::net() const { return _net ? *_net : *NetManager::getInstance(); }
 
-void PlayerManager::askEnergy() {
-    _energyRequested = true;
-    net().sendMessage(MSG_ASK_ENERGY);
-}
+void PlayerManager::askEnergy() { net().sendMessage(MSG_ASK_ENERGY); }
 
 void PlayerManager::applyEnergyReply(const VariantMap& reply) {
-    if (reply.count("errno")) {
-        raiseFatalError(intOf(reply, "errno"));
+    // errno 0 is the server's way of saying success.
+    if (const int error = intOf(reply, "errno")) {
+        raiseFatalError(error);
         return;
     }
     if (reply.empty()) return;
@@ -53,9 +51,8 @@ void PlayerManager::applyEnergyReply(const VariantMap& reply) {
 }
 
 void PlayerManager::managerCheck(float) {
-    // Only askEnergy sends the query; until it has, the tick leaves the
-    // facade (and its connection) unmade.
-    if (_energyRequested && net().newMessage(MSG_ASK_ENERGY) == 1 && net().receieveMessage(MSG_ASK_ENERGY) == 1) {
+    // Every tick: a reply may be queued before this manager asked anything.
+    if (net().newMessage(MSG_ASK_ENERGY) == 1 && net().receieveMessage(MSG_ASK_ENERGY) == 1) {
         const VariantMap reply = net().getReceieveBody();  // the facade's copy goes with the next take
         applyEnergyReply(reply);
     }

@@ -70,8 +70,9 @@ bool InitNode::takeReply(int id, VariantMap* body) {
 }
 
 bool InitNode::stopOnErrno(const VariantMap& body) {
-    if (!body.count("errno")) return false;
+    // errno 0 is the server's way of saying success.
     const int number = lookup(body, "errno").asInt();
+    if (number == 0) return false;
     ENGINE_WARN("start-up step %d: reply carries errno %d", _step, number);
     halt();
     SceneManager::getInstance()->startFatalError(FATAL_DIALOG_NUMBER, number);
@@ -165,18 +166,19 @@ void InitNode::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse*
     const std::vector<char>& data = *response->getResponseData();
     const std::string path = DataManager::getFileFullPath(kArchiveName);
     // A half-written archive must never be unpacked: write aside, then rename.
-    if (!engine::FileUtils::getInstance().writeFileAtomically(std::string_view(data.data(), data.size()), path)) {
-        ENGINE_WARN("cannot write %s; the download counts as failed", path.c_str());
-        setStep(0);
-        return;
-    }
+    _archiveWritten =
+        engine::FileUtils::getInstance().writeFileAtomically(std::string_view(data.data(), data.size()), path);
+    // Fetching again would fail the same way (a full disk) with nothing on
+    // screen: the unpack step reports it instead.
+    if (!_archiveWritten) ENGINE_WARN("cannot write %s", path.c_str());
     _downloadDone = true;
 }
 
 void InitNode::unpackAndRecord() {
     if (!_downloadDone) return;
     _downloadDone = false;
-    if (!DataManager::getInstance()->unZipFiles()) {
+    // An older archive may still lie in place of the one that was not written.
+    if (!_archiveWritten || !DataManager::getInstance()->unZipFiles()) {
         halt();
         SceneManager::getInstance()->startFatalError(FATAL_DIALOG_NUMBER, R_UNZIP_FAILED);
         return;

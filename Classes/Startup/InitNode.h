@@ -10,9 +10,9 @@
 // 21 the loading chain, 30 re-entry after a language change. The log-in
 // steps (6, 11, 12, 14, 26..29) belong to ThirdPartyInitNode.
 //
-// Every load step checks its reply: a reply with "errno" raises the fatal
-// dialog with that number and halts the machine instead of loading an
-// error body as player state. A gate answer that leaves no next step raises
+// Every load step checks its reply: a reply with a non-zero "errno" raises
+// the fatal dialog with that number and halts the machine instead of loading
+// an error body as player state; "errno" 0 is a success. A gate answer that leaves no next step raises
 // the network-error dialog (105) and halts.
 //
 // Ownership: the start-up scene owns the machine as its child (tag 0). The
@@ -80,7 +80,8 @@ protected:
     void setLoadingState(int state);
     // Takes reply id when it is there; false leaves the step waiting.
     bool takeReply(int id, engine::VariantMap* body);
-    // An "errno" in a load step's reply: fatal dialog, halt; true when it had one.
+    // A non-zero "errno" in a load step's reply: fatal dialog, halt; true when
+    // it had one.
     bool stopOnErrno(const engine::VariantMap& body);
     void sendPlayerStatus();
     void halt() { setStep(-1); }
@@ -93,6 +94,7 @@ private:
     int _step = 0;
     std::string _nickname;
     bool _downloadDone = false;
+    bool _archiveWritten = false;  // the finished download reached the disk
     InitLoadingLayer* _loadingLayer = nullptr;
     bool _isForceLocal = false;
     bool _isForceGameCenter = false;

@@ -92,7 +92,8 @@ void ThirdPartyInitNode::loginResult(VariantMap& body) {
     int number = 0;
     if (!errnoOf(body, &number)) {
         AccountManager* account = AccountManager::sharedAccountManager();
-        if (lookup(body, "isbind").asBool()) {
+        // By its integer value, as the connection reads it (true counts as 1).
+        if (lookup(body, "isbind").asInt() == 1) {
             account->setPlayerID(lookup(body, "userid").asInt());
             account->saveData();
             setLoadingState(9);

@@ -1,5 +1,10 @@
 #include "UIScene/UIScene.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "Core/DataManager.h"
@@ -30,6 +35,18 @@ const char* const UIScene::kSpriteSheets[9] = {
 };
 
 namespace {
+
+// The unqualified name of the node's class ("ArenaLayer"), so the hub can
+// tell pages of later subsystems apart before their classes exist here.
+std::string classNameOf(const engine::Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
 
 bool isRunningScreen(engine::Node* node) {
     if (!node) return false;
@@ -210,8 +227,14 @@ void UIScene::returnHomeLayer() {
 void UIScene::returnBattleLayer() { returnHomeLayer(); }
 void UIScene::returnMagicLayer() { returnHomeLayer(); }
 void UIScene::returnSoicalLayer() { returnHomeLayer(); }
-// The arena page's duel base page is built afresh once the duel pages exist.
-void UIScene::returnDuelLayer() { returnHomeLayer(); }
+void UIScene::returnDuelLayer() {
+    UILayer* page = pageWithTag(UI_TAG_LAYER);
+    if (page && classNameOf(*page) == "ArenaLayer") {
+        showDuelLayer();
+        return;
+    }
+    returnHomeLayer();
+}
 
 void UIScene::pauseCurrentLayer() {
     if (!openDialog())
@@ -274,19 +297,31 @@ UILayer* UIScene::showLayerFromFile(const char* format, bool coversNavigator) {
     prepareShowLayer();
     if (coversNavigator) pauseNode(_navLayer);
     auto* page = dynamic_cast<UILayer*>(readLayout(LayoutManager::uiFileName(format)));
-    if (!page) return nullptr;
+    if (!page) {
+        // Nothing to show: give the base page and the navigator back.
+        returnHomeLayer();
+        return nullptr;
+    }
     page->setupWithScene(this);
     addChild(page, coversNavigator ? kDialogZ : 0, UI_TAG_LAYER);
     return page;
 }
 
 UILayer* UIScene::showDialogFromFile(const char* format, bool overDialog) {
+    const std::size_t parked = _parkedDialogs.size();
     if (overDialog)
         showDialogPrepareNoDelete();
     else
         showDialogPrepare();
     auto* dialog = dynamic_cast<AlertDialog*>(readLayout(LayoutManager::uiFileName(format)));
-    if (!dialog) return nullptr;
+    if (!dialog) {
+        // Nothing to show: bring back the dialog it parked, or the page below.
+        if (_parkedDialogs.size() > parked)
+            returnFromDialogToDialog();
+        else
+            returnFromDialog();
+        return nullptr;
+    }
     dialog->setupWithScene(this);
     dialog->setFromDialog(overDialog);
     addChild(dialog, kDialogZ, UI_TAG_DIALOG);
@@ -295,6 +330,7 @@ UILayer* UIScene::showDialogFromFile(const char* format, bool overDialog) {
 
 void UIScene::showHomeLayer() { showBaseLayerFromFile("Layer_HomeLayer_%s.uilx"); }
 void UIScene::showBattleBaseLayer() { showBaseLayerFromFile("Layer_BattleBaseLayer_%s.uilx"); }
+void UIScene::showDuelLayer() { showBaseLayerFromFile("Layer_DuelLayer_%s.uilx"); }
 void UIScene::showEmptyDuelLayer() { showBaseLayerFromFile("Layer_DuelLayer_%s.uilx"); }
 void UIScene::showArenaLayer() { showLayerFromFile("Layer_ArenaLayer_%s.uilx", false); }
 void UIScene::showRiftLayer() { showLayerFromFile("Layer_RiftLayer_%s.uilx", false); }
@@ -302,9 +338,15 @@ void UIScene::showChallengeLayer() { showLayerFromFile("Layer_ChallengeLayer_%s.
 
 void UIScene::showNoticeDialog() {
     showDialogPrepare();
-    if (UILayer* base = pageWithTag(UI_TAG_BASE_LAYER)) base->pauseLayer();
+    UILayer* base = pageWithTag(UI_TAG_BASE_LAYER);
+    const bool baseRan = base && !base->isPaused();
+    if (base) base->pauseLayer();
     auto* dialog = dynamic_cast<UILayer*>(readLayout(LayoutManager::uiFileName("Dialog_Notice_%s.uilx")));
-    if (!dialog) return;
+    if (!dialog) {
+        returnFromDialog();
+        if (baseRan) base->resumeLayer();
+        return;
+    }
     dialog->setupWithScene(this);
     addChild(dialog, kDialogZ, UI_TAG_DIALOG);
 }

@@ -75,6 +75,8 @@ public:
     void returnBattleLayer();
     void returnMagicLayer();
     void returnSoicalLayer();
+    // A fresh duel base page when the page is the arena (by its class name),
+    // otherwise as returnHomeLayer.
     void returnDuelLayer();
     void pauseCurrentLayer() override;
     void resumeCurrentLayer() override;
@@ -86,6 +88,7 @@ public:
     // --- openers reachable today ---
     void showHomeLayer() override;
     void showBattleBaseLayer() override;
+    void showDuelLayer();
     void showEmptyDuelLayer() override;
     void showArenaLayer() override;
     void showRiftLayer() override;
@@ -95,7 +98,7 @@ public:
     void showHelpLayer(const std::string& key) override;
     // A base page, page, covering page or dialog from its layout file
     // ("%s" is the UI name) set up with setupWithScene; null when the file
-    // cannot be read.
+    // cannot be read, and then what the preparation paused runs again.
     UILayer* showBaseLayerFromFile(const char* format);
     UILayer* showLayerFromFile(const char* format, bool coversNavigator);
     UILayer* showDialogFromFile(const char* format, bool overDialog);

@@ -46,10 +46,10 @@ void ManualClock::sleepFor(double seconds) {
     std::unique_lock<std::mutex> lock(_mutex);
     double deadline = _now + (seconds > 0 ? seconds : 0);
     uint64_t generation = _generation;
-    ++_sleepers;
+    auto self = _sleeping.insert(_sleeping.end(), Sleeper{deadline, generation});
     _changed.notify_all();
     _changed.wait(lock, [&] { return _now >= deadline || _generation != generation; });
-    --_sleepers;
+    _sleeping.erase(self);
     _changed.notify_all();
 }
 
@@ -77,14 +77,22 @@ void ManualClock::set(double now) {
     _changed.notify_all();
 }
 
+int ManualClock::countSleepers() const {
+    int count = 0;
+    for (const Sleeper& sleeper : _sleeping)
+        if (sleeper.deadline > _now && sleeper.generation == _generation) ++count;
+    return count;
+}
+
 int ManualClock::sleepers() const {
     std::lock_guard<std::mutex> lock(_mutex);
-    return _sleepers;
+    return countSleepers();
 }
 
 bool ManualClock::waitForSleepers(int n, double realSecondsLimit) const {
     std::unique_lock<std::mutex> lock(_mutex);
-    return _changed.wait_for(lock, std::chrono::duration<double>(realSecondsLimit), [&] { return _sleepers >= n; });
+    return _changed.wait_for(lock, std::chrono::duration<double>(realSecondsLimit),
+                             [&] { return countSleepers() >= n; });
 }
 
 namespace {

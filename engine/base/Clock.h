@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <list>
 #include <mutex>
 
 namespace engine {
@@ -47,7 +48,10 @@ public:
 
     void advance(double seconds);
     void set(double now);
-    // Number of threads now blocked in sleepFor.
+    // Number of threads blocked in sleepFor whose wake-up is still ahead: a
+    // thread whose deadline an advance has passed counts again only once it
+    // has run and gone back to sleep, so a test that waits for the count
+    // sees the work of that wake-up done.
     int sleepers() const;
     // Waits (in real time, bounded) until at least n threads are asleep.
     bool waitForSleepers(int n, double realSecondsLimit = 5.0) const;
@@ -58,7 +62,13 @@ private:
     double _now;
     double _wallOffset;
     uint64_t _generation = 0;
-    int _sleepers = 0;
+    struct Sleeper {
+        double deadline;
+        uint64_t generation;
+    };
+    std::list<Sleeper> _sleeping;
+
+    int countSleepers() const;  // with _mutex held
 };
 
 // The process clock. Never null; the default is a SystemClock. The caller of

@@ -1,12 +1,15 @@
 #include "engine/platform/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -23,6 +26,26 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string baseNameOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The writer's process id of a temporary name "<target>.tmp.<pid>.<n>", or
+// 0 when the name is not one of ours.
+pid_t writerOf(const std::string& name, const std::string& prefix) {
+    if (name.compare(0, prefix.size(), prefix) != 0) return 0;
+    std::size_t at = prefix.size();
+    long long pid = 0;
+    std::size_t digits = 0;
+    for (; at < name.size() && name[at] >= '0' && name[at] <= '9' && digits < 10; ++at, ++digits)
+        pid = pid * 10 + (name[at] - '0');
+    if (digits == 0 || at >= name.size() || name[at] != '.' || at + 1 >= name.size()) return 0;
+    for (std::size_t i = at + 1; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return 0;
+    return pid > 0 && pid <= 0x7fffffff ? static_cast<pid_t>(pid) : 0;
+}
+
 bool syncFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -37,9 +60,34 @@ AtomicFile::AtomicFile(std::string targetPath) : _target(std::move(targetPath)) 
 
 AtomicFile::~AtomicFile() { discard(); }
 
+void AtomicFile::removeStaleTemporaries(const std::string& targetPath) {
+    const std::string folder = folderOf(targetPath);
+    const std::string prefix = baseNameOf(targetPath) + ".tmp.";
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        const pid_t writer = writerOf(name, prefix);
+        // Our own process may be writing it now; a writer that still runs
+        // elsewhere (or whose state we may not see) too.
+        if (writer == 0 || writer == ::getpid()) continue;
+        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        stale.push_back(folder + "/" + name);
+    }
+    ::closedir(listing);
+    for (const std::string& path : stale) {
+        if (::unlink(path.c_str()) == 0)
+            ENGINE_LOG("removed %s, left by a writer that died", path.c_str());
+        else if (errno != ENOENT)
+            ENGINE_WARN("cannot remove %s: %s", path.c_str(), std::strerror(errno));
+    }
+}
+
 bool AtomicFile::open() {
     discard();
     _failed = false;
+    removeStaleTemporaries(_target);
     // Our own unique name with O_EXCL instead of mkstemp: mkstemp's 0600
     // would need a chmod, and the right mode needs the umask, which we must
     // not change to read.

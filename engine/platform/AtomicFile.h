@@ -2,7 +2,8 @@
 // A file replaced whole or not at all. Bytes go to a temporary file in the
 // target's folder; commit() fsyncs it, renames it over the target and fsyncs
 // the folder. Destroying an uncommitted AtomicFile removes the temporary file
-// and leaves the old target untouched.
+// and leaves the old target untouched. A writer that dies mid-write leaves its
+// temporary file behind; the next open of the same target removes it.
 
 #include <cstddef>
 #include <string>
@@ -31,6 +32,9 @@ public:
 
     // open + write + commit.
     static bool writeAll(const std::string& targetPath, std::string_view data);
+    // Removes the temporary files of this target whose writer process is gone
+    // (those of this process and of live processes stay).
+    static void removeStaleTemporaries(const std::string& targetPath);
 
 private:
     std::string _target;

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -16,6 +17,28 @@ constexpr uint32_t kUnixTypeMask = 0170000;
 constexpr uint32_t kUnixLink = 0120000;
 constexpr uint32_t kDosReparsePoint = 0x400;
 
+constexpr std::size_t kEndRecordSize = 22;
+constexpr std::size_t kMaxCommentSize = 0xffff;
+
+uint32_t littleEndian(const std::string& bytes, std::size_t at, std::size_t width) {
+    uint32_t value = 0;
+    for (std::size_t i = 0; i < width; ++i)
+        value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+    return value;
+}
+
+// An archive without entries is nothing but its end record (and comment).
+// minizip searches for that record only after the first byte, so it cannot
+// open one.
+bool isEmptyArchive(const std::string& path) {
+    std::string bytes;
+    if (!FileUtils::getInstance().getContents(path, &bytes, kEndRecordSize + kMaxCommentSize)) return false;
+    if (bytes.size() < kEndRecordSize || littleEndian(bytes, 0, 4) != 0x06054b50u) return false;
+    for (std::size_t field = 4; field < 20; field += 2)
+        if (littleEndian(bytes, field, 2) != 0) return false;  // disks, entry counts, directory size and offset
+    return littleEndian(bytes, 20, 2) == bytes.size() - kEndRecordSize;
+}
+
 }  // namespace
 
 ZipArchive::~ZipArchive() { close(); }
@@ -23,10 +46,12 @@ ZipArchive::~ZipArchive() { close(); }
 bool ZipArchive::open(const std::string& path) {
     close();
     _handle = unzOpen64(path.c_str());
-    return _handle != nullptr;
+    if (!_handle) _empty = isEmptyArchive(path);
+    return isOpen();
 }
 
 void ZipArchive::close() {
+    _empty = false;
     if (!_handle) return;
     if (_entryOpen) unzCloseCurrentFile(handleOf(_handle));
     _entryOpen = false;
@@ -35,6 +60,10 @@ void ZipArchive::close() {
 }
 
 bool ZipArchive::getGlobalInfo(uint64_t* entryCount) const {
+    if (_empty) {
+        *entryCount = 0;
+        return true;
+    }
     if (!_handle) return false;
     unz_global_info64 info;
     if (unzGetGlobalInfo64(handleOf(_handle), &info) != UNZ_OK) return false;

@@ -28,8 +28,9 @@ public:
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
 
+    // An archive without entries opens too (and walks no entry).
     bool open(const std::string& path);
-    bool isOpen() const { return _handle != nullptr; }
+    bool isOpen() const { return _handle != nullptr || _empty; }
     void close();
 
     // Number of entries from the central directory; false when not open or
@@ -64,6 +65,7 @@ public:
 private:
     void* _handle = nullptr;  // unzFile
     bool _entryOpen = false;
+    bool _empty = false;  // open, with no entries and no minizip handle
 };
 
 }  // namespace engine

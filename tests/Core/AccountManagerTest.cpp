@@ -8,6 +8,7 @@
 #include "Core/AccountManager.h"
 #include "CoreTestFixture.h"
 #include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlistReader.h"
 
 using engine::Variant;
@@ -80,6 +81,7 @@ TEST_F(AccountManagerTest, AFirstLaunchClimbsEveryRungAndCreatesTheFile) {
     EXPECT_EQ(account()->getLastServerUID(), -1);
     EXPECT_EQ(account()->getLocalServerUID(), 100);
     EXPECT_EQ(account()->getAnimalSort(), 6);
+    EXPECT_EQ(account()->getFriendSort(), 6);
     EXPECT_EQ(account()->getLastNormalBattleStageID(), -1);
     EXPECT_TRUE(account()->getEnergyFullNotify());
     EXPECT_EQ(engine::lookup(account()->getSettings(), "AdvMatWorld5").asInt(), 0x0FFFFFFF);
@@ -103,7 +105,7 @@ TEST_F(AccountManagerTest, AFileAt150GainsExactlyTheLaterRungsAndKeepsItsValues)
 }
 
 TEST_F(AccountManagerTest, VersionsOffTheLadderOrAlreadyCurrentAreLeftAlone) {
-    for (const char* version : {"2.0.0", "1.12.0", "1.9.3", "0.9.0", "x.y"}) {
+    for (const char* version : {"2.0.0", "1.12.0", "1.9.3", "0.9.0", "1.9.0.7"}) {
         SCOPED_TRACE(version);
         VariantMap original{{"version", version}, {"curworld", 7}};
         writePlain("data.save", original);
@@ -120,14 +122,25 @@ TEST(AccountManagerVersions, TheFirstTwoNumbersDecide) {
         bool same;
     };
     const Case cases[] = {
-        {"1.9.4", "1.9.0", true},  {"1.9", "1.9.0", true},   {"1.10.0", "1.1.0", false},
-        {"2.9.0", "1.9.0", false}, {"1", "1.0.0", false},    {"", "", false},
-        {"1.9b.0", "1.9.0", true}, {"01.09", "1.9.0", true}, {"1.-1", "1.0", true},
+        {"1.9.4", "1.9.0", true},
+        {"1.9", "1.9.0", true},
+        {"1.10.0", "1.1.0", false},
+        {"2.9.0", "1.9.0", false},
+        {"1", "1.0.0", false},
+        {"", "", false},
+        {"1.9b.0", "1.9.0", true},
+        {"01.09", "1.9.0", true},
+        {"1.-1", "1.0", true},
+        // Digits beyond the int range hold at its top, never wrap or drop to 0.
+        {"1.99999999999", "1.0", false},
+        {"1.4294967297", "1.1.0", false},
     };
     for (const Case& c : cases) EXPECT_EQ(AccountManager::compareVersion(c.a, c.b), c.same) << c.a << " vs " << c.b;
 }
 
-TEST_F(AccountManagerTest, AnUnreadableFileLoadsAsDefaultsWithALogLine) {
+// A file that cannot be read at all is moved aside (one kept copy) before
+// the defaults replace it, so nothing is lost without a trace.
+TEST_F(AccountManagerTest, AnUnreadableFileIsKeptAsideAndLoadsAsDefaultsWithALogLine) {
     const std::string xml = engine::PlistWriter::toXml(VariantMap{{"version", "1.9.0"}, {"curworld", 5}});
     struct Case {
         const char* what;
@@ -137,8 +150,8 @@ TEST_F(AccountManagerTest, AnUnreadableFileLoadsAsDefaultsWithALogLine) {
         {"truncated", xml.substr(0, xml.size() / 2)},
         {"not a property list", "hello world"},
         {"root is a list", engine::PlistWriter::toXml(engine::VariantList{1, 2})},
-        {"version is not a text", engine::PlistWriter::toXml(VariantMap{{"version", 19}, {"curworld", 5}})},
         {"empty", ""},
+        {"over the read bound", xml + std::string(AccountManager::kMaxFileSize, ' ')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,6 +163,41 @@ TEST_F(AccountManagerTest, AnUnreadableFileLoadsAsDefaultsWithALogLine) {
         EXPECT_EQ(account()->getGameVersion(), "1.9.0");
         EXPECT_EQ(account()->getCurrentWorld(), 0);
         EXPECT_EQ(savedMap(), account()->getSettings());
+        EXPECT_TRUE(readFile("data.save.unreadable") == c.bytes) << "the unreadable file is kept as it was";
+        EXPECT_EQ(files().listFiles(dir()), (std::vector<std::string>{"data.save", "data.save.unreadable"}));
+    }
+}
+
+// Values are read through the conversions: a "version" that is no dotted
+// version costs no setting, and reads as the bundled data version so that
+// the gate starts the normal data update instead of asking for a new
+// application for ever.
+TEST_F(AccountManagerTest, AReadableFileKeepsItsValuesWhateverItsVersionHolds) {
+    struct Case {
+        const char* what;
+        Variant version;
+    };
+    const Case cases[] = {
+        {"an integer", 19},
+        {"a real number", 1.9},
+        {"letters", "abc"},
+        {"two words", "x.y"},
+        {"a bare number", "1"},
+        {"a list", engine::VariantList{"1.9.0"}},
+        {"a trailing blank", "1.9.0 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        account()->resetState();
+        writePlain("data.save",
+                   VariantMap{{"version", c.version}, {"curworld", 5}, {"Language", 2}, {"playerId", 5001}});
+        account()->loadData();
+        EXPECT_EQ(account()->getGameVersion(), "1.9.0");
+        EXPECT_EQ(account()->getCurrentWorld(), 5);
+        EXPECT_EQ(account()->getLanguage(), 2);
+        EXPECT_EQ(account()->getPlayerID(), 5001);
+        EXPECT_EQ(savedMap(), account()->getSettings());
+        EXPECT_FALSE(files().isFileExist(path("data.save.unreadable")));
     }
 }
 
@@ -184,6 +232,16 @@ TEST_F(AccountManagerTest, CredentialsNeverReachTheFileOrTheLog) {
     EXPECT_EQ(_secrets.size(), 4u);
 }
 
+TEST_F(AccountManagerTest, TheGamesServiceIdLivesInMemoryOnlyAndGoesWithTheSettings) {
+    account()->loadData();
+    account()->setGameCenterID("gc-player-77");
+    account()->saveData();
+    EXPECT_EQ(account()->getGameCenterID(), "gc-player-77");
+    EXPECT_EQ(readFile("data.save").find("gc-player-77"), std::string::npos);
+    account()->resetState();
+    EXPECT_EQ(account()->getGameCenterID(), "");
+}
+
 TEST_F(AccountManagerTest, ClearDataKeepsTheVersionAndThePendingPurchase) {
     writePlain("data.save", VariantMap{{"version", "1.9.4"}});
     account()->loadData();
@@ -200,6 +258,7 @@ TEST_F(AccountManagerTest, ClearDataKeepsTheVersionAndThePendingPurchase) {
     EXPECT_EQ(account()->getLanguage(), -1);
     EXPECT_EQ(account()->getPlayerID(), 0);
     EXPECT_EQ(account()->getAnimalSort(), 6);
+    EXPECT_EQ(account()->getFriendSort(), 6);
     EXPECT_EQ(account()->getPassword(), "");
     EXPECT_EQ(account()->getReceipt(), "paid-receipt");
     EXPECT_EQ(account()->getSignature(), "paid-signature");
@@ -308,4 +367,25 @@ TEST_F(AccountManagerTest, ASaveKilledMidwayLeavesTheOldOrTheNewFile) {
         ASSERT_TRUE(engine::PlistReader::parse(readFile("data.save"), &root)) << "round " << round;
         EXPECT_TRUE(root.asMap() == oldMap || root.asMap() == newMap) << "round " << round;
     }
+}
+
+TEST_F(AccountManagerTest, AKillDuringAWriteFollowedByALoadLeavesNoTemporaries) {
+    account()->loadData();
+    for (int round = 0; round < 3; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            engine::AtomicFile file(path("data.save"));
+            if (file.open() && (round == 0 || file.write(std::string(100, 'x')))) kill(getpid(), SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    ASSERT_GE(files().listFiles(dir()).size(), 2u) << "a temporary is left behind";
+
+    account()->resetState();
+    account()->loadData();
+    EXPECT_EQ(files().listFiles(dir()), std::vector<std::string>{"data.save"});
 }

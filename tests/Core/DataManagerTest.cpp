@@ -110,6 +110,12 @@ TEST_F(DataManagerTest, GlobalParametersComeFromTheVariantTableAndAMissingVarian
 
     data()->loadGlobalParameter(1);  // no _B table in this folder
     EXPECT_EQ(data()->getConstantParam("LEVEL").asInt(), 0);
+
+    // A reload of the tables takes the constants with it until they are loaded again.
+    data()->loadGlobalParameter(0);
+    data()->resetDefaultConfigFiles();
+    EXPECT_EQ(data()->getConstantParam("LEVEL").asInt(), 0);
+    EXPECT_FALSE(data()->isTableCached("GLOBAL_PARAMETER.plist"));
 }
 
 TEST(DataManagerUIClass, FrameSizesPickTheClassByListThenByRatio) {

@@ -17,6 +17,7 @@
 
 #include "Network/NetCodec.h"
 #include "TransportFixture.h"
+#include "engine/base/Log.h"
 #include "tools/devserver/DevFrame.h"
 
 using devserver::DevFrame;
@@ -659,6 +660,38 @@ TEST(Restart, ReconnectsOnlyAfterTheIoThreadHasClosedTheOldSocket) {
     EXPECT_EQ(lo.net->get_net_state(lo.id), NET_STATE_CLOSING);
     hold.reset();
     EXPECT_EQ(restart.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_TRUE(lo.waitState(NET_STATE_CONNECTED));
+    lo.pass();
+    EXPECT_TRUE(DevServer::wait_until([&] { return lo.net->get_login_state(lo.id) == 1; }));
+}
+
+// A stalled I/O thread holds a restart at most 2 s of the clock, so the
+// supervisor's other reports are not frozen behind it; the late close then
+// leaves the connection closed and the next pass restarts it.
+TEST(Restart, AStalledCloseHoldsTheRestartForTwoSecondsAtMost) {
+    Loopback lo;
+    lo.askGate();
+    lo.connect();
+    lo.login();
+    auto connection = lo.net->find_socket(lo.id);
+    lo.server.close_all_sessions();
+    ASSERT_TRUE(lo.waitState(NET_STATE_CLOSED));
+
+    auto hold = std::make_unique<IoHold>(lo.net->io());
+    ASSERT_TRUE(hold->waitEntered());
+    engine::LogCapture log;
+    auto restart = std::async(std::launch::async, [&] { lo.net->safe_restart_connect(connection); });
+    ASSERT_TRUE(lo.waitState(NET_STATE_CLOSING));
+    lo.clock.advance(1.9);
+    EXPECT_EQ(restart.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "gave up early";
+    lo.clock.advance(0.1);
+    EXPECT_EQ(restart.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the wait has no bound";
+    EXPECT_TRUE(log.contains("still closing after 2 s"));
+
+    hold.reset();
+    restart.wait();
+    ASSERT_TRUE(lo.waitState(NET_STATE_CLOSED));
+    lo.pass();  // gate re-check and restart
     ASSERT_TRUE(lo.waitState(NET_STATE_CONNECTED));
     lo.pass();
     EXPECT_TRUE(DevServer::wait_until([&] { return lo.net->get_login_state(lo.id) == 1; }));

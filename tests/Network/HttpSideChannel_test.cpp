@@ -99,6 +99,9 @@ TEST(ServerList, NamesFollowTheLanguageAndRecommendReadsLikeAtoi) {
 TEST(Gb2312, ConvertsToUtf8AndFailsSoft) {
     EXPECT_EQ(HttpSideChannel::convertGb2312ToUtf8("127.0.0.1"), "127.0.0.1");
     EXPECT_EQ(HttpSideChannel::convertGb2312ToUtf8("\xC4\xE3\xBA\xC3"), "\xE4\xBD\xA0\xE5\xA5\xBD");
+    // Three UTF-8 bytes for every two: the output needs half as much again as the input.
+    EXPECT_EQ(HttpSideChannel::convertGb2312ToUtf8("\xd6\xd0\xce\xc4\xb5\xd8\xd6\xb7"),
+              "\xe4\xb8\xad\xe6\x96\x87\xe5\x9c\xb0\xe5\x9d\x80");
     EXPECT_EQ(HttpSideChannel::convertGb2312ToUtf8("\xC4"), "");
     EXPECT_EQ(HttpSideChannel::convertGb2312ToUtf8(""), "");
 }

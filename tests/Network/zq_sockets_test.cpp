@@ -213,6 +213,12 @@ TEST(LoginReply, ArmsReloginOnlyForASuccessfulLogin) {
         {2002, R"({"uid":"a"})", "broken", 0, 0, ""},
         {2020, R"({"sdk":1})", R"({"isbind":0})", 0, 0, ""},
         {2020, R"({"sdk":1})", R"({"isbind":1,"uid":"z"})", 1, 2002, R"({"isbind":1,"uid":"z"})"},
+        // "isbind" counts by its integer value, as the start-up reads it.
+        {2020, R"({"sdk":1})", R"({"isbind":true})", 1, 2002, R"({"isbind":true})"},
+        {2012, R"({"sdk":1})", R"({"isbind":"1"})", 1, 2002, R"({"isbind":"1"})"},
+        {2020, R"({"sdk":1})", R"({"isbind":false})", 0, 0, ""},
+        {2020, R"({"sdk":1})", R"({"isbind":2})", 0, 0, ""},
+        {2020, R"({"sdk":1})", R"({"uid":"z"})", 0, 0, ""},
         {2012, R"({"sdk":1})", R"({"uid":"z"})", 0, 0, ""},
         {2008, "{}", "{}", 0, 0, ""},
     };

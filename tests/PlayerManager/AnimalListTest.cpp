@@ -218,6 +218,31 @@ TEST_F(AnimalList, TheReformableListHoldsListIDsInOrder) {
         EXPECT_EQ(pm().isAnimalReformAvaliableByListID(listID), expected[listID]);
 }
 
+// The status load ends by working the list out afresh for the loaded
+// animals and materials; nothing of the previous load stays in it.
+TEST_F(AnimalList, AStatusLoadRefreshesTheReformableList) {
+    addFox(1, 0, 0);
+    pm().refreshReformableAnimalArray();  // a stale list from before the load
+    struct Case {
+        const char* what;
+        VariantList materials;
+        std::vector<bool> reformable;
+    };
+    const Case cases[] = {
+        {"the material of an open slot is held", VariantList{VariantList{1, 1}}, {false, true}},
+        {"no material", VariantList{}, {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VariantMap reply{{"petlist", VariantList{desc(0, 5, 0, 9, 4), desc(0, 6, 0, 0, 0)}},
+                         {"materiallist", c.materials}};
+        pm().loadPlayerStatus(reply);
+        for (int listID = 0; listID < 2; ++listID)
+            EXPECT_EQ(pm().isAnimalReformAvaliableByListID(listID), c.reformable[listID]) << listID;
+        EXPECT_EQ(pm().isAnimalReformAvaliable(), c.reformable[1]);
+    }
+}
+
 TEST_F(AnimalList, RareStepsUnlockAtFixedLevels) {
     struct Case {
         int rare, level;

@@ -8,7 +8,8 @@ namespace {
 //          Damage 100 on two bands, DamageRate 1, ApProvide 2.7;
 // Kind 1: Life 100.5 growing 1.0 a level at rate 1.01 (single-precision case).
 // Pieces: 0 life 10.5 / rate 0.1; 3 and 4 a set (effect 0: life 100, rate
-// 0.05); 5 recovery 2.5 / rate 0.5 / 1 AP; 6 recovery rate only.
+// 0.05); 5 recovery 2.5 / rate 0.5 / 1 AP; 6 recovery rate only; 7 recovery
+// -15 / rate 0.5.
 class AttributeFormula : public PlayerFixture {
 protected:
     void SetUp() override {
@@ -50,7 +51,8 @@ protected:
             VariantList{piece(row({{"EquipLife", 10.5}, {"EquipLifeRate", 0.1}})), piece({}), piece({}),
                         piece(row({{"EquipLife", 20.0}})), piece(row({{"EquipLife", 30.25}})),
                         piece(row({{"EquipLifeRecover", 2.5}, {"EquipLifeRecoverRate", 0.5}, {"EquipApProvide", 1}})),
-                        piece(row({{"EquipLifeRecoverRate", 0.5}}))});
+                        piece(row({{"EquipLifeRecoverRate", 0.5}})),
+                        piece(row({{"EquipLifeRecover", -15.0}, {"EquipLifeRecoverRate", 0.5}}))});
         writeTable("SetEquipList.plist",
                    VariantList{row({{"SetEquipmentID", VariantList{3, 4}}, {"SetEffectID", VariantList{0, 1}}})});
         writeTable("EquipmentSetList.plist",
@@ -159,6 +161,8 @@ TEST_F(AttributeFormula, RecoveryAppliesItsRateOnlyToAPositiveValue) {
     EXPECT_EQ(pm().getAnimalRecoverByAnimalID(0, 0, 0, 0, -1, -1, -1, 0, 0, 0, 0), 12);
     EXPECT_EQ(pm().getAnimalRecoverByAnimalID(0, 0, 0, 0, 5, -1, -1, 0, 0, 0, 0), 21);  // int(1.5 * 14)
     EXPECT_EQ(pm().getAnimalRecoverByAnimalID(1, 0, 0, 0, 6, -1, -1, 0, 0, 0, 0), 0);
+    // Below 1 the value itself comes back: int(12.7) - 15, no rate.
+    EXPECT_EQ(pm().getAnimalRecoverByAnimalID(0, 0, 0, 0, 7, -1, -1, 0, 0, 0, 0), -3);
 }
 
 TEST_F(AttributeFormula, ActionPointsCountOnlyTheWornPieces) {

@@ -17,6 +17,7 @@
 #include "Startup/StartupFixture.h"
 #include "Startup/UpdateAppLayer.h"
 #include "engine/controls/TextInput.h"
+#include "engine/platform/PlistWriter.h"
 
 namespace {
 
@@ -225,18 +226,28 @@ TEST_F(StartupTest, GateUpdateWithTheSameVersionRaisesTheNetworkErrorInsteadOfHa
 }
 
 TEST_F(StartupTest, LoadStepWithAnErrnoStopsTheChainUnderTheFatalDialog) {
-    server.on(kMailList, [](const nlohmann::json&, devserver::DevSession&) {
-        devserver::DevReply reply;
-        reply.body = {{"errno", 400}};
-        return reply;
-    });
-    enterGame();
-    ASSERT_TRUE(stepUntil([&] { return fatalDialog() != nullptr; }));
-    settle();
-    EXPECT_EQ(fatalNumber(), "400");
-    EXPECT_EQ(machine->getStep(), -1);
-    EXPECT_EQ(requestIds(), (std::vector<uint32_t>{kSdkLogin, kStatus, kRiftTeam, kMailList}));
-    EXPECT_EQ(hub(), nullptr);
+    // Every step of the chain, the Facebook friend list among them.
+    for (std::size_t failing = 0; failing < kLoadChain.size(); ++failing) {
+        const uint32_t id = kLoadChain[failing];
+        SCOPED_TRACE(id);
+        game.install();
+        const int number = 400 + static_cast<int>(failing);
+        server.on(id, [number](const nlohmann::json&, devserver::DevSession&) {
+            devserver::DevReply reply;
+            reply.body = {{"errno", number}};
+            return reply;
+        });
+        server.clear_received();
+        ThirdPartySDKManager::getInstance()->resetState();
+        enterGame();
+        ASSERT_TRUE(stepUntil([&] { return fatalDialog() != nullptr; }));
+        settle();
+        EXPECT_EQ(fatalNumber(), std::to_string(number));
+        EXPECT_EQ(machine->getStep(), -1);
+        EXPECT_EQ(requestIds(),
+                  join({kSdkLogin}, std::vector<uint32_t>(kLoadChain.begin(), kLoadChain.begin() + failing + 1)));
+        EXPECT_EQ(hub(), nullptr);
+    }
 }
 
 TEST_F(StartupTest, LoginElsewhereDuringTheLoadRaisesTheMultipleLoginDialogOnTheHub) {
@@ -513,14 +524,102 @@ TEST_F(StartupTest, TheMachineMovesTheLoadingScreenThroughItsStagesInOrder) {
     }
 }
 
-TEST_F(StartupTest, AnArchiveThatCannotBeWrittenCountsAsAFailedDownloadAndIsFetchedAgain) {
+// A full disk must not re-download for ever with nothing on screen: the
+// player sees the unpack failure and can try again.
+TEST_F(StartupTest, AnArchiveThatCannotBeWrittenEndsUnderTheUnpackFatalDialogAfterOneDownload) {
     game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");
     // A folder in the archive's place: the file cannot be replaced.
     ASSERT_TRUE(files().createDirectory(dir() + InitNode::kArchiveName));
     enterGame();
-    ASSERT_TRUE(stepUntil([&] { return server.http_requests(devserver::GameLogic::kArchivePath) >= 2; }));
-    EXPECT_EQ(fatalDialog(), nullptr) << "nothing was unpacked";
+    ASSERT_TRUE(stepUntil([&] { return fatalDialog() != nullptr; }));
+    settle();
+    EXPECT_EQ(fatalNumber(), "99998");
+    EXPECT_EQ(machine->getStep(), -1);
+    EXPECT_EQ(server.http_requests(devserver::GameLogic::kArchivePath), 1u);
+    EXPECT_EQ(server.http_requests(devserver::GameLogic::kGatePath), 1u);
     EXPECT_EQ(account->getGameVersion(), "1.9.0");
-    EXPECT_GE(server.http_requests(devserver::GameLogic::kGatePath), 2u);
     EXPECT_EQ(server.accepted_sessions(), 0);
+}
+
+// The machine and the transport read "isbind" by the same rule, so a bound
+// account is logged in on both sides or on neither.
+TEST_F(StartupTest, TheSdkLoginReadsIsbindByItsIntegerValueOnTheMachineAndTheConnectionAlike) {
+    struct Case {
+        const char* name;
+        json isbind;  // null: the member is missing
+        bool bound;
+    };
+    const Case cases[] = {
+        {"1", 1, true}, {"true", true, true}, {"0", 0, false}, {"false", false, false}, {"missing", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clear_received();
+        ThirdPartySDKManager::getInstance()->resetState();
+        const json isbind = c.isbind;
+        server.on(kSdkLogin, [isbind](const json&, devserver::DevSession&) {
+            devserver::DevReply reply;
+            reply.body = {{"userid", 5001}, {"pwd", "pw-5001"}};
+            if (!isbind.is_null()) reply.body["isbind"] = isbind;
+            return reply;
+        });
+        enterGame();
+        if (c.bound) {
+            ASSERT_TRUE(reachHub());
+            EXPECT_EQ(requestIds(), join({kSdkLogin}, kLoadChain));
+            EXPECT_EQ(account->getPlayerID(), 5001);
+        } else {
+            ASSERT_TRUE(stepUntil(
+                [&] { return dynamic_cast<IntroduceLayer*>(initScene()->getChildByTag(InitScene::kIntroTag)); }));
+            settle(30);
+            EXPECT_EQ(requestIds(), (std::vector<uint32_t>{kSdkLogin}));
+            EXPECT_EQ(machine->getStep(), 11);
+        }
+    }
+}
+
+TEST_F(StartupTest, LoadRepliesWithErrnoZeroCountAsSuccessAndReachTheHub) {
+    json record = game.record();
+    record["status"]["errno"] = 0;
+    game.loadRecord(record);
+    const std::pair<uint32_t, json> replies[] = {
+        {kRiftTeam, {{"list", json::array()}}},
+        {kMailList, {{"list", json::array()}}},
+        {kFriendList, {{"list", json::array()}}},
+        {kFacebookFriends, {{"facebookfriendlist", json::array()}}},
+        {kAchievements, {{"achievementlist", json::array()}, {"rewardlist", json::array()}}},
+        {kNoticeList, {{"list", json::array()}}},
+        {kLoginBonus, {{"isget", 1}}},
+        {kQuests, {{"list", json::array()}}},
+    };
+    for (const auto& [id, body] : replies) {
+        json withErrno = body;
+        withErrno["errno"] = 0;
+        server.on(id, [withErrno](const json&, devserver::DevSession&) {
+            devserver::DevReply reply;
+            reply.body = withErrno;
+            return reply;
+        });
+    }
+    enterGame();
+    ASSERT_TRUE(reachHub());
+    EXPECT_EQ(fatalDialog(), nullptr);
+    EXPECT_EQ(requestIds(), join({kSdkLogin}, kLoadChain));
+    EXPECT_EQ(PlayerManager::getInstance()->getPlayerName(), "Tamsin");
+    EXPECT_TRUE(PlayerManager::getInstance()->getFirstLogin());
+}
+
+// A settings file whose version is no version must not lock the player out
+// at the application-update screen: it reads as the bundled data version.
+TEST_F(StartupTest, ASettingsVersionThatIsNoVersionStartsTheNormalDataUpdate) {
+    ASSERT_TRUE(engine::PlistWriter::writeToFile(
+        engine::VariantMap{{"version", "abc"}, {"Language", 1}, {"ServerUID", -1}}, dir() + "data.save"));
+    account->resetState();
+    account->loadData();
+    game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");
+    enterGame();
+    ASSERT_TRUE(reachHub());
+    EXPECT_EQ(server.http_requests(devserver::GameLogic::kArchivePath), 1u);
+    EXPECT_EQ(account->getGameVersion(), "1.9.1");
+    EXPECT_EQ(account->getLanguage(), 1);
 }

@@ -16,11 +16,15 @@
 #include "PlayerManager/PlayerManager.h"
 #include "UIScene/GameStateHooks.h"
 #include "UIScene/HubBackKeyDialog.h"
+#include "UIScene/HubNavigator.h"
+#include "UIScene/HubStoreOverlay.h"
 #include "UIScene/UIScene.h"
+#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/EventListenerKeyboard.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/testkit/HeadlessDirector.h"
 #include "host/HostClasses.h"
 #include "host/SimulatedHost.h"
@@ -63,6 +67,51 @@ public:
     engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return TestPage::create(); }
 };
 
+// The top bar: records what the hub asks of it.
+class TestNavigator : public UILayer, public HubNavigator {
+public:
+    static TestNavigator* create() { return engine::createAndInit<TestNavigator>(); }
+    void setupWithScene(HubScene* scene) override {
+        UILayer::setupWithScene(scene);
+        g_calls.push_back("navigator set up");
+    }
+    void hideDetail() override { g_calls.push_back("navigator hides its detail"); }
+    void checkNewIcon() override { g_calls.push_back("navigator checks its icons"); }
+    void updateAllState() override { g_calls.push_back("navigator redraws"); }
+};
+
+// The store overlay: keeps the screen it is to hand back to.
+class TestStore : public UILayer, public HubStoreOverlay {
+public:
+    static TestStore* create() { return engine::createAndInit<TestStore>(); }
+    void setupWithScene(HubScene* scene, UILayer* from) override {
+        UILayer::setupWithScene(scene);
+        caller = from;
+        ++setups;
+    }
+    void showPrivilege() override { privilege = true; }
+    UILayer* caller = nullptr;
+    int setups = 0;
+    bool privilege = false;
+};
+
+template <class Made>
+class MadeLoader : public engine::LayerLoader {
+public:
+    static MadeLoader* loader() {
+        auto* made = new MadeLoader();
+        made->autorelease();
+        return made;
+    }
+    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return Made::create(); }
+};
+
+// The duel return knows the arena by its class name.
+class ArenaLayer : public TestPage {
+public:
+    static ArenaLayer* create() { return engine::createAndInit<ArenaLayer>(); }
+};
+
 class OwnBackDialog : public AlertDialog, public HubBackKeyDialog {
 public:
     static OwnBackDialog* create() { return engine::createAndInit<OwnBackDialog>(); }
@@ -89,6 +138,10 @@ protected:
         engine::FileUtils::getInstance().setSearchPaths({std::string(GAME_SOURCE_DIR) + "/tests/UIScene/fixtures/",
                                                          std::string(GAME_SOURCE_DIR) + "/Resources/BuilderExport/"});
         LayoutManager::getInstance()->getNodeLoaderLibrary()->registerNodeLoader("TestPage", TestPageLoader::loader());
+        LayoutManager::getInstance()->getNodeLoaderLibrary()->registerNodeLoader("TestNavigator",
+                                                                                 MadeLoader<TestNavigator>::loader());
+        LayoutManager::getInstance()->getNodeLoaderLibrary()->registerNodeLoader("TestStore",
+                                                                                 MadeLoader<TestStore>::loader());
         setGameStateHooks(&hooks);
         scenes = SceneManager::getInstance();
         scenes->setNowScene(nullptr);
@@ -421,4 +474,205 @@ TEST_F(UISceneTest, ReEnteringAfterABattleReopensItsPagesBeforeTheBackKeyListens
         EXPECT_EQ(g_calls, (std::vector<std::string>{"close"}));
         EXPECT_EQ(hub->getChildByTag(UI_TAG_LAYER), nullptr);
     }
+}
+
+TEST_F(UISceneTest, TheDuelReturnBuildsAFreshDuelPageFromTheArenaAndGoesHomeFromAnyOtherPage) {
+    struct Case {
+        const char* name;
+        bool arena;
+    };
+    for (const Case& c : {Case{"arena", true}, Case{"another page", false}}) {
+        SCOPED_TRACE(c.name);
+        UIScene* scene = hubWithPages();
+        if (c.arena) {
+            scene->removeChildByTag(UI_TAG_LAYER);
+            page = ArenaLayer::create();
+            page->setupWithScene(scene);
+            scene->addChild(page, 0, UI_TAG_LAYER);
+        }
+        AdventureManager::getInstance()->setAdvBackStageID(3);
+        g_setups.clear();
+
+        scene->returnDuelLayer();
+        EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), nullptr);
+        EXPECT_FALSE(nav->isPaused());
+        auto* basePage = dynamic_cast<TestPage*>(scene->getChildByTag(UI_TAG_BASE_LAYER));
+        ASSERT_NE(basePage, nullptr);
+        EXPECT_FALSE(basePage->isPaused());
+        if (c.arena) {
+            EXPECT_NE(basePage, base) << "a fresh duel page";
+            EXPECT_EQ(basePage->getName(), "duel");
+            EXPECT_EQ(g_setups, (std::vector<std::string>{"duel listening"}));
+            EXPECT_EQ(AdventureManager::getInstance()->getAdvBackStageID(), -1) << "a base page forgets the way back";
+        } else {
+            EXPECT_EQ(basePage, base) << "the base page under the page comes back";
+            EXPECT_TRUE(g_setups.empty());
+            EXPECT_EQ(AdventureManager::getInstance()->getAdvBackStageID(), 3);
+        }
+    }
+}
+
+// A screen whose layout cannot be read must not leave the hub paused with
+// nothing on top: the opener gives back what its preparation paused.
+TEST_F(UISceneTest, AnOpenerWhoseLayoutCannotBeReadResumesWhatItsPreparationPaused) {
+    enum class Open { Page, CoveringPage, Dialog, DialogOverNothing, DialogOverDialog, Notice };
+    struct Case {
+        const char* name;
+        Open open;
+    };
+    const Case cases[] = {
+        {"page", Open::Page},
+        {"page over the navigator", Open::CoveringPage},
+        {"dialog", Open::Dialog},
+        {"dialog over a dialog, none open", Open::DialogOverNothing},
+        {"dialog over a dialog", Open::DialogOverDialog},
+        {"notice", Open::Notice},
+    };
+    const std::vector<std::string> paths = engine::FileUtils::getInstance().getSearchPaths();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIScene* scene = hubWithPages();
+        engine::RefPtr<TestPage> keepPage(page);
+        AlertDialog* first = c.open == Open::DialogOverDialog ? openDialog(scene, false) : nullptr;
+        engine::RefPtr<AlertDialog> keepFirst(first);
+        if (c.open == Open::Notice) scene->returnHomeLayer();
+
+        engine::FileUtils::getInstance().setSearchPaths({"/nonexistent-layouts/"});
+        switch (c.open) {
+            case Open::Page:
+                EXPECT_EQ(scene->showLayerFromFile("Layer_Missing_%s.uilx", false), nullptr);
+                break;
+            case Open::CoveringPage:
+                EXPECT_EQ(scene->showLayerFromFile("Layer_Missing_%s.uilx", true), nullptr);
+                break;
+            case Open::Dialog:
+                EXPECT_EQ(scene->showDialogFromFile("Dialog_Missing_%s.uilx", false), nullptr);
+                break;
+            case Open::DialogOverNothing:
+            case Open::DialogOverDialog:
+                EXPECT_EQ(scene->showDialogFromFile("Dialog_Missing_%s.uilx", true), nullptr);
+                break;
+            case Open::Notice:
+                scene->showNoticeDialog();
+                break;
+        }
+        engine::FileUtils::getInstance().setSearchPaths(paths);
+
+        switch (c.open) {
+            case Open::Page:
+            case Open::CoveringPage:
+            case Open::Notice:
+                EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), nullptr);
+                EXPECT_FALSE(base->isPaused());
+                EXPECT_FALSE(nav->isPaused());
+                break;
+            case Open::Dialog:
+            case Open::DialogOverNothing:
+                EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), nullptr);
+                EXPECT_FALSE(page->isPaused());
+                EXPECT_FALSE(nav->isPaused());
+                EXPECT_TRUE(base->isPaused()) << "still under the page";
+                break;
+            case Open::DialogOverDialog:
+                EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), first);
+                EXPECT_EQ(scene->getParkedDialogCount(), 0u);
+                EXPECT_FALSE(first->isPaused());
+                EXPECT_TRUE(page->isPaused()) << "the first dialog is still over it";
+                EXPECT_TRUE(nav->isPaused());
+                break;
+        }
+    }
+}
+
+TEST_F(UISceneTest, PreparingTheHubLoadsItsSheetsTopBarAndMusicAndShuttingItDownLetsGoOfThem) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    std::vector<std::string> sheetsAsked;
+    frames->setSheetLoader([&](const std::string& sheet) {
+        sheetsAsked.push_back(sheet);
+        return engine::VariantMap{
+            {"frames", engine::VariantMap{
+                           {sheet + "#frame", engine::VariantMap{{"x", 0}, {"y", 0}, {"width", 4}, {"height", 4}}}}}};
+    });
+    frames->addSpriteFramesWithFile("Stale.plist");  // a sheet of the scene before
+    sheetsAsked.clear();
+    engine::FileUtils::getInstance().addSearchPath(std::string(GAME_SOURCE_DIR) + "/tests/UIScene/fixtures/hub/", true);
+    engine::SimpleAudioEngine::getInstance()->clearJournal();
+    g_calls.clear();
+
+    UIScene* scene = UIScene::create();
+    scene->setScenePrepareDelegate(scenes);
+    scenes->setNowScene(scene);
+    scenes->setM_ResultType(-1);  // no battle to return from
+    app.runScene(scene);
+
+    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("Stale.plist"));
+    EXPECT_EQ(sheetsAsked,
+              (std::vector<std::string>(std::begin(UIScene::kSpriteSheets), std::end(UIScene::kSpriteSheets))));
+    for (const char* sheet : UIScene::kSpriteSheets) EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(sheet)) << sheet;
+    auto* navigator = dynamic_cast<TestNavigator*>(scene->getChildByTag(UI_TAG_NAVIGATOR));
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_EQ(scene->getNavLayer(), navigator);
+    EXPECT_EQ(navigator->getLocalZOrder(), UIScene::kNavigatorZ);
+    EXPECT_EQ(navigator->getScene(), scene);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"navigator set up", "navigator checks its icons"}));
+    const auto music = engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::PlayMusic);
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_EQ(music[0].file, "BGM_Main.mp3");
+    EXPECT_EQ(scene->getScenePrepareDelegate(), nullptr) << "the scene switch was told";
+
+    scene->shutDownScene();
+    EXPECT_EQ(frames->getSpriteFrameCount(), 0u);
+    EXPECT_EQ(scene->getKeyboardListener(), nullptr);
+    app.pressKey(engine::KeyCode::KEY_BACK);
+    EXPECT_EQ(host.callCount("deleteFrame"), 0u) << "the back key is no longer heard";
+    frames->setSheetLoader(nullptr);
+}
+
+// The waiting overlay pauses and resumes only a page with no dialog over it:
+// a dialog's page keeps whatever state the dialog gave it.
+TEST_F(UISceneTest, TheCurrentPageIsPausedAndResumedOnlyWhileNoDialogIsOpen) {
+    struct Case {
+        const char* name;
+        bool dialog;
+        bool pageRunning;  // before the call
+        bool pause;
+        bool pausedAfter;
+    };
+    const Case cases[] = {
+        {"pause, no dialog", false, true, true, true},
+        {"resume, no dialog", false, false, false, false},
+        {"pause under a dialog", true, true, true, false},
+        {"resume under a dialog", true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIScene* scene = hubWithPages();
+        if (c.dialog) scene->addChild(AlertDialog::create(), UIScene::kDialogZ, UI_TAG_DIALOG);
+        if (!c.pageRunning) page->pauseLayer();
+        if (c.pause)
+            scene->pauseCurrentLayer();
+        else
+            scene->resumeCurrentLayer();
+        EXPECT_EQ(page->isPaused(), c.pausedAfter);
+        EXPECT_TRUE(base->isPaused()) << "the base page is not the current page";
+    }
+}
+
+TEST_F(UISceneTest, TheStoreOverlayIsSetUpWithTheScreenThatOpenedIt) {
+    UIScene* scene = hubWithPages();
+    scene->showInstantShop(page);
+    auto* store = dynamic_cast<TestStore*>(scene->getChildByTag(UI_TAG_STORE));
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->setups, 1);
+    EXPECT_EQ(store->caller, page);
+    EXPECT_EQ(store->getScene(), scene);
+    EXPECT_EQ(store->getLocalZOrder(), UIScene::kStoreZ);
+    EXPECT_FALSE(store->privilege);
+    scene->removeInstantShop();
+
+    scene->showPrivilegeShop(nullptr);
+    store = dynamic_cast<TestStore*>(scene->getChildByTag(UI_TAG_STORE));
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->caller, nullptr);
+    EXPECT_TRUE(store->privilege);
 }

@@ -73,7 +73,7 @@ TEST_F(ServerFrameCorpus, OnlySuccessfulLoginRepliesLogTheConnectionIn) {
         {"ok-login-reply-errno-zero", false},
         {"ok-thirdparty-bound", true},
         {"ok-thirdparty-unbound", false},
-        {"ok-thirdparty-isbind-text", false},
+        {"ok-thirdparty-isbind-text", true},
         {"ok-pushes-kept-and-dropped", false},
         {"close-after-good-frame", false},
         // The automatic re-login goes out numberless, so its reply does too.

@@ -70,6 +70,12 @@ GameLayer::GameLayer() {
 GameLayer::~GameLayer() {
     unschedule(kLoadingKey);
     unscheduleUpdate();
+    // A fighter sprite that outlives the layer (held by the release pool)
+    // must not reach for this world to destroy its bodies: the world takes
+    // them along.
+    for (engine::Node* child : getChildren())
+        if (auto* character = dynamic_cast<Character*>(child)) character->setGameLayer(nullptr);
+    for (Character* character : _removedCharacters) character->setGameLayer(nullptr);
     // Fighters, bullets and zones hold bodies of this world; they go first.
     _brains.clear();
     _brainsToRemove.clear();

@@ -23,7 +23,9 @@
 // may create and destroy bodies freely.
 //
 // Ownership: the layer owns the Box2D world, the contact listener and the
-// debug drawer; it retains the collision map, both side AIs and the death
+// debug drawer; its bodies go with it, and the layer clears the layer link
+// of the fighter sprites it held, so a sprite that outlives it leaves its
+// bodies alone; it retains the collision map, both side AIs and the death
 // recorder. The scene, the HUD and the selected buttons are not held. Main
 // thread only.
 

@@ -26,6 +26,8 @@ void detach(engine::Ref* held) {
 
 LocalVfx* Brain::generateLocalVFX(engine::VariantMap desc) {
     using engine::lookup;
+    // A row without this effect (an absent key) asks for nothing.
+    if (desc.empty()) return nullptr;
     const std::string className = lookup(desc, "VfxClassName").asString();
     auto* effect = dynamic_cast<LocalVfx*>(GameFactory::CreateClass(className));
     if (!effect) {

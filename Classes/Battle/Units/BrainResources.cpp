@@ -244,9 +244,9 @@ void Brain::updateBuff() {
 
 // --- the equipment's turn hooks, in list order
 
-#define FORWARD_TO_EQUIPMENT(operation, hook)                                                    \
-    void Brain::operation() {                                                                    \
-        for (engine::Ref * held : _equipments.snapshot()) static_cast<Equipment*>(held)->hook(); \
+#define FORWARD_TO_EQUIPMENT(operation, hook)                                                                    \
+    void Brain::operation() {                                                                                    \
+        for (std::size_t i = 0; i < _equipments.size(); ++i) static_cast<Equipment*>(_equipments.at(i))->hook(); \
     }
 FORWARD_TO_EQUIPMENT(playEquipGameStartEffect, playGameStartEffect)
 FORWARD_TO_EQUIPMENT(playEquipNormalTurnStartEffect, playNormalTurnStartEffect)

@@ -83,23 +83,28 @@ bool Brain::tick(float dt) {
         }
     }
 
-    // 4: buffs, equipment and defend skills, then the attributes.
-    for (engine::Ref* held : _attributeBuffs.snapshot()) static_cast<AttributeBuff*>(held)->tick(dt);
-    for (engine::Ref* held : _equipments.snapshot()) static_cast<Equipment*>(held)->tick(dt);
-    for (engine::Ref* held : _defendSkills.snapshot()) static_cast<DefendSkill*>(held)->tick(dt);
+    // 4: buffs, equipment and defend skills, then the attributes. A tick may
+    // queue removals but never changes these lists, so they are walked in
+    // place (a steady frame allocates nothing).
+    for (std::size_t i = 0; i < _attributeBuffs.size(); ++i)
+        static_cast<AttributeBuff*>(_attributeBuffs.at(i))->tick(dt);
+    for (std::size_t i = 0; i < _equipments.size(); ++i) static_cast<Equipment*>(_equipments.at(i))->tick(dt);
+    for (std::size_t i = 0; i < _defendSkills.size(); ++i) static_cast<DefendSkill*>(_defendSkills.at(i))->tick(dt);
     updateBuff();
 
     // 5: the effects on the sprite; a finished skill effect is detached next step.
-    for (engine::Ref* held : _skillVfx.snapshot()) {
-        auto* effect = static_cast<LocalVfx*>(held);
+    for (std::size_t i = 0; i < _skillVfx.size();) {
+        auto* effect = static_cast<LocalVfx*>(_skillVfx.at(i));
         effect->tick(dt);
         if (effect->getCurrentVfxState() == LOCAL_VFX_STATE_STOP) {
             _finishedSkillVfx.pushBack(effect);
-            _skillVfx.eraseObject(effect);
+            _skillVfx.erase(i);
+        } else {
+            ++i;
         }
     }
-    for (engine::Ref* held : _stateVfxList.snapshot()) static_cast<LocalVfx*>(held)->tick(dt);
-    for (engine::Ref* held : _buffVfx.snapshot()) static_cast<LocalVfx*>(held)->tick(dt);
+    for (std::size_t i = 0; i < _stateVfxList.size(); ++i) static_cast<LocalVfx*>(_stateVfxList.at(i))->tick(dt);
+    for (std::size_t i = 0; i < _buffVfx.size(); ++i) static_cast<LocalVfx*>(_buffVfx.at(i))->tick(dt);
 
     // 6: rage look and health bar.
     if (_isAlive) {
@@ -116,7 +121,9 @@ bool Brain::tick(float dt) {
     }
 
     // 7: skills in progress.
-    for (engine::Ref* held : _runningSkills.snapshot()) static_cast<RunningSkill*>(held)->tick(dt);
+    // A skill may start another one (appended, ticked in this pass) or queue
+    // its own removal.
+    for (std::size_t i = 0; i < _runningSkills.size(); ++i) static_cast<RunningSkill*>(_runningSkills.at(i))->tick(dt);
 
     // 8: death.
     if (_currentLifePoint <= 0.0f && _isAlive) {
@@ -257,8 +264,8 @@ bool Brain::runIdleRule() {
     }
     if (trigger && trigger->getIsTiggerOn() && isActionPointEnough() && !ragePlaying) {
         bool stunned = false;
-        for (engine::Ref* held : _attributeBuffs.snapshot()) {
-            if (auto* stun = dynamic_cast<TurnBuffStun*>(held)) {
+        for (std::size_t i = 0; i < _attributeBuffs.size(); ++i) {
+            if (auto* stun = dynamic_cast<TurnBuffStun*>(_attributeBuffs.at(i))) {
                 stun->turnEnd();
                 stunned = true;
             }

@@ -79,6 +79,11 @@ public:
         if (_body && getGameLayer() && getGameLayer()->getWorld()) getGameLayer()->getWorld()->DestroyBody(_body);
         _body = nullptr;
     }
+    // Like the real sprite: the body goes while its layer still exists.
+    void cleanup() override {
+        Character::cleanup();
+        destroyBody();
+    }
     void syncCombatBody() override { ++syncs; }
     b2Body* body() const { return _body; }
 

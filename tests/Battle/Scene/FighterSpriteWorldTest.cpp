@@ -5,8 +5,8 @@
 
 #include "Battle/Units/Character.h"
 #include "Battle/Units/GameFactory.h"
-#include "GameModes/AdventureManager.h"
 #include "BattleFixture.h"
+#include "GameModes/AdventureManager.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(FighterSpriteWorldTest, SixSampleFightersFallOntoTheFloorAndTheirSpritesF
         {"GloomjawA.plist", true, 320},    {"BramblefoxB.plist", true, 380}, {"BramblefoxC.plist", true, 440},
     };
     std::vector<Character*> fighters;
-    // A world above 0 sends no area message, so loading does not wait for one.
+    // A world past the first sends no area message while loading.
     AdventureManager::getInstance()->setupAdvWorldID(1);
     TestWorld* world = runWorld();
     world->playerGroup = [&](TestWorld* w) {

@@ -336,3 +336,20 @@ TEST_F(SceneTest, AWorldThatCannotBeMadeLeavesForTheHub) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTest, TheInstalledBattleModuleGivesTheSceneSwitchItsBattleScene) {
+    BattleModule::install();
+    runAdventure(1, 1);
+    scenes->changeBattleScene();
+    app.step();
+    auto* scene = dynamic_cast<GameScene*>(app.runningScene());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(dynamic_cast<TestScene*>(scene), nullptr) << "the module's own scene";
+    EXPECT_EQ(scenes->getNowScene(), scene);
+    EXPECT_TRUE(loadFully(scene));
+    EXPECT_NE(scene->getGameLayer(), nullptr);
+}
+
+}  // namespace

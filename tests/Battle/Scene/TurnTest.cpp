@@ -5,6 +5,7 @@
 #include "Battle/Scene/LootHealth.h"
 #include "Battle/Units/AIBehaviourManager.h"
 #include "BattleFixture.h"
+#include "GameModes/AdventureManager.h"
 
 namespace {
 
@@ -239,6 +240,73 @@ TEST_F(TurnTest, TutorialNormalTurnsReportTheirTriggers) {
     world->setActionPoint(0, false);
     framesUntilStateLeaves(TURN_STATE_NORMAL);
     EXPECT_EQ(tutorial.triggers.back(), "6");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TurnTest, UnderConditionOneMirrorFightersHealATenthOfTheirLifeAtEachMirrorTurnStart) {
+    for (bool condition : {true, false}) {
+        SCOPED_TRACE(condition);
+        GameModeRecords::destroyForTest();
+        AdventureManager* adventure = AdventureManager::getInstance();
+        adventure->setIsRunningAdventure(true);
+        adventure->setupAdvCondition(condition ? ADV_CONDITION_MIRROR_RECOVER : ADV_CONDITION_NONE);
+        TestWorld* fresh = runWorld();
+        fresh->initPhysics();
+        FixtureBrain* player = fresh->spawn(false, 0, 150, 1000.0f);
+        FixtureBrain* enemy = fresh->spawn(true, 0, 400, 1000.0f);
+        player->recover = 1.0f;
+        enemy->recover = 30.0f;
+        player->attacks = enemy->attacks = false;
+        player->setCurrentLifePoint(500.0f);
+        enemy->setCurrentLifePoint(500.0f);
+        fresh->setupActionPoint(true);
+        fresh->setupActionPoint(false);
+        while (fresh->getCurrentTurnState() == TURN_STATE_WAIT) fresh->update(engine::HeadlessDirector::kFrameTime);
+        ASSERT_EQ(fresh->getCurrentTurnState(), TURN_STATE_MIRROR);
+        EXPECT_FLOAT_EQ(enemy->getCurrentLifePoint(), condition ? 600.0f : 500.0f);
+        EXPECT_FLOAT_EQ(player->getCurrentLifePoint(), 500.0f) << "only the mirror side";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TurnTest, TheDisplayShowsEachGaugesFillAndItsWholePoints) {
+    twoSides(60, 12.0f, 40, 6.0f);
+    world->setActionPoint(30.7f, false);
+    world->setActionPoint(10.2f, true);
+    frame();
+    EXPECT_NEAR(hud->getShownActionBar(false), 30.7f / 60.0f, 1e-5);
+    EXPECT_NEAR(hud->getShownActionBar(true), 10.2f / 40.0f, 1e-5);
+    EXPECT_EQ(hud->getShownActionPoint(false), 30);
+    EXPECT_EQ(hud->getShownActionPoint(true), 10);
+}
+
+TEST_F(TurnTest, TheDebugOperationsHitChargeAndTriggerOneSideOnly) {
+    FixtureBrain* a = world->spawn(false, 0, 100);
+    FixtureBrain* b = world->spawn(true, 1, 400);
+    FixtureBrain* c = world->spawn(true, 2, 450);
+    world->playAllDead(true);
+    EXPECT_TRUE(a->received.empty());
+    EXPECT_EQ(b->received, std::vector<int>({100000000}));
+    EXPECT_EQ(c->received, std::vector<int>({100000000}));
+
+    world->chargeRagePoint(true);
+    EXPECT_EQ(a->getRagePoint(), 0);
+    world->chargeRagePoint(false);
+    EXPECT_EQ(a->getRagePoint(), 500);
+    EXPECT_EQ(b->getRagePoint(), 0);
+
+    world->setBrainTriggerOn(2, true);
+    EXPECT_EQ(c->getattackCount(), 1);
+    EXPECT_EQ(b->getattackCount(), 0);
+    world->setupActionPoint(false);
+    world->chargeActionPoint(false);
+    EXPECT_EQ(world->getActionPoint(false), world->getActionPointMax(false));
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ TEST_F(CharacterBaseTest, ASpawnIndexPastTheListLeavesTheSpawnUnset) {
     CharacterBase* fighter = makeSprite<CharacterBase>(row, 2);
     EXPECT_EQ(fighter->getStateAnimation(State::kSpawn), nullptr);
     EXPECT_EQ(fighter->getSpawnAnimFrameCount(), 0);
+    ASSERT_EQ(fighter->getParts().size(), 2u);
+    for (CharacterPart* part : fighter->getParts()) EXPECT_EQ(part->getStateAnimation(State::kSpawn), nullptr);
     EXPECT_TRUE(app.log().contains("spawn index 2"));
 }
 

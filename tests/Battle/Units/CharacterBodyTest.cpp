@@ -103,6 +103,21 @@ TEST_F(CharacterBodyTest, TheShapeFollowsTheTypeOfItsCollisionObject) {
     ASSERT_NE(round->getBody(), nullptr);
     EXPECT_EQ(round->getBody()->GetFixtureList()->GetType(), b2Shape::e_circle);
     EXPECT_FLOAT_EQ(round->getBody()->GetFixtureList()->GetShape()->m_radius, 20 / 32.0f);
+
+    // Points are body-local pixels.
+    addShape("Bear_Body", "Collision_Polygon", 0, 0, "-20,-30 20,-30 0,30");
+    addShape("Bear_Combat", "Collision_Polyline", 0, 0, "-15,0 0,10 15,0");
+    Character* pointed = makeFighter(row, {200, 200}, false);
+    ASSERT_NE(pointed->getBody(), nullptr);
+    ASSERT_EQ(pointed->getBody()->GetFixtureList()->GetType(), b2Shape::e_polygon);
+    auto* triangle = static_cast<b2PolygonShape*>(pointed->getBody()->GetFixtureList()->GetShape());
+    EXPECT_EQ(triangle->m_count, 3);
+    const b2AABB box = pointed->getBody()->GetFixtureList()->GetAABB(0);
+    EXPECT_NEAR((box.upperBound.x - box.lowerBound.x) * 32, 40, 1.0f);
+    EXPECT_NEAR((box.upperBound.y - box.lowerBound.y) * 32, 60, 1.0f);
+    ASSERT_NE(pointed->getCombatBody(), nullptr);
+    EXPECT_EQ(pointed->getCombatBody()->GetFixtureList()->GetType(), b2Shape::e_chain);
+    EXPECT_TRUE(pointed->getCombatBody()->GetFixtureList()->IsSensor());
 }
 
 TEST_F(CharacterBodyTest, AMissingOrUnknownShapeGivesNoBodyAndOperationsOnItStaySilent) {
@@ -230,6 +245,7 @@ TEST_F(CharacterContactTest, AFighterOutOfCombatStandsOnTheFloorUnhittableAndSti
     // A full stop takes the detect sensor out too, and a reset brings it back.
     warrior->stopCharacter();
     stepWorld();
+    EXPECT_FALSE(warrior->getBody()->IsEnabled());
     EXPECT_FALSE(warrior->getDetectBody()->IsEnabled());
     EXPECT_EQ(warrior->getDetectBody()->GetContactList(), nullptr);
     warrior->resetCharacter();
@@ -316,6 +332,14 @@ TEST_F(CharacterBodyTest, ACleanedUpSpriteLetsGoOfItsBodiesWhileTheWorldExists) 
     kept->removeFromParentAndCleanup(false);
     EXPECT_NE(kept->getBody(), nullptr);
     EXPECT_NE(kept->getDetectBody(), nullptr);
+    // With clean-up they go, and so do its actions.
+    layer->addChild(kept);
+    const int bodies = layer->getWorld()->GetBodyCount();
+    kept->removeFromParent();
+    EXPECT_EQ(kept->getBody(), nullptr);
+    EXPECT_EQ(kept->getDetectBody(), nullptr);
+    EXPECT_EQ(layer->getWorld()->GetBodyCount(), bodies - 3);
+    EXPECT_EQ(kept->getNumberOfRunningActions(), 0u);
 
     // A layer that goes first: its sprites are cleaned up before its world.
     engine::RefPtr<ShapeTableLayer> other(ShapeTableLayer::create());

@@ -156,7 +156,13 @@ TEST(NetManagerText, Gb2312AddressesAreConvertedAndBadBytesGiveEmptyText) {
         std::string out;
     };
     const Case cases[] = {
-        {"127.0.0.1", "127.0.0.1"}, {"8101", "8101"}, {"", ""}, {"\xd6\xd0", "\xe4\xb8\xad"}, {"\xff\xff", ""},
+        {"127.0.0.1", "127.0.0.1"},
+        {"8101", "8101"},
+        {"", ""},
+        {"\xd6\xd0", "\xe4\xb8\xad"},
+        {"\xff\xff", ""},
+        // Three UTF-8 bytes for every two: the output needs half as much again as the input.
+        {"\xd6\xd0\xce\xc4\xb5\xd8\xd6\xb7", "\xe4\xb8\xad\xe6\x96\x87\xe5\x9c\xb0\xe5\x9d\x80"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.out, NetManager::convertGb2312ToUtf8(c.in)) << c.in;
 }

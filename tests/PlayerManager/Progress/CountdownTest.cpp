@@ -159,6 +159,30 @@ TEST_F(Countdown, StaminaReplyWithAnErrorOrNothingInItAppliesNothing) {
     EXPECT_EQ(delegate.calls, 0);
 }
 
+TEST_F(Countdown, StaminaReplyWithErrnoZeroIsASuccess) {
+    pm().askEnergy();
+    queueReply(MSG_ASK_ENERGY,
+               R"({"errno":0,"energy":4,"energytime":20,"skillpoint":1,"skillcd":30,"timer_array":[5]})");
+    pm().managerCheck(0.0f);
+    EXPECT_TRUE(scene.fatals.empty());
+    EXPECT_EQ(get().energy, 4);
+    EXPECT_EQ(get().energyTime, 19);
+    EXPECT_EQ(pm().getRefreshTimeArray(), (VariantList{4}));
+}
+
+// The host may ask for the check before this process asked anything (or the
+// ask came from an earlier manager): the reply is taken all the same.
+TEST_F(Countdown, AStaminaReplyThatArrivesBeforeAnyAskIsTakenByTheNextTick) {
+    CountingDelegate delegate;
+    pm().energyChangeDelegate = &delegate;
+    queueReply(MSG_ASK_ENERGY, R"({"energy":6,"energytime":40,"skillpoint":3,"skillcd":70,"timer_array":[]})");
+    pm().managerCheck(0.0f);
+    EXPECT_EQ(get().energy, 6);
+    EXPECT_EQ(get().energyTime, 39);
+    EXPECT_EQ(delegate.calls, 1);
+    EXPECT_FALSE(zq_sockets::singleton().new_msg(MSG_ASK_ENERGY)) << "nothing stays queued";
+}
+
 TEST_F(Countdown, AskingForStaminaSendsItsRequestWithoutWaiting) {
     connectFacade();
     pm().askEnergy();

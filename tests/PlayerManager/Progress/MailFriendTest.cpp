@@ -21,8 +21,9 @@ TEST_F(MailAndFriends, PushedMailKeepsTheMailboxInDescendingOrderWithinItsCapaci
         int pushed;
         std::vector<int> expected;
     };
-    for (const Case& c : {Case{30, 8, {9, 8, 7, 5}}, Case{30, 12, {12, 9, 7, 5}}, Case{30, 3, {9, 7, 5, 3}},
-                          Case{30, 7, {9, 7, 7, 5}}, Case{3, 8, {9, 8, 7}}, Case{3, 3, {9, 7, 5}}}) {
+    for (const Case& c :
+         {Case{30, 8, {9, 8, 7, 5}}, Case{30, 12, {12, 9, 7, 5}}, Case{30, 3, {9, 7, 5, 3}}, Case{30, 7, {9, 7, 7, 5}},
+          Case{3, 8, {9, 8, 7}}, Case{3, 3, {9, 7, 5}}, Case{4, 8, {9, 8, 7, 5}} /* exactly full: nothing goes */}) {
         SCOPED_TRACE(::testing::Message() << "capacity " << c.capacity << " push " << c.pushed);
         setConstants({{"DEFAULT_MAIL_LIST_SIZE", c.capacity}});
         pm().setupMailList({mail(9), mail(7), mail(5)});

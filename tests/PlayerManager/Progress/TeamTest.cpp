@@ -20,8 +20,24 @@ VariantMap kindAttributes(double armour) {
                                               {"ArmorRate", flat}}}}};
 }
 
-VariantList desc(int animalID, int uniqueID, int exp) {
-    return VariantList{animalID, exp, 0, 0, -1, -1, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, uniqueID};
+// The fox also has rarity 1 (life 300) and 2 (life 1000), and star rows
+// adding 100 (star 0 and 2) or 999 (star 1) life a level.
+VariantMap foxAttributes() {
+    VariantMap fox = kindAttributes(50.0);
+    const VariantMap rare0 = fox["InitValue"].asList()[0].asMap();
+    VariantMap rare1 = rare0, rare2 = rare0;
+    rare1["Life"] = 300.0;
+    rare2["Life"] = 1000.0;
+    fox["InitValue"] = VariantList{rare0, rare1, rare2};
+    const VariantMap star0 = fox["DeltaValue"].asList()[0].asMap();
+    VariantMap star1 = star0;
+    star1["Life"] = VariantList{VariantMap{{"level", 99}, {"AddValue", 999.0}}};
+    fox["DeltaValue"] = VariantList{star0, star1, star0};
+    return fox;
+}
+
+VariantList desc(int animalID, int uniqueID, int exp, int rare = 0, int star = 0) {
+    return VariantList{animalID, exp, rare, star, -1, -1, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, uniqueID};
 }
 
 class Teams : public PlayerStateFixture {
@@ -31,9 +47,9 @@ protected:
         writeTable("Animal_ID.plist", VariantList{VariantMap{{"Name", "Fox"}, {"PositionID", 1}},
                                                   VariantMap{{"Name", "Owl"}, {"PositionID", 0}},
                                                   VariantMap{{"Name", "Elk"}, {"PositionID", 1}}});
-        writeTable("AllAnimalAttribute.plist",
-                   VariantMap{{"NormalAttribute",
-                               VariantList{kindAttributes(50.0), kindAttributes(50.0), kindAttributes(60.0)}}});
+        writeTable(
+            "AllAnimalAttribute.plist",
+            VariantMap{{"NormalAttribute", VariantList{foxAttributes(), kindAttributes(50.0), kindAttributes(60.0)}}});
         VariantList exp;
         for (int level = 0; level < 30; ++level) exp.push_back(level * 100);
         writeTable("ExpList_0.plist", exp);
@@ -83,6 +99,19 @@ TEST_F(Teams, OrderPutsFilledPositionsFirstByPositionLifeArmourAndListID) {
         VariantList list = c.before;
         pm().bubbleSortGroup(list);
         EXPECT_EQ(list, c.after);
+    }
+
+    // A fox of rarity 1 and star 2 at level 2 (life 300 + 2 x 100) ties with
+    // fox 7 (level 1, 400 + 100) on every key, its animal id 0 with list id
+    // 0: the pair stays as it is, in either order. Reading the level, the
+    // rarity or the star from the wrong element, or another last key, breaks
+    // the tie one way or the other.
+    AdventureManager::getInstance()->setupAdvFriendDesc(
+        VariantMap{{"userid", 40}, {"petdesc", desc(0, 77, 200, 1, 2)}});
+    for (const VariantList& tied : {VariantList{-2, 7}, VariantList{7, -2}}) {
+        VariantList list = tied;
+        pm().bubbleSortGroup(list);
+        EXPECT_EQ(list, tied);
     }
 }
 

@@ -33,6 +33,31 @@ TEST(ManualClock, InterruptWakesSleepersEarly) {
     EXPECT_EQ(clock.sleepers(), 0);
 }
 
+// A woken sleeper counts again only once its wake-up's work is done and it
+// sleeps anew, so waiting for the count never reads that work half done.
+TEST(ManualClock, ASleeperCountsAgainOnlyAfterItsWakeUpsWorkIsDone) {
+    engine::ManualClock clock(0.0);
+    std::atomic<bool> release{false};
+    std::atomic<int> rounds{0};
+    std::thread loop([&] {
+        for (int i = 0; i < 2; ++i) {
+            clock.sleepFor(10.0);
+            while (!release) std::this_thread::yield();
+            ++rounds;
+        }
+    });
+    ASSERT_TRUE(clock.waitForSleepers(1));
+    clock.advance(10.0);
+    EXPECT_EQ(clock.sleepers(), 0) << "due, though it may not have run yet";
+    EXPECT_FALSE(clock.waitForSleepers(1, 0.05));
+    release = true;
+    ASSERT_TRUE(clock.waitForSleepers(1));
+    EXPECT_EQ(rounds, 1);
+    clock.advance(10.0);
+    loop.join();
+    EXPECT_EQ(rounds, 2);
+}
+
 TEST(Log, AssertionLineNamesFileFunctionAndLineAndExecutionGoesOn) {
     engine::LogCapture capture;
     bool reached = false;

@@ -2,6 +2,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "PlatformTestSupport.h"
 #include "engine/platform/AtomicFile.h"
@@ -85,6 +89,54 @@ TEST_F(AtomicFileTest, NewFilesGetTheUsualModeUnderTheUmask) {
     struct stat st;
     ASSERT_EQ(::stat((dir / "fresh").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+// A writer killed between open and commit, in a child process that is gone
+// once this returns; its temporary file stays behind.
+std::string temporaryOfADeadWriter(const std::string& target, const std::string& bytes) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        AtomicFile file(target);
+        if (!file.open() || !file.write(bytes)) ::_exit(1);
+        const std::string temp = file.tempPath();
+        if (::write(pipeFds[1], temp.data(), temp.size()) != static_cast<ssize_t>(temp.size())) ::_exit(1);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    ::close(pipeFds[1]);
+    std::string temp;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) temp.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? temp : std::string();
+}
+
+TEST_F(AtomicFileTest, TemporariesOfWritersThatDiedAreRemovedByTheNextWrite) {
+    // A writer still at work and another file's temporary are left alone.
+    AtomicFile live(target);
+    ASSERT_TRUE(live.open());
+    const std::string empty = temporaryOfADeadWriter(target, "");
+    const std::string other = temporaryOfADeadWriter(dir / "other.save", "half");
+    ASSERT_FALSE(empty.empty());
+    ASSERT_FALSE(other.empty());
+    ASSERT_EQ(entries(dir).size(), 4u);
+
+    ASSERT_TRUE(AtomicFile::writeAll(target, "new"));
+
+    EXPECT_EQ(readFile(target), "new");
+    std::vector<std::string> expected{"data.save", live.tempPath().substr(dir.path().size()),
+                                      other.substr(dir.path().size())};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(dir), expected);
+    live.discard();
+    AtomicFile::removeStaleTemporaries(dir / "other.save");
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"data.save"});
 }
 
 }  // namespace

@@ -146,6 +146,39 @@ TEST_F(ZipArchiveTest, DamagedArchivesAreErrorsNotCrashes) {
     EXPECT_FALSE(zip.open(dir / "missing.zip"));
 }
 
+TEST(ZipArchiveEmpty, AnArchiveWithoutEntriesOpensAndWalksNothing) {
+    TempDir dir;
+    ZipWriter writer;
+    ASSERT_TRUE(writer.open(dir / "empty.zip"));
+    ASSERT_TRUE(writer.close());
+    ZipArchive zip;
+    ASSERT_TRUE(zip.open(dir / "empty.zip"));
+    uint64_t count = 99;
+    EXPECT_TRUE(zip.getGlobalInfo(&count));
+    EXPECT_EQ(count, 0u);
+    EXPECT_FALSE(zip.goToFirstEntry());
+    EXPECT_FALSE(zip.openCurrentEntry());
+    zip.close();
+    EXPECT_FALSE(zip.isOpen());
+
+    // Only a bare end record counts, with its comment if it has one: one that
+    // claims entries, or bytes past its comment, do not open.
+    const std::string end = platformtest::readFile(dir / "empty.zip");
+    ASSERT_EQ(end.size(), 22u);
+    std::string commented = end + "abc";
+    commented[20] = 3;
+    ASSERT_TRUE(platformtest::writeFile(dir / "commented.zip", commented));
+    EXPECT_TRUE(zip.open(dir / "commented.zip"));
+    zip.close();
+    std::string claimsEntries = end;
+    claimsEntries[10] = 1;
+    std::string trailing = end + "x";
+    for (const std::string& bytes : {claimsEntries, trailing}) {
+        ASSERT_TRUE(platformtest::writeFile(dir / "odd.zip", bytes));
+        EXPECT_FALSE(zip.open(dir / "odd.zip"));
+    }
+}
+
 TEST(ZipArchiveClosed, EveryCallFailsSoftly) {
     ZipArchive zip;
     uint64_t count = 99;

@@ -172,8 +172,8 @@ TEST_F(BrainSetupTest, ATalentAddsItsBonusOnceWithoutBlock) {
     brain->setupTalentAttribute(0, 0);
     EXPECT_FLOAT_EQ(brain->getBaseAttribute().Armor, 7.0f);
     EXPECT_FLOAT_EQ(brain->getBaseAttribute().Block, 0.0f);
-    brain->setupTalentAttribute(0, 4);
-    brain->setupTalentAttribute(3, 0);
+    brain->setupTalentAttribute(0, 1);
+    brain->setupTalentAttribute(1, 0);
     EXPECT_FLOAT_EQ(brain->getBaseAttribute().Armor, 7.0f);
 }
 

@@ -621,6 +621,7 @@ TEST_F(BrainStatesTest, AKillAddsToTheDailyQuestCountersOfItsModeAndWorld) {
         {"a world-1 boss in rage", true, false, 1, true, false, false, true, {1, 13, 16, 30}},
         {"world 3, every kind", true, false, 3, true, true, true, true, {25, 26, 27, 28, 29, 30}},
         {"world 0 in the air by poison", true, false, 0, false, true, true, false, {0, 4, 8}},
+        {"world 2, every kind", true, false, 2, true, true, true, true, {2, 6, 10, 14, 17, 30}},
         {"a boss past the table", true, false, 5, true, false, false, false, {30}},
         {"a duel", false, true, 0, true, true, true, true, {3, 7, 11}},
         {"no mode", false, false, 0, true, true, true, true, {}},

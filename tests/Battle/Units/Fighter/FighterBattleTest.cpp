@@ -167,6 +167,7 @@ TEST_F(FighterBattleTest, SampleFightersSpawnGoIdleAttackOnTheHeldButtonAndLeave
     std::vector<BrainState> seen;
     AttackingBrain* watched = enemies[0];
     engine::RefPtr<AttackingBrain> keep(watched);
+    engine::RefPtr<Character> keepSprite(watched->getCharacter());
     for (AttackingBrain* enemy : enemies) enemy->setCurrentLifePoint(0.0f);
     ASSERT_TRUE(stepUntil(
         [&] {
