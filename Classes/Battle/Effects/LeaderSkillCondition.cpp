@@ -25,3 +25,5 @@ void LeaderSkillCondition::tick(float) {
 }
 
 bool LeaderSkillCondition::isBrainDeserve(Brain*) { return true; }
+
+void LeaderSkillCondition::applyBrainBuff() {}

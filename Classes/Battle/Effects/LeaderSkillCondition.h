@@ -15,6 +15,8 @@ public:
     ~LeaderSkillCondition() override;
 
     void setupWithProp(engine::VariantMap row, bool isMirror) override;
+    // Nothing: the list is not given at the start.
+    void applyBrainBuff() override;
     void tick(float dt) override;
     virtual bool isBrainDeserve(Brain* brain);
 

@@ -12,3 +12,5 @@ void LeaderSkillEnemyCondition::setupWithProp(engine::VariantMap row, bool isMir
 bool LeaderSkillEnemyCondition::isBrainDeserve(Brain*) { return false; }
 
 float LeaderSkillEnemyCondition::evaluateExtraValue(float damage) { return _damageExtraRate * damage; }
+
+void LeaderSkillEnemyCondition::applyBrainBuff() {}

@@ -13,6 +13,8 @@ public:
     static LeaderSkillEnemyCondition* create();
 
     void setupWithProp(engine::VariantMap row, bool isMirror) override;
+    // Nothing: the list is not given at the start.
+    void applyBrainBuff() override;
     virtual bool isBrainDeserve(Brain* brain);
     // The extra damage for a hit of that damage.
     virtual float evaluateExtraValue(float damage);

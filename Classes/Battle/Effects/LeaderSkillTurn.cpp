@@ -25,3 +25,5 @@ void LeaderSkillTurn::turnEffect(int turn) {
     for (Brain* brain : targetBrains())
         for (const engine::Variant& id : ids) brain->generateLeaderBuff(id.asInt());
 }
+
+void LeaderSkillTurn::applyBrainBuff() {}

@@ -12,6 +12,8 @@ public:
     static LeaderSkillTurn* create();
 
     void setupWithProp(engine::VariantMap row, bool isMirror) override;
+    // Nothing: the list is not given at the start.
+    void applyBrainBuff() override;
     void tick(float dt) override;
     // The last turn seen goes back to 0.
     void resetLeaderSkill() override;

@@ -32,8 +32,13 @@ public:
         buffVfxAtHit.push_back(buffVfxCount());
         TestBrain::receieveCombatInfo(hit);
     }
+    void addExtraHealthDropRate(int rate) override {
+        healthDropRates.push_back(rate);
+        TestBrain::addExtraHealthDropRate(rate);
+    }
     std::vector<CombatInfo> hits;
     std::vector<std::size_t> buffVfxAtHit;
+    std::vector<int> healthDropRates;
 };
 
 class EffectsFixture : public FighterFixture {
