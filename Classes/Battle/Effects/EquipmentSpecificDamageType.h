@@ -15,6 +15,7 @@ public:
     virtual void setDamageRateToReduce(float rate) { _damageRateToReduce = rate; }
 
     bool isDamageTypeMatch(int damageType) const { return damageType == _targetDamageType; }
+    void setTargetDamageType(int damageType) { _targetDamageType = damageType; }
 
 protected:
     int _targetDamageType = 0;
