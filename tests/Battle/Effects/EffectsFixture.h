@@ -36,8 +36,13 @@ public:
         healthDropRates.push_back(rate);
         TestBrain::addExtraHealthDropRate(rate);
     }
+    void receieveCombatResult(CombatResultInfo& result) override {
+        ++answers;
+        TestBrain::receieveCombatResult(result);
+    }
     std::vector<CombatInfo> hits;
     std::vector<std::size_t> buffVfxAtHit;
+    int answers = 0;
     std::vector<int> healthDropRates;
 };
 
