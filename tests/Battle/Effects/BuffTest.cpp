@@ -339,6 +339,11 @@ TEST_F(BuffTest, TheBombFliesAtTheDrawnAngleOrItsMirrorAndABadRowThrowsNothingWi
     EXPECT_NEAR(v.y, 0.0f, 1e-5f);
     EXPECT_TRUE(app.log().contains("BulletMaxAngle 0 below 1"));
 
+    auto* narrow = LeaderAttributeBuffBomb::create();
+    narrow->setupWithProp(VariantMap{{"BulletArray", VariantList{VariantMap{{"BulletMaxAngle", 1}}}}});
+    narrow->computeStartSpeedVec();
+    EXPECT_FALSE(app.log().contains("BulletMaxAngle 1 below 1")) << "a maximum of 1 is valid";
+
     auto* empty = LeaderAttributeBuffBomb::create();
     empty->setupWithProp(VariantMap{{"BuffID", 9}});
     EXPECT_TRUE(empty->getBulletDesc().empty());

@@ -112,40 +112,46 @@ TEST_F(LeaderSkillTest, GroupBuffsGoToTheAdventureWhateverTheSideToTheDuelOrRift
                            {"GroupMaxRageBuff", 40},
                            {"GroupRageDropRateBuff", 0.3f},
                            {"GroupLifeRecoverRateBuff", 0.4f}};
-    VariantMap row{{"SkillClass", "LeaderSkill"}, {"GroupBuff", group}};
+    const VariantMap row{{"SkillClass", "LeaderSkill"}, {"GroupBuff", group}};
+    // Each of the eight values added once.
+    auto buffed = [](AdventureGroupValue v) {
+        v.airDamageRate += 0.5f;
+        v.stunDamageRate += 0.25f;
+        v.comboAttackRate += 0.1f;
+        v.comboWait += 0.2f;
+        v.initAP += 3;
+        v.maxRage += 40;
+        v.rageDropRate += 0.3f;
+        v.lifeRecover += 0.4f;
+        return v;
+    };
+    const AdventureGroupValue fresh;
 
     adventure()->setIsRunningAdventure(true);
     DualManager::getInstance()->setRunningDual(true);
-    const AdventureGroupValue fresh;
+    const AdventureGroupValue before = adventure()->getGroupValue();
     lead(row, true);
-    AdventureGroupValue v = adventure()->getGroupValue();
-    EXPECT_FLOAT_EQ(v.airDamageRate, adventure()->getGroupValue().airDamageRate);
-    EXPECT_FLOAT_EQ(v.stunDamageRate, fresh.stunDamageRate + 0.25f);
-    EXPECT_FLOAT_EQ(v.comboAttackRate, fresh.comboAttackRate + 0.1f);
-    EXPECT_FLOAT_EQ(v.comboWait, fresh.comboWait + 0.2f);
-    EXPECT_EQ(v.initAP, fresh.initAP + 3);
-    EXPECT_EQ(v.maxRage, fresh.maxRage + 40);
-    EXPECT_FLOAT_EQ(v.rageDropRate, fresh.rageDropRate + 0.3f);
-    EXPECT_FLOAT_EQ(v.lifeRecover, fresh.lifeRecover + 0.4f);
+    EXPECT_EQ(adventure()->getGroupValue(), buffed(before)) << "a mirror-side skill too";
     EXPECT_EQ(DualManager::getInstance()->getGroupValue(true), fresh) << "the adventure is asked first";
 
     adventure()->setIsRunningAdventure(false);
     lead(row, true);
-    EXPECT_EQ(DualManager::getInstance()->getGroupValue(true).initAP, 3);
-    EXPECT_EQ(DualManager::getInstance()->getGroupValue(true).maxRage, fresh.maxRage + 40);
+    EXPECT_EQ(DualManager::getInstance()->getGroupValue(true), buffed(fresh));
     EXPECT_EQ(DualManager::getInstance()->getGroupValue(false), fresh);
 
     DualManager::getInstance()->setRunningDual(false);
     RiftManager::getInstance()->setIsRuningRift(true);
     lead(row, false);
-    EXPECT_EQ(RiftManager::getInstance()->getGroupValue(false).initAP, 3);
+    EXPECT_EQ(RiftManager::getInstance()->getGroupValue(false), buffed(fresh));
     EXPECT_EQ(RiftManager::getInstance()->getGroupValue(true), fresh);
 
     RiftManager::getInstance()->setIsRuningRift(false);
     ChallengeManager::getInstance()->setIsRuningChallenge(true);
+    const AdventureGroupValue challengeBefore = ChallengeManager::getInstance()->groupValue;
     lead(row, false);
-    EXPECT_EQ(ChallengeManager::getInstance()->groupValue, fresh);
-    EXPECT_EQ(RiftManager::getInstance()->getGroupValue(false).initAP, 3);
+    EXPECT_EQ(ChallengeManager::getInstance()->groupValue, challengeBefore);
+    EXPECT_EQ(RiftManager::getInstance()->getGroupValue(false), buffed(fresh));
+    EXPECT_EQ(adventure()->getGroupValue(), buffed(before));
 }
 
 TEST_F(LeaderSkillTest, ComboBonusesSetTheirFieldToWholeComboStepsEveryFrame) {
