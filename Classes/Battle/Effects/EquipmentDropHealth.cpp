@@ -6,7 +6,5 @@ EquipmentDropHealth* EquipmentDropHealth::create() { return engine::createAndIni
 
 void EquipmentDropHealth::setupWithProp(engine::VariantMap row) {
     Equipment::setupWithProp(row);
-    if (!_ownerBrain) return;
-    const float rate = engine::lookup(row, "ExtraDropHealthAddRate").asFloat();
-    _ownerBrain->setExtraDropHealthAddRate(_ownerBrain->getExtraDropHealthAddRate() + rate);
+    if (_ownerBrain) _ownerBrain->addDropHealthAddRate(engine::lookup(row, "ExtraDropHealthAddRate").asFloat());
 }

@@ -30,3 +30,5 @@ void GameDeathRecorder::setSingleKillCountAtIndex(int index, int count) {
 }
 void GameDeathRecorder::resetRecorder() {}
 unsigned GameDeathRecorder::getPerfectDamage(bool) { return 0; }
+void GameDeathRecorder::addDeathBySide(bool, bool, bool, bool) {}
+void GameDeathRecorder::addPerfectDamage(bool) {}

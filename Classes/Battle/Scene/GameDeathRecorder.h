@@ -31,6 +31,10 @@ public:
     void setSingleKillCountAtIndex(int index, int count);
     // The perfect hits dealt by a side.
     virtual unsigned getPerfectDamage(bool isMirror);
+    // A death of that side (the flags are the death's kind) and a perfect
+    // hit on a fighter of the mirror side (normalSide false).
+    virtual void addDeathBySide(bool isMirror, bool inAir, bool perfect, bool poison);
+    virtual void addPerfectDamage(bool normalSide);
 
 protected:
     GameLayer* _gameLayer = nullptr;

@@ -33,7 +33,13 @@ public:
     virtual void showAPLabel(int points, bool isMirror);
     virtual void stopCombo(bool isMirror);
     virtual void updateHUDStep();
+    // The labels of hits and drops, at a point of the battle world.
+    virtual void showDamageLabel(int damage, bool critical, bool inAir, bool perfect, int damageType,
+                                 engine::Vec2 position);
     virtual void showExtraLabel(const std::string& labelName, engine::Vec2 position);
+    virtual void showExtraDropLabel(int labelId, engine::Vec2 position);
+    virtual void showMultiLabel(engine::Vec2 position);
+    virtual void normalRageStart(int animalId, int rare, engine::Vec2 position);
     // The paralysis plays at the end of that side's action bar.
     virtual void showParalyzeEffect(bool isMirror);
 
@@ -42,7 +48,8 @@ public:
     int getShownTurnName() const { return _turnName; }
     int getTurnNameCount() const { return _turnNameCount; }
     int getActionBarLevelCount() const { return _actionBarLevelCount; }
-    // One line per label shown, e.g. "label Shield" or "paralyze mirror".
+    // One line per label shown, e.g. "damage 120 critical", "multi" or
+    // "paralyze mirror".
     const std::vector<std::string>& getJournal() const { return _journal; }
 
 private:

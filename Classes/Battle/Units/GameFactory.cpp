@@ -2,6 +2,7 @@
 
 #include "Battle/Effects/AttributeBuff.h"
 #include "Battle/Effects/BaseBuff.h"
+#include "Battle/Effects/BattleSkill.h"
 #include "Battle/Effects/ChallengeCondition.h"
 #include "Battle/Effects/ChallengeConditionAttackCount.h"
 #include "Battle/Effects/ChallengeConditionMultiKill.h"
@@ -58,6 +59,7 @@
 #include "Battle/Effects/LeaderSkillTurn.h"
 #include "Battle/Effects/LeaderSkillTurnRage.h"
 #include "Battle/Effects/Material.h"
+#include "Battle/Effects/RunningSkill.h"
 #include "Battle/Effects/Talent.h"
 #include "Battle/Effects/TurnBuff.h"
 #include "Battle/Effects/TurnBuffArmorBreak.h"
@@ -117,8 +119,8 @@ constexpr Entry kClasses[] = {
     {"TurnBuffPoison", &make<TurnBuffPoison>},
     {"TurnBuffStun", &make<TurnBuffStun>},
     {"TurnBuffDamageReduce", &make<TurnBuffDamageReduce>},
-    {"RunningSkill", nullptr},
-    {"BattleSkill", nullptr},
+    {"RunningSkill", &make<RunningSkill>},
+    {"BattleSkill", &make<BattleSkill>},
     {"CrushSkill", nullptr},
     {"MageSkill", nullptr},
     {"MageSkillExtra", nullptr},

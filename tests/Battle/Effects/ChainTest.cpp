@@ -1,6 +1,6 @@
 // The effects a fighter asks while it takes a hit: reductions, shields, gut,
-// equipment reductions and the bomb of a leader buff, through the fighter's
-// own incoming-hit chain. They wait for that chain where it is not built.
+// equipment reductions, leader-skill extra damage and the bomb of a leader
+// buff, through the fighter's own incoming-hit chain.
 
 #include "Battle/Effects/DefendSkillShieldHitCount.h"
 #include "Battle/Effects/DefendSkillShieldMaxDamange.h"
@@ -11,23 +11,6 @@ namespace {
 
 class ChainTest : public EffectsFixture {
 protected:
-    void SetUp() override {
-        EffectsFixture::SetUp();
-        if (!chainBuilt()) GTEST_SKIP() << "the incoming-hit chain is not built";
-    }
-    // A fighter that takes a plain hit loses life once the chain is there.
-    static bool chainBuilt() {
-        engine::RefPtr<Brain> probe(Brain::create());
-        CharacterAttribute attribute;
-        attribute.Life = 100.0f;
-        attribute.LifeRate = 1.0f;
-        probe->setBaseAttribute(attribute);
-        probe->setBuffedAttribute(attribute);
-        probe->setCurrentLifePoint(100.0f);
-        CombatInfo hit = plainHit(10, DAMAGE_TYPE_MELEE);
-        probe->receieveCombatInfo(hit);
-        return probe->getCurrentLifePoint() < 100.0f;
-    }
     // No attacker, no buff, no sound; armour and type factors left out by
     // the targets the tests pick.
     static CombatInfo plainHit(int damage, int type, int attackerId = -1) {
@@ -185,15 +168,36 @@ TEST_F(ChainTest, EquipmentReductionsAddUpForTheirDamageTypeAndInTheAir) {
     EXPECT_NEAR(take(brain, plainHit(100, DAMAGE_TYPE_MAGIC)), 50.0f, 1e-3f) << "in the air";
 }
 
-TEST_F(ChainTest, ABombHolderThrowsItsBombInsteadOfAHealthBall) {
+TEST_F(ChainTest, ABombHolderThrowsItsBombWhereItsHitWouldDropAHealthBallAndShowsNoDropLabel) {
     writeTable("LeaderBuffList.plist",
                VariantList{VariantMap{{"ClassName", "LeaderAttributeBuffBomb"},
-                                      {"BulletArray", VariantList{VariantMap{{"BulletMaxAngle", 60}}}}}});
-    EffectsBrain* brain = fighter(false);
-    brain->generateLeaderBuff(0);
-    RandomSource::getInstance()->script({10, 20});
-    EXPECT_EQ(brain->dropHealthOrBombAtPosition(engine::Vec2(0, 0), true), 0) << "a bomb is no health ball";
-    EXPECT_EQ(RandomSource::getInstance()->scriptedLeft(), 0u) << "the bomb's two draws";
+                                      {"BulletArray", VariantList{VariantMap{{"BulletClass", "BulletArch"},
+                                                                             {"BulletMaxAngle", 60},
+                                                                             {"BulletStartSpeed", 10.0f}}}}}});
+    EffectsBrain* enemy = target(DAMAGE_TYPE_MELEE);
+    CombatResultInfo answer;
+    answer.CanDropHealthFlag = true;
+    answer.hitBrainId = enemy->getBrainID();
+
+    EffectsBrain* plain = fighter(false);
+    plain->addOwnHealthDrop(100);
+    RandomSource::getInstance()->script({0});
+    plain->receieveCombatResult(answer);
+    EXPECT_EQ(effectsWorld()->healthBalls, 1);
+    EXPECT_EQ(journalCount("drop label 0"), 1) << "a health ball shows the drop label";
+
+    EffectsBrain* bomber = fighter(false);
+    bomber->addOwnHealthDrop(100);
+    bomber->generateLeaderBuff(0);
+    RandomSource::getInstance()->script({0, 30, 50});
+    bomber->receieveCombatResult(answer);
+    EXPECT_EQ(RandomSource::getInstance()->scriptedLeft(), 0u) << "the ball's roll, then the bomb's two draws";
+    EXPECT_EQ(effectsWorld()->healthBalls, 1);
+    ASSERT_EQ(effectsWorld()->bombs.size(), 1u);
+    EXPECT_EQ(effectsWorld()->bombs[0].owner, bomber);
+    EXPECT_NEAR(effectsWorld()->bombs[0].velocity.x, 8.660254f, 1e-5f);
+    EXPECT_EQ(lookup(effectsWorld()->bombs[0].bulletDesc, "BulletClass").asString(), "BulletArch");
+    EXPECT_EQ(journalCount("drop label 0"), 1) << "no label for a bomb";
 }
 
 TEST_F(ChainTest, TheLeaderSkillsExtraDamageReachesTheHit) {

@@ -20,6 +20,23 @@ public:
     void setTurnCount(bool isMirror, int count) { (isMirror ? _mirrorTurnCount : _normalTurnCount) = count; }
     void setCombo(bool isMirror, int combo) { (isMirror ? _mirrorComboCount : _normalComboCount) = combo; }
     void addLeaderSkill(LeaderSkill* skill) { registerLeaderSkill(skill); }
+
+    int dropHealth(engine::Vec2, bool) override {
+        ++healthBalls;
+        return 1;
+    }
+    int dropBomb(Brain* owner, engine::Vec2, b2Vec2 velocity, VariantMap bulletDesc) override {
+        bombs.push_back({owner, velocity, std::move(bulletDesc)});
+        return 1;
+    }
+
+    struct Bomb {
+        Brain* owner;
+        b2Vec2 velocity;
+        VariantMap bulletDesc;
+    };
+    int healthBalls = 0;
+    std::vector<Bomb> bombs;
 };
 
 // A fighter that keeps every hit it receives (with how many buff effects it
@@ -40,6 +57,8 @@ public:
         ++answers;
         TestBrain::receieveCombatResult(result);
     }
+    // A health-ball chance of this fighter's own hits.
+    void addOwnHealthDrop(int chance) { _extraHealthDrops.push_back(Variant(chance)); }
     std::vector<CombatInfo> hits;
     std::vector<std::size_t> buffVfxAtHit;
     int answers = 0;
