@@ -5,6 +5,8 @@
 // Ownership: retained by the battle world; the layer is not held. Main
 // thread only.
 
+#include <vector>
+
 #include "engine/base/Ref.h"
 
 class GameLayer;
@@ -19,6 +21,14 @@ public:
     // After a turn: only the first call after a turn has an effect.
     virtual void turnChanged();
     virtual void resetRecorder();
+    // The player's side's counters: multi-kills at index (0 one-turn wipes,
+    // n turns with n deaths) and enemy deaths of kind index (0 in the air,
+    // 1 perfect, 2 poison); 0 for the mirror side and outside the counters.
+    virtual int getMultiKillCountAtIndex(int index, bool isMirror);
+    virtual int getSingleKillCountAtIndex(int index, bool isMirror);
+    // Tests set the counters until the recorder counts them itself.
+    void setMultiKillCountAtIndex(int index, int count);
+    void setSingleKillCountAtIndex(int index, int count);
     // The perfect hits dealt by a side.
     virtual unsigned getPerfectDamage(bool isMirror);
     // A death of that side (the flags are the death's kind) and a perfect
@@ -28,4 +38,6 @@ public:
 
 protected:
     GameLayer* _gameLayer = nullptr;
+    std::vector<int> _multiKillCounts = std::vector<int>(6, 0);
+    std::vector<int> _singleKillCounts = std::vector<int>(3, 0);
 };
