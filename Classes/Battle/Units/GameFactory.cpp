@@ -3,10 +3,21 @@
 #include "Battle/Effects/AttributeBuff.h"
 #include "Battle/Effects/BaseBuff.h"
 #include "Battle/Effects/BattleSkill.h"
+#include "Battle/Effects/Bullet.h"
+#include "Battle/Effects/BulletArch.h"
+#include "Battle/Effects/BulletBoomerang.h"
+#include "Battle/Effects/BulletBoomerangStay.h"
+#include "Battle/Effects/BulletCluster.h"
+#include "Battle/Effects/BulletCombat.h"
+#include "Battle/Effects/BulletHoming.h"
+#include "Battle/Effects/BulletMoveDamage.h"
+#include "Battle/Effects/BulletRandomExplode.h"
+#include "Battle/Effects/BulletStick.h"
 #include "Battle/Effects/ChallengeCondition.h"
 #include "Battle/Effects/ChallengeConditionAttackCount.h"
 #include "Battle/Effects/ChallengeConditionMultiKill.h"
 #include "Battle/Effects/ChallengeConditionSpecificKill.h"
+#include "Battle/Effects/CrushSkill.h"
 #include "Battle/Effects/DefendSkill.h"
 #include "Battle/Effects/DefendSkillAttackTimes.h"
 #include "Battle/Effects/DefendSkillBehit.h"
@@ -58,8 +69,14 @@
 #include "Battle/Effects/LeaderSkillStruggle.h"
 #include "Battle/Effects/LeaderSkillTurn.h"
 #include "Battle/Effects/LeaderSkillTurnRage.h"
+#include "Battle/Effects/MageSkill.h"
+#include "Battle/Effects/MageSkillExtra.h"
 #include "Battle/Effects/Material.h"
 #include "Battle/Effects/RunningSkill.h"
+#include "Battle/Effects/ShootArchSkill.h"
+#include "Battle/Effects/ShootArchSkillMulti.h"
+#include "Battle/Effects/ShootBrainSkill.h"
+#include "Battle/Effects/ShootStraightSkill.h"
 #include "Battle/Effects/Talent.h"
 #include "Battle/Effects/TurnBuff.h"
 #include "Battle/Effects/TurnBuffArmorBreak.h"
@@ -72,6 +89,26 @@
 #include "Battle/Units/BehaviourTriggerAI.h"
 #include "Battle/Units/BehaviourTriggerButton.h"
 #include "Battle/Units/Brain.h"
+#include "Battle/Units/BrainArcher.h"
+#include "Battle/Units/BrainArcherCluster.h"
+#include "Battle/Units/BrainBoomerang.h"
+#include "Battle/Units/BrainCrusher.h"
+#include "Battle/Units/BrainCrusherAttack.h"
+#include "Battle/Units/BrainCrusherBack.h"
+#include "Battle/Units/BrainHoming.h"
+#include "Battle/Units/BrainMage.h"
+#include "Battle/Units/BrainMageDouble.h"
+#include "Battle/Units/BrainMageTarget.h"
+#include "Battle/Units/BrainNinja.h"
+#include "Battle/Units/BrainShooter.h"
+#include "Battle/Units/BrainShooterPistol.h"
+#include "Battle/Units/BrainShooterRapidFire.h"
+#include "Battle/Units/BrainTeleport.h"
+#include "Battle/Units/BrainTeleportFindBrain.h"
+#include "Battle/Units/BrainTeleportFixpoint.h"
+#include "Battle/Units/BrainTeleportHoming.h"
+#include "Battle/Units/BrainWarrior.h"
+#include "Battle/Units/BrainWarriorTiger.h"
 #include "Battle/Units/CharacterCrusherAttack.h"
 #include "Battle/Units/CharacterCrusherBack.h"
 #include "Battle/Units/CharacterMage.h"
@@ -121,45 +158,45 @@ constexpr Entry kClasses[] = {
     {"TurnBuffDamageReduce", &make<TurnBuffDamageReduce>},
     {"RunningSkill", &make<RunningSkill>},
     {"BattleSkill", &make<BattleSkill>},
-    {"CrushSkill", nullptr},
-    {"MageSkill", nullptr},
-    {"MageSkillExtra", nullptr},
-    {"ShootArchSkill", nullptr},
-    {"ShootArchSkillMulti", nullptr},
-    {"ShootBrainSkill", nullptr},
-    {"ShootStraightSkill", nullptr},
+    {"CrushSkill", &make<CrushSkill>},
+    {"MageSkill", &make<MageSkill>},
+    {"MageSkillExtra", &make<MageSkillExtra>},
+    {"ShootArchSkill", &make<ShootArchSkill>},
+    {"ShootArchSkillMulti", &make<ShootArchSkillMulti>},
+    {"ShootBrainSkill", &make<ShootBrainSkill>},
+    {"ShootStraightSkill", &make<ShootStraightSkill>},
     {"Talent", &make<Talent>},
     {"Brain", &make<Brain>},
-    {"BrainArcher", nullptr},
-    {"BrainArcherCluster", nullptr},
-    {"BrainBoomerang", nullptr},
-    {"BrainCrusher", nullptr},
-    {"BrainCrusherAttack", nullptr},
-    {"BrainCrusherBack", nullptr},
-    {"BrainHoming", nullptr},
-    {"BrainMage", nullptr},
-    {"BrainMageDouble", nullptr},
-    {"BrainMageTarget", nullptr},
-    {"BrainNinja", nullptr},
-    {"BrainShooter", nullptr},
-    {"BrainShooterPistol", nullptr},
-    {"BrainShooterRapidFire", nullptr},
-    {"BrainTeleport", nullptr},
-    {"BrainTeleportFindBrain", nullptr},
-    {"BrainTeleportFixpoint", nullptr},
-    {"BrainTeleportHoming", nullptr},
-    {"BrainWarrior", nullptr},
-    {"BrainWarriorTiger", nullptr},
-    {"Bullet", nullptr},
-    {"BulletArch", nullptr},
-    {"BulletBoomerang", nullptr},
-    {"BulletBoomerangStay", nullptr},
-    {"BulletCluster", nullptr},
-    {"BulletCombat", nullptr},
-    {"BulletHoming", nullptr},
-    {"BulletMoveDamage", nullptr},
-    {"BulletRandomExplode", nullptr},
-    {"BulletStick", nullptr},
+    {"BrainArcher", &make<BrainArcher>},
+    {"BrainArcherCluster", &make<BrainArcherCluster>},
+    {"BrainBoomerang", &make<BrainBoomerang>},
+    {"BrainCrusher", &make<BrainCrusher>},
+    {"BrainCrusherAttack", &make<BrainCrusherAttack>},
+    {"BrainCrusherBack", &make<BrainCrusherBack>},
+    {"BrainHoming", &make<BrainHoming>},
+    {"BrainMage", &make<BrainMage>},
+    {"BrainMageDouble", &make<BrainMageDouble>},
+    {"BrainMageTarget", &make<BrainMageTarget>},
+    {"BrainNinja", &make<BrainNinja>},
+    {"BrainShooter", &make<BrainShooter>},
+    {"BrainShooterPistol", &make<BrainShooterPistol>},
+    {"BrainShooterRapidFire", &make<BrainShooterRapidFire>},
+    {"BrainTeleport", &make<BrainTeleport>},
+    {"BrainTeleportFindBrain", &make<BrainTeleportFindBrain>},
+    {"BrainTeleportFixpoint", &make<BrainTeleportFixpoint>},
+    {"BrainTeleportHoming", &make<BrainTeleportHoming>},
+    {"BrainWarrior", &make<BrainWarrior>},
+    {"BrainWarriorTiger", &make<BrainWarriorTiger>},
+    {"Bullet", &make<Bullet>},
+    {"BulletArch", &make<BulletArch>},
+    {"BulletBoomerang", &make<BulletBoomerang>},
+    {"BulletBoomerangStay", &make<BulletBoomerangStay>},
+    {"BulletCluster", &make<BulletCluster>},
+    {"BulletCombat", &make<BulletCombat>},
+    {"BulletHoming", &make<BulletHoming>},
+    {"BulletMoveDamage", &make<BulletMoveDamage>},
+    {"BulletRandomExplode", &make<BulletRandomExplode>},
+    {"BulletStick", &make<BulletStick>},
     {"Character", &make<Character>},
     {"CharacterBase", &make<CharacterBase>},
     {"CharacterCrusherAttack", &make<CharacterCrusherAttack>},
