@@ -5,6 +5,8 @@
 // Ownership: retained by the battle world; the layer is not held. Main
 // thread only.
 
+#include <vector>
+
 #include "engine/base/Ref.h"
 
 class GameLayer;
@@ -22,6 +24,14 @@ public:
     // The number of enemy fighters at the start of the area.
     virtual int getMirrorGroupCount() const { return _mirrorGroupCount; }
     virtual void setMirrorGroupCount(int count) { _mirrorGroupCount = count; }
+    // The player's side's counters: multi-kills at index (0 one-turn wipes,
+    // n turns with n deaths) and enemy deaths of kind index (0 in the air,
+    // 1 perfect, 2 poison); 0 for the mirror side and outside the counters.
+    virtual int getMultiKillCountAtIndex(int index, bool isMirror);
+    virtual int getSingleKillCountAtIndex(int index, bool isMirror);
+    // Tests set the counters until the recorder counts them itself.
+    void setMultiKillCountAtIndex(int index, int count);
+    void setSingleKillCountAtIndex(int index, int count);
     // The perfect hits dealt by a side.
     virtual unsigned getPerfectDamage(bool isMirror);
     // A death of that side (the flags are the death's kind) and a perfect
@@ -32,4 +42,6 @@ public:
 protected:
     GameLayer* _gameLayer = nullptr;
     int _mirrorGroupCount = 0;
+    std::vector<int> _multiKillCounts = std::vector<int>(6, 0);
+    std::vector<int> _singleKillCounts = std::vector<int>(3, 0);
 };

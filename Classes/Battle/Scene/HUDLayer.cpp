@@ -55,3 +55,7 @@ void HUDLayer::showMultiLabel(engine::Vec2) { _journal.push_back("multi"); }
 void HUDLayer::normalRageStart(int animalId, int, engine::Vec2) {
     _journal.push_back("rage " + std::to_string(animalId));
 }
+
+void HUDLayer::showParalyzeEffect(bool isMirror) {
+    _journal.push_back(isMirror ? "paralyze mirror" : "paralyze normal");
+}

@@ -42,13 +42,16 @@ public:
     virtual void showExtraDropLabel(int labelId, engine::Vec2 position);
     virtual void showMultiLabel(engine::Vec2 position);
     virtual void normalRageStart(int animalId, int rare, engine::Vec2 position);
+    // The paralysis plays at the end of that side's action bar.
+    virtual void showParalyzeEffect(bool isMirror);
 
     float getShownActionBar(bool isMirror) const { return isMirror ? _mirrorBar : _normalBar; }
     int getShownActionPoint(bool isMirror) const { return isMirror ? _mirrorPoints : _normalPoints; }
     int getShownTurnName() const { return _turnName; }
     int getTurnNameCount() const { return _turnNameCount; }
     int getActionBarLevelCount() const { return _actionBarLevelCount; }
-    // One line per label shown, e.g. "damage 120 critical" or "multi".
+    // One line per label shown, e.g. "damage 120 critical", "multi" or
+    // "paralyze mirror".
     const std::vector<std::string>& getJournal() const { return _journal; }
 
 private:

@@ -1,6 +1,7 @@
 #include "Battle/Units/GameFactory.h"
 
 #include "Battle/Effects/AttributeBuff.h"
+#include "Battle/Effects/BaseBuff.h"
 #include "Battle/Effects/BattleSkill.h"
 #include "Battle/Effects/Bullet.h"
 #include "Battle/Effects/BulletArch.h"
@@ -12,11 +13,62 @@
 #include "Battle/Effects/BulletMoveDamage.h"
 #include "Battle/Effects/BulletRandomExplode.h"
 #include "Battle/Effects/BulletStick.h"
+#include "Battle/Effects/ChallengeCondition.h"
+#include "Battle/Effects/ChallengeConditionAttackCount.h"
+#include "Battle/Effects/ChallengeConditionMultiKill.h"
+#include "Battle/Effects/ChallengeConditionSpecificKill.h"
 #include "Battle/Effects/CrushSkill.h"
 #include "Battle/Effects/DefendSkill.h"
+#include "Battle/Effects/DefendSkillAttackTimes.h"
+#include "Battle/Effects/DefendSkillBehit.h"
+#include "Battle/Effects/DefendSkillCondition.h"
+#include "Battle/Effects/DefendSkillDebuffReduce.h"
+#include "Battle/Effects/DefendSkillFloatReduce.h"
+#include "Battle/Effects/DefendSkillHealth.h"
+#include "Battle/Effects/DefendSkillKnockbackReduce.h"
+#include "Battle/Effects/DefendSkillMagicReduce.h"
+#include "Battle/Effects/DefendSkillMeleeReduce.h"
+#include "Battle/Effects/DefendSkillRangeReduce.h"
+#include "Battle/Effects/DefendSkillShieldHitCount.h"
+#include "Battle/Effects/DefendSkillShieldMaxDamange.h"
 #include "Battle/Effects/Equipment.h"
+#include "Battle/Effects/EquipmentBonusAp.h"
+#include "Battle/Effects/EquipmentComboBonus.h"
+#include "Battle/Effects/EquipmentDecreaseFloat.h"
+#include "Battle/Effects/EquipmentDecreaseFloatDamage.h"
+#include "Battle/Effects/EquipmentDropHealth.h"
+#include "Battle/Effects/EquipmentFirstTurn.h"
+#include "Battle/Effects/EquipmentFirstTurnArmor.h"
+#include "Battle/Effects/EquipmentFirstTurnCritRate.h"
+#include "Battle/Effects/EquipmentFirstTurnDamage.h"
+#include "Battle/Effects/EquipmentGut.h"
+#include "Battle/Effects/EquipmentInitAP.h"
+#include "Battle/Effects/EquipmentSpecificDamageType.h"
+#include "Battle/Effects/EquipmentTurnArmor.h"
+#include "Battle/Effects/EquipmentTurnDamage.h"
+#include "Battle/Effects/EquipmentTurnLife.h"
+#include "Battle/Effects/LeadderSkillTurnHealth.h"
 #include "Battle/Effects/LeaderAttributeBuff.h"
 #include "Battle/Effects/LeaderAttributeBuffBomb.h"
+#include "Battle/Effects/LeaderSkill.h"
+#include "Battle/Effects/LeaderSkillComboBonus.h"
+#include "Battle/Effects/LeaderSkillComboBonusCritDamage.h"
+#include "Battle/Effects/LeaderSkillComboBonusDamage.h"
+#include "Battle/Effects/LeaderSkillComboBonusDamageRate.h"
+#include "Battle/Effects/LeaderSkillDeath.h"
+#include "Battle/Effects/LeaderSkillDropHealth.h"
+#include "Battle/Effects/LeaderSkillEnemyBuff.h"
+#include "Battle/Effects/LeaderSkillEnemyCondition.h"
+#include "Battle/Effects/LeaderSkillEnemyLifeGreater.h"
+#include "Battle/Effects/LeaderSkillFirstHit.h"
+#include "Battle/Effects/LeaderSkillLifeGreater.h"
+#include "Battle/Effects/LeaderSkillParalyzeEnemy.h"
+#include "Battle/Effects/LeaderSkillPoisonDamage.h"
+#include "Battle/Effects/LeaderSkillRandom.h"
+#include "Battle/Effects/LeaderSkillSpecificUnit.h"
+#include "Battle/Effects/LeaderSkillStruggle.h"
+#include "Battle/Effects/LeaderSkillTurn.h"
+#include "Battle/Effects/LeaderSkillTurnRage.h"
 #include "Battle/Effects/MageSkill.h"
 #include "Battle/Effects/MageSkillExtra.h"
 #include "Battle/Effects/Material.h"
@@ -26,7 +78,11 @@
 #include "Battle/Effects/ShootBrainSkill.h"
 #include "Battle/Effects/ShootStraightSkill.h"
 #include "Battle/Effects/Talent.h"
+#include "Battle/Effects/TurnBuff.h"
+#include "Battle/Effects/TurnBuffArmorBreak.h"
+#include "Battle/Effects/TurnBuffDamageReduce.h"
 #include "Battle/Effects/TurnBuffParalyze.h"
+#include "Battle/Effects/TurnBuffPoison.h"
 #include "Battle/Effects/TurnBuffStun.h"
 #include "Battle/Scene/LocalVfx.h"
 #include "Battle/Units/AIBehaviourManager.h"
@@ -95,15 +151,15 @@ constexpr Entry kClasses[] = {
     {"StrategyRandom", &make<StrategyRandom>},
     {"StrategyRandomWeight", &make<StrategyRandomWeight>},
     {"AttributeBuff", &make<AttributeBuff>},
-    {"BaseBuff", nullptr},
+    {"BaseBuff", &make<BaseBuff>},
     {"LeaderAttributeBuff", &make<LeaderAttributeBuff>},
     {"LeaderAttributeBuffBomb", &make<LeaderAttributeBuffBomb>},
-    {"TurnBuff", nullptr},
-    {"TurnBuffArmorBreak", nullptr},
+    {"TurnBuff", &make<TurnBuff>},
+    {"TurnBuffArmorBreak", &make<TurnBuffArmorBreak>},
     {"TurnBuffParalyze", &make<TurnBuffParalyze>},
-    {"TurnBuffPoison", nullptr},
+    {"TurnBuffPoison", &make<TurnBuffPoison>},
     {"TurnBuffStun", &make<TurnBuffStun>},
-    {"TurnBuffDamageReduce", nullptr},
+    {"TurnBuffDamageReduce", &make<TurnBuffDamageReduce>},
     {"RunningSkill", &make<RunningSkill>},
     {"BattleSkill", &make<BattleSkill>},
     {"CrushSkill", &make<CrushSkill>},
@@ -169,59 +225,59 @@ constexpr Entry kClasses[] = {
     {"LootGold", nullptr},
     {"LootHealth", nullptr},
     {"Material", &make<Material>},
-    {"LeadderSkillTurnHealth", nullptr},
-    {"LeaderSkill", nullptr},
-    {"LeaderSkillComboBonus", nullptr},
-    {"LeaderSkillComboBonusCritDamage", nullptr},
-    {"LeaderSkillComboBonusDamageRate", nullptr},
-    {"LeaderSkillComboBonusDamage", nullptr},
-    {"LeaderSkillEnemyCondition", nullptr},
-    {"LeaderSkillDropHealth", nullptr},
-    {"LeaderSkillFirstHit", nullptr},
-    {"LeaderSkillLifeGreater", nullptr},
-    {"LeaderSkillParalyzeEnemy", nullptr},
-    {"LeaderSkillEnemyLifeGreater", nullptr},
-    {"LeaderSkillPoisonDamage", nullptr},
-    {"LeaderSkillRandom", nullptr},
-    {"LeaderSkillSpecificUnit", nullptr},
-    {"LeaderSkillStruggle", nullptr},
-    {"LeaderSkillTurn", nullptr},
-    {"LeaderSkillTurnRage", nullptr},
-    {"LeaderSkillEnemyBuff", nullptr},
-    {"LeaderSkillDeath", nullptr},
+    {"LeadderSkillTurnHealth", &make<LeadderSkillTurnHealth>},
+    {"LeaderSkill", &make<LeaderSkill>},
+    {"LeaderSkillComboBonus", &make<LeaderSkillComboBonus>},
+    {"LeaderSkillComboBonusCritDamage", &make<LeaderSkillComboBonusCritDamage>},
+    {"LeaderSkillComboBonusDamageRate", &make<LeaderSkillComboBonusDamageRate>},
+    {"LeaderSkillComboBonusDamage", &make<LeaderSkillComboBonusDamage>},
+    {"LeaderSkillEnemyCondition", &make<LeaderSkillEnemyCondition>},
+    {"LeaderSkillDropHealth", &make<LeaderSkillDropHealth>},
+    {"LeaderSkillFirstHit", &make<LeaderSkillFirstHit>},
+    {"LeaderSkillLifeGreater", &make<LeaderSkillLifeGreater>},
+    {"LeaderSkillParalyzeEnemy", &make<LeaderSkillParalyzeEnemy>},
+    {"LeaderSkillEnemyLifeGreater", &make<LeaderSkillEnemyLifeGreater>},
+    {"LeaderSkillPoisonDamage", &make<LeaderSkillPoisonDamage>},
+    {"LeaderSkillRandom", &make<LeaderSkillRandom>},
+    {"LeaderSkillSpecificUnit", &make<LeaderSkillSpecificUnit>},
+    {"LeaderSkillStruggle", &make<LeaderSkillStruggle>},
+    {"LeaderSkillTurn", &make<LeaderSkillTurn>},
+    {"LeaderSkillTurnRage", &make<LeaderSkillTurnRage>},
+    {"LeaderSkillEnemyBuff", &make<LeaderSkillEnemyBuff>},
+    {"LeaderSkillDeath", &make<LeaderSkillDeath>},
     {"DefendSkill", &make<DefendSkill>},
-    {"DefendSkillAttackTimes", nullptr},
-    {"DefendSkillBehit", nullptr},
-    {"DefendSkillCondition", nullptr},
-    {"DefendSkillDebuffReduce", nullptr},
-    {"DefendSkillFloatReduce", nullptr},
-    {"DefendSkillHealth", nullptr},
-    {"DefendSkillKnockbackReduce", nullptr},
-    {"DefendSkillMagicReduce", nullptr},
-    {"DefendSkillMeleeReduce", nullptr},
-    {"DefendSkillRangeReduce", nullptr},
-    {"DefendSkillShieldHitCount", nullptr},
-    {"DefendSkillShieldMaxDamange", nullptr},
+    {"DefendSkillAttackTimes", &make<DefendSkillAttackTimes>},
+    {"DefendSkillBehit", &make<DefendSkillBehit>},
+    {"DefendSkillCondition", &make<DefendSkillCondition>},
+    {"DefendSkillDebuffReduce", &make<DefendSkillDebuffReduce>},
+    {"DefendSkillFloatReduce", &make<DefendSkillFloatReduce>},
+    {"DefendSkillHealth", &make<DefendSkillHealth>},
+    {"DefendSkillKnockbackReduce", &make<DefendSkillKnockbackReduce>},
+    {"DefendSkillMagicReduce", &make<DefendSkillMagicReduce>},
+    {"DefendSkillMeleeReduce", &make<DefendSkillMeleeReduce>},
+    {"DefendSkillRangeReduce", &make<DefendSkillRangeReduce>},
+    {"DefendSkillShieldHitCount", &make<DefendSkillShieldHitCount>},
+    {"DefendSkillShieldMaxDamange", &make<DefendSkillShieldMaxDamange>},
     {"Equipment", &make<Equipment>},
-    {"EquipmentBonusAp", nullptr},
-    {"EquipmentComboBonus", nullptr},
-    {"EquipmentDecreaseFloat", nullptr},
-    {"EquipmentDecreaseFloatDamage", nullptr},
-    {"EquipmentDropHealth", nullptr},
-    {"EquipmentFirstTurn", nullptr},
-    {"EquipmentFirstTurnArmor", nullptr},
-    {"EquipmentFirstTurnCritRate", nullptr},
-    {"EquipmentFirstTurnDamage", nullptr},
-    {"EquipmentGut", nullptr},
-    {"EquipmentInitAP", nullptr},
-    {"EquipmentSpecificDamageType", nullptr},
-    {"EquipmentTurnArmor", nullptr},
-    {"EquipmentTurnDamage", nullptr},
-    {"EquipmentTurnLife", nullptr},
-    {"ChallengeCondition", nullptr},
-    {"ChallengeConditionAttackCount", nullptr},
-    {"ChallengeConditionMultiKill", nullptr},
-    {"ChallengeConditionSpecificKill", nullptr},
+    {"EquipmentBonusAp", &make<EquipmentBonusAp>},
+    {"EquipmentComboBonus", &make<EquipmentComboBonus>},
+    {"EquipmentDecreaseFloat", &make<EquipmentDecreaseFloat>},
+    {"EquipmentDecreaseFloatDamage", &make<EquipmentDecreaseFloatDamage>},
+    {"EquipmentDropHealth", &make<EquipmentDropHealth>},
+    {"EquipmentFirstTurn", &make<EquipmentFirstTurn>},
+    {"EquipmentFirstTurnArmor", &make<EquipmentFirstTurnArmor>},
+    {"EquipmentFirstTurnCritRate", &make<EquipmentFirstTurnCritRate>},
+    {"EquipmentFirstTurnDamage", &make<EquipmentFirstTurnDamage>},
+    {"EquipmentGut", &make<EquipmentGut>},
+    {"EquipmentInitAP", &make<EquipmentInitAP>},
+    {"EquipmentSpecificDamageType", &make<EquipmentSpecificDamageType>},
+    {"EquipmentTurnArmor", &make<EquipmentTurnArmor>},
+    {"EquipmentTurnDamage", &make<EquipmentTurnDamage>},
+    {"EquipmentTurnLife", &make<EquipmentTurnLife>},
+    {"ChallengeCondition", &make<ChallengeCondition>},
+    {"ChallengeConditionAttackCount", &make<ChallengeConditionAttackCount>},
+    {"ChallengeConditionMultiKill", &make<ChallengeConditionMultiKill>},
+    {"ChallengeConditionSpecificKill", &make<ChallengeConditionSpecificKill>},
 };
 
 const Entry* findEntry(const std::string& className) {

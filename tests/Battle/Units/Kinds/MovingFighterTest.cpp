@@ -54,6 +54,8 @@ TEST_F(MovingFighterTest, AWarriorThatMeetsNothingDashesMaxDashFramePlusOneFrame
     EXPECT_EQ(warrior->getCurrentBrainState(), BRAIN_STATE_RETREAT);
     EXPECT_EQ(dashes(warrior, 1.0f).size(), 31u);
     EXPECT_TRUE(skillAnims(warrior).empty()) << "no strike";
+    frames(30);
+    EXPECT_EQ(dashes(warrior, 1.0f).size(), 31u) << "no dash outside the attack";
 }
 
 TEST_F(MovingFighterTest, AWarriorDashesAtItsSpeedTimesItsRageFactorOnlyOnTheNormalSide) {
@@ -117,6 +119,18 @@ TEST_F(MovingFighterTest, ADashingWarriorsDetectSensorFindsItsOpponentInTheWorld
     EXPECT_EQ(warrior->getPhase(), BrainWarrior::PHASE_STRIKE);
     EXPECT_LT(spriteOf(warrior)->getPositionX(), 260.0f);
     EXPECT_GT(spriteOf(warrior)->getPositionX(), 180.0f) << "its sensor reaches 30 ahead";
+}
+
+TEST_F(MovingFighterTest, AStrikeWithACurrentSkillOutsideTheListIsLoggedAndClosesAtOnce) {
+    VariantMap row = kindRow({"Hit", "Rage"}, warriorKeys(1.0f));
+    row["CurrentSkillID"] = 5;
+    auto* warrior = kind<BrainWarrior, WarriorSprite>(false, 100.0f, row);
+    StandingBrain* opponent = addFighter<StandingBrain>(true, 300.0f, 0);
+    warrior->startAttackState();
+    warrior->detectTarget(combatFixture(opponent));
+    EXPECT_TRUE(app.log().contains("skill 5 outside its 2 skills"));
+    EXPECT_TRUE(skillAnims(warrior).empty());
+    EXPECT_EQ(framesIn(warrior, BRAIN_STATE_ATTACK), 1);
 }
 
 TEST_F(MovingFighterTest, ATigerWarriorHidesItsRunningBuffEffectsWhileItAttacks) {
@@ -240,10 +254,11 @@ TEST_F(NinjaTest, ANinjaSkipsOpponentsAboveItsTargetHeightAndJumpsAtTheSpeedThat
     spriteOf(low)->setPositionY(152.5f);
     EXPECT_TRUE(ninja->computeTarget());
     EXPECT_NEAR(ninja->getJumpSpeed(), 18.75f, 1e-3) << "below 103 + 50";
-    spriteOf(low)->setPositionY(153.5f);
-    ninja->computeTarget();
-    EXPECT_NEAR(ninja->getJumpSpeed(), (460.0f - 100.0f) / 32.0f / (20.0f / 60.0f), 1e-3)
-        << "all high: the first living one";
+    for (float y : {153.0f, 153.5f}) {
+        spriteOf(low)->setPositionY(y);
+        ninja->computeTarget();
+        EXPECT_NEAR(ninja->getJumpSpeed(), (460.0f - 100.0f) / 32.0f / (20.0f / 60.0f), 1e-3) << y;
+    }
     high->setIsAlive(false);
     low->setIsAlive(false);
     EXPECT_FALSE(ninja->computeTarget());
@@ -318,6 +333,9 @@ TEST_F(TeleportTest, AFixedPointTeleporterStrikesItsCountFromThePointAndReturnsW
     EXPECT_EQ(logOf(teleporter)->count("normal gravity"), 1);
     EXPECT_EQ(teleporter->getCurrentBrainState(), BRAIN_STATE_RETREAT);
     EXPECT_NEAR(spriteOf(teleporter)->getPositionX(), home.x, 1.0f);
+    frames(30);
+    EXPECT_EQ(teleporter->getCurrentBrainState(), BRAIN_STATE_IDLE) << "home, and nothing of the attack goes on";
+    EXPECT_EQ(logOf(teleporter)->count("normal gravity"), 1);
 }
 
 TEST_F(TeleportTest, AFindBrainTeleporterStrikesNextToItsTargetAndReturnsOnceNoTargetIsLeft) {
