@@ -2,6 +2,8 @@
 // player's team, the assisting friend, the tutorial tables and the area's
 // enemy group, and the spawn every side set-up goes through.
 
+#include "Battle/Effects/LeaderSkill.h"
+#include "Battle/Effects/LeaderSkillPoisonDamage.h"
 #include "Battle/Scene/RageIconItem.h"
 #include "Battle/Units/AIBehaviourManager.h"
 #include "Battle/Units/ButtonAssistence.h"
@@ -110,6 +112,8 @@ TEST_F(PlayerSideTest, AFallenPositionStaysEmptyWithTheOthersInPlaceAndItsAnimal
 TEST_F(PlayerSideTest, EquipmentIdsBelowZeroAndSlotCountsOfZeroAddNothing) {
     const VariantList bare = desc(1, 11, 0, {1, 0, 0, 0}, {-1, -1, -1}, {0, 0, 0, 0});
     const VariantList worn = desc(1, 11, 0, {1, 0, 0, 0}, {0, -1, -1}, {3, 0, 0, 0});
+    // No leader skill buffs the fighter in this test.
+    writeTable("LeaderSkillList.plist", Variant(VariantList()));
     std::vector<std::vector<float>> seen;
     for (const VariantList& animal : {bare, worn}) {
         loadPlayer(0, {animal}, {11});
@@ -140,6 +144,16 @@ TEST_F(PlayerSideTest, TheLeaderSkillsAreTheFriendsFirstThenTheLeadersFirst) {
     SidesWorld* world = loadSides();
     // Animal_ID rows name leader skill 3 for animal 3 and 2 for animal 2.
     EXPECT_EQ(world->leaderSkillIDs, (VariantList{Variant(3), Variant(2)}));
+    ASSERT_EQ(world->getLeaderSkills().size(), 2u);
+    EXPECT_NE(dynamic_cast<LeaderSkillPoisonDamage*>(world->getLeaderSkills().at(0)), nullptr) << "row 3's class";
+    for (LeaderSkill* skill : world->getLeaderSkills()) {
+        EXPECT_EQ(skill->getGameLayer(), world);
+        EXPECT_FALSE(skill->getIsMirror()) << "the normal side's";
+    }
+
+    world->generateLeaderSkill(VariantList{Variant(99), Variant(-1)});
+    EXPECT_EQ(world->getLeaderSkills().size(), 2u);
+    EXPECT_TRUE(app.log().contains("no leader skill 99"));
 
     // A short petdesc: no friend fighter and no friend skill.
     setFriend(VariantList{3, 0, 0});
