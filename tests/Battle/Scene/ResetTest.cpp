@@ -3,7 +3,9 @@
 // loading states, the next enemies, the player's side as the first area left
 // it, and the area message of worlds up to 0.
 
+#include "Battle/Scene/AnimalActionButton.h"
 #include "Battle/Scene/LoadingLayerBattle.h"
+#include "Battle/Scene/RageIconItem.h"
 #include "Core/Frame/FatalErrorLayer.h"
 #include "Core/LabelText.h"
 #include "SidesFixture.h"
@@ -48,8 +50,12 @@ TEST_F(ResetTest, TheResetTakesOneStepAFrameThroughItsLoadingStatesAndTheNextEne
     blow.attackerId = -1;
     blow.Damage = 100000000;
     fallen->receieveCombatInfo(blow);
+    auto* icon = dynamic_cast<RageIconItem*>(world->getIconNode()->getChildByTag(0));
+    ASSERT_NE(icon, nullptr);
+    icon->getActionButton()->startStunEffect();
     world->playAllDead(true);
     ASSERT_TRUE(untilReset(scene));
+    EXPECT_FALSE(icon->getActionButton()->isStunShown()) << "the reset ends every stun display";
 
     std::vector<Brain*> standing;
     for (Brain* brain : world->getSideBrianList(false)) standing.push_back(brain);
