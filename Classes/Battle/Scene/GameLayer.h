@@ -148,7 +148,8 @@ public:
     virtual void unregisterBullet(Bullet* bullet);
     virtual bool isWinLose();
     virtual bool isInRage(bool isMirror);
-    virtual void dropItem(int kind, engine::Vec2 position);
+    // A loot item of the kind drawn by the adventure record; false when none.
+    virtual bool dropItem(int kind, engine::Vec2 position);
     virtual void playBattleEnd();
     virtual void fadeOver();
     virtual void setLastDeadMirrorPosition(engine::Vec2 position);
@@ -175,6 +176,27 @@ public:
     // --- lookups
     engine::RefVector<Brain> getSideAirBrianList(bool isMirror);
     engine::RefVector<Brain> getBrainList() const;
+
+    // --- loot ("LootItemDesc.plist" rows; row 9 the health orb)
+    // The item of that row through its "ItemClass"; null (logged) for an id
+    // outside the table or an unknown class.
+    LootItem* dropItemWithItemID(int itemId, engine::Vec2 position);
+    // Like dropItem; perfect-hit gold counts for the adventure at once.
+    bool dropPerfectItem(int kind, engine::Vec2 position);
+    // isMirror: the dropper's side; the other side receives the health.
+    bool dropHealth(engine::Vec2 position, bool isMirror);
+    bool dropBomb(Brain* brain, engine::Vec2 position, b2Vec2 velocity, engine::VariantMap bulletRow);
+
+    // --- combos
+    void stopCombo(bool isMirror);
+    int getCombo(bool isMirror) const { return isMirror ? _mirrorComboCount : _normalComboCount; }
+    float getComboTimer(bool isMirror) const { return isMirror ? _mirrorComboTimer : _normalComboTimer; }
+    // The index of the first bonus row above the count (the last row when
+    // none is; 0 for an empty table).
+    int computeComboLevel(bool isMirror);
+    // 0 with an empty table.
+    float getComboRageBonus(bool isMirror);
+    void addReachBonus(bool isMirror);
 
     // --- registries
     void unregisterItem(LootItem* item);
@@ -285,6 +307,7 @@ protected:
     int _normalComboCount = 0;
     float _mirrorComboTimer = 0.0f;
     float _normalComboTimer = 0.0f;
+    // NormalBonus, MirrorBonus, NormalReachBonus, MirrorReachBonus.
     engine::VariantList _comboTables[4];
 
     AIBehaviourManager* _normalAI = nullptr;
@@ -317,7 +340,8 @@ private:
     void updateWinLoseFlags();
     void runSideAI(float dt);
     void updateComboTimers(float dt);
-    void stopCombo(bool isMirror);
+    // The bonus row of the side at its combo level; null for an empty table.
+    const engine::VariantMap* comboBonusRow(bool isMirror);
     void refreshHudGauges();
     void startNormalTurn(float dt);
     void startMirrorTurn();

@@ -16,6 +16,7 @@
 
 #include "Battle/Scene/BattleModule.h"
 #include "Battle/Scene/GameLayer.h"
+#include "Battle/Scene/HUDLayer.h"
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/Character.h"
 #include "Battle/Units/CollisionCategory.h"
@@ -169,6 +170,34 @@ public:
 
 private:
     int _dying = 0;
+};
+
+// A display that also keeps the last gauge values and turn banner it was
+// given (a display the world uses without loading it).
+class RecordingHud : public HUDLayer {
+public:
+    static RecordingHud* create() { return engine::createAndInit<RecordingHud>(); }
+    void updateActionBar(float rate, bool isMirror) override {
+        (isMirror ? mirrorBar : normalBar) = rate;
+        HUDLayer::updateActionBar(rate, isMirror);
+    }
+    void updateActionPoint(int points, bool isMirror) override {
+        (isMirror ? mirrorPoints : normalPoints) = points;
+        HUDLayer::updateActionPoint(points, isMirror);
+    }
+    void updateTurnName(int turnState) override {
+        turnName = turnState;
+        HUDLayer::updateTurnName(turnState);
+    }
+    float getShownActionBar(bool isMirror) const { return isMirror ? mirrorBar : normalBar; }
+    int getShownActionPoint(bool isMirror) const { return isMirror ? mirrorPoints : normalPoints; }
+    int getShownTurnName() const { return turnName; }
+
+    float normalBar = 0.0f;
+    float mirrorBar = 0.0f;
+    int normalPoints = 0;
+    int mirrorPoints = 0;
+    int turnName = -1;
 };
 
 // A battle world whose two group set-ups place fixture fighters.

@@ -18,6 +18,7 @@
 #include "Battle/Scene/HUDLayer.h"
 #include "Battle/Scene/LocalVfx.h"
 #include "Battle/Scene/RageIconItem.h"
+#include "Battle/TestIcons.h"
 #include "Battle/Units/BehaviourTriggerAI.h"
 #include "Battle/Units/BehaviourTriggerButton.h"
 #include "Battle/Units/Brain.h"
@@ -304,6 +305,23 @@ public:
     CallLog* log = nullptr;
 };
 
+// The display as a fighter sees it: the rage sequence switched by the test,
+// and the gauge-level refreshes counted.
+class FighterHud : public HUDLayer {
+public:
+    static FighterHud* create() { return engine::createAndInit<FighterHud>(); }
+    bool isRagePlaying() const override { return ragePlaying; }
+    void setRagePlaying(bool playing) { ragePlaying = playing; }
+    void updateActionBarLevel() override {
+        ++actionBarLevels;
+        HUDLayer::updateActionBarLevel();
+    }
+    int getActionBarLevelCount() const { return actionBarLevels; }
+
+    bool ragePlaying = false;
+    int actionBarLevels = 0;
+};
+
 class LoggingVfx : public LocalVfx {
 public:
     static LoggingVfx* create() { return engine::createAndInit<LoggingVfx>(); }
@@ -360,7 +378,7 @@ protected:
         DailyQuestManager::getInstance()->resetQuestBattleData();
         engine::SimpleAudioEngine::getInstance()->reset();
         SoundController::getInstance()->reloadSwitches();
-        hud = HUDLayer::create();
+        hud = FighterHud::create();
         hud->retain();
         resetWorld();
     }
@@ -527,7 +545,7 @@ protected:
     engine::HeadlessDirector app;
     CallLog log;
     FighterWorld* world = nullptr;
-    HUDLayer* hud = nullptr;
+    FighterHud* hud = nullptr;
 
 private:
     std::string _dir;
