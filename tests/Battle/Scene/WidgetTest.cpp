@@ -101,14 +101,15 @@ TEST_F(WidgetTest, TheChallengePadRepeatsItsEffectAndFollowsTheChallengeWorldEve
     engine::Scene* running = engine::Scene::create();
     scenes->changeScene(running);
     app.step();
-    GameScene* battle = GameScene::create();
-    CountingWorld* world = CountingWorld::create();
-    battle->setGameLayer(world);
+    // Held here: the pad holds neither.
+    engine::RefPtr<GameScene> battle(GameScene::create());
+    engine::RefPtr<CountingWorld> world(CountingWorld::create());
+    battle->setGameLayer(world.get());
     auto* pad = dynamic_cast<ChallengePad*>(BattleAssets::readElement("Elm_challengePad.uilx", nullptr));
     ASSERT_NE(pad, nullptr);
     ASSERT_GT(pad->getAnimWaitTime(), 0.5f);
     running->addChild(pad);
-    pad->setupWithChallengePad(battle, 2, 3);
+    pad->setupWithChallengePad(battle.get(), 2, 3);
     EXPECT_EQ(LabelText::get(pad->getChildByTag(ChallengePad::kProgressTag)), "1 / 5");
     EXPECT_EQ(LabelText::get(pad->getChildByTag(ChallengePad::kGoalTag)),
               LocalizationManager::getInstance()->getLocalStringByKey("CHALLENGE_TEXT_2_3"));
@@ -129,6 +130,7 @@ TEST_F(WidgetTest, TheChallengePadRepeatsItsEffectAndFollowsTheChallengeWorldEve
     battle->setGameLayer(nullptr);
     pad->updateChallengeProgress();
     EXPECT_EQ(LabelText::get(pad->getChildByTag(ChallengePad::kProgressTag)), "4 / 5") << "no world, no change";
+    pad->removeFromParent();
 }
 
 TEST_F(WidgetTest, TheChallengePadsHelpButtonPausesTheBattleAndOpensTheHelp) {
