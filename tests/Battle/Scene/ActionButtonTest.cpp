@@ -37,8 +37,8 @@ protected:
         return sprite && sprite->getSpriteFrame() == frame(frameName);
     }
     // Which of the three looks of a set are visible: "n", "p", "d" in order.
-    static std::string looks(const AnimalActionButton* button, engine::Node* (AnimalActionButton::*part)(
-                                                                   AnimalActionButton::Look) const) {
+    static std::string looks(const AnimalActionButton* button,
+                             engine::Node* (AnimalActionButton::*part)(AnimalActionButton::Look) const) {
         std::string shown;
         const char* letters = "npd";
         for (int look = 0; look < 3; ++look) {

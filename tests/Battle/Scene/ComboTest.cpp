@@ -38,9 +38,9 @@ protected:
     }
     void comboTable(const VariantList& bonus, const VariantList& reach) {
         writeTable("ComboBonus.plist", Variant(VariantMap{{"NormalBonus", bonus},
-                                                         {"MirrorBonus", bonus},
-                                                         {"NormalReachBonus", reach},
-                                                         {"MirrorReachBonus", reach}}));
+                                                          {"MirrorBonus", bonus},
+                                                          {"NormalReachBonus", reach},
+                                                          {"MirrorReachBonus", reach}}));
         DataManager::getInstance()->resetDefaultConfigFiles();
         world->setupCombo();
     }

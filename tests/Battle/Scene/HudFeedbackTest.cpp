@@ -59,18 +59,33 @@ TEST_F(HudFeedbackTest, AHitShowsTheNumberAndWordOfItsKindPerfectBeforeCriticalB
     };
     const Case cases[] = {
         {"normal", false, false, false, DAMAGE_TYPE_MELEE, {}, {"DamageNumber.png 120"}},
-        {"critical in the air", true, true, false, DAMAGE_TYPE_MELEE, {"Label_critical.png"},
+        {"critical in the air",
+         true,
+         true,
+         false,
+         DAMAGE_TYPE_MELEE,
+         {"Label_critical.png"},
          {"DamageNumberCritical.png 120"}},
         {"air", false, true, false, DAMAGE_TYPE_RANGED, {"Label_air.png"}, {"DamageNumberAir.png 120"}},
-        {"perfect critical", true, false, true, DAMAGE_TYPE_MAGIC, {"Label_perfect.png"},
+        {"perfect critical",
+         true,
+         false,
+         true,
+         DAMAGE_TYPE_MAGIC,
+         {"Label_perfect.png"},
          {"DamageNumberPerfect.png 120"}},
-        {"poison perfect critical", true, true, true, DAMAGE_TYPE_POISON, {"Label_poison.png"},
+        {"poison perfect critical",
+         true,
+         true,
+         true,
+         DAMAGE_TYPE_POISON,
+         {"Label_poison.png"},
          {"DamageNumberPoison.png 120"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Shown shown =
-            shownBy(hud, [&] { hud->showDamageLabel(120, c.critical, c.air, c.perfect, c.type, engine::Vec2(200, 150)); });
+        const Shown shown = shownBy(
+            hud, [&] { hud->showDamageLabel(120, c.critical, c.air, c.perfect, c.type, engine::Vec2(200, 150)); });
         EXPECT_EQ(shown.words, c.words);
         EXPECT_EQ(shown.numbers, c.numbers);
     }
@@ -200,7 +215,8 @@ TEST_F(HudFeedbackTest, ASingleKillEffectPlaysByKindAndASecondOneWaitsUntilItEnd
         int kind;
         const char* timeline;
     };
-    for (const Case& c : {Case{1 | 4, "play_air_kill"}, Case{2 | 4, "play_perfect_kill"}, Case{4, "play_poison_kill"}}) {
+    for (const Case& c :
+         {Case{1 | 4, "play_air_kill"}, Case{2 | 4, "play_perfect_kill"}, Case{4, "play_poison_kill"}}) {
         SCOPED_TRACE(c.timeline);
         hud->showKillEffect(c.kind);
         engine::Node* effect = hud->getChildByTag(HUDLayer::kSingleKillTag);

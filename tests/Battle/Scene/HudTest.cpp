@@ -140,7 +140,8 @@ TEST_F(HudTest, ShowLootBringsTheCountersInKeepsThemForFiveSecondsAndBringsThemB
     LootItemIndicator* chest = hud->getChestIndicator();
     LootItemIndicator* gold = hud->getGoldIndicator();
     const engine::VariantMap& chestDesc = engine::lookup(hud->getUITable(), "ChestLootDesc").asMap();
-    const engine::Vec2 start(engine::lookup(chestDesc, "StartX").asFloat(), engine::lookup(chestDesc, "StartY").asFloat());
+    const engine::Vec2 start(engine::lookup(chestDesc, "StartX").asFloat(),
+                             engine::lookup(chestDesc, "StartY").asFloat());
     const engine::Vec2 end(engine::lookup(chestDesc, "EndX").asFloat(), engine::lookup(chestDesc, "EndY").asFloat());
 
     hud->showLoot();

@@ -180,10 +180,8 @@ TEST_F(LootTest, TheHealIsHalfTheReceivingSidesRecoveryNeverNegativeAndNothingIn
         float heal;
     };
     const Case cases[] = {
-        {"adventure", Mode::Adventure, 60.0f},
-        {"adventure, negative", Mode::Adventure, 0.0f},
-        {"duel", Mode::Duel, 45.0f},
-        {"rift", Mode::Rift, 35.0f},
+        {"adventure", Mode::Adventure, 60.0f}, {"adventure, negative", Mode::Adventure, 0.0f},
+        {"duel", Mode::Duel, 45.0f},           {"rift", Mode::Rift, 35.0f},
         {"challenge", Mode::Challenge, 0.0f},
     };
     for (const Case& c : cases) {

@@ -35,8 +35,8 @@ TEST_F(WidgetTest, TheHealthBarShowsFullHalfOrQuarterContentAndKeepsItsLeftEdge)
         float rate;
         engine::Sprite* shown;
     };
-    const Case cases[] = {{1.0f, bar->getContentSprite()},     {0.5f, bar->getContentSprite()},
-                          {0.49f, bar->getHalfContentSprite()}, {0.25f, bar->getHalfContentSprite()},
+    const Case cases[] = {{1.0f, bar->getContentSprite()},         {0.5f, bar->getContentSprite()},
+                          {0.49f, bar->getHalfContentSprite()},    {0.25f, bar->getHalfContentSprite()},
                           {0.24f, bar->getQuarterContentSprite()}, {0.0f, bar->getQuarterContentSprite()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate);
@@ -85,7 +85,7 @@ TEST_F(WidgetTest, GaugeLevelsOneToFiveRunTheirTimelineAndTravelOthersChangeNoth
 
 TEST_F(WidgetTest, BustLettersGoByRarity) {
     const std::pair<int, const char*> cases[] = {{0, "A"}, {1, "B"}, {2, "B"}, {3, "C"}, {5, "C"},
-                                                 {6, "D"}, {9, "D"}, {10, ""},  {-1, ""}};
+                                                 {6, "D"}, {9, "D"}, {10, ""}, {-1, ""}};
     for (const auto& [rarity, letter] : cases) EXPECT_EQ(RageEffect::rarityLetter(rarity), letter) << rarity;
     EXPECT_EQ(RageEffect::bustFrameName(3, 2), "AnimalBust_03_B.png");
 }
