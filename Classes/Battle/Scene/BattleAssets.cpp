@@ -17,6 +17,7 @@ constexpr int kOffsetDraws = 100;
 }  // namespace
 
 engine::Sprite* BattleAssets::frameSprite(const std::string& frameName, const char* caller) {
+    if (plainName(frameName, caller).empty()) return engine::Sprite::create();
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrameByName(frameName);
     if (frame) return engine::Sprite::createWithSpriteFrame(frame);
     ENGINE_WARN("%s: no frame \"%s\"", caller, frameName.c_str());
@@ -24,6 +25,7 @@ engine::Sprite* BattleAssets::frameSprite(const std::string& frameName, const ch
 }
 
 engine::Sprite* BattleAssets::localizedSprite(const std::string& frameName, const char* caller) {
+    if (plainName(frameName, caller).empty()) return engine::Sprite::create();
     engine::SpriteFrame* frame = LocalizationManager::getInstance()->getSpriteFrameByFileName(frameName);
     if (frame) return engine::Sprite::createWithSpriteFrame(frame);
     ENGINE_WARN("%s: no frame \"%s\"", caller, frameName.c_str());
@@ -31,7 +33,7 @@ engine::Sprite* BattleAssets::localizedSprite(const std::string& frameName, cons
 }
 
 bool BattleAssets::showFrame(engine::Sprite* sprite, const std::string& frameName, const char* caller) {
-    if (!sprite) return false;
+    if (!sprite || plainName(frameName, caller).empty()) return false;
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrameByName(frameName);
     if (!frame) {
         ENGINE_WARN("%s: no frame \"%s\"", caller, frameName.c_str());

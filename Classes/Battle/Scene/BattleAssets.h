@@ -23,7 +23,8 @@ public:
     // Frame animations of the battle: 1/30 s a picture.
     static constexpr float kFrameDelay = 1.0f / 30.0f;
 
-    // A sprite of the cached frame; an empty sprite when the frame is missing.
+    // A sprite of the cached frame; an empty sprite when the frame is missing
+    // or its name is not plain.
     static engine::Sprite* frameSprite(const std::string& frameName, const char* caller);
     // The same through the current language's variant of the frame.
     static engine::Sprite* localizedSprite(const std::string& frameName, const char* caller);

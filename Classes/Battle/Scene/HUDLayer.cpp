@@ -167,8 +167,9 @@ void HUDLayer::showAPLabel(int points, bool isMirror) {
     if (!bar) return;
     const engine::VariantMap& desc = group("APLabelDesc");
     AtlasLabelPlus* label = AtlasLabelPlus::create(
-        std::to_string(points), lookup(desc, "NumFontName").asString(), lookup(desc, "NumFontWidth").asInt(),
-        lookup(desc, "NumFontHeight").asInt(), lookup(desc, "NumFontGap").asInt(), '0');
+        std::to_string(points), BattleAssets::plainName(lookup(desc, "NumFontName").asString(), kCaller),
+        lookup(desc, "NumFontWidth").asInt(), lookup(desc, "NumFontHeight").asInt(), lookup(desc, "NumFontGap").asInt(),
+        '0');
     if (!label) return;
     label->setPosition(bar->getCurrentBarEndPoint() + pointOf(desc, "StartOffsetX", "StartOffsetY"));
     addChild(label);

@@ -33,8 +33,9 @@ constexpr int kExtraHealth = 1;
 bool constantOn(const char* key) { return DataManager::getInstance()->getConstantParam(key).asBool(); }
 
 AtlasLabelPlus* numberLabel(const engine::VariantMap& desc, const std::string& text) {
-    return AtlasLabelPlus::create(text, lookup(desc, "NumFontName").asString(), lookup(desc, "NumFontWidth").asInt(),
-                                  lookup(desc, "NumFontHeight").asInt(), lookup(desc, "NumFontGap").asInt(), '0');
+    return AtlasLabelPlus::create(text, BattleAssets::plainName(lookup(desc, "NumFontName").asString(), kCaller),
+                                  lookup(desc, "NumFontWidth").asInt(), lookup(desc, "NumFontHeight").asInt(),
+                                  lookup(desc, "NumFontGap").asInt(), '0');
 }
 
 }  // namespace
@@ -123,9 +124,10 @@ void HUDLayer::stopExtraLabel(engine::Node* node) { stopDamageLabel(node); }
 void HUDLayer::setupComboDisplay() {
     const engine::VariantMap& combo = group("NormalComboDesc");
     _comboIndicator = ComboIndicator::create();
-    if (_comboIndicator && _comboIndicator->initWithString(
-                               "0", lookup(combo, "NumFontName").asString(), lookup(combo, "NumFontWidth").asInt(),
-                               lookup(combo, "NumFontHeight").asInt(), lookup(combo, "NumFontGap").asInt(), '0')) {
+    if (_comboIndicator &&
+        _comboIndicator->initWithString("0", BattleAssets::plainName(lookup(combo, "NumFontName").asString(), kCaller),
+                                        lookup(combo, "NumFontWidth").asInt(), lookup(combo, "NumFontHeight").asInt(),
+                                        lookup(combo, "NumFontGap").asInt(), '0')) {
         _comboIndicator->setPosition(lookup(combo, "X").asFloat(), lookup(combo, "Y").asFloat());
         addChild(_comboIndicator);
         _comboIndicator->setVisible(false);

@@ -1,3 +1,4 @@
+#include "Battle/Scene/BattleAssets.h"
 #include "Battle/Scene/LocalVfx.h"
 #include "Battle/Scene/WorldVfx.h"
 #include "Battle/Scene/WorldVfxAnimLoop.h"
@@ -158,6 +159,25 @@ TEST_F(VfxTest, ALoopedLocalEffectPlaysForItsFramesOrUntilItIsStoppedAndResetsIt
     EXPECT_EQ(timed->getCurrentVfxState(), LOCAL_VFX_STATE_PLAY) << "the reset gave it its three frames again";
     timed->tick(1.0f / 60);
     EXPECT_EQ(timed->getCurrentVfxState(), LOCAL_VFX_STATE_STOP);
+}
+
+TEST_F(VfxTest, NamesFromTablesArePlainNamesOrNothingIsShown) {
+    ASSERT_NE(engine::SpriteFrameCache::getInstance()->findSpriteFrameByName("Vfx_hit_00.png"), nullptr);
+    EXPECT_EQ(BattleAssets::animation("Vfx_hit", BattleAssets::kFrameDelay, "test")->getFrameCount(), 4u);
+    for (const char* name : {"../Vfx_hit", "sub/Vfx_hit", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(BattleAssets::animation(name, BattleAssets::kFrameDelay, "test")->getFrameCount(), 0u);
+        EXPECT_TRUE(app.log().contains(std::string("refused file name \"") + name + "\""));
+    }
+    EXPECT_EQ(BattleAssets::frameSprite("../Vfx_hit_00.png", "test")->getSpriteFrame(), nullptr);
+    EXPECT_NE(BattleAssets::frameSprite("Vfx_hit_00.png", "test")->getSpriteFrame(), nullptr);
+    VariantMap sneaky = row("WorldVfxAnim", 0);
+    sneaky["VfxName"] = engine::Variant("../../Vfx_hit");
+    WorldVfx* made = effect(sneaky);
+    ASSERT_NE(made, nullptr);
+    made->tick(1.0f / 60);
+    app.step(2);
+    EXPECT_EQ(made->getSpriteFrame(), nullptr) << "no picture of a refused name";
 }
 
 }  // namespace
