@@ -54,6 +54,7 @@ protected:
 
 TEST_F(ComboTest, TheLevelIsTheFirstRowAboveTheCountOrTheLastRow) {
     comboTable(VariantList{row(0, 0.0f, 0.0f), row(5, 0.2f, 0.3f), row(10, 0.5f, 0.6f)}, VariantList{});
+    EXPECT_FALSE(app.log().contains("combo bonus is 0")) << "empty reach tables are fine";
     const std::pair<int, int> cases[] = {{0, 1}, {4, 1}, {5, 2}, {9, 2}, {10, 2}, {14, 2}};
     int count = 0;
     for (const auto& [target, level] : cases) {

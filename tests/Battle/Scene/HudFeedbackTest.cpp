@@ -257,6 +257,10 @@ TEST_F(HudFeedbackTest, ATripleThatIsAOneTurnKillPlaysBothBannersAndLowersTheCou
     EXPECT_EQ(world->getKillEffectActiveCount(), 0);
     EXPECT_EQ(sounds(), (Strings{"Triple_kill.mp3", "Fouth_kill.mp3", "Oneturnkill.mp3"}));
 
+    hud->showMultiKillEffect(2);
+    EXPECT_EQ(lastRun(hud->getChildByTag(HUDLayer::kMultiKillTag)), "play_double");
+    EXPECT_EQ(sounds().back(), "Double_kill.mp3");
+    app.stepSeconds(1.6);
     hud->showMultiKillEffect(1);
     hud->showMultiKillEffect(6);
     EXPECT_EQ(hud->getChildByTag(HUDLayer::kMultiKillTag), nullptr) << "only 0 and 2 to 5 have banners";

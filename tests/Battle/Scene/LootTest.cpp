@@ -134,6 +134,15 @@ TEST_F(LootTest, HealthOrbsWaitOnTheFloorThenEachFliesToTheLowestWeightAndHealsH
     ASSERT_TRUE(world->dropHealth(engine::Vec2(420, 200), true));
     app.stepSeconds(2.0);
     EXPECT_EQ(world->getItemCount(), 2u) << "they wait for the item state";
+    int resting = 0;
+    for (engine::Node* child : world->getChildren()) {
+        auto* orb = dynamic_cast<LootHealth*>(child);
+        if (!orb) continue;
+        ++resting;
+        EXPECT_FLOAT_EQ(orb->getPositionY(), world->getFloorHeight()) << "on the floor";
+        EXPECT_FALSE(orb->isFinishing());
+    }
+    EXPECT_EQ(resting, 2);
     EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_WAIT);
 
     ASSERT_FLOAT_EQ(AdventureManager::getInstance()->getGroupLifeRecover(), 200.0f);

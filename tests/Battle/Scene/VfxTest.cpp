@@ -117,6 +117,8 @@ TEST_F(VfxTest, ALocalEffectWaitsItsAppearFramesPlaysOnceAndRemovesItself) {
         SCOPED_TRACE(appear);
         engine::RefPtr<LocalVfx> local(LocalVfx::create());
         world->addChild(local.get());
+        // As its fighter makes it: hidden until it plays.
+        local->setVisible(false);
         local->setupWithProp(row("LocalVfx", appear));
         int ticks = 0;
         while (local->getCurrentVfxState() == LOCAL_VFX_STATE_WAIT && ticks < 10) {
