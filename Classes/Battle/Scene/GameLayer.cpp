@@ -76,6 +76,9 @@ GameLayer::~GameLayer() {
     for (engine::Node* child : getChildren())
         if (auto* character = dynamic_cast<Character*>(child)) character->setGameLayer(nullptr);
     for (Character* character : _removedCharacters) character->setGameLayer(nullptr);
+    // So must a zone: it leaves its body to the world.
+    for (DamageZone* zone : _damageZones) zone->detachFromWorld();
+    for (DamageZone* zone : _damageZonesToRemove) zone->detachFromWorld();
     // Fighters, bullets and zones hold bodies of this world; they go first.
     _brains.clear();
     _brainsToRemove.clear();

@@ -169,6 +169,15 @@ public:
     virtual GameDeathRecorder* getGameDeathRecorer() const { return _deathRecorder; }
     virtual void setGameDeathRecorer(GameDeathRecorder* recorder);
 
+    // Loot and bombs that fighters drop. A perfect item is drawn and dropped
+    // as dropItem draws, and perfect-hit gold counts for the adventure at
+    // once; a health ball (sideFlag: the dropper's side, the other side
+    // receives it) answers 1 when it fell; a bomb is thrown by its owner as
+    // one of its bullets (1).
+    virtual bool dropPerfectItem(int kind, engine::Vec2 position);
+    virtual int dropHealth(engine::Vec2 position, bool sideFlag);
+    virtual int dropBomb(Brain* owner, engine::Vec2 position, b2Vec2 velocity, engine::VariantMap bulletDesc);
+
     // Starts the reset for the next area of an adventure stage; the reset
     // ends with GameScene::loadingLayerEnd. Filled by the area reset.
     virtual void resetGame();
@@ -181,15 +190,9 @@ public:
     // The item of that row through its "ItemClass"; null (logged) for an id
     // outside the table or an unknown class.
     LootItem* dropItemWithItemID(int itemId, engine::Vec2 position);
-    // Like dropItem; perfect-hit gold counts for the adventure at once.
-    bool dropPerfectItem(int kind, engine::Vec2 position);
-    // isMirror: the dropper's side; the other side receives the health.
-    bool dropHealth(engine::Vec2 position, bool isMirror);
-    bool dropBomb(Brain* brain, engine::Vec2 position, b2Vec2 velocity, engine::VariantMap bulletRow);
 
     // --- combos
     void stopCombo(bool isMirror);
-    int getCombo(bool isMirror) const { return isMirror ? _mirrorComboCount : _normalComboCount; }
     float getComboTimer(bool isMirror) const { return isMirror ? _mirrorComboTimer : _normalComboTimer; }
     // The index of the first bonus row above the count (the last row when
     // none is; 0 for an empty table).
@@ -242,7 +245,9 @@ public:
     void playAllDead(bool isMirror);
     bool getWinFlag() const { return _winFlag; }
     bool getLoseFlag() const { return _loseFlag; }
-    float getComboAttackBonus(bool isMirror);
+    // Virtual so the duel world's own bonus reaches the fighters' hits.
+    virtual float getComboAttackBonus(bool isMirror);
+    int getCombo(bool isMirror) const { return isMirror ? _mirrorComboCount : _normalComboCount; }
 
     // --- the rest of the world's interface
     int getLoadingStep() const { return _loadingStep; }

@@ -63,20 +63,20 @@ bool GameLayer::dropPerfectItem(int kind, engine::Vec2 position) {
     return true;
 }
 
-bool GameLayer::dropHealth(engine::Vec2 position, bool isMirror) {
+int GameLayer::dropHealth(engine::Vec2 position, bool sideFlag) {
     const engine::VariantMap* row = lootRow(LootHealth::kHealthRow);
     LootHealth* health = LootHealth::create();
-    if (!row || !health) return false;
+    if (!row || !health) return 0;
     health->setPosition(position);
-    health->setupWithProp(*row, LootHealth::kHealthRow, this, isMirror);
+    health->setupWithProp(*row, LootHealth::kHealthRow, this, sideFlag);
     addChild(health, kLootZ);
     registerItem(health);
-    return true;
+    return 1;
 }
 
-bool GameLayer::dropBomb(Brain* brain, engine::Vec2 position, b2Vec2 velocity, engine::VariantMap bulletRow) {
-    if (!brain) return false;
-    brain->generateBullet(brain->getCharacter(), brain->getIsMirror() ? kMirrorHost : kNormalHost, brain->getBrainID(),
-                          position, velocity, engine::Vec2(0.0f, 0.0f), std::move(bulletRow));
-    return true;
+int GameLayer::dropBomb(Brain* owner, engine::Vec2 position, b2Vec2 velocity, engine::VariantMap bulletDesc) {
+    if (!owner) return 0;
+    owner->generateBullet(owner->getCharacter(), owner->getIsMirror() ? kMirrorHost : kNormalHost, owner->getBrainID(),
+                          position, velocity, engine::Vec2(0.0f, 0.0f), std::move(bulletDesc));
+    return 1;
 }

@@ -3,8 +3,9 @@
 // game's layouts and sample tables on the search path, a transport without
 // worker threads, the tutorial hooks recorded, and fixture fighters: a
 // Character with one physics body and a Brain that spends its side's action
-// points on hits against opponents drawn from the random source, dies when
-// its life is gone and leaves the registry a few frames later.
+// points on hits against opponents drawn from the random source, takes the
+// hits it receives through the fighters' own damage chain, dies when its
+// life is gone and leaves the registry a few frames later.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Battle/RecordingHud.h"
 #include "Battle/Scene/BattleModule.h"
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/HUDLayer.h"
@@ -121,6 +123,7 @@ public:
         Brain* target =
             targets[static_cast<std::size_t>(RandomSource::getInstance()->nextInt(static_cast<int>(targets.size())))];
         CombatInfo hit;
+        hit.host = getIsMirror() ? 2 : 0;
         hit.attackerId = getBrainID();
         hit.Damage = damage;
         if (journal)
@@ -131,8 +134,9 @@ public:
     void receieveCombatInfo(CombatInfo& hit) override {
         received.push_back(hit.Damage);
         if (!getIsAlive()) return;
-        setCurrentLifePoint(getCurrentLifePoint() - static_cast<float>(hit.Damage));
+        Brain::receieveCombatInfo(hit);
         if (getCurrentLifePoint() > 0.0f) return;
+        // Dead at once, so no other fighter picks it in this frame.
         setIsAlive(false);
         setCurrentBrainState(BRAIN_STATE_DEAD_RISE);
         world->setupActionPoint(getIsMirror());
@@ -170,34 +174,6 @@ public:
 
 private:
     int _dying = 0;
-};
-
-// A display that also keeps the last gauge values and turn banner it was
-// given (a display the world uses without loading it).
-class RecordingHud : public HUDLayer {
-public:
-    static RecordingHud* create() { return engine::createAndInit<RecordingHud>(); }
-    void updateActionBar(float rate, bool isMirror) override {
-        (isMirror ? mirrorBar : normalBar) = rate;
-        HUDLayer::updateActionBar(rate, isMirror);
-    }
-    void updateActionPoint(int points, bool isMirror) override {
-        (isMirror ? mirrorPoints : normalPoints) = points;
-        HUDLayer::updateActionPoint(points, isMirror);
-    }
-    void updateTurnName(int turnState) override {
-        turnName = turnState;
-        HUDLayer::updateTurnName(turnState);
-    }
-    float getShownActionBar(bool isMirror) const { return isMirror ? mirrorBar : normalBar; }
-    int getShownActionPoint(bool isMirror) const { return isMirror ? mirrorPoints : normalPoints; }
-    int getShownTurnName() const { return turnName; }
-
-    float normalBar = 0.0f;
-    float mirrorBar = 0.0f;
-    int normalPoints = 0;
-    int mirrorPoints = 0;
-    int turnName = -1;
 };
 
 // A battle world whose two group set-ups place fixture fighters.

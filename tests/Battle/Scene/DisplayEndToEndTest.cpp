@@ -11,30 +11,21 @@
 
 namespace {
 
-// A fixture fighter whose hits and death go through the display, the combos,
-// the recorder and the loot as a real fighter's do.
+// A fixture fighter (its hits go through the fighters' damage chain, which
+// shows the labels, counts the combos and tells the recorder) whose death
+// drops loot and a health orb, as a real fighter's do.
 class DisplayBrain : public FixtureBrain {
 public:
     static DisplayBrain* create() { return engine::createAndInit<DisplayBrain>(); }
 
     void receieveCombatInfo(CombatInfo& hit) override {
         const bool wasAlive = getIsAlive();
-        RandomSource* random = RandomSource::getInstance();
-        const bool critical = random->nextInt(4) == 0;
-        const bool perfect = random->nextInt(6) == 0;
-        if (critical) hit.Damage *= 2;
         FixtureBrain::receieveCombatInfo(hit);
         if (!wasAlive) return;
+        if (getIsAlive() || !getIsMirror()) return;
         const engine::Vec2 at = getCharacter()->getPosition() + engine::Vec2(0, 60);
-        if (HUDLayer* hud = world->getHudLayer()) hud->showDamageLabel(hit.Damage, critical, false, perfect, 0, at);
-        world->addCombo(!getIsMirror());
-        if (perfect) world->getGameDeathRecorer()->addPerfectDamage(!getIsMirror());
-        if (getIsAlive()) return;
-        world->getGameDeathRecorer()->addDeathBySide(getIsMirror(), false, perfect, false);
-        if (getIsMirror()) {
-            world->dropItem(0, at);
-            world->dropHealth(at, true);
-        }
+        world->dropItem(0, at);
+        world->dropHealth(at, true);
     }
 };
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "Battle/Scene/AtlasLabelPlus.h"
+#include "Battle/Scene/HUDLayer.h"
 #include "SceneFixture.h"
 
 namespace {
@@ -39,6 +43,7 @@ protected:
         };
         TestScene* scene = startBattle();
         int lastState = -1;
+        std::vector<engine::RefPtr<engine::Node>> labelsSeen;
         while (results.empty() && run.frames < 20000) {
             app.step();
             ++run.frames;
@@ -47,6 +52,20 @@ protected:
                 const int state = scene->world->getCurrentTurnState();
                 if (state != lastState) run.journal.push_back("turn " + std::to_string(state));
                 lastState = state;
+                // The damage numbers the hits showed on the display, as the
+                // fighters' chain asked for them.
+                if (HUDLayer* hud = scene->getHUDLayer()) {
+                    for (engine::Node* child : hud->getChildren()) {
+                        auto* number = dynamic_cast<AtlasLabelPlus*>(child);
+                        if (!number || number->getCharMapFile().rfind("DamageNumber", 0) != 0) continue;
+                        if (std::find_if(labelsSeen.begin(), labelsSeen.end(), [number](const auto& seen) {
+                                return seen.get() == number;
+                            }) != labelsSeen.end())
+                            continue;
+                        labelsSeen.emplace_back(number);
+                        run.journal.push_back("damage " + number->getString());
+                    }
+                }
             }
         }
         return run;
@@ -67,6 +86,9 @@ TEST_F(EndToEndTest, AThreeAgainstThreeAdventureLoadsFightsAndEndsInTheVictoryPa
         if (line == "turn 2") ++mirrorTurns;
     }
     EXPECT_EQ(normalHits, 9) << "three enemies of 900 life take nine hits of 400";
+    EXPECT_EQ(std::count(run.journal.begin(), run.journal.end(), "damage 400"), 9)
+        << "every hit went through the damage chain";
+    EXPECT_EQ(std::count(run.journal.begin(), run.journal.end(), "damage 150"), mirrorHits);
     EXPECT_GT(mirrorHits, 0);
     EXPECT_GT(normalTurns, 1);
     EXPECT_GT(mirrorTurns, 0);

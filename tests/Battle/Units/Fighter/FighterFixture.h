@@ -14,6 +14,7 @@
 #include "Battle/Effects/DefendSkill.h"
 #include "Battle/Effects/Equipment.h"
 #include "Battle/Effects/RunningSkill.h"
+#include "Battle/RecordingHud.h"
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/HUDLayer.h"
 #include "Battle/Scene/LocalVfx.h"
@@ -305,23 +306,6 @@ public:
     CallLog* log = nullptr;
 };
 
-// The display as a fighter sees it: the rage sequence switched by the test,
-// and the gauge-level refreshes counted.
-class FighterHud : public HUDLayer {
-public:
-    static FighterHud* create() { return engine::createAndInit<FighterHud>(); }
-    bool isRagePlaying() const override { return ragePlaying; }
-    void setRagePlaying(bool playing) { ragePlaying = playing; }
-    void updateActionBarLevel() override {
-        ++actionBarLevels;
-        HUDLayer::updateActionBarLevel();
-    }
-    int getActionBarLevelCount() const { return actionBarLevels; }
-
-    bool ragePlaying = false;
-    int actionBarLevels = 0;
-};
-
 class LoggingVfx : public LocalVfx {
 public:
     static LoggingVfx* create() { return engine::createAndInit<LoggingVfx>(); }
@@ -378,7 +362,7 @@ protected:
         DailyQuestManager::getInstance()->resetQuestBattleData();
         engine::SimpleAudioEngine::getInstance()->reset();
         SoundController::getInstance()->reloadSwitches();
-        hud = FighterHud::create();
+        hud = RecordingHud::create();
         hud->retain();
         resetWorld();
     }
@@ -545,7 +529,7 @@ protected:
     engine::HeadlessDirector app;
     CallLog log;
     FighterWorld* world = nullptr;
-    FighterHud* hud = nullptr;
+    RecordingHud* hud = nullptr;
 
 private:
     std::string _dir;
