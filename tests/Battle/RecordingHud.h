@@ -35,7 +35,7 @@ public:
     void setRagePlaying(bool playing) { ragePlaying = playing; }
 
     // e.g. "damage 120 type 0 critical", "label shield", "drop label 1",
-    // "multi", "rage 4".
+    // "multi", "rage 4", "paralyze mirror".
     void showDamageLabel(int damage, bool critical, bool inAir, bool perfect, int damageType, engine::Vec2) override {
         std::string line = "damage " + std::to_string(damage) + " type " + std::to_string(damageType);
         if (critical) line += " critical";
@@ -50,6 +50,9 @@ public:
     void showMultiLabel(engine::Vec2) override { journal.push_back("multi"); }
     void normalRageStart(int animalId, int, engine::Vec2) override {
         journal.push_back("rage " + std::to_string(animalId));
+    }
+    void showParalyzeEffect(bool isMirror) override {
+        journal.push_back(isMirror ? "paralyze mirror" : "paralyze normal");
     }
 
     float getShownActionBar(bool isMirror) const { return isMirror ? mirrorBar : normalBar; }

@@ -79,6 +79,10 @@ GameLayer::~GameLayer() {
     // So must a zone: it leaves its body to the world.
     for (DamageZone* zone : _damageZones) zone->detachFromWorld();
     for (DamageZone* zone : _damageZonesToRemove) zone->detachFromWorld();
+    // And a bullet.
+    for (Bullet* bullet : _bullets) bullet->detachFromWorld();
+    for (Bullet* bullet : _bulletsToAdd) bullet->detachFromWorld();
+    for (Bullet* bullet : _bulletsToRemove) bullet->detachFromWorld();
     // Fighters, bullets and zones hold bodies of this world; they go first.
     _brains.clear();
     _brainsToRemove.clear();

@@ -434,9 +434,12 @@ TEST_F(BrainStatesTest, IdleAttacksWhenItsTriggerIsOnAndThePointsAreThere) {
 
 TEST_F(BrainStatesTest, AStunnedFighterSpendsItsPointsCountsATurnEndOnEachStunAndStaysIdle) {
     TestBrain* brain = makeIdle();
+    VariantMap stunRow{{"BuffRunType", 1}, {"MaxTurnCount", 5}};
     auto* first = TurnBuffStun::create();
+    first->setupWithProp(stunRow);
     first->setBuffID(1);
     auto* second = TurnBuffStun::create();
+    second->setupWithProp(stunRow);
     second->setBuffID(2);
     brain->addBuff(first);
     brain->addBuff(second);
@@ -449,8 +452,8 @@ TEST_F(BrainStatesTest, AStunnedFighterSpendsItsPointsCountsATurnEndOnEachStunAn
 
     EXPECT_EQ(brain->attacks, 0);
     EXPECT_EQ(brain->getCurrentBrainState(), BRAIN_STATE_IDLE);
-    EXPECT_EQ(first->getTurnEndCount(), 1);
-    EXPECT_EQ(second->getTurnEndCount(), 1);
+    EXPECT_EQ(first->getRemainingTurnCount(), 4);
+    EXPECT_EQ(second->getRemainingTurnCount(), 4);
     EXPECT_FLOAT_EQ(world->getActionPoint(false), 7.0f);
     EXPECT_FALSE(trigger->getIsTiggerOn());
 }
