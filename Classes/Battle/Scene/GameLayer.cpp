@@ -477,26 +477,8 @@ int GameLayer::getBrainAliveCount(bool isMirror) {
 
 // ------------------------------------------- operations of the other parts
 
-void GameLayer::setupCombo() {}
-WorldVfx* GameLayer::generateWorldVFX(engine::VariantMap, engine::Vec2, float, int, bool) { return nullptr; }
-void GameLayer::addCombo(bool) {}
-float GameLayer::getComboCritBonus(bool) { return 0.0f; }
-float GameLayer::getComboAttackBonus(bool) { return 0.0f; }
-bool GameLayer::dropItem(int, engine::Vec2) { return false; }
-bool GameLayer::dropPerfectItem(int, engine::Vec2) { return false; }
-int GameLayer::dropHealth(engine::Vec2, bool) { return 0; }
-int GameLayer::dropBomb(Brain*, engine::Vec2, b2Vec2, engine::VariantMap) { return 0; }
 void GameLayer::setLastDeadMirrorPosition(engine::Vec2) {}
 bool GameLayer::isInRage(bool) { return false; }
-
-void GameLayer::stopCombo(bool isMirror) {
-    if (isMirror) {
-        _mirrorComboCount = 0;
-    } else {
-        _normalComboCount = 0;
-    }
-    if (_hudLayer) _hudLayer->stopCombo(isMirror);
-}
 
 void GameLayer::setupBrainAttribute(Brain* brain, int animalId, int level, bool isMirror, int rare, int star) {
     if (!brain) return;

@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "Battle/Effects/LeaderSkill.h"
-#include "Battle/Scene/GameDeathRecorder.h"
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/HUDLayer.h"
 #include "Battle/Scene/RageIconItem.h"
@@ -493,10 +492,4 @@ void GameLayer::setupInitAP() {
     _hudLayer->updateActionBar(_mirrorAPMax > 0.0f ? _mirrorAP / _mirrorAPMax : 0.0f, true);
     _hudLayer->updateActionPoint(static_cast<int>(_normalAP), false);
     _hudLayer->updateActionPoint(static_cast<int>(_mirrorAP), true);
-}
-
-void GameLayer::prepareForGameDeathRecorder() {
-    if (_deathRecorder) _deathRecorder->setMirrorGroupCount(static_cast<int>(getSideBrianList(true).size()));
-    _killEffectActiveCount = 0;
-    if (_hudLayer) _hudLayer->setIsOneTurnKill(false);
 }

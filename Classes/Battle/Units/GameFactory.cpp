@@ -85,6 +85,12 @@
 #include "Battle/Effects/TurnBuffPoison.h"
 #include "Battle/Effects/TurnBuffStun.h"
 #include "Battle/Scene/LocalVfx.h"
+#include "Battle/Scene/LootBox.h"
+#include "Battle/Scene/LootGold.h"
+#include "Battle/Scene/LootHealth.h"
+#include "Battle/Scene/WorldVfx.h"
+#include "Battle/Scene/WorldVfxAnim.h"
+#include "Battle/Scene/WorldVfxAnimLoop.h"
 #include "Battle/Units/AIBehaviourManager.h"
 #include "Battle/Units/BehaviourTrigger.h"
 #include "Battle/Units/BehaviourTriggerAI.h"
@@ -217,13 +223,14 @@ constexpr Entry kClasses[] = {
     {"CharacterPartTeleport", &make<CharacterPartTeleport>},
     {"CharacterPartWarrior", &make<CharacterPartWarrior>},
     {"LocalVfx", &make<LocalVfx>},
-    {"WorldVfx", nullptr},
-    {"WorldVfxAnim", nullptr},
-    {"WorldVfxAnimLoop", nullptr},
+    {"WorldVfx", &make<WorldVfx>},
+    {"WorldVfxAnim", &make<WorldVfxAnim>},
+    {"WorldVfxAnimLoop", &make<WorldVfxAnimLoop>},
+    // The base never flies, so it would hold the turn's wait state for good.
     {"LootItem", nullptr},
-    {"LootBox", nullptr},
-    {"LootGold", nullptr},
-    {"LootHealth", nullptr},
+    {"LootBox", &make<LootBox>},
+    {"LootGold", &make<LootGold>},
+    {"LootHealth", &make<LootHealth>},
     {"Material", &make<Material>},
     {"LeadderSkillTurnHealth", &make<LeadderSkillTurnHealth>},
     {"LeaderSkill", &make<LeaderSkill>},

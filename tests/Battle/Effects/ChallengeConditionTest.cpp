@@ -67,10 +67,11 @@ TEST_F(ChallengeConditionTest, TheAttackCountFollowsItsTargetAndKeepsTheLastCoun
 }
 
 TEST_F(ChallengeConditionTest, KillKindsReadThePlayersSideCountersAndZeroOutsideThem) {
-    recorder()->setMultiKillCountAtIndex(0, 1);
-    recorder()->setMultiKillCountAtIndex(2, 4);
-    recorder()->setSingleKillCountAtIndex(1, 5);
-    recorder()->setSingleKillCountAtIndex(0, 7);
+    // Multi-kill counters 0 and 2 at 1 and 4, perfect kills 5, air kills 7.
+    recorder()->addMultiKillAtIndex(0, false);
+    for (int i = 0; i < 4; ++i) recorder()->addMultiKillAtIndex(2, false);
+    for (int i = 0; i < 5; ++i) recorder()->addSingleKillByDeathType(GameDeathRecorder::DEATH_PERFECT, false);
+    for (int i = 0; i < 7; ++i) recorder()->addSingleKillByDeathType(GameDeathRecorder::DEATH_AIR, false);
     EXPECT_EQ(recorder()->getMultiKillCountAtIndex(2, true), 0) << "nothing for the mirror side";
 
     struct Case {

@@ -120,7 +120,7 @@ protected:
     // A normal-side fighter commanded by a button with its icon.
     EffectsBrain* commanded(bool mirror = false) {
         auto* trigger = BehaviourTriggerButton::create();
-        RageIconItem* icon = RageIconItem::create();
+        RageIconItem* icon = CountingIcon::make();
         world->addChild(icon);
         trigger->setIconItem(icon);
         return fighter(mirror, 1000.0f, trigger);

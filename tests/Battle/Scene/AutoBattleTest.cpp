@@ -112,14 +112,14 @@ TEST_F(AutoBattleTest, OnAtTheStartTheRunningLightAndEveryAutoMarkShowFromTheFir
     EXPECT_TRUE(shownFrame(item, "Button_auto_enable.png"));
     EXPECT_TRUE(world->getIsAutoBattle());
     ASSERT_EQ(buttons(world).size(), 2u);
-    for (AnimalActionButton* button : buttons(world)) EXPECT_TRUE(button->isAutoShown());
+    for (AnimalActionButton* button : buttons(world)) EXPECT_TRUE(button->isAutoEffectShown());
     for (Brain* brain : world->getSideBrianList(false))
         EXPECT_EQ(brain->getBehaviourTrigger(), brain->getAuxiBehaviorTrigger()) << "the AI plays them";
 
     item->activate();
     EXPECT_FALSE(light->isVisible());
     EXPECT_EQ(light->getActionByTag(0), nullptr);
-    for (AnimalActionButton* button : buttons(world)) EXPECT_FALSE(button->isAutoShown());
+    for (AnimalActionButton* button : buttons(world)) EXPECT_FALSE(button->isAutoEffectShown());
     item->activate();
     EXPECT_NE(light->getActionByTag(0), nullptr) << "the kept action runs again";
 }

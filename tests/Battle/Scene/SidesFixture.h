@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Battle/RecordingHud.h"
 #include "Battle/Scene/HUDLayer.h"
 #include "Battle/Units/BehaviourTriggerAI.h"
 #include "Battle/Units/BehaviourTriggerButton.h"
@@ -187,7 +188,7 @@ protected:
         scenes->changeScene(scene);
         app.step();
         SidesWorld* made = SidesWorld::create();
-        hud = HUDLayer::create();
+        hud = RecordingHud::create();
         scene->addChild(hud);
         made->setHudLayer(hud);
         scene->addChild(made);
@@ -212,5 +213,5 @@ protected:
         return engine::lookup(positions(), "MirrorSide").at(static_cast<std::size_t>(slot)).at("PosX").asFloat();
     }
 
-    HUDLayer* hud = nullptr;
+    RecordingHud* hud = nullptr;
 };

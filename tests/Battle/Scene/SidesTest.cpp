@@ -11,6 +11,7 @@
 #include "GameModes/DualManager.h"
 #include "SidesFixture.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ TEST_F(PlayerSideTest, ThreeMembersAndAFriendTakeTheFourSlotsOfTheirCountInSorte
         auto* icon = dynamic_cast<RageIconItem*>(world->getIconNode()->getChildByTag(i));
         ASSERT_NE(icon, nullptr) << "a commanded fighter's icon, tagged with its position";
         EXPECT_EQ(icon->getLocalZOrder(), 100);
-        EXPECT_EQ(icon->getAnimalID(), animals[i]);
-        EXPECT_FALSE(icon->getNoRage());
+        ASSERT_NE(icon->getActionButton(), nullptr) << "the icon's layout";
         EXPECT_EQ(static_cast<BehaviourTriggerButton*>(brain->getMainBehaviourTrigger())->getIconItem(), icon);
     }
     EXPECT_EQ(at(world, 4, false), nullptr);
@@ -205,8 +205,8 @@ TEST_F(PlayerSideTest, UnderConditionTwoTheEnemyStartsWithSixtyPointsCappedByIts
         const float max = world->getActionPointMax(true);
         const float expected = c.condition == ADV_CONDITION_MIRROR_START_AP ? std::min(60.0f, max) : 0.0f;
         EXPECT_FLOAT_EQ(world->getActionPoint(true), expected);
-        EXPECT_FLOAT_EQ(hud->getShownActionBar(true), max > 0.0f ? expected / max : 0.0f) << "a gauge of 0 shows 0";
-        EXPECT_EQ(hud->getShownActionPoint(true), static_cast<int>(expected));
+        EXPECT_FLOAT_EQ(hud->mirrorBar, max > 0.0f ? expected / max : 0.0f) << "a gauge of 0 shows 0";
+        EXPECT_EQ(hud->mirrorPoints, static_cast<int>(expected));
         EXPECT_FLOAT_EQ(world->getActionPoint(false),
                         std::min(static_cast<float>(AdventureManager::getInstance()->getGroupValue().initAP),
                                  world->getActionPointMax(false)));
@@ -376,9 +376,11 @@ TEST_F(SpawnTest, ACommandedFightersIconSlidesFromItsStartInHalfASecondAndHasNoR
     DualManager::getInstance()->setRunningDual(true);
     spawn(world, "BramblefoxA");
     DualManager::getInstance()->setRunningDual(false);
+    // Bramblefox has its rage skill: only the duel's icon hides the rage parts.
     int noRage = 0;
     for (engine::Node* child : world->getIconNode()->getChildren())
-        if (auto* other = dynamic_cast<RageIconItem*>(child)) noRage += other->getNoRage();
+        if (auto* other = dynamic_cast<RageIconItem*>(child))
+            noRage += other->getRageButton() && !other->getRageButton()->isVisible();
     EXPECT_EQ(noRage, 1);
 }
 

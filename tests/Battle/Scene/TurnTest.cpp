@@ -26,7 +26,7 @@ protected:
         BattleTest::SetUp();
         world = runWorld();
         world->initPhysics();
-        hud = HUDLayer::create();
+        hud = RecordingHud::create();
         world->addChild(hud);
         world->setHudLayer(hud);
     }
@@ -53,7 +53,7 @@ protected:
     }
 
     TestWorld* world = nullptr;
-    HUDLayer* hud = nullptr;
+    RecordingHud* hud = nullptr;
     FixtureBrain* normal = nullptr;
     FixtureBrain* mirror = nullptr;
 };
@@ -236,7 +236,7 @@ TEST_F(TurnTest, TheSideAIsPlayInTheirOwnTurnsAndResetWhileTheGaugesFill) {
         SCOPED_TRACE(autoBattle);
         world = runWorld();
         world->initPhysics();
-        hud = HUDLayer::create();
+        hud = RecordingHud::create();
         world->addChild(hud);
         world->setHudLayer(hud);
         app.step();

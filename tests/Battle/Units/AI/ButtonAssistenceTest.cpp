@@ -4,6 +4,7 @@
 #include "AIFixture.h"
 #include "Battle/Scene/AnimalActionButton.h"
 #include "Battle/Scene/RageIconItem.h"
+#include "Battle/TestIcons.h"
 #include "Battle/Units/BehaviourTriggerButton.h"
 #include "Battle/Units/ButtonAssistence.h"
 
@@ -32,14 +33,14 @@ protected:
     // A player fighter commanded through its button, as the battle spawns it.
     TestBrain* commanded(int position, int animalID, float cost = 20.0f) {
         auto* button = BehaviourTriggerButton::create();
-        RageIconItem* icon = RageIconItem::create();
+        RageIconItem* icon = CountingIcon::make(animalID);
         icons->addChild(icon);
         button->setIconItem(icon);
         return fighter(false, position, animalID, cost, button);
     }
     static int hints(Brain* brain) {
         auto* button = static_cast<BehaviourTriggerButton*>(brain->getMainBehaviourTrigger());
-        return button->getIconItem()->getActionButton()->getAssistenceAnimCount();
+        return static_cast<CountingActionButton*>(button->getIconItem()->getActionButton())->getAssistenceAnimCount();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) assistant->update(0.0f);

@@ -52,15 +52,16 @@ protected:
 
     TestBrain* makeCommanded(bool mirror = false) {
         auto* trigger = BehaviourTriggerButton::create();
-        RageIconItem* icon = RageIconItem::create();
+        RageIconItem* icon = CountingIcon::make();
         world->addChild(icon);
         trigger->setIconItem(icon);
         TestBrain* brain = makeFighter(mirror, 100.0f, trigger);
         setAttributes(brain, 1000.0f, 5.0f);
         return brain;
     }
-    static RageIconItem* iconOf(Brain* brain) {
-        return static_cast<BehaviourTriggerButton*>(brain->getMainBehaviourTrigger())->getIconItem();
+    static CountingIcon* iconOf(Brain* brain) {
+        return static_cast<CountingIcon*>(
+            static_cast<BehaviourTriggerButton*>(brain->getMainBehaviourTrigger())->getIconItem());
     }
     static VariantMap buffRow(const char* className, int id, float damage = 0.0f) {
         return VariantMap{{"ClassName", className},
