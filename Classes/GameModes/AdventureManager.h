@@ -111,8 +111,9 @@ public:
     void setBattleMirrorBrainDropList(const engine::VariantList& list) { _mirrorDrops = list; }
     engine::VariantList getBattleMirrorBrainDropHealthList() const { return _mirrorHealthDrops; }
     void setBattleMirrorBrainDropHealthList(const engine::VariantList& list) { _mirrorHealthDrops = list; }
-    // Never filled: reads empty.
+    // No level step fills it: reads empty unless set (the battle tests).
     engine::VariantList getBattleMirrorBrainRageRateList() const { return _mirrorRageRates; }
+    void setBattleMirrorBrainRageRateList(const engine::VariantList& list) { _mirrorRageRates = list; }
 
     // --- boss dialog
     void setAdvBossDialogID(int id) { _bossDialogID = id; }

@@ -477,12 +477,6 @@ int GameLayer::getBrainAliveCount(bool isMirror) {
 
 // ------------------------------------------- operations of the other parts
 
-void GameLayer::setupPlayerGroup() {}
-void GameLayer::setupTutorialGroup() {}
-void GameLayer::setupAIGroup() {}
-void GameLayer::setupInitAP() {}
-void GameLayer::setupBrainStart() {}
-void GameLayer::resetGame() {}
 void GameLayer::setLastDeadMirrorPosition(engine::Vec2) {}
 bool GameLayer::isInRage(bool) { return false; }
 

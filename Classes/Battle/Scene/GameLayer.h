@@ -42,6 +42,7 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class Action;
 class LayerColor;
 class Menu;
 class Node;
@@ -179,8 +180,43 @@ public:
     virtual int dropBomb(Brain* owner, engine::Vec2 position, b2Vec2 velocity, engine::VariantMap bulletDesc);
 
     // Starts the reset for the next area of an adventure stage; the reset
-    // ends with GameScene::loadingLayerEnd. Filled by the area reset.
+    // ends with GameScene::loadingLayerEnd.
     virtual void resetGame();
+
+    // --- the two sides
+    // One fighter from the animal description table of that name (".plist"
+    // appended) and its spawn description: sprite and logic made by the
+    // row's class names, placed, linked and given the next fighter id; a
+    // commanded fighter gets a button trigger with its icon (plus an AI
+    // trigger for auto battle when commandedWithAuto), any other an AI
+    // trigger; then its attributes, skill levels and row; registered. The
+    // fourth argument carries nothing. Null, with nothing built, for a name
+    // that is not a plain table name or a row whose classes make no sprite
+    // or fighter.
+    Brain* spawnBrain(const std::string& name, int positionID, float x, int unused, int animalID, int level, int rare,
+                      int star, int skill0, int skill1, int skill2, int skill3, int rageSkillLevel, bool isMirror,
+                      engine::Vec2 iconStart, engine::Vec2 iconEnd, const engine::VariantList& dropList, float rageRate,
+                      bool commanded, bool commandedWithAuto);
+    // One normal-side leader skill per "LeaderSkillList.plist" row id; a
+    // missing row or class is skipped with a log line.
+    virtual void generateLeaderSkill(const engine::VariantList& ids);
+    // Appends the "AnimalType" of the animal description table of that name.
+    void addAnimalTypeByBrainName(const std::string& name, engine::VariantList& types);
+    // The next area: one reset step per frame while scheduled by resetGame.
+    void updateReseting(float dt);
+    int getResetStep() const { return _resetStep; }
+
+    // --- auto battle
+    bool canAutoBattle();
+    // The switch (tag 0 in the world's menu, its running light tag 0 inside)
+    // from the "AutoBattle" map of the normal side's positions.
+    void generateAutoBattleButton(const engine::VariantMap& desc);
+    // The lock and its unlock text, before the switch is unlocked.
+    void generateAutoBattleLockSprite(const engine::VariantMap& desc);
+    // Shows the adventure record's switch and takes the flag from it.
+    void switchAutoEffect();
+    void autoButtonPress(engine::Ref* sender);
+    engine::Menu* getMenu() const { return _menu; }
 
     // --- lookups
     engine::RefVector<Brain> getSideAirBrianList(bool isMirror);
@@ -282,8 +318,15 @@ protected:
     ButtonAssistence* _buttonAssistence = nullptr;
     std::unique_ptr<b2Draw> _debugDraw;
     int _loadingStep = 0;
-    // An "errno" reply to MSG_ENTER_AREA stops loading for good.
+    // An "errno" reply to MSG_ENTER_AREA stops loading (or the area reset)
+    // for good.
     bool _enterAreaFailed = false;
+    // The fighter id the next spawned fighter takes.
+    int _nextBrainID = 0;
+    // The state of updateReseting, 0 to 5.
+    int _resetStep = 0;
+    // The switch's running light, kept for the battle.
+    engine::RefPtr<engine::Action> _autoBattleAction;
     engine::LayerColor* _fadeCover = nullptr;
     float _floorHeight = 0.0f;
     float _sideMargin = 0.0f;

@@ -91,6 +91,7 @@
 #include "Battle/Scene/WorldVfx.h"
 #include "Battle/Scene/WorldVfxAnim.h"
 #include "Battle/Scene/WorldVfxAnimLoop.h"
+#include "Battle/Units/AIBehaviourManager.h"
 #include "Battle/Units/BehaviourTrigger.h"
 #include "Battle/Units/BehaviourTriggerAI.h"
 #include "Battle/Units/BehaviourTriggerButton.h"
@@ -125,6 +126,9 @@
 #include "Battle/Units/CharacterPartNinja.h"
 #include "Battle/Units/CharacterPartTeleport.h"
 #include "Battle/Units/CharacterTeleport.h"
+#include "Battle/Units/StrategyBase.h"
+#include "Battle/Units/StrategyRandom.h"
+#include "Battle/Units/StrategyRandomWeight.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -145,13 +149,13 @@ struct Entry {
 // Names as the tables write them, "LeadderSkillTurnHealth" and
 // "DefendSkillShieldMaxDamange" included.
 constexpr Entry kClasses[] = {
-    {"AIBehaviourManager", nullptr},
+    {"AIBehaviourManager", &make<AIBehaviourManager>},
     {"BehaviourTrigger", &make<BehaviourTrigger>},
     {"BehaviourTriggerAI", &make<BehaviourTriggerAI>},
     {"BehaviourTriggerButton", &make<BehaviourTriggerButton>},
-    {"StrategyBase", nullptr},
-    {"StrategyRandom", nullptr},
-    {"StrategyRandomWeight", nullptr},
+    {"StrategyBase", &make<StrategyBase>},
+    {"StrategyRandom", &make<StrategyRandom>},
+    {"StrategyRandomWeight", &make<StrategyRandomWeight>},
     {"AttributeBuff", &make<AttributeBuff>},
     {"BaseBuff", &make<BaseBuff>},
     {"LeaderAttributeBuff", &make<LeaderAttributeBuff>},

@@ -208,6 +208,8 @@ public:
         CharacterAttribute attribute;
         attribute.Life = life;
         attribute.LifeRate = 1.0f;
+        // As the base too, so the start of the battle rebuilds the same.
+        brain->setBaseAttribute(attribute);
         brain->setBuffedAttribute(attribute);
         brain->setCurrentLifePoint(life);
         registerBrain(brain);

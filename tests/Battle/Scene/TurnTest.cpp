@@ -4,10 +4,15 @@
 #include "Battle/Scene/HUDLayer.h"
 #include "Battle/Scene/LootHealth.h"
 #include "Battle/Units/AIBehaviourManager.h"
+#include "Battle/Units/StrategyBase.h"
 #include "BattleFixture.h"
 #include "GameModes/AdventureManager.h"
 
 namespace {
+
+using engine::Variant;
+using engine::VariantList;
+using engine::VariantMap;
 
 class FinishingHealth : public LootHealth {
 public:
@@ -218,18 +223,67 @@ TEST_F(TurnTest, ATutorialDefeatReportsItsTriggerAndShowsNoPad) {
 }
 
 TEST_F(TurnTest, TheSideAIsPlayInTheirOwnTurnsAndResetWhileTheGaugesFill) {
-    app.step();
-    ASSERT_EQ(world->getLoadingStep(), 1) << "the first loading step makes both AIs";
-    twoSides(60, 1.0f, 60, 30.0f);
-    world->setIsAutoBattle(true);
-    frame();
-    EXPECT_EQ(world->getSideAI(true)->getResetCount(), 1);
-    EXPECT_EQ(world->getSideAI(false)->getResetCount(), 1) << "auto battle";
-    framesUntilStateLeaves(TURN_STATE_WAIT);
-    const int mirrorTicks = world->getSideAI(true)->getTickCount();
-    frame();
-    EXPECT_EQ(world->getSideAI(true)->getTickCount(), mirrorTicks + 1);
-    EXPECT_EQ(world->getSideAI(false)->getTickCount(), 0);
+    // One strategy that runs as soon as it is ticked and never ends, so a
+    // side's run counter counts its manager's steps.
+    VariantMap row;
+    row["StrategyClassName"] = Variant("StrategyBase");
+    row["MaxWaitFrame"] = Variant(100000);
+    row["MaxRunningFrame"] = Variant(100000);
+    writeTable("StrategyList.plist", Variant(VariantMap{{"Steady", Variant(row)}}));
+    const VariantList group{Variant(VariantMap{{"StrategyName", Variant("Steady")}, {"StrategyWeight", Variant(1)}})};
+
+    for (const bool autoBattle : {false, true}) {
+        SCOPED_TRACE(autoBattle);
+        world = runWorld();
+        world->initPhysics();
+        hud = RecordingHud::create();
+        world->addChild(hud);
+        world->setHudLayer(hud);
+        app.step();
+        ASSERT_EQ(world->getLoadingStep(), 1) << "the first loading step makes both AIs";
+        twoSides(60, 20.0f, 60, 6.0f);
+        world->setIsAutoBattle(autoBattle);
+        AIBehaviourManager* normalAI = world->getSideAI(false);
+        AIBehaviourManager* mirrorAI = world->getSideAI(true);
+        for (AIBehaviourManager* ai : {normalAI, mirrorAI}) {
+            ai->registerStrategy(group);
+            ai->selectCurrentStrategy(0);
+        }
+        // The steps of the current strategy since it was drawn; -1 for none.
+        auto steps = [](AIBehaviourManager* ai) {
+            StrategyBase* current = ai->getCurrentStrategy();
+            return current ? current->getRunCounter() + current->getWaitCounter() : -1;
+        };
+
+        frame();  // the gauges fill
+        EXPECT_EQ(mirrorAI->getCurrentStrategy(), nullptr) << "reset in the wait state";
+        EXPECT_EQ(normalAI->getCurrentStrategy() == nullptr, autoBattle) << "reset only in auto battle";
+
+        framesUntilStateLeaves(TURN_STATE_WAIT);
+        ASSERT_EQ(world->getCurrentTurnState(), TURN_STATE_NORMAL);
+        for (int i = 0; i < 3; ++i) frame();
+        EXPECT_EQ(steps(normalAI), autoBattle ? 3 : 0) << "drawn and ticked in its own turn in auto battle only";
+        EXPECT_EQ(mirrorAI->getCurrentStrategy(), nullptr);
+
+        // The turn closes: no AI step in the buff and item states.
+        world->setActionPoint(0, false);
+        const int normalSteps = steps(normalAI);
+        frame();
+        ASSERT_EQ(world->getCurrentTurnState(), TURN_STATE_BUFF);
+        frame();
+        ASSERT_EQ(world->getCurrentTurnState(), TURN_STATE_ITEM);
+        EXPECT_EQ(steps(normalAI), normalSteps);
+        EXPECT_EQ(mirrorAI->getCurrentStrategy(), nullptr);
+
+        world->setActionPoint(60, true);
+        framesUntilStateLeaves(TURN_STATE_WAIT);
+        ASSERT_EQ(world->getCurrentTurnState(), TURN_STATE_MIRROR);
+        frame();
+        frame();
+        EXPECT_EQ(steps(mirrorAI), 2) << "the mirror side plays its turns whatever the switch";
+        EXPECT_EQ(steps(normalAI), autoBattle ? -1 : 0) << "in auto battle reset while the gauges filled";
+        world->removeFromParent();
+    }
 }
 
 TEST_F(TurnTest, TutorialNormalTurnsReportTheirTriggers) {

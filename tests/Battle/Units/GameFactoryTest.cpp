@@ -173,11 +173,17 @@ TEST(GameFactoryTest, EachBuiltNameMakesAnObjectOfItsOwnClassAndTwoCallsMakeTwo)
 
 TEST(GameFactoryTest, NamesOutsideTheTableOrNotBuiltGiveNullAndALogLineNamingThem) {
     engine::HeadlessDirector app;
-    const char* const cases[] = {"brain", "Brain ", "LeaderSkillTurnHealth", "", "StrategyRandom"};
-    for (const char* name : cases) {
+    std::vector<std::string> cases = {"brain", "Brain ", "LeaderSkillTurnHealth", ""};
+    // A name of the table whose class is not built yet, while there is one.
+    for (const std::string& name : GameFactory::classNames())
+        if (!GameFactory::canCreate(name)) {
+            cases.push_back(name);
+            break;
+        }
+    for (const std::string& name : cases) {
         SCOPED_TRACE(name);
         EXPECT_EQ(GameFactory::CreateClass(name), nullptr);
-        EXPECT_TRUE(app.log().contains("\"" + std::string(name) + "\""));
+        EXPECT_TRUE(app.log().contains("\"" + name + "\""));
     }
     EXPECT_FALSE(GameFactory::canCreate("LeaderSkillTurnHealth")) << "the table spells it with a double d";
     EXPECT_EQ(GameFactory::classNames().front(), "AIBehaviourManager");
