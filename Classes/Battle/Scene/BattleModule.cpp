@@ -6,6 +6,7 @@
 #include "Battle/Scene/GameScene.h"
 #include "Battle/Scene/InstantShopLayer.h"
 #include "Battle/Scene/LoadingLayerBattleLoader.h"
+#include "Battle/Scene/ResultModule.h"
 #include "Battle/Scene/RetireLayer.h"
 #include "Battle/Scene/RetireLayerChallenge.h"
 #include "Battle/Scene/RetireLayerDuel.h"
@@ -48,11 +49,13 @@ void BattleModule::registerLoaders() {
                                 OverlayLoader<engine::ColorLayerLoader, ChallengeHelpLayer>::loader());
     library->registerNodeLoader("InstantShopLayer",
                                 OverlayLoader<engine::ColorLayerLoader, InstantShopLayer>::loader());
+    ResultModule::registerLoaders();
 }
 
 void BattleModule::install() {
     registerLoaders();
     SceneManager::getInstance()->setBattleSceneFactory([]() -> engine::Scene* { return GameScene::create(); });
+    ResultModule::install();
     // The battle's frame lists are plain property lists on the search path.
     engine::SpriteFrameCache::getInstance()->setSheetLoader(
         [](const std::string& path) { return engine::PlistReader::readMapFromFile(path); });
