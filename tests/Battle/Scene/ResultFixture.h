@@ -36,6 +36,11 @@
 class PageRecordingHub : public HubScene {
 public:
     static PageRecordingHub* create() { return engine::createAndInit<PageRecordingHub>(); }
+    // As the hub does: the scene switch reopens the page the battle came from.
+    void prepareScene() override {
+        HubScene::prepareScene();
+        if (SceneManager* delegate = getScenePrepareDelegate()) delegate->scenePrepared();
+    }
     void showHomeLayer() override { calls.push_back("home"); }
     void showBattleBaseLayer() override { calls.push_back("battle hub"); }
     void showEmptyDuelLayer() override { calls.push_back("duel"); }
@@ -68,6 +73,7 @@ protected:
         LocalizationManager::getInstance()->setLocalName("en");
         engine::SimpleAudioEngine::getInstance()->reset();
         AccountManager::sharedAccountManager()->setMuteEffect(false);
+        AccountManager::sharedAccountManager()->setMuteMusic(false);
         SoundController::getInstance()->reloadSwitches();
         loadPlayer();
         wonAdventure();
