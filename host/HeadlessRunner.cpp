@@ -18,7 +18,9 @@
 #include "host/ApplicationFactory.h"
 #include "host/FileProtectedStorage.h"
 #include "host/HostClasses.h"
+#include "host/PurchaseSigner.h"
 #include "host/SimulatedHost.h"
+#include "host/SimulatedPlatform.h"
 
 namespace host {
 
@@ -37,19 +39,6 @@ bool parseLong(const std::string& text, long low, long high, long* out) {
     return true;
 }
 
-// What an Android host answers at launch and for the calls that only show
-// something; everything else is missing until a test or script adds it.
-void registerDefaultHostMethods(SimulatedHost& simulated) {
-    simulated.registerSingletonGetter(kMainActivityClass);
-    simulated.registerInstanceValue(kMainActivityClass, "getAppPackageName", "()Ljava/lang/String;",
-                                    "net.pelmoran.game");
-    simulated.registerStatic(kEngineActivityClass, "stopNotify", "()V");
-    simulated.registerStatic(kEngineActivityClass, "addNotify", "(Ljava/lang/String;Ljava/lang/String;III)V");
-    simulated.registerStatic(kEngineActivityClass, "openUrl", "(Ljava/lang/String;)V");
-    simulated.registerStatic(kEngineActivityClass, "deleteFrame",
-                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
-}
-
 engine::Node* findDepthFirst(engine::Node* node, const std::string& name) {
     if (node->getName() == name) return node;
     for (engine::Node* child : node->getChildren().snapshot())
@@ -63,11 +52,13 @@ std::atomic<bool> HeadlessRunner::_interrupted{false};
 
 std::string runnerUsage() {
     return "usage: game_runner [--size WIDTHxHEIGHT] [--frames N] [--fast] [--writable PATH] [--script FILE]\n"
+           "                   [--purchase-key FILE]\n"
            "  --size      frame size in pixels (default 1136x640)\n"
            "  --frames    frames to run (default: until the game stops)\n"
            "  --fast      run frames as fast as possible, each 1/60 s of game time\n"
            "  --writable  writable data folder (default $HOME/.cache/pelmoran)\n"
-           "  --script    scripted input, one command a line\n";
+           "  --script    scripted input, one command a line\n"
+           "  --purchase-key  PEM private key the simulated billing signs with (default: a fresh one)\n";
 }
 
 std::string defaultWritablePath() {
@@ -107,6 +98,8 @@ bool parseRunnerArguments(const std::vector<std::string>& args, RunnerOptions* o
             parsed.writablePath = args[++i];
         } else if (arg == "--script" && hasValue) {
             parsed.scriptPath = args[++i];
+        } else if (arg == "--purchase-key" && hasValue) {
+            parsed.purchaseKeyPath = args[++i];
         } else {
             *error = "unknown or incomplete argument " + arg;
             return false;
@@ -121,8 +114,18 @@ HeadlessRunner::HeadlessRunner(RunnerOptions options) : _options(std::move(optio
     if (_options.writablePath.back() != '/') _options.writablePath += '/';
     // Made here so that callers can script methods before run(); theirs
     // replace the defaults.
+    makeHost();
+}
+
+void HeadlessRunner::makeHost() {
+    std::shared_ptr<PurchaseSigner> signer;
+    _purchaseKeyFailed = false;
+    if (!_options.purchaseKeyPath.empty()) {
+        signer = PurchaseSigner::fromPrivateKeyFile(_options.purchaseKeyPath);
+        _purchaseKeyFailed = signer == nullptr;
+    }
     _host = std::make_unique<SimulatedHost>();
-    registerDefaultHostMethods(*_host);
+    _platform = std::make_unique<SimulatedPlatform>(*_host, std::move(signer));
 }
 
 HeadlessRunner::~HeadlessRunner() { tearDown(); }
@@ -165,10 +168,8 @@ bool HeadlessRunner::setUp() {
     }
     files.setWritablePath(_options.writablePath);
 
-    if (!_host) {
-        _host = std::make_unique<SimulatedHost>();
-        registerDefaultHostMethods(*_host);
-    }
+    if (!_host) makeHost();
+    if (_purchaseKeyFailed) return false;
     setHost(_host.get());
     _storage = std::make_unique<FileProtectedStorage>(_options.writablePath);
     setProtectedStorage(_storage.get());
@@ -187,6 +188,7 @@ void HeadlessRunner::tearDown() {
     _application.reset();
     if (_host) {
         if (currentHost() == _host.get()) setHost(nullptr);
+        _platform.reset();
         _host.reset();
     }
     if (_storage) {

@@ -23,6 +23,7 @@ namespace host {
 
 class FileProtectedStorage;
 class SimulatedHost;
+class SimulatedPlatform;
 
 struct RunnerOptions {
     int width = 1136;
@@ -31,10 +32,13 @@ struct RunnerOptions {
     long frames = -1;          // below 0: until asked to stop
     bool fast = false;         // no pacing; every frame advances one frame interval
     std::string scriptPath;    // empty: no script
+    // PEM private key the simulated billing signs purchases with; empty: a
+    // fresh key pair for the run.
+    std::string purchaseKeyPath;
 };
 
 // "--size WxH", "--frames N", "--fast", "--writable PATH", "--script FILE",
-// "--help". False with a message for anything else.
+// "--purchase-key FILE", "--help". False with a message for anything else.
 bool parseRunnerArguments(const std::vector<std::string>& args, RunnerOptions* options, std::string* error,
                           bool* help = nullptr);
 std::string runnerUsage();
@@ -53,6 +57,9 @@ public:
     // The host the application talks to; tests register methods on it
     // before run().
     SimulatedHost& simulatedHost() { return *_host; }
+    // The phone's services on that host (billing, games service, Facebook,
+    // publisher SDK, notifications), answering like a signed-in phone.
+    SimulatedPlatform& simulatedPlatform() { return *_platform; }
 
     // 0 after a normal end; 1 when the set-up or the launch failed. Leaves
     // the director reset and the host and storage uninstalled.
@@ -69,6 +76,7 @@ public:
 
 private:
     bool setUp();
+    void makeHost();
     void tearDown();
     // Runs due commands; false when the script asked to stop.
     bool feedScript();
@@ -85,6 +93,8 @@ private:
     int _touchId = 0;
     long _framesRun = 0;
     std::unique_ptr<SimulatedHost> _host;
+    std::unique_ptr<SimulatedPlatform> _platform;
+    bool _purchaseKeyFailed = false;
     std::unique_ptr<engine::Application> _application;
     std::unique_ptr<FileProtectedStorage> _storage;
     static std::atomic<bool> _interrupted;

@@ -53,6 +53,22 @@ void SimulatedHost::unregister(const std::string& classPath, const std::string& 
     _methods.erase(Key{classPath, methodName, signature, isStatic});
 }
 
+std::size_t SimulatedHost::unregisterAll(const std::string& classPath, const std::string& methodName) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::size_t removed = 0;
+    for (auto it = _methods.begin(); it != _methods.end();) {
+        const bool match =
+            std::get<0>(it->first) == classPath && (methodName.empty() || std::get<1>(it->first) == methodName);
+        if (match) {
+            it = _methods.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
 HostObject SimulatedHost::newObject(const std::string& classPath) {
     std::lock_guard<std::mutex> lock(_mutex);
     return HostObject{classPath, _nextHandle++};

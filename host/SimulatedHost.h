@@ -62,6 +62,9 @@ public:
                                const std::string& signature, HostValue result);
     void unregister(const std::string& classPath, const std::string& methodName, const std::string& signature,
                     bool isStatic);
+    // Every registration of the class (any method when methodName is
+    // empty), static or instance, whatever its signature; the count removed.
+    std::size_t unregisterAll(const std::string& classPath, const std::string& methodName = {});
 
     // A fresh host-side object of the class, for getters to hand out.
     HostObject newObject(const std::string& classPath);

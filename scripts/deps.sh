@@ -2,7 +2,7 @@
 # Installs every build and test dependency from Debian's packages.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang-format openssl
   zlib1g-dev libjsoncpp-dev libpugixml-dev libminizip-dev
   libboost-dev libboost-thread-dev libcurl4-openssl-dev libssl-dev libpng-dev
   libbox2d-dev nlohmann-json3-dev

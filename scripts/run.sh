@@ -37,10 +37,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The simulated billing signs purchases with a key pair of this run; the
+# local server checks them with its public half.
+openssl genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256 -out "$work/purchase.key" 2> /dev/null
+openssl pkey -in "$work/purchase.key" -pubout -out "$work/purchase.pub" 2> /dev/null
+
 # A fresh client records data version 1.9.0; the gate offers 1.9.1, so the
 # run downloads and unpacks the archive, then connects.
 build/dev/modules/tools/devserver/devserver --fixture "$fixture" \
-  --archive build/dev/data/GamePlist.zip --gate data > "$work/server.out" 2> "$work/server.log" &
+  --archive build/dev/data/GamePlist.zip --gate data --purchase-public-key "$work/purchase.pub" \
+  > "$work/server.out" 2> "$work/server.log" &
 server_pid=$!
 http_port=""
 for _ in $(seq 1 100); do
@@ -72,7 +78,8 @@ fi
 
 status=0
 build/dev/modules/Classes/Startup/Client/startup_client --server-list-host "127.0.0.1:$http_port" \
-  --writable "$work/client" --script "$work/input.script" "${stay[@]}" 2> "$work/client.log" || status=$?
+  --writable "$work/client" --script "$work/input.script" --purchase-key "$work/purchase.key" "${stay[@]}" \
+  2> "$work/client.log" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "the client did not reach the hub (exit $status); its log:" >&2
   tail -n 40 "$work/client.log" >&2

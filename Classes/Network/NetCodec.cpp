@@ -41,8 +41,9 @@ uint32_t frameCrc(std::string_view bytes) {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kSecretKeys = {"pwd",     "token",     "gm_login_str",
-                                                         "receipt", "signature", "password"};
+// "checkcodeandroid" carries a store receipt.
+constexpr std::array<std::string_view, 7> kSecretKeys = {"pwd",       "token",    "gm_login_str",    "receipt",
+                                                         "signature", "password", "checkcodeandroid"};
 constexpr std::string_view kMask = "***";
 
 // End of the JSON string starting at the quote at `start` (index after the

@@ -15,7 +15,8 @@ bool Uncompress(std::string_view packed, std::size_t capacity, std::string& out)
 uint32_t frameCrc(std::string_view bytes);
 
 // The text with the values of "pwd", "token", "gm_login_str", "receipt",
-// "signature" and "password" members replaced by "***"; the rest unchanged.
+// "signature", "password" and "checkcodeandroid" members replaced by "***";
+// the rest unchanged.
 // Works on broken JSON too: it only scans tokens.
 std::string maskCredentials(std::string_view text);
 

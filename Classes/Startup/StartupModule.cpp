@@ -1,12 +1,12 @@
 #include "Startup/StartupModule.h"
 
 #include "Battle/Scene/BattleModule.h"
-#include "Core/Frame/BattleScene.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/Widgets/WidgetLoaders.h"
 #include "GameModes/ChallengeManager.h"
 #include "Network/NetManager.h"
+#include "Platform/PlatformModule.h"
 #include "PlayerManager/PlayerManager.h"
 #include "Startup/AccountSettingsSource.h"
 #include "Startup/EnterNameLayer.h"
@@ -22,7 +22,6 @@
 #include "Startup/ServerBar.h"
 #include "Startup/ServerLayer.h"
 #include "Startup/StartupLoaders.h"
-#include "Startup/ThirdPartySDKManager.h"
 #include "Startup/UpdateAppLayer.h"
 #include "UIScene/UIScene.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -52,8 +51,7 @@ void StartupModule::install() {
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
     scenes->setGameModeHooks(GameModeRecordHooks::instance());
     BattleModule::install();
-    BattleScene::setLogoutHandler([] { ThirdPartySDKManager::getInstance()->logout(); });
-    ThirdPartySDKManager::registerNatives();
+    PlatformModule::install();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
     PlayerManager::getInstance()->setChallengeInfoLoader(
         [](const engine::VariantList& entries) { ChallengeManager::getInstance()->loadChallengeInfo(entries); });

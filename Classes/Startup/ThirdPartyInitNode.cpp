@@ -6,9 +6,9 @@
 #include "Core/LocalizationManager.h"
 #include "Network/MsgCatalogue.h"
 #include "Network/NetManager.h"
+#include "Platform/FacebookController.h"
+#include "Platform/ThirdPartySDKManager.h"
 #include "PlayerManager/PlayerManager.h"
-#include "Startup/FacebookController.h"
-#include "Startup/ThirdPartySDKManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -145,6 +145,7 @@ void ThirdPartyInitNode::createAccountResult(VariantMap& body) {
         return;
     }
     const int userId = lookup(body, "userid").asInt();
+    ThirdPartySDKManager::getInstance()->trackRegisterEvent(userId);
     // The password is only sent on, never stored.
     VariantMap login;
     login["userid"] = userId;

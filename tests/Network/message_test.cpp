@@ -108,6 +108,8 @@ TEST(CredentialMask, HidesSecretValuesAndKeepsTheRest) {
     } cases[] = {
         {R"({"pwd":"abc","uid":"u1"})", R"({"pwd":"***","uid":"u1"})"},
         {R"({"token": "t", "gm_login_str":"g"})", R"({"token": "***", "gm_login_str":"***"})"},
+        {R"({"checkcodeandroid":"{\"orderId\":\"GPA.1\"}","signature":"c2ln"})",
+         R"({"checkcodeandroid":"***","signature":"***"})"},
         {R"({"receipt":{"a":[1,2]},"signature":"s\"q","password":123})",
          R"({"receipt":"***","signature":"***","password":"***"})"},
         {R"({"uid":"pwd"})", R"({"uid":"pwd"})"},

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "engine/app/Application.h"
@@ -297,6 +298,9 @@ TEST(RunnerArguments, ParseIntoOptionsOrExplainWhatIsWrong) {
     EXPECT_TRUE(help);
     EXPECT_EQ(options.writablePath, "/tmp/w");
     EXPECT_EQ(options.scriptPath, "s.txt");
+    EXPECT_TRUE(host::parseRunnerArguments({"--purchase-key", "k.pem"}, &options, &error));
+    EXPECT_EQ(options.purchaseKeyPath, "k.pem");
+    EXPECT_FALSE(host::parseRunnerArguments({"--purchase-key"}, &options, &error));
 }
 
 }  // namespace
@@ -315,6 +319,19 @@ TEST_F(HeadlessRunnerTest, MethodsScriptedBeforeTheRunReplaceTheDefaultsAndAnswe
     ASSERT_EQ(runner.run(), 0);
     EXPECT_EQ(answered, 1);
     EXPECT_TRUE(_journal.hostAnswered);
+}
+
+TEST_F(HeadlessRunnerTest, APurchaseKeyFileThatHoldsNoKeyStopsTheRunBeforeTheLaunch) {
+    useProbe();
+    _options.frames = 2;
+    fs::create_directories(_folder);
+    const fs::path key = _folder / "purchase.pem";
+    { std::ofstream(key) << "not a key"; }
+    _options.purchaseKeyPath = key.string();
+    host::HeadlessRunner runner(_options);
+    EXPECT_EQ(runner.run(), 1);
+    EXPECT_EQ(_journal.launches, 0);
+    EXPECT_TRUE(_log.contains("holds no private key"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The local game server as a program: prints its ports, serves until SIGINT
 // or SIGTERM. With a player fixture it runs the start-up road's game logic:
 //   --fixture FILE [--archive GamePlist.zip] [--gate connect|maintenance|update|data]
-//   [--data-version V] [--client-version V]
+//   [--data-version V] [--client-version V] [--purchase-public-key PEM-FILE]
 
 #include <cerrno>
 #include <csignal>
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     devserver::DevServer server;
     devserver::GameLogic game(server);
     bool withGame = false;
-    std::string gate = "connect", dataVersion;
+    std::string gate = "connect", dataVersion, purchaseKey;
     uint16_t tcpPort = 0, httpPort = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
             gate = argv[i + 1];
         else if (flag == "--data-version")
             dataVersion = argv[i + 1];
+        else if (flag == "--purchase-public-key")
+            purchaseKey = argv[i + 1];
         else if (flag == "--client-version")
             game.setClientVersion(argv[i + 1]);
         else if (flag == "--tcp-port" || flag == "--http-port") {
@@ -58,6 +60,10 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
+    }
+    if (!purchaseKey.empty() && !game.setPurchasePublicKeyFile(purchaseKey)) {
+        std::fprintf(stderr, "devserver: no public key in %s\n", purchaseKey.c_str());
+        return 2;
     }
     sigset_t signals;
     sigemptyset(&signals);

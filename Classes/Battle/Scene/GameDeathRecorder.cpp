@@ -6,3 +6,5 @@ void GameDeathRecorder::tick(float) {}
 void GameDeathRecorder::turnChanged() {}
 void GameDeathRecorder::resetRecorder() {}
 unsigned GameDeathRecorder::getPerfectDamage(bool) { return 0; }
+void GameDeathRecorder::addDeathBySide(bool, bool, bool, bool) {}
+void GameDeathRecorder::addPerfectDamage(bool) {}

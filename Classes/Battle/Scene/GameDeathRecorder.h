@@ -21,6 +21,10 @@ public:
     virtual void resetRecorder();
     // The perfect hits dealt by a side.
     virtual unsigned getPerfectDamage(bool isMirror);
+    // A death of that side (the flags are the death's kind) and a perfect
+    // hit on a fighter of the mirror side (normalSide false).
+    virtual void addDeathBySide(bool isMirror, bool inAir, bool perfect, bool poison);
+    virtual void addPerfectDamage(bool normalSide);
 
 protected:
     GameLayer* _gameLayer = nullptr;

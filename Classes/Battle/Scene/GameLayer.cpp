@@ -76,6 +76,9 @@ GameLayer::~GameLayer() {
     for (engine::Node* child : getChildren())
         if (auto* character = dynamic_cast<Character*>(child)) character->setGameLayer(nullptr);
     for (Character* character : _removedCharacters) character->setGameLayer(nullptr);
+    // So must a zone: it leaves its body to the world.
+    for (DamageZone* zone : _damageZones) zone->detachFromWorld();
+    for (DamageZone* zone : _damageZonesToRemove) zone->detachFromWorld();
     // Fighters, bullets and zones hold bodies of this world; they go first.
     _brains.clear();
     _brainsToRemove.clear();
@@ -482,7 +485,10 @@ WorldVfx* GameLayer::generateWorldVFX(engine::VariantMap, engine::Vec2, float, i
 void GameLayer::addCombo(bool) {}
 float GameLayer::getComboCritBonus(bool) { return 0.0f; }
 float GameLayer::getComboAttackBonus(bool) { return 0.0f; }
-void GameLayer::dropItem(int, engine::Vec2) {}
+bool GameLayer::dropItem(int, engine::Vec2) { return false; }
+bool GameLayer::dropPerfectItem(int, engine::Vec2) { return false; }
+int GameLayer::dropHealth(engine::Vec2, bool) { return 0; }
+int GameLayer::dropBomb(Brain*, engine::Vec2, b2Vec2, engine::VariantMap) { return 0; }
 void GameLayer::setLastDeadMirrorPosition(engine::Vec2) {}
 bool GameLayer::isInRage(bool) { return false; }
 

@@ -148,7 +148,8 @@ public:
     virtual void unregisterBullet(Bullet* bullet);
     virtual bool isWinLose();
     virtual bool isInRage(bool isMirror);
-    virtual void dropItem(int kind, engine::Vec2 position);
+    // True when an item fell.
+    virtual bool dropItem(int kind, engine::Vec2 position);
     virtual void playBattleEnd();
     virtual void fadeOver();
     virtual void setLastDeadMirrorPosition(engine::Vec2 position);
@@ -167,6 +168,13 @@ public:
     virtual void setKillEffectActiveCount(int count) { _killEffectActiveCount = count; }
     virtual GameDeathRecorder* getGameDeathRecorer() const { return _deathRecorder; }
     virtual void setGameDeathRecorer(GameDeathRecorder* recorder);
+
+    // Loot and bombs that fighters drop; filled by the loot drops. A perfect
+    // item is drawn and dropped as dropItem draws; a health ball answers 1
+    // when it fell; a bomb is thrown by its owner as one of its bullets.
+    virtual bool dropPerfectItem(int kind, engine::Vec2 position);
+    virtual int dropHealth(engine::Vec2 position, bool sideFlag);
+    virtual int dropBomb(Brain* owner, engine::Vec2 position, b2Vec2 velocity, engine::VariantMap bulletDesc);
 
     // Starts the reset for the next area of an adventure stage; the reset
     // ends with GameScene::loadingLayerEnd. Filled by the area reset.
@@ -220,7 +228,9 @@ public:
     void playAllDead(bool isMirror);
     bool getWinFlag() const { return _winFlag; }
     bool getLoseFlag() const { return _loseFlag; }
-    float getComboAttackBonus(bool isMirror);
+    // Virtual so the duel world's own bonus reaches the fighters' hits.
+    virtual float getComboAttackBonus(bool isMirror);
+    int getCombo(bool isMirror) const { return isMirror ? _mirrorComboCount : _normalComboCount; }
 
     // --- the rest of the world's interface
     int getLoadingStep() const { return _loadingStep; }

@@ -35,3 +35,23 @@ void HUDLayer::showAPLabel(int, bool) {}
 void HUDLayer::stopCombo(bool) {}
 
 void HUDLayer::updateHUDStep() {}
+
+void HUDLayer::showDamageLabel(int damage, bool critical, bool inAir, bool perfect, int damageType, engine::Vec2) {
+    std::string line = "damage " + std::to_string(damage) + " type " + std::to_string(damageType);
+    if (critical) line += " critical";
+    if (inAir) line += " air";
+    if (perfect) line += " perfect";
+    _journal.push_back(line);
+}
+
+void HUDLayer::showExtraLabel(const std::string& labelName, engine::Vec2) { _journal.push_back("label " + labelName); }
+
+void HUDLayer::showExtraDropLabel(int labelId, engine::Vec2) {
+    _journal.push_back("drop label " + std::to_string(labelId));
+}
+
+void HUDLayer::showMultiLabel(engine::Vec2) { _journal.push_back("multi"); }
+
+void HUDLayer::normalRageStart(int animalId, int, engine::Vec2) {
+    _journal.push_back("rage " + std::to_string(animalId));
+}

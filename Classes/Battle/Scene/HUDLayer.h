@@ -1,11 +1,16 @@
 #pragma once
-// The battle display. Stand-in: the calls the battle world and the scene
-// make, with the last values shown kept for tests; its own loading ends one
-// frame after set-up.
+// The battle display. Stand-in: the calls the battle world, the scene and
+// the fighters make, with the last values shown kept for tests and every
+// label shown written into a journal; its own loading ends one frame after
+// set-up.
 //
 // Ownership: a child of the battle scene; the scene is not held. Main thread
 // only.
 
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 
 class GameScene;
@@ -28,12 +33,21 @@ public:
     virtual void showAPLabel(int points, bool isMirror);
     virtual void stopCombo(bool isMirror);
     virtual void updateHUDStep();
+    // The labels of hits and drops, at a point of the battle world.
+    virtual void showDamageLabel(int damage, bool critical, bool inAir, bool perfect, int damageType,
+                                 engine::Vec2 position);
+    virtual void showExtraLabel(const std::string& labelName, engine::Vec2 position);
+    virtual void showExtraDropLabel(int labelId, engine::Vec2 position);
+    virtual void showMultiLabel(engine::Vec2 position);
+    virtual void normalRageStart(int animalId, int rare, engine::Vec2 position);
 
     float getShownActionBar(bool isMirror) const { return isMirror ? _mirrorBar : _normalBar; }
     int getShownActionPoint(bool isMirror) const { return isMirror ? _mirrorPoints : _normalPoints; }
     int getShownTurnName() const { return _turnName; }
     int getTurnNameCount() const { return _turnNameCount; }
     int getActionBarLevelCount() const { return _actionBarLevelCount; }
+    // One line per label shown, e.g. "damage 120 critical" or "multi".
+    const std::vector<std::string>& getJournal() const { return _journal; }
 
 private:
     GameScene* _scene = nullptr;
@@ -45,4 +59,5 @@ private:
     int _turnNameCount = 0;
     int _actionBarLevelCount = 0;
     bool _ragePlaying = false;
+    std::vector<std::string> _journal;
 };

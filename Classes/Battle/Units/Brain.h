@@ -6,8 +6,8 @@
 // This header fixes the record the fighter kinds share: every field in
 // declared order and every virtual operation in slot order. The behaviour of
 // the set-up, frame step, attacks, hits, action points, rage, buffs and drops
-// is filled in by the fighter's own sources; until then those operations do
-// nothing and answer 0, false or null.
+// lives in the fighter's own sources, one per topic. Hits find their
+// attacker by BrainID in the battle world, never by a held pointer.
 //
 // Ownership: the battle world retains the fighter in its registry. The
 // fighter retains everything in its lists and releases it when destroyed;
@@ -246,6 +246,27 @@ public:
     // The dead fighter leaves the battle with its triggers.
     void playRealDead();
 
+    // --- attacks and outgoing hits
+    // Builds, fills and registers one zone of a skill's zone row: damage,
+    // the critical decision and the skill numbers of the row.
+    void generateDamageZone(Character* character, int host, int attackerId, engine::Vec2 origin,
+                            engine::VariantMap row);
+    // The skill number of a {"CurveID", "SkillSlot"} map at the level of
+    // its slot; 0 when the slot names no level (99, the rage skill, counts
+    // only with withRageSlot).
+    float skillNumber(const engine::VariantMap& curve, bool withRageSlot);
+
+    // --- incoming hits
+    CombatResultInfo generateCombatResult(CombatInfo& hit, bool killed, bool critical, bool perfect, float damage);
+    // 0 <= perfect counter < PerfectFrame.
+    bool isPerfectTiming() const;
+    float computeDamageDecreaseRateFromEquipment(bool inAir, int damageType);
+    void addFloatDecreaseRate(float value) { _floatDecreaseRate += value; }
+
+    // --- drops
+    void setDropHealthList(engine::VariantList list) { _dropHealthList = std::move(list); }
+    void addDropHealthAddRate(float value) { _extraDropHealthAddRate += value; }
+
 protected:
     // --- the record, in declared order (set-up values come with the set-up)
     float _homeX = 0.0f;
@@ -376,4 +397,13 @@ private:
     void playStateSound(const std::string& name);
     void openPendingPerfectWindow();
     void countKill(bool inAir, bool byPoison, bool normalSideInRage);
+    // Hits: the reaction numbers of a surviving fighter, the label of a
+    // defend skill, the hit sound.
+    void setReactions(CombatInfo& hit, Brain* attacker);
+    void showDefendLabel(const std::string& labelName);
+    void playHitSound(int hitSoundType);
+    // Drops: the threshold entries of the target's two lists, and the extra
+    // drops of an attacker's answered hit.
+    void dropAtThresholds(CombatInfo& hit, bool killed);
+    void dropExtras(const CombatResultInfo& result);
 };

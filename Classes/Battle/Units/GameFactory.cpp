@@ -1,11 +1,13 @@
 #include "Battle/Units/GameFactory.h"
 
 #include "Battle/Effects/AttributeBuff.h"
+#include "Battle/Effects/BattleSkill.h"
 #include "Battle/Effects/DefendSkill.h"
 #include "Battle/Effects/Equipment.h"
 #include "Battle/Effects/LeaderAttributeBuff.h"
 #include "Battle/Effects/LeaderAttributeBuffBomb.h"
 #include "Battle/Effects/Material.h"
+#include "Battle/Effects/RunningSkill.h"
 #include "Battle/Effects/Talent.h"
 #include "Battle/Effects/TurnBuffParalyze.h"
 #include "Battle/Effects/TurnBuffStun.h"
@@ -61,8 +63,8 @@ constexpr Entry kClasses[] = {
     {"TurnBuffPoison", nullptr},
     {"TurnBuffStun", &make<TurnBuffStun>},
     {"TurnBuffDamageReduce", nullptr},
-    {"RunningSkill", nullptr},
-    {"BattleSkill", nullptr},
+    {"RunningSkill", &make<RunningSkill>},
+    {"BattleSkill", &make<BattleSkill>},
     {"CrushSkill", nullptr},
     {"MageSkill", nullptr},
     {"MageSkillExtra", nullptr},

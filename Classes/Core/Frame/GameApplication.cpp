@@ -4,10 +4,9 @@
 
 #include "Core/AccountManager.h"
 #include "Core/DataManager.h"
-#include "Core/Frame/LocalNotification.h"
+#include "Core/Frame/PlatformServices.h"
 #include "Core/Frame/ProtectedCredentialStore.h"
 #include "Core/Frame/SceneManager.h"
-#include "Core/Frame/ShopManager.h"
 #include "Core/LocalizationManager.h"
 #include "Core/SoundController.h"
 #include "PlayerManager/AchievementManager.h"
@@ -23,6 +22,13 @@
 #include "host/HostClasses.h"
 
 namespace {
+
+PlatformServices* g_platform = nullptr;
+
+PlatformServices* platform(const char* step) {
+    if (!g_platform) ENGINE_LOG("%s: no platform bridge", step);
+    return g_platform;
+}
 
 // The package's external asset folder, or "" when the host cannot name it.
 std::string externalAssetFolder() {
@@ -79,6 +85,10 @@ const std::vector<std::string>& GameApplication::assetFolders() {
 
 GameApplication::~GameApplication() = default;
 
+void GameApplication::setPlatformServices(PlatformServices* services) { g_platform = services; }
+
+PlatformServices* GameApplication::getPlatformServices() { return g_platform; }
+
 std::vector<std::string> GameApplication::buildSearchPaths() {
     std::vector<std::string> paths = engine::FileUtils::getInstance().getSearchPaths();
     const std::vector<std::string>& folders = assetFolders();
@@ -125,8 +135,10 @@ bool GameApplication::applicationLaunched() {
 
     engine::FileUtils::getInstance().setSearchPaths(buildSearchPaths());
 
-    LocalNotification::getInstance()->cancelAllNotify();
-    ShopManager::getInstance();
+    if (PlatformServices* services = platform("launch")) {
+        services->cancelAllNotify();
+        services->startStoreManager();
+    }
     connectGameServices();
     SceneManager::getInstance()->runIntroScene();
     return true;
@@ -135,12 +147,12 @@ bool GameApplication::applicationLaunched() {
 void GameApplication::applicationEnteredBackground() {
     engine::Director::getInstance()->stopAnimation();
     engine::SimpleAudioEngine::getInstance()->pauseBackgroundMusic();
-    LocalNotification::getInstance()->scheduleNotify();
+    if (PlatformServices* services = platform("background")) services->scheduleNotify();
 }
 
 void GameApplication::applicationEnteringForeground() {
     engine::Director::getInstance()->startAnimation();
-    LocalNotification::getInstance()->cancelAllNotify();
+    if (PlatformServices* services = platform("foreground")) services->cancelAllNotify();
     engine::SimpleAudioEngine::getInstance()->resumeBackgroundMusic();
     LocalizationManager::getInstance()->checkLocal();
     SceneManager::getInstance()->checkVideoPlayerState();

@@ -11,6 +11,8 @@
 
 #include "engine/app/Application.h"
 
+class PlatformServices;
+
 class GameApplication : public engine::Application {
 public:
     // The twenty asset folders, in search order.
@@ -29,4 +31,8 @@ public:
     // Hands the scene side to the player state: fatal errors, server pushes
     // and the achievement and quest banners.
     static void connectGameServices();
+
+    // The platform bridge's side of the life cycle (not owned; null: none).
+    static void setPlatformServices(PlatformServices* services);
+    static PlatformServices* getPlatformServices();
 };

@@ -3,8 +3,9 @@
 // game's layouts and sample tables on the search path, a transport without
 // worker threads, the tutorial hooks recorded, and fixture fighters: a
 // Character with one physics body and a Brain that spends its side's action
-// points on hits against opponents drawn from the random source, dies when
-// its life is gone and leaves the registry a few frames later.
+// points on hits against opponents drawn from the random source, takes the
+// hits it receives through the fighters' own damage chain, dies when its
+// life is gone and leaves the registry a few frames later.
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,7 @@ public:
         Brain* target =
             targets[static_cast<std::size_t>(RandomSource::getInstance()->nextInt(static_cast<int>(targets.size())))];
         CombatInfo hit;
+        hit.host = getIsMirror() ? 2 : 0;
         hit.attackerId = getBrainID();
         hit.Damage = damage;
         if (journal)
@@ -130,8 +132,9 @@ public:
     void receieveCombatInfo(CombatInfo& hit) override {
         received.push_back(hit.Damage);
         if (!getIsAlive()) return;
-        setCurrentLifePoint(getCurrentLifePoint() - static_cast<float>(hit.Damage));
+        Brain::receieveCombatInfo(hit);
         if (getCurrentLifePoint() > 0.0f) return;
+        // Dead at once, so no other fighter picks it in this frame.
         setIsAlive(false);
         setCurrentBrainState(BRAIN_STATE_DEAD_RISE);
         world->setupActionPoint(getIsMirror());

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "Battle/Scene/HUDLayer.h"
 #include "SceneFixture.h"
 
 namespace {
@@ -39,6 +42,7 @@ protected:
         };
         TestScene* scene = startBattle();
         int lastState = -1;
+        std::size_t labelsSeen = 0;
         while (results.empty() && run.frames < 20000) {
             app.step();
             ++run.frames;
@@ -47,6 +51,11 @@ protected:
                 const int state = scene->world->getCurrentTurnState();
                 if (state != lastState) run.journal.push_back("turn " + std::to_string(state));
                 lastState = state;
+                // The labels the hits showed, as the fighters' chain reported them.
+                if (HUDLayer* hud = scene->getHUDLayer()) {
+                    const std::vector<std::string>& labels = hud->getJournal();
+                    for (; labelsSeen < labels.size(); ++labelsSeen) run.journal.push_back(labels[labelsSeen]);
+                }
             }
         }
         return run;
@@ -67,6 +76,9 @@ TEST_F(EndToEndTest, AThreeAgainstThreeAdventureLoadsFightsAndEndsInTheVictoryPa
         if (line == "turn 2") ++mirrorTurns;
     }
     EXPECT_EQ(normalHits, 9) << "three enemies of 900 life take nine hits of 400";
+    EXPECT_EQ(std::count(run.journal.begin(), run.journal.end(), "damage 400 type 0"), 9)
+        << "every hit went through the damage chain";
+    EXPECT_EQ(std::count(run.journal.begin(), run.journal.end(), "damage 150 type 0"), mirrorHits);
     EXPECT_GT(mirrorHits, 0);
     EXPECT_GT(normalTurns, 1);
     EXPECT_GT(mirrorTurns, 0);

@@ -6,9 +6,10 @@
 #include "Battle/Scene/HUDLayer.h"
 #include "Battle/Scene/RetireLayer.h"
 #include "Core/LocalizationManager.h"
+#include "Platform/PlatformModule.h"
+#include "Platform/ThirdPartySDKManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "SceneFixture.h"
-#include "Startup/ThirdPartySDKManager.h"
 #include "engine/scene/KeyCode.h"
 
 namespace {
@@ -280,7 +281,7 @@ TEST_F(SceneTest, TwoPausesAndOneResumeLeaveTheBattleRunning) {
 
 TEST_F(SceneTest, ALogoutDuringLoadingIsCarriedOutOnceWhenLoadingEnds) {
     host.registerStatic(host::kMainActivityClass, "loginOrvixgame", "()V");
-    BattleScene::setLogoutHandler([] { ThirdPartySDKManager::getInstance()->logout(); });
+    PlatformModule::install();  // the bridge hands the battle its logout
     ThirdPartySDKManager::getInstance()->resetState();
     runAdventure(1, 1);
     TestScene* scene = startBattle();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,8 @@
 #include "Core/Frame/GameApplication.h"
 #include "Core/Frame/IntroLayer.h"
 #include "Core/Frame/IntroScene.h"
-#include "Core/Frame/LocalNotification.h"
 #include "Core/Frame/PlaceholderInitScene.h"
-#include "Core/Frame/ShopManager.h"
+#include "Core/Frame/PlatformServices.h"
 #include "Core/LocalizationManager.h"
 #include "Core/SoundController.h"
 #include "FrameFixture.h"
@@ -27,6 +27,19 @@ bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// The platform bridge's side of the life cycle, as the application calls it.
+class RecordingPlatform : public PlatformServices {
+public:
+    void startStoreManager() override { calls.push_back("store"); }
+    void cancelAllNotify() override {
+        calls.push_back("cancel");
+        if (onCancel) onCancel();
+    }
+    void scheduleNotify() override { calls.push_back("schedule"); }
+    std::vector<std::string> calls;
+    std::function<void()> onCancel;
+};
+
 class Launch : public FrameTest {
 protected:
     void SetUp() override {
@@ -34,8 +47,13 @@ protected:
         host.registerSingletonGetter(host::kMainActivityClass);
         host.registerInstanceValue(host::kMainActivityClass, "getAppPackageName", "()Ljava/lang/String;",
                                    std::string("net.pelmoran.game"));
-        host.registerStatic(host::kEngineActivityClass, "stopNotify", "()V");
         engine::SimpleAudioEngine::getInstance()->reset();
+        _previousPlatform = GameApplication::getPlatformServices();
+        GameApplication::setPlatformServices(&platform);
+    }
+    void TearDown() override {
+        GameApplication::setPlatformServices(_previousPlatform);
+        FrameTest::TearDown();
     }
     engine::Scene* launch() {
         EXPECT_TRUE(application.applicationLaunched());
@@ -45,7 +63,11 @@ protected:
 
     host::SimulatedHost host;
     host::ScopedHost installed{host};
+    RecordingPlatform platform;
     GameApplication application;
+
+private:
+    PlatformServices* _previousPlatform = nullptr;
 };
 
 TEST_F(Launch, KeepsTheViewAndSetsDesignSizeFrameIntervalAndStatistics) {
@@ -58,8 +80,8 @@ TEST_F(Launch, KeepsTheViewAndSetsDesignSizeFrameIntervalAndStatistics) {
     EXPECT_EQ(view->getResolutionPolicy(), engine::ResolutionPolicy::EXACT_FIT);
     EXPECT_FALSE(app.director()->isDisplayStats());
     EXPECT_DOUBLE_EQ(app.director()->getAnimationInterval(), 1.0 / 60.0);
-    EXPECT_EQ(host.callsTo("stopNotify").size(), 1u) << "pending reminders cancelled";
-    EXPECT_EQ(ShopManager::getInstance()->getPurchaseState(), ShopManager::PURCHASE_IDLE);
+    EXPECT_EQ(platform.calls, (std::vector<std::string>{"cancel", "store"}))
+        << "pending reminders cancelled, then the store manager brought up";
 }
 
 TEST_F(Launch, SearchPathsKeepTheEngineListThenTwentyFoldersThenExternalThenWritable) {
@@ -127,13 +149,14 @@ TEST_F(Launch, IntroPlaysItsLayoutAndHandsOverToTheStartupScene) {
 TEST_F(Launch, BackgroundAndForegroundDuringTheIntroKeepItRunning) {
     engine::Scene* scene = launch();
     engine::SimpleAudioEngine::getInstance()->playBackgroundMusic("BGM_Main.mp3", true);
-    host.clearRecords();
+    platform.calls.clear();
     application.applicationEnteredBackground();
     EXPECT_FALSE(app.director()->isAnimating());
     EXPECT_TRUE(engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::PauseMusic).size() == 1);
+    EXPECT_EQ(platform.calls, std::vector<std::string>{"schedule"});
     application.applicationEnteringForeground();
     EXPECT_TRUE(app.director()->isAnimating());
-    EXPECT_EQ(host.callsTo("stopNotify").size(), 1u);
+    EXPECT_EQ(platform.calls, (std::vector<std::string>{"schedule", "cancel"}));
     EXPECT_EQ(engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::ResumeMusic).size(), 1u);
     app.step();
     EXPECT_EQ(app.runningScene(), scene) << "no video, no scene change";
@@ -176,22 +199,22 @@ TEST_F(Launch, RunsItsStepsInOrder) {
     // At the cancel of the reminders (step 8) the settings, the sound and the
     // search paths are in place and the intro has not run yet.
     bool checked = false;
-    host.unregister(host::kEngineActivityClass, "stopNotify", "()V", true);
-    host.registerStatic(host::kEngineActivityClass, "stopNotify", "()V", [&](const host::HostCall&) {
+    platform.onCancel = [&] {
         checked = true;
         EXPECT_EQ(AccountManager::sharedAccountManager()->getLanguage(), 1) << "a new store gets English";
         EXPECT_TRUE(files().isFileExist(dir() + "data.save"));
         EXPECT_TRUE(SoundController::_instance != nullptr);
         EXPECT_EQ(files().getSearchPaths().back(), dir());
         EXPECT_EQ(scenes->getNowScene(), nullptr);
-        return host::HostValue();
-    });
+        EXPECT_EQ(host.calls().size(), 2u) << "the package name was asked before";
+    };
     files().setSearchPaths({frameLayoutDir()});
     launch();
     EXPECT_TRUE(checked);
     std::vector<std::string> hostCalls;
     for (const host::HostCall& call : host.calls()) hostCalls.push_back(call.methodName);
-    EXPECT_EQ(hostCalls, std::vector<std::string>({"getInstance", "getAppPackageName", "stopNotify"}));
+    EXPECT_EQ(hostCalls, std::vector<std::string>({"getInstance", "getAppPackageName"}));
+    EXPECT_EQ(platform.calls, (std::vector<std::string>{"cancel", "store"}));
     EXPECT_NE(dynamic_cast<IntroScene*>(scenes->getNowScene()), nullptr);
 }
 
@@ -264,68 +287,15 @@ TEST_F(Launch, OnlyACompletedVideoGivesWayToTheIntroLayout) {
     }
 }
 
-TEST_F(Launch, StoreManagerChecksEveryFiftyMilliseconds) {
-    launch();
-    ShopManager* shop = ShopManager::getInstance();
-    shop->init();  // a test director drops schedules between tests
-    const unsigned before = shop->getCheckCount();
-    app.stepSeconds(1.0);
-    const unsigned checks = shop->getCheckCount() - before;
-    EXPECT_GE(checks, 19u);
-    EXPECT_LE(checks, 21u);
-}
-
-TEST_F(Launch, CancellingWithoutTheHostMethodOnlyLogs) {
-    host.unregister(host::kEngineActivityClass, "stopNotify", "()V", true);
+TEST_F(Launch, WithoutAPlatformBridgeTheLifeCycleOnlyLogs) {
+    GameApplication::setPlatformServices(nullptr);
     engine::Scene* scene = launch();
-    EXPECT_TRUE(app.log().contains("stopNotify is null"));
+    application.applicationEnteredBackground();
+    application.applicationEnteringForeground();
+    EXPECT_TRUE(app.log().contains("launch: no platform bridge"));
+    EXPECT_TRUE(app.log().contains("background: no platform bridge"));
+    EXPECT_TRUE(app.log().contains("foreground: no platform bridge"));
     EXPECT_NE(dynamic_cast<IntroScene*>(scene), nullptr) << "the launch goes on";
-}
-
-// Records which reminders were asked for.
-class ProbeNotification : public LocalNotification {
-public:
-    void scheduleEnergyNotify() override { asked.push_back("energyfullnotify"); }
-    void scheduleSkillPointNotify() override { asked.push_back("skillpointfullnotify"); }
-    void scheduleEnergyRewardNotify() override { asked.push_back("energyrewardnotify"); }
-    void scheduleBlackMarketRefreshNotify() override { asked.push_back("blackmarketrefreshnotify"); }
-    std::vector<std::string> asked;
-};
-
-class Reminders : public FrameTest {};
-
-TEST_F(Reminders, AreScheduledOnlyWhileAllowedAndOnlyThoseSwitchedOn) {
-    using Names = std::vector<std::string>;
-    struct Case {
-        const char* name;
-        bool allowed;
-        bool energy, skill, reward, market;
-        Names asked;
-    };
-    const Case cases[] = {
-        {"not allowed", false, true, true, true, true, {}},
-        {"all on",
-         true,
-         true,
-         true,
-         true,
-         true,
-         {"energyfullnotify", "skillpointfullnotify", "energyrewardnotify", "blackmarketrefreshnotify"}},
-        {"two on", true, false, true, true, false, {"skillpointfullnotify", "energyrewardnotify"}},
-        {"all off", true, false, false, false, false, {}},
-    };
-    AccountManager* settings = AccountManager::sharedAccountManager();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        scenes->setCanLocalNotify(c.allowed);
-        settings->setEnergyFullNotify(c.energy);
-        settings->setSkillPointFullNotify(c.skill);
-        settings->setEnergyRewardNotify(c.reward);
-        settings->setBlackMarketRefreshNotify(c.market);
-        ProbeNotification probe;
-        probe.scheduleNotify();
-        EXPECT_EQ(probe.asked, c.asked);
-    }
 }
 
 TEST(IntroLayout, EditionSwitchesChooseTheFile) {

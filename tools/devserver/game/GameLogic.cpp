@@ -12,11 +12,13 @@ using json = nlohmann::json;
 
 // Message ids of the start-up road, as the wire carries them.
 enum : uint32_t {
+    kPurchaseCheck = 1004,
     kNoticeList = 1007,
     kCreateAccount = 2001,
     kLogin = 2002,
     kLoginBonusState = 2007,
     kPlayerStatus = 2008,
+    kAskEnergy = 2013,
     kThirdPartyLogin = 2020,
     kRelateFacebook = 2021,
     kFriendList = 3001,
@@ -52,6 +54,15 @@ void versionParts(const std::string& version, int* major, int* minor, int* patch
 }
 
 }  // namespace
+
+const std::vector<GameLogic::Product>& GameLogic::products() {
+    // Tiers 0 to 5 are the diamond packs, 6 the monthly card.
+    static const std::vector<Product> table = {
+        {"hobrin_1", 60, 0},   {"hobrin_2", 300, 0},  {"hobrin_3", 680, 0},  {"hobrin_4", 1280, 0},
+        {"hobrin_5", 3280, 0}, {"hobrin_6", 6480, 0}, {"hobrin_7", 300, 30},
+    };
+    return table;
+}
 
 GameLogic::GameLogic(DevServer& server) : _server(server) {}
 
@@ -153,6 +164,8 @@ void GameLogic::install() {
     handle(kLogin, &GameLogic::login);
     handle(kPlayerStatus, &GameLogic::playerStatus);
     handle(kRelateFacebook, &GameLogic::relateFacebook);
+    handle(kPurchaseCheck, &GameLogic::purchaseCheck);
+    handle(kAskEnergy, &GameLogic::askEnergy);
     handle(kEnterArea, &GameLogic::enterArea);
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
@@ -269,6 +282,82 @@ DevReply GameLogic::relateFacebook(const json& request) {
     }
     _record["facebook_relation"] = request;
     reply.body = json::object();
+    return reply;
+}
+
+namespace {
+
+int tierOf(const std::string& productId) {
+    const auto& table = GameLogic::products();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (productId == table[i].id) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+json GameLogic::creditLocked(int tier, const std::string& orderId) {
+    const Product& product = products()[static_cast<std::size_t>(tier)];
+    json& status = _record["status"];
+    status["jewel"] = number(status, "jewel") + product.diamonds;
+    status["vipexp"] = number(status, "vipexp") + product.diamonds;
+    status["vipday"] = number(status, "vipday") + product.vipDays;
+    status["firstpurchaseflags"] = number(status, "firstpurchaseflags") | (1 << tier);
+    _creditedOrders.push_back(orderId);
+    return {{"jewel", status["jewel"]},
+            {"vipday", status["vipday"]},
+            {"vipexp", status["vipexp"]},
+            {"firstpurchaseflags", status["firstpurchaseflags"]}};
+}
+
+// The receipt is the billing service's purchase data; it counts once its
+// signature holds, its product is ours and its order is new.
+DevReply GameLogic::purchaseCheck(const json& request) {
+    DevReply refused;
+    refused.body = errnoBody(kPurchaseInvalid);
+    const std::string data = request.is_object() ? text(request, "checkcodeandroid") : std::string();
+    const std::string signature = request.is_object() ? text(request, "signature") : std::string();
+    if (data.empty() || !_verifier.verify(data, signature)) return refused;
+    const json purchase = json::parse(data, nullptr, false);
+    if (purchase.is_discarded() || !purchase.is_object()) return refused;
+    const int tier = tierOf(text(purchase, "productId"));
+    const std::string order = text(purchase, "orderId");
+    if (tier < 0 || order.empty()) return refused;
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (!_seenOrders.insert(order).second) return refused;
+    DevReply reply;
+    reply.body = creditLocked(tier, order);
+    return reply;
+}
+
+bool GameLogic::completePublisherOrder(const std::string& productId) {
+    const int tier = tierOf(productId);
+    if (tier < 0) return false;
+    json balances;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        const std::string order = "orvix-" + std::to_string(++_publisherOrders);
+        _seenOrders.insert(order);
+        balances = creditLocked(tier, order);
+    }
+    _server.push_all(kPurchaseCheck, balances);
+    return true;
+}
+
+std::vector<std::string> GameLogic::creditedOrders() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _creditedOrders;
+}
+
+DevReply GameLogic::askEnergy(const json&) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    const json& status = _record["status"];
+    DevReply reply;
+    reply.body = {{"energy", number(status, "energy")},
+                  {"energytime", number(status, "energytime")},
+                  {"skillpoint", number(status, "skillpoint")},
+                  {"skillcd", number(status, "skillcd")},
+                  {"timer_array", status.value("timer_array", json::array())}};
     return reply;
 }
 

@@ -3,7 +3,10 @@
 // server list and gate files over its HTTP side, the data archive, the
 // publisher-credential log-in, account creation, and the replies of every
 // request of the client's load order, all from one player record kept in
-// memory and loaded from a fixture file.
+// memory and loaded from a fixture file. The store: the check of a Google
+// Play receipt (1004) against the run's billing key, and publisher-platform
+// orders completed by a test call, both crediting the record; the stamina
+// query (2013).
 //
 // Fixture (JSON object):
 //   "sdk":      {"userid": text, "token": text}   the publisher account
@@ -23,10 +26,12 @@
 #include <cstdint>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/game/PurchaseVerifier.h"
 
 namespace devserver {
 
@@ -45,6 +50,17 @@ public:
     static constexpr const char* kGsNick = "sea";
     static constexpr int kServerId = 1;
     static constexpr int kFirstNewUserId = 6001;
+    // Any refused purchase: a bad signature, an unknown product, an order
+    // already credited, or no billing key.
+    static constexpr int kPurchaseInvalid = 210;
+
+    // What a store tier credits (the data tables' gain constants).
+    struct Product {
+        const char* id;
+        int diamonds;
+        int vipDays;
+    };
+    static const std::vector<Product>& products();
 
     // The server must outlive this object; call install() before start()
     // returns traffic, and after start() so the ports are known.
@@ -65,6 +81,16 @@ public:
     // Registers every handler and writes the HTTP files.
     void install();
 
+    // The billing service's public key of the run; false when it is none.
+    bool setPurchasePublicKey(const std::string& pem) { return _verifier.setPublicKeyPem(pem); }
+    bool setPurchasePublicKeyFile(const std::string& path) { return _verifier.setPublicKeyFile(path); }
+    // The publisher platform reports a paid order: the record is credited
+    // and the balances are pushed as 1004 to every session. False for a
+    // product that is not one of the seven.
+    bool completePublisherOrder(const std::string& productId);
+    // Order ids credited so far, oldest first.
+    std::vector<std::string> creditedOrders() const;
+
     // "127.0.0.1:<http port>" for the client's server-list host.
     std::string serverListHost() const { return _server.http_host(); }
 
@@ -83,8 +109,12 @@ private:
     DevReply login(const nlohmann::json& request);
     DevReply playerStatus(const nlohmann::json& request);
     DevReply relateFacebook(const nlohmann::json& request);
+    DevReply purchaseCheck(const nlohmann::json& request);
+    DevReply askEnergy(const nlohmann::json& request);
     DevReply enterArea(const nlohmann::json& request);
     DevReply listReply(const char* recordKey, const char* replyKey);
+    // Credits the product of tier to the record; the caller holds _mutex.
+    nlohmann::json creditLocked(int tier, const std::string& orderId);
     void writeServerList();
 
     DevServer& _server;
@@ -96,6 +126,10 @@ private:
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;
     std::string _newDataVersion;
+    PurchaseVerifier _verifier;
+    std::set<std::string> _seenOrders;
+    std::vector<std::string> _creditedOrders;
+    int _publisherOrders = 0;
 };
 
 }  // namespace devserver

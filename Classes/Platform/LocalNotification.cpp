@@ -1,17 +1,17 @@
-#include "Core/Frame/LocalNotification.h"
+#include "Platform/LocalNotification.h"
 
 #include "Core/AccountManager.h"
 #include "Core/Frame/SceneManager.h"
+#include "Platform/LocalNotificationManagerAndroid.h"
 #include "engine/base/Log.h"
-#include "host/HostBridge.h"
-#include "host/HostClasses.h"
 
 LocalNotification* LocalNotification::getInstance() {
     static LocalNotification* instance = [] {
-        auto* made = new LocalNotification();
+        auto* made = new LocalNotificationManagerAndroid();
         made->init();
         return made;
     }();
+    ENGINE_LOG("ok: init LocalNotificationManagerAndroid!");
     return instance;
 }
 
@@ -22,13 +22,4 @@ void LocalNotification::scheduleNotify() {
     if (settings->getSkillPointFullNotify()) scheduleSkillPointNotify();
     if (settings->getEnergyRewardNotify()) scheduleEnergyRewardNotify();
     if (settings->getBlackMarketRefreshNotify()) scheduleBlackMarketRefreshNotify();
-}
-
-void LocalNotification::cancelAllNotify() {
-    host::MethodInfo info;
-    if (!host::HostBridge::getStaticMethodInfo(info, host::kEngineActivityClass, "stopNotify", "()V")) {
-        ENGINE_LOG("stopNotify is null");
-        return;
-    }
-    host::HostBridge::callStatic(info);
 }

@@ -1,0 +1,3 @@
+#include "Battle/Effects/DefendSkillDebuffReduce.h"
+
+DefendSkillDebuffReduce* DefendSkillDebuffReduce::create() { return engine::createAndInit<DefendSkillDebuffReduce>(); }

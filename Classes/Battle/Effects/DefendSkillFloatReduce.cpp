@@ -1,0 +1,3 @@
+#include "Battle/Effects/DefendSkillFloatReduce.h"
+
+DefendSkillFloatReduce* DefendSkillFloatReduce::create() { return engine::createAndInit<DefendSkillFloatReduce>(); }

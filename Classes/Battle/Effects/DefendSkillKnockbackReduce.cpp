@@ -1,0 +1,5 @@
+#include "Battle/Effects/DefendSkillKnockbackReduce.h"
+
+DefendSkillKnockbackReduce* DefendSkillKnockbackReduce::create() {
+    return engine::createAndInit<DefendSkillKnockbackReduce>();
+}

@@ -1,0 +1,3 @@
+#include "Battle/Effects/DefendSkillMagicReduce.h"
+
+DefendSkillMagicReduce* DefendSkillMagicReduce::create() { return engine::createAndInit<DefendSkillMagicReduce>(); }

@@ -1,0 +1,3 @@
+#include "Battle/Effects/DefendSkillMeleeReduce.h"
+
+DefendSkillMeleeReduce* DefendSkillMeleeReduce::create() { return engine::createAndInit<DefendSkillMeleeReduce>(); }

@@ -1,0 +1,3 @@
+#include "Battle/Effects/DefendSkillRangeReduce.h"
+
+DefendSkillRangeReduce* DefendSkillRangeReduce::create() { return engine::createAndInit<DefendSkillRangeReduce>(); }

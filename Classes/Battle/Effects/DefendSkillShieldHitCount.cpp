@@ -1,0 +1,5 @@
+#include "Battle/Effects/DefendSkillShieldHitCount.h"
+
+DefendSkillShieldHitCount* DefendSkillShieldHitCount::create() {
+    return engine::createAndInit<DefendSkillShieldHitCount>();
+}

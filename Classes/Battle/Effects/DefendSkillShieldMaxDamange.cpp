@@ -1,0 +1,7 @@
+#include "Battle/Effects/DefendSkillShieldMaxDamange.h"
+
+DefendSkillShieldMaxDamange* DefendSkillShieldMaxDamange::create() {
+    return engine::createAndInit<DefendSkillShieldMaxDamange>();
+}
+
+void DefendSkillShieldMaxDamange::playBroke() { _isBroken = true; }

@@ -1,0 +1,5 @@
+#include "Battle/Effects/EquipmentDecreaseFloatDamage.h"
+
+EquipmentDecreaseFloatDamage* EquipmentDecreaseFloatDamage::create() {
+    return engine::createAndInit<EquipmentDecreaseFloatDamage>();
+}

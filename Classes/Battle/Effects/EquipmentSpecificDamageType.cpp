@@ -1,0 +1,5 @@
+#include "Battle/Effects/EquipmentSpecificDamageType.h"
+
+EquipmentSpecificDamageType* EquipmentSpecificDamageType::create() {
+    return engine::createAndInit<EquipmentSpecificDamageType>();
+}
