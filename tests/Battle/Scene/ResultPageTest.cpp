@@ -4,7 +4,10 @@
 #include "Battle/Scene/BaseLevelup.h"
 #include "Core/Frame/LayoutManager.h"
 #include "ResultFixture.h"
+#include "Battle/Scene/ResultLayer.h"
 #include "UIScene/AnimalCardLayer.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListenerTouchOneByOne.h"
 
 namespace {
 
@@ -105,7 +108,9 @@ TEST_F(ResultPageTest, TheGoldCountsUpInStepsOfAtLeastOneAndStopsOnTheTarget) {
             if (step < 0 && page->getGoldTarget() != 100) step = page->getGoldStep();
             ASSERT_LE(page->getGoldShown(), page->getGoldTarget());
         }
-        if (c.perfect > 0) EXPECT_EQ(step, c.firstStep);
+        if (c.perfect > 0) {
+            EXPECT_EQ(step, c.firstStep);
+        }
         app.step(120);
         EXPECT_EQ(page->getGoldShown(), 100 + c.perfect + c.facebook);
         EXPECT_EQ(LabelText::get(page->getChildByTag(BaseResult::kGoldTag)),
@@ -273,6 +278,56 @@ TEST_F(ResultPageTest, TapsAreRefusedUntilTheChestsAreOpenAndTheTapLeavesForTheH
     EXPECT_EQ(scenes->getM_ResultType(), 0);
     const std::vector<std::string> files = effects();
     EXPECT_EQ(std::count(files.begin(), files.end(), "SE_button_confirm.mp3"), 1) << "one tap counted";
+}
+
+}  // namespace
+
+namespace {
+
+class ResultHolderTest : public ResultTest {};
+
+TEST_F(ResultHolderTest, TheHintFlashesForAsLongAsItIsShown) {
+    ResultScene* scene = openResult();
+    replyToSettlement(stageReply());
+    app.step(2);
+    BaseResult* page = pageOf(scene);
+    ASSERT_TRUE(finish(page));
+    engine::Node* hint = page->getChildByTag(BaseResult::kHintTag);
+    app.stepSeconds(3);
+    EXPECT_TRUE(timelines(hint)->isRunning());
+    EXPECT_EQ(timelines(hint)->getRunningTimelineName(), "flash");
+}
+
+TEST_F(ResultHolderTest, TheChallengeHolderTakesItsPageSwallowsNothingAndPausesOnce) {
+    ResultScene* scene = openResult(2);
+    ResultLayer* holder = ResultLayer::create();
+    BaseResult* page = BaseResult::create();
+    holder->addChild(page, 0, 0);
+    scene->addChild(holder);
+    holder->setupWithScene(scene);
+    EXPECT_EQ(holder->getPage(), page);
+    EXPECT_EQ(holder->getResultScene(), scene);
+    EXPECT_TRUE(holder->getScheduler()->isUpdateScheduled(holder));
+
+    int heard = 0;
+    auto* below = engine::EventListenerTouchOneByOne::create();
+    below->onTouchBegan = [&heard](engine::Touch*, engine::Event*) {
+        ++heard;
+        return true;
+    };
+    scene->getEventDispatcher()->addEventListenerWithFixedPriority(below, 1);
+    app.tap({100, 100});
+    EXPECT_EQ(heard, 1) << "a touch it does not claim goes on";
+    scene->getEventDispatcher()->removeEventListener(below);
+
+    holder->pauseLayer();
+    holder->pauseLayer();
+    EXPECT_TRUE(holder->isPaused());
+    EXPECT_FALSE(holder->isRunning());
+    holder->resumeLayer();
+    holder->resumeLayer();
+    EXPECT_FALSE(holder->isPaused());
+    EXPECT_TRUE(holder->isRunning());
 }
 
 }  // namespace
