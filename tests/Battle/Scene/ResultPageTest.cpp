@@ -228,7 +228,8 @@ TEST_F(ResultPageTest, EntriesTooShortForTheirGoodsAreLeftOut) {
 
 TEST_F(ResultPageTest, AnAnimalChestWaitsForTheCardToClose) {
     VariantList animalEntry{3, 0};
-    for (const Variant& value : animal(1, 777, 2, 0, 1).asList()) animalEntry.push_back(value);
+    const Variant animalDesc = animal(1, 777, 2, 0, 1);
+    for (const Variant& value : animalDesc.asList()) animalEntry.push_back(value);
     BaseResult* page = fullPage(0, 0, {animalEntry, VariantList{5, 1, 3, 1}});
     ASSERT_NE(page, nullptr);
     AnimalCardLayer* card = nullptr;
@@ -261,7 +262,8 @@ TEST_F(ResultPageTest, TapsAreRefusedUntilTheChestsAreOpenAndTheTapLeavesForTheH
         app.step();
     }
     ASSERT_TRUE(page->getIsFinised());
-    EXPECT_EQ(std::count(effects().begin(), effects().end(), "SE_button_confirm.mp3"), 0);
+    const std::vector<std::string> beforeTap = effects();
+    EXPECT_EQ(std::count(beforeTap.begin(), beforeTap.end(), "SE_button_confirm.mp3"), 0);
     EXPECT_TRUE(adventure()->getIsRunningAdventure());
     EXPECT_EQ(hubs, 0);
 
