@@ -174,7 +174,10 @@ TEST_F(AdvSettlementTest, AStageReplyArrivingTwiceIsCreditedOnce) {
 
 TEST_F(AdvSettlementTest, TheRewardIsCreditedWithItsBonusesAndThePageCountsUpFromTheBattleGold) {
     const VariantList goods{VariantList{5, 1, 3, 4}, VariantList{2, 0, 15}};
+    player()->setPerfectKillToAdd(6);  // as the won battle leaves it
     ResultScene* scene = settled(stageReply(goods, {{"facebookgold", 11}}));
+    EXPECT_EQ(player()->getPerfectKillToAdd(), 0) << "taken by the page";
+    EXPECT_EQ(player()->getPerfectKill(), 18);
     EXPECT_EQ(player()->getPlayerGold(), 1000 + 30 + 70 + 9 + 11);
     EXPECT_EQ(player()->getPlayerExp(), 190);
     EXPECT_EQ(player()->getPlayerFeat(), 8);
@@ -192,6 +195,7 @@ TEST_F(AdvSettlementTest, TheRewardIsCreditedWithItsBonusesAndThePageCountsUpFro
     EXPECT_EQ(LabelText::get(page->getChildByTag(BaseResult::kPerfectGoldTag)), "9");
     EXPECT_EQ(LabelText::get(page->getChildByTag(BaseResult::kFacebookGoldTag)), "11");
     EXPECT_EQ(LabelText::get(page->getChildByTag(BaseResult::kExpTag)), "40");
+    EXPECT_EQ(LabelText::get(page->getChildByTag(BaseResult::kPerfectKillTag)), "6");
     EXPECT_EQ(page->getExpBefore(), 150);
 }
 
@@ -216,6 +220,7 @@ TEST_F(AdvSettlementTest, UnlocksMoveTheLastReachedMarksOnlyInTheUnlockedWorld) 
         {"a new stage of the unlocked world", "stageid", 20305, {2, 3, 5}, {2, 3, 5}},
         {"a stage of another world", "stageid", 30101, {3, 1, 1}, {2, 2, 3}},
         {"a stage already reached", "stageid", 20105, {2, 1, 5}, {2, 2, 3}},
+        {"another level of the unlocked stage", "stageid", 20205, {2, 2, 5}, {2, 2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

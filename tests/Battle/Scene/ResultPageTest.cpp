@@ -2,9 +2,10 @@
 // the chests and the tap that leaves.
 
 #include "Battle/Scene/BaseLevelup.h"
-#include "Core/Frame/LayoutManager.h"
-#include "ResultFixture.h"
 #include "Battle/Scene/ResultLayer.h"
+#include "Core/Frame/LayoutManager.h"
+#include "Core/Widgets/StackMaterialIconItem.h"
+#include "ResultFixture.h"
 #include "UIScene/AnimalCardLayer.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
@@ -138,7 +139,7 @@ TEST_F(ResultPageTest, TwoLevelsGainedShowOneLevelUpPadForTheLevelReached) {
     app.step(120);
     EXPECT_FALSE(page->getBoxTab()->isVisible()) << "the chests wait for the pad";
 
-    pad->okPress(nullptr);
+    app.tap({284, 0.16f * 320});  // the pad's OK button
     EXPECT_EQ(page->getChildByTag(BaseResult::kLevelUpTag), nullptr);
     EXPECT_TRUE(page->getBoxTab()->isVisible());
     EXPECT_TRUE(finish(page));
@@ -183,6 +184,16 @@ TEST_F(ResultPageTest, ChestsOpenOneAfterTheOtherAndShowTheirGoods) {
         EXPECT_TRUE(box->getIsEffect()) << i;
         EXPECT_NE(box->getChildByTag(ResultBox::kContentTag), nullptr) << i;
     }
+    auto icon = [page](int box) {
+        return dynamic_cast<StackMaterialIconItem*>(page->getBox(box)->getChildByTag(ResultBox::kContentTag));
+    };
+    ASSERT_NE(icon(0), nullptr);
+    EXPECT_EQ(icon(0)->getMaterialID(), 3);
+    EXPECT_EQ(LabelText::get(icon(0)->getChildByTag(StackMaterialIconItem::kCountTag)), "4");
+    ASSERT_NE(icon(1), nullptr);
+    EXPECT_EQ(LabelText::get(icon(1)->getChildByTag(StackMaterialIconItem::kCountTag)), "15") << "diamonds";
+    ASSERT_NE(icon(3), nullptr);
+    EXPECT_EQ(LabelText::get(icon(3)->getChildByTag(StackMaterialIconItem::kCountTag)), "6") << "rift coins";
     for (int i = 4; i < ResultBoxTab::kBoxCount; ++i) {
         EXPECT_EQ(lastRun(page->getBox(i)), "play_enter_none") << i;
         EXPECT_FALSE(page->getBox(i)->getIsEffect()) << i;
@@ -228,7 +239,7 @@ TEST_F(ResultPageTest, EntriesTooShortForTheirGoodsAreLeftOut) {
 
 TEST_F(ResultPageTest, AnAnimalChestWaitsForTheCardToClose) {
     VariantList animalEntry{3, 0};
-    const Variant animalDesc = animal(1, 777, 2, 0, 1);
+    const Variant animalDesc = animal(0, 777, 2, 0, 1);
     for (const Variant& value : animalDesc.asList()) animalEntry.push_back(value);
     BaseResult* page = fullPage(0, 0, {animalEntry, VariantList{5, 1, 3, 1}});
     ASSERT_NE(page, nullptr);
