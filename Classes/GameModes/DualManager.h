@@ -84,14 +84,16 @@ public:
     void setGroupAnimalTypes(const engine::VariantList& types, bool mirror);
     int getGroupCountOfAnimalType(int type, bool mirror) const;
 
-    // The data-test start path of the scene switch stays off.
-    bool isDataTestEnable() const { return false; }
+    // The data-test start path of the scene switch; off by default.
+    bool isDataTestEnable() const { return _dataTest; }
+    void setDataTestEnable(bool on) { _dataTest = on; }
 
 private:
     DualManager() = default;
     static int side(bool mirror) { return mirror ? 1 : 0; }
 
     float _lifeRecoverBases[2] = {0.0f, 0.0f};
+    bool _dataTest = false;
     int _loseCup = 0;
     int _duelUserID = -1;
     engine::VariantList _duelTarget;

@@ -150,9 +150,13 @@ private:
             trigger = BehaviourTriggerAI::create();
         } else {
             auto* button = BehaviourTriggerButton::create();
-            RageIconItem* icon = RageIconItem::create();
-            getIconNode()->addChild(icon);
-            button->setIconItem(icon);
+            auto* icon = dynamic_cast<RageIconItem*>(LayoutManager::readNodeGraph("Elm_RageIconItem.uilx", this));
+            if (icon) {
+                icon->setupIconItem(engine::lookup(row, "ButtonDesc").asMap(),
+                                    engine::lookup(row, "AnimalType").asInt(), animalID, false);
+                getIconNode()->addChild(icon);
+                button->setIconItem(icon);
+            }
             trigger = button;
         }
         trigger->setOwnerBrain(brain);
@@ -188,7 +192,7 @@ void BM_WorldFrameWithSixSampleFighters(benchmark::State& state) {
     BattleModule::registerLoaders();
     engine::SpriteFrameCache::getInstance()->setSheetLoader(
         [](const std::string& path) { return engine::PlistReader::readMapFromFile(path); });
-    for (const char* sheet : {"Vfx.plist", "Hud.plist"})
+    for (const char* sheet : {"Vfx.plist", "Hud.plist", "General_AnimalFace.plist", "LootItem.plist"})
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     engine::GLView* view = engine::GLView::createWithRect("bench", engine::Rect(0, 0, 1136, 640));
     view->setDesignResolutionSize(568, 320, engine::ResolutionPolicy::EXACT_FIT);

@@ -84,8 +84,8 @@ TEST_F(SampleModeData, TheSampleLevelHasThreeAreasEndingInABossStepWithDropsForE
 }
 
 TEST_F(SampleModeData, ChallengeLevelsNameAWinConditionAndTheFirstLevelFileExists) {
-    const std::set<std::string> conditions{"ChallengeConditionAttackCount", "ChallengeConditionMultiKill",
-                                           "ChallengeConditionSpecificKill"};
+    const std::set<std::string> conditions{"ChallengeCondition", "ChallengeConditionAttackCount",
+                                           "ChallengeConditionMultiKill", "ChallengeConditionSpecificKill"};
     const VariantList& stages = list(ChallengeManager::kIndexTable);
     ASSERT_FALSE(stages.empty());
     for (const Variant& stage : stages) {

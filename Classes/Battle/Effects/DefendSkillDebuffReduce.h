@@ -1,7 +1,7 @@
 #pragma once
-// A defend skill whose rate added to the holder's BuffEvadeRate when a hit buff is rolled. Least form: the rate
-// the hit chain reads; reading it from the description comes with the defend
-// skills.
+// A defend skill that helps shrug off hit buffs: its rate adds to its owner's
+// buffed BuffEvadeRate when a hit's buff is rolled, and it shows its label
+// when the buff is evaded.
 //
 // Ownership: as DefendSkill. Main thread only.
 
@@ -11,6 +11,8 @@ class DefendSkillDebuffReduce : public DefendSkill {
 public:
     static DefendSkillDebuffReduce* create();
 
+    // The base reading, then the rate from the skill value.
+    void setupWithDesc(engine::VariantMap desc, Brain* owner) override;
     virtual float getDebuffReduceRate() const { return _debuffReduceRate; }
     virtual void setDebuffReduceRate(float rate) { _debuffReduceRate = rate; }
 

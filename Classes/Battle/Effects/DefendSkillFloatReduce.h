@@ -1,7 +1,7 @@
 #pragma once
-// A defend skill whose rate multiplies the launch speeds of a float the holder suffers. Least form: the rate
-// the hit chain reads; reading it from the description comes with the defend
-// skills.
+// A defend skill that weakens float reactions: the launch speeds are
+// multiplied by its rate, and its label shows when a float starts (not when
+// one is renewed).
 //
 // Ownership: as DefendSkill. Main thread only.
 
@@ -11,6 +11,8 @@ class DefendSkillFloatReduce : public DefendSkill {
 public:
     static DefendSkillFloatReduce* create();
 
+    // The base reading, then the rate from "FloatReduceRate".
+    void setupWithDesc(engine::VariantMap desc, Brain* owner) override;
     virtual float getFloatReduceRate() const { return _floatReduceRate; }
     virtual void setFloatReduceRate(float rate) { _floatReduceRate = rate; }
 

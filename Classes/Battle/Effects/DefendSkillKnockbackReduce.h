@@ -1,7 +1,6 @@
 #pragma once
-// A defend skill whose rate multiplies the speeds of a knock-back the holder suffers. Least form: the rate
-// the hit chain reads; reading it from the description comes with the defend
-// skills.
+// A defend skill that weakens knock-backs: their speeds are multiplied by its
+// rate, and its label shows.
 //
 // Ownership: as DefendSkill. Main thread only.
 
@@ -11,6 +10,8 @@ class DefendSkillKnockbackReduce : public DefendSkill {
 public:
     static DefendSkillKnockbackReduce* create();
 
+    // The base reading, then the rate from "KnockbackReduceRate".
+    void setupWithDesc(engine::VariantMap desc, Brain* owner) override;
     virtual float getKnockbackReduceRate() const { return _knockbackReduceRate; }
     virtual void setKnockbackReduceRate(float rate) { _knockbackReduceRate = rate; }
 

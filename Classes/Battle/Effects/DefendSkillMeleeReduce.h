@@ -1,7 +1,6 @@
 #pragma once
-// A defend skill whose rate multiplies the damage of a melee hit. Least form: the rate
-// the hit chain reads; reading it from the description comes with the defend
-// skills.
+// A defend skill against melee: a melee hit's damage is multiplied by its
+// rate, and it plays its world effects and shows its label.
 //
 // Ownership: as DefendSkill. Main thread only.
 
@@ -11,6 +10,8 @@ class DefendSkillMeleeReduce : public DefendSkill {
 public:
     static DefendSkillMeleeReduce* create();
 
+    // The base reading, then the rate from the skill value.
+    void setupWithDesc(engine::VariantMap desc, Brain* owner) override;
     virtual float getMeleeReduceRate() const { return _meleeReduceRate; }
     virtual void setMeleeReduceRate(float rate) { _meleeReduceRate = rate; }
 

@@ -1,7 +1,6 @@
 #pragma once
-// A defend skill whose rate multiplies the damage of a ranged hit. Least form: the rate
-// the hit chain reads; reading it from the description comes with the defend
-// skills.
+// A defend skill against ranged hits: a ranged hit's damage is multiplied by
+// its rate, and it plays its world effects and shows its label.
 //
 // Ownership: as DefendSkill. Main thread only.
 
@@ -11,6 +10,8 @@ class DefendSkillRangeReduce : public DefendSkill {
 public:
     static DefendSkillRangeReduce* create();
 
+    // The base reading, then the rate from the skill value.
+    void setupWithDesc(engine::VariantMap desc, Brain* owner) override;
     virtual float getRangeReduceRate() const { return _rangeReduceRate; }
     virtual void setRangeReduceRate(float rate) { _rangeReduceRate = rate; }
 

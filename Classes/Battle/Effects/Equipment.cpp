@@ -1,6 +1,8 @@
 #include "Battle/Effects/Equipment.h"
 
 #include "Battle/Units/AttributeRow.h"
+#include "Battle/Units/Brain.h"
+#include "Battle/Units/Character.h"
 
 Equipment* Equipment::create() { return engine::createAndInit<Equipment>(); }
 
@@ -8,11 +10,18 @@ void Equipment::setupWithProp(engine::VariantMap row) {
     _equipAttribute = AttributeRow::read(engine::lookup(row, "EquipAttribute").asMap(), "Equip");
 }
 
-void Equipment::tick(float) { ++_hookCounts[HOOK_TICK]; }
-void Equipment::playGameStartEffect() { ++_hookCounts[HOOK_GAME_START]; }
-void Equipment::playNormalTurnStartEffect() { ++_hookCounts[HOOK_NORMAL_TURN_START]; }
-void Equipment::playMirrorTurnStartEffect() { ++_hookCounts[HOOK_MIRROR_TURN_START]; }
-void Equipment::playNormalTurnEndEffect() { ++_hookCounts[HOOK_NORMAL_TURN_END]; }
-void Equipment::playMirrorTurnEndEffect() { ++_hookCounts[HOOK_MIRROR_TURN_END]; }
-void Equipment::playItemStateEndEffect() { ++_hookCounts[HOOK_ITEM_STATE_END]; }
-void Equipment::resetEquipment() { ++_hookCounts[HOOK_RESET]; }
+void Equipment::playGameStartEffect() {}
+void Equipment::playNormalTurnStartEffect() {}
+void Equipment::playMirrorTurnStartEffect() {}
+void Equipment::playNormalTurnEndEffect() {}
+void Equipment::playMirrorTurnEndEffect() {}
+void Equipment::playItemStateEndEffect() {}
+void Equipment::tick(float) {}
+void Equipment::resetEquipment() {}
+
+bool Equipment::ownerIsMirror() const { return _ownerBrain && _ownerBrain->getIsMirror(); }
+
+GameLayer* Equipment::ownerLayer() const {
+    if (!_ownerBrain || !_ownerBrain->getCharacter()) return nullptr;
+    return _ownerBrain->getCharacter()->getGameLayer();
+}

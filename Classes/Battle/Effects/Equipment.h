@@ -1,7 +1,9 @@
 #pragma once
-// A worn piece or an equipment-set bonus on one fighter. Least form: its
-// bonus from the row's "EquipAttribute" map and the battle's turn hooks,
-// which only count their calls until the effect kinds fill them.
+// A worn piece or an earned equipment-set bonus on one fighter: an attribute
+// bonus ("EquipAttribute") the fighter sums at every rebuild. Its kinds
+// change that bonus over the battle, change the fighter once at set-up, or
+// act at the battle's turn points; in the base every hook does nothing. Each
+// kind decides by its owner's side.
 //
 // Ownership: the fighter retains it in its equipment list; the owner is not
 // held. Main thread only.
@@ -11,41 +13,38 @@
 #include "engine/scene/Node.h"
 
 class Brain;
+class GameLayer;
 
 class Equipment : public engine::Node {
 public:
-    enum Hook {
-        HOOK_GAME_START,
-        HOOK_NORMAL_TURN_START,
-        HOOK_MIRROR_TURN_START,
-        HOOK_NORMAL_TURN_END,
-        HOOK_MIRROR_TURN_END,
-        HOOK_ITEM_STATE_END,
-        HOOK_RESET,
-        HOOK_TICK,
-        HOOK_COUNT
-    };
-
     static Equipment* create();
 
+    // --- virtual operations, in slot order
     virtual Brain* getOwnerBrain() const { return _ownerBrain; }
     virtual void setOwnerBrain(Brain* brain) { _ownerBrain = brain; }
-    virtual void setupWithProp(engine::VariantMap row);
     virtual CharacterAttribute getEquipAttribute() const { return _equipAttribute; }
     virtual void setEquipAttribute(CharacterAttribute value) { _equipAttribute = value; }
-    virtual void tick(float dt);
+    // The "EquipAttribute" map; the kinds then read their own keys. The
+    // owner is set before.
+    virtual void setupWithProp(engine::VariantMap row);
+    // Once both sides are set up, and again after every area change.
     virtual void playGameStartEffect();
+    // When that side's gauge is full and its turn begins.
     virtual void playNormalTurnStartEffect();
     virtual void playMirrorTurnStartEffect();
+    // When that side's turn ends, before the buffs count it.
     virtual void playNormalTurnEndEffect();
     virtual void playMirrorTurnEndEffect();
+    // Every frame of the item state.
     virtual void playItemStateEndEffect();
+    virtual void tick(float dt);
+    // At an area change, before the game start runs again.
     virtual void resetEquipment();
 
-    int getHookCount(Hook hook) const { return _hookCounts[hook]; }
-
 protected:
+    bool ownerIsMirror() const;
+    GameLayer* ownerLayer() const;
+
     Brain* _ownerBrain = nullptr;
     CharacterAttribute _equipAttribute;
-    int _hookCounts[HOOK_COUNT] = {};
 };

@@ -1,7 +1,6 @@
 #pragma once
-// Equipment that takes a share off every hit its wearer takes in the air.
-// Least form: the share the hit chain reads; reading it from the row comes
-// with the equipment effects.
+// Equipment that cuts the damage its owner takes while in the air by
+// "DamageRateToReduce" (the fighter sums these with the damage-type ones).
 //
 // Ownership: as Equipment. Main thread only.
 
@@ -11,6 +10,7 @@ class EquipmentDecreaseFloatDamage : public Equipment {
 public:
     static EquipmentDecreaseFloatDamage* create();
 
+    void setupWithProp(engine::VariantMap row) override;
     virtual float getDamageRateToReduce() const { return _damageRateToReduce; }
     virtual void setDamageRateToReduce(float rate) { _damageRateToReduce = rate; }
 

@@ -1,7 +1,6 @@
 #pragma once
-// Equipment that takes a share off every hit of one DamageType. Least form:
-// the share and the type the hit chain reads; reading them from the row
-// comes with the equipment effects.
+// Equipment that cuts the damage its owner takes from hits of one
+// DamageType ("TargetDamageType") by "DamageRateToReduce".
 //
 // Ownership: as Equipment. Main thread only.
 
@@ -11,6 +10,7 @@ class EquipmentSpecificDamageType : public Equipment {
 public:
     static EquipmentSpecificDamageType* create();
 
+    void setupWithProp(engine::VariantMap row) override;
     virtual float getDamageRateToReduce() const { return _damageRateToReduce; }
     virtual void setDamageRateToReduce(float rate) { _damageRateToReduce = rate; }
 

@@ -2,7 +2,8 @@
 
 LeaderAttributeBuff* LeaderAttributeBuff::create() { return engine::createAndInit<LeaderAttributeBuff>(); }
 
-void LeaderAttributeBuff::setupWithProp(engine::VariantMap& row) {
-    AttributeBuff::setupWithProp(row);
+void LeaderAttributeBuff::setupWithProp(engine::VariantMap row) {
+    BaseBuff::setupWithProp(row);
+    readBuffValue(row);
     _leaderBuffFlag = engine::lookup(row, "LeaderBuffFlag").asInt();
 }

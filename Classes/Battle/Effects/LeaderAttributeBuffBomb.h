@@ -1,8 +1,7 @@
 #pragma once
-// The leader buff that makes its holder drop bombs instead of health balls.
-// Least form: the class its holder looks for, with the bomb's bullet
-// description and launch velocity the holder hands to the battle world; the
-// description and the launch angle come with the buffs.
+// The leader buff that makes its holder throw a bomb where it would drop a
+// health ball: it keeps the bomb's bullet description and draws each bomb's
+// launch velocity.
 //
 // Ownership: as LeaderAttributeBuff. Main thread only.
 
@@ -14,10 +13,16 @@ class LeaderAttributeBuffBomb : public LeaderAttributeBuff {
 public:
     static LeaderAttributeBuffBomb* create();
 
+    // The leader-buff set-up, then the first map of "BulletArray" as the
+    // bullet description (an empty list keeps an empty one, logged).
+    void setupWithProp(engine::VariantMap row) override;
     virtual engine::VariantMap getBulletDesc() const { return _bulletDesc; }
     virtual void setBulletDesc(engine::VariantMap desc) { _bulletDesc = std::move(desc); }
 
-    // The launch velocity of one bomb; (0, 0) in the least form.
+    // Two draws from the random source, in order: an angle a below
+    // "BulletMaxAngle" degrees, then d below 100; the bomb flies at a when
+    // d < 51, else at 180 - a, with "BulletStartSpeed". A maximum below 1
+    // counts as 1 (logged), so the angle is 0 and both draws still happen.
     b2Vec2 computeStartSpeedVec();
 
 protected:

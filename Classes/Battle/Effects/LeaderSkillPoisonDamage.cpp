@@ -2,4 +2,9 @@
 
 LeaderSkillPoisonDamage* LeaderSkillPoisonDamage::create() { return engine::createAndInit<LeaderSkillPoisonDamage>(); }
 
-float LeaderSkillPoisonDamage::getDamageExtraRate() { return 0.0f; }
+void LeaderSkillPoisonDamage::setupWithProp(engine::VariantMap row, bool isMirror) {
+    LeaderSkill::setupWithProp(row, isMirror);
+    _damageExtraRate = engine::lookup(row, "DamageExtraRate").asFloat();
+}
+
+void LeaderSkillPoisonDamage::applyBrainBuff() {}

@@ -79,6 +79,10 @@ GameLayer::~GameLayer() {
     // So must a zone: it leaves its body to the world.
     for (DamageZone* zone : _damageZones) zone->detachFromWorld();
     for (DamageZone* zone : _damageZonesToRemove) zone->detachFromWorld();
+    // And a bullet.
+    for (Bullet* bullet : _bullets) bullet->detachFromWorld();
+    for (Bullet* bullet : _bulletsToAdd) bullet->detachFromWorld();
+    for (Bullet* bullet : _bulletsToRemove) bullet->detachFromWorld();
     // Fighters, bullets and zones hold bodies of this world; they go first.
     _brains.clear();
     _brainsToRemove.clear();
@@ -476,30 +480,11 @@ int GameLayer::getBrainAliveCount(bool isMirror) {
 void GameLayer::setupPlayerGroup() {}
 void GameLayer::setupTutorialGroup() {}
 void GameLayer::setupAIGroup() {}
-void GameLayer::setupCombo() {}
 void GameLayer::setupInitAP() {}
 void GameLayer::setupBrainStart() {}
-void GameLayer::prepareForGameDeathRecorder() {}
 void GameLayer::resetGame() {}
-WorldVfx* GameLayer::generateWorldVFX(engine::VariantMap, engine::Vec2, float, int, bool) { return nullptr; }
-void GameLayer::addCombo(bool) {}
-float GameLayer::getComboCritBonus(bool) { return 0.0f; }
-float GameLayer::getComboAttackBonus(bool) { return 0.0f; }
-bool GameLayer::dropItem(int, engine::Vec2) { return false; }
-bool GameLayer::dropPerfectItem(int, engine::Vec2) { return false; }
-int GameLayer::dropHealth(engine::Vec2, bool) { return 0; }
-int GameLayer::dropBomb(Brain*, engine::Vec2, b2Vec2, engine::VariantMap) { return 0; }
 void GameLayer::setLastDeadMirrorPosition(engine::Vec2) {}
 bool GameLayer::isInRage(bool) { return false; }
-
-void GameLayer::stopCombo(bool isMirror) {
-    if (isMirror) {
-        _mirrorComboCount = 0;
-    } else {
-        _normalComboCount = 0;
-    }
-    if (_hudLayer) _hudLayer->stopCombo(isMirror);
-}
 
 void GameLayer::setupBrainAttribute(Brain* brain, int animalId, int level, bool isMirror, int rare, int star) {
     if (!brain) return;

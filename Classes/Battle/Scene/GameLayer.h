@@ -148,7 +148,7 @@ public:
     virtual void unregisterBullet(Bullet* bullet);
     virtual bool isWinLose();
     virtual bool isInRage(bool isMirror);
-    // True when an item fell.
+    // A loot item of the kind drawn by the adventure record; false when none.
     virtual bool dropItem(int kind, engine::Vec2 position);
     virtual void playBattleEnd();
     virtual void fadeOver();
@@ -169,9 +169,11 @@ public:
     virtual GameDeathRecorder* getGameDeathRecorer() const { return _deathRecorder; }
     virtual void setGameDeathRecorer(GameDeathRecorder* recorder);
 
-    // Loot and bombs that fighters drop; filled by the loot drops. A perfect
-    // item is drawn and dropped as dropItem draws; a health ball answers 1
-    // when it fell; a bomb is thrown by its owner as one of its bullets.
+    // Loot and bombs that fighters drop. A perfect item is drawn and dropped
+    // as dropItem draws, and perfect-hit gold counts for the adventure at
+    // once; a health ball (sideFlag: the dropper's side, the other side
+    // receives it) answers 1 when it fell; a bomb is thrown by its owner as
+    // one of its bullets (1).
     virtual bool dropPerfectItem(int kind, engine::Vec2 position);
     virtual int dropHealth(engine::Vec2 position, bool sideFlag);
     virtual int dropBomb(Brain* owner, engine::Vec2 position, b2Vec2 velocity, engine::VariantMap bulletDesc);
@@ -183,6 +185,21 @@ public:
     // --- lookups
     engine::RefVector<Brain> getSideAirBrianList(bool isMirror);
     engine::RefVector<Brain> getBrainList() const;
+
+    // --- loot ("LootItemDesc.plist" rows; row 9 the health orb)
+    // The item of that row through its "ItemClass"; null (logged) for an id
+    // outside the table or an unknown class.
+    LootItem* dropItemWithItemID(int itemId, engine::Vec2 position);
+
+    // --- combos
+    void stopCombo(bool isMirror);
+    float getComboTimer(bool isMirror) const { return isMirror ? _mirrorComboTimer : _normalComboTimer; }
+    // The index of the first bonus row above the count (the last row when
+    // none is; 0 for an empty table).
+    int computeComboLevel(bool isMirror);
+    // 0 with an empty table.
+    float getComboRageBonus(bool isMirror);
+    void addReachBonus(bool isMirror);
 
     // --- registries
     void unregisterItem(LootItem* item);
@@ -295,6 +312,7 @@ protected:
     int _normalComboCount = 0;
     float _mirrorComboTimer = 0.0f;
     float _normalComboTimer = 0.0f;
+    // NormalBonus, MirrorBonus, NormalReachBonus, MirrorReachBonus.
     engine::VariantList _comboTables[4];
 
     AIBehaviourManager* _normalAI = nullptr;
@@ -327,7 +345,8 @@ private:
     void updateWinLoseFlags();
     void runSideAI(float dt);
     void updateComboTimers(float dt);
-    void stopCombo(bool isMirror);
+    // The bonus row of the side at its combo level; null for an empty table.
+    const engine::VariantMap* comboBonusRow(bool isMirror);
     void refreshHudGauges();
     void startNormalTurn(float dt);
     void startMirrorTurn();

@@ -7,4 +7,9 @@
 class GameLayerChallenge : public GameLayer {
 public:
     static GameLayerChallenge* create();
+
+    // The win condition's count so far and its target (the challenge pad
+    // shows them); 0 until the conditions are built.
+    virtual int getChallengeCurrentCount() { return 0; }
+    virtual int getChallengeTargetCount() { return 0; }
 };

@@ -1,10 +1,36 @@
 #include "Battle/Scene/HPBarSprite.h"
 
+#include "Battle/Scene/BattleAssets.h"
+
 HPBarSprite* HPBarSprite::create() { return engine::createAndInit<HPBarSprite>(); }
 
-bool HPBarSprite::initWithDic(engine::VariantMap desc) {
-    if (!engine::Sprite::init()) return false;
-    _barLength = engine::lookup(desc, "Length").asFloat();
-    setPosition(engine::lookup(desc, "X").asFloat(), engine::lookup(desc, "Y").asFloat());
+bool HPBarSprite::initWithDic(const engine::VariantMap& desc) {
+    if (!BarSprite::initWithDic(desc)) return false;
+    _halfContent = BattleAssets::frameSprite(engine::lookup(desc, "ContentHalf").asString(), "health bar");
+    _quarterContent = BattleAssets::frameSprite(engine::lookup(desc, "ContentQuarter").asString(), "health bar");
+    for (engine::Sprite* content : {_halfContent, _quarterContent}) {
+        if (!content) return false;
+        content->setScaleX(_scaleFactor);
+        content->setVisible(false);
+        addChild(content, kAlternativeContentZ);
+    }
     return true;
 }
+
+engine::Sprite* HPBarSprite::contentForRate(float rate) const {
+    if (rate >= kHalfRate) return _content;
+    if (rate >= kQuarterRate) return _halfContent;
+    return _quarterContent;
+}
+
+void HPBarSprite::setBarRate(float rate) {
+    _rate = rate;
+    for (engine::Sprite* content : {_content, _halfContent, _quarterContent})
+        if (content) content->setVisible(false);
+    engine::Sprite* chosen = contentForRate(rate);
+    if (!chosen) return;
+    placeContent(chosen, rate);
+    chosen->setVisible(true);
+}
+
+engine::Vec2 HPBarSprite::getBarRPosition() const { return endOf(contentForRate(_rate), _rate); }

@@ -1,24 +1,33 @@
 #pragma once
-// The health bar over a fighter. Least form: placed at ("X", "Y") of its
-// description, it remembers the rate it shows; the bar's pieces come with
-// the HUD widgets.
+// The health bar over a fighter: a bar whose content changes picture with
+// the rate: the full content from 0.5, the half-health content from 0.25,
+// the quarter-health content below. The fighter builds it from the
+// "HPBarDesc" of its description (the bar's keys plus "ContentHalf" and
+// "ContentQuarter") and sets its rate every frame to life over maximum life.
 //
-// Ownership: a child of the fighter sprite. Main thread only.
+// Ownership: a child of the fighter sprite; its pieces are its children.
+// Main thread only.
 
-#include "engine/base/Variant.h"
-#include "engine/scene/Sprite.h"
+#include "Battle/Scene/BarSprite.h"
 
-class HPBarSprite : public engine::Sprite {
+class HPBarSprite : public BarSprite {
 public:
+    static constexpr float kHalfRate = 0.5f;
+    static constexpr float kQuarterRate = 0.25f;
+    static constexpr int kAlternativeContentZ = 10;
+
     static HPBarSprite* create();
 
-    virtual bool initWithDic(engine::VariantMap desc);
-    virtual void setBarRate(float rate) { _barRate = rate; }
-    float getBarRate() const { return _barRate; }
-    virtual float getBarLength() const { return _barLength; }
-    virtual void setBarLength(float length) { _barLength = length; }
+    bool initWithDic(const engine::VariantMap& desc) override;
+    void setBarRate(float rate) override;
+    engine::Vec2 getBarRPosition() const override;
 
-protected:
-    float _barRate = 0.0f;
-    float _barLength = 0.0f;
+    engine::Sprite* getHalfContentSprite() const { return _halfContent; }
+    engine::Sprite* getQuarterContentSprite() const { return _quarterContent; }
+    // The content sprite the rate shows.
+    engine::Sprite* contentForRate(float rate) const;
+
+private:
+    engine::Sprite* _halfContent = nullptr;
+    engine::Sprite* _quarterContent = nullptr;
 };

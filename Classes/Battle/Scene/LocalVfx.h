@@ -1,12 +1,15 @@
 #pragma once
-// An effect sprite drawn on a fighter, ticked by the fighter. Least form:
-// its state (0 waiting, 1 playing, 2 finished) and the calls the fighter
-// makes; the animation and its timing come with the battle's effects.
+// An effect drawn on a fighter and ticked by it: it waits "AppearFrame"
+// update frames, then plays its "VfxName" animation once (and removes
+// itself) or, with "IsLoop", loops it for "PlayFrame" frames (0 or less:
+// until the fighter stops it).
 //
 // Ownership: the fighter adds it to its sprite and retains it in one of its
-// effect lists. Main thread only.
+// effect lists; the effect retains its animation. Main thread only.
 
+#include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
+#include "engine/scene/Animation.h"
 #include "engine/scene/Sprite.h"
 
 enum LocalVfxState : int {
@@ -17,20 +20,32 @@ enum LocalVfxState : int {
 
 class LocalVfx : public engine::Sprite {
 public:
+    static constexpr int kAnimationTag = 7;
+
     static LocalVfx* create();
 
     virtual void setupWithProp(engine::VariantMap desc);
+    virtual void playEffect();
     virtual void stopEffect();
     virtual void tick(float dt);
     virtual void resetVfxTime();
     virtual LocalVfxState getCurrentVfxState() const { return _state; }
     virtual void setCurrentVfxState(LocalVfxState state) { _state = state; }
 
-    const engine::VariantMap& getDesc() const { return _desc; }
-    int getTickCount() const { return _tickCount; }
+    bool isLoop() const { return _isLoop; }
+    int getAppearFrame() const { return _appearFrame; }
+    int getPlayFrame() const { return _playFrame; }
+    int getAppearCounter() const { return _appearCounter; }
+    int getPlayCounter() const { return _playCounter; }
 
-protected:
-    engine::VariantMap _desc;
+private:
+    void runAnimation();
+
+    engine::RefPtr<engine::Animation> _animation;
+    bool _isLoop = false;
+    int _appearCounter = 0;
+    int _appearFrame = 0;
+    int _playFrame = 0;
+    int _playCounter = 0;
     LocalVfxState _state = LOCAL_VFX_STATE_WAIT;
-    int _tickCount = 0;
 };

@@ -381,6 +381,31 @@ protected:
     int _bonusApValue = 0;
     int _riftID = 0;
 
+    // --- steps the fighter kinds share (BrainKindSteps.cpp)
+    // W: the window width in points; F: the floor height (136 on the tablet
+    // platform, else 103).
+    static float windowWidth();
+    static float floorHeight();
+    // The skill of that index of the skill list, made by its "SkillClass",
+    // set up and running, without animation or start phase length; null
+    // (logged) for an index outside the list or an unknown class.
+    RunningSkill* startSkill(int index);
+    // The skill launch: the skill's "SkillAnimKey" animation, the attack
+    // duration from it, then startSkill with the duration as start phase.
+    void launchSkill(int index);
+    // Frames of the animation of that skill's "SkillAnimKey"; 0 without.
+    int skillAnimFrameCount(int index);
+    // Attack opening: up to the action layer, health bar hidden, the Attack
+    // state and its effects, and the trigger used unless it is the rage
+    // skill.
+    void openAttack();
+    // Attack close: back to the position layer, health bar shown, skills
+    // stopped, retreat.
+    void closeAttack();
+    // A skill index a kind read from its row: itself inside the skill list,
+    // else the current skill (logged).
+    int checkedSkillIndex(int index, const char* key);
+
 private:
     GameLayer* gameLayer() const;
     // A point on the sprite: the offsets from its centre plus the body offset

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "Battle/RecordingHud.h"
 #include "Battle/Scene/BattleModule.h"
 #include "Battle/Scene/GameLayer.h"
+#include "Battle/Scene/HUDLayer.h"
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/Character.h"
 #include "Battle/Units/CollisionCategory.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Battle/Scene/AtlasLabelPlus.h"
 #include "Battle/Scene/HUDLayer.h"
 #include "SceneFixture.h"
 
@@ -42,7 +43,7 @@ protected:
         };
         TestScene* scene = startBattle();
         int lastState = -1;
-        std::size_t labelsSeen = 0;
+        std::vector<engine::RefPtr<engine::Node>> labelsSeen;
         while (results.empty() && run.frames < 20000) {
             app.step();
             ++run.frames;
@@ -51,10 +52,19 @@ protected:
                 const int state = scene->world->getCurrentTurnState();
                 if (state != lastState) run.journal.push_back("turn " + std::to_string(state));
                 lastState = state;
-                // The labels the hits showed, as the fighters' chain reported them.
+                // The damage numbers the hits showed on the display, as the
+                // fighters' chain asked for them.
                 if (HUDLayer* hud = scene->getHUDLayer()) {
-                    const std::vector<std::string>& labels = hud->getJournal();
-                    for (; labelsSeen < labels.size(); ++labelsSeen) run.journal.push_back(labels[labelsSeen]);
+                    for (engine::Node* child : hud->getChildren()) {
+                        auto* number = dynamic_cast<AtlasLabelPlus*>(child);
+                        if (!number || number->getCharMapFile().rfind("DamageNumber", 0) != 0) continue;
+                        if (std::find_if(labelsSeen.begin(), labelsSeen.end(), [number](const auto& seen) {
+                                return seen.get() == number;
+                            }) != labelsSeen.end())
+                            continue;
+                        labelsSeen.emplace_back(number);
+                        run.journal.push_back("damage " + number->getString());
+                    }
                 }
             }
         }
@@ -76,9 +86,9 @@ TEST_F(EndToEndTest, AThreeAgainstThreeAdventureLoadsFightsAndEndsInTheVictoryPa
         if (line == "turn 2") ++mirrorTurns;
     }
     EXPECT_EQ(normalHits, 9) << "three enemies of 900 life take nine hits of 400";
-    EXPECT_EQ(std::count(run.journal.begin(), run.journal.end(), "damage 400 type 0"), 9)
+    EXPECT_EQ(std::count(run.journal.begin(), run.journal.end(), "damage 400"), 9)
         << "every hit went through the damage chain";
-    EXPECT_EQ(std::count(run.journal.begin(), run.journal.end(), "damage 150 type 0"), mirrorHits);
+    EXPECT_EQ(std::count(run.journal.begin(), run.journal.end(), "damage 150"), mirrorHits);
     EXPECT_GT(mirrorHits, 0);
     EXPECT_GT(normalTurns, 1);
     EXPECT_GT(mirrorTurns, 0);

@@ -1,3 +1,4 @@
+#include "Battle/Scene/ActionBarSprite.h"
 #include "Battle/Scene/BackgroundLayer.h"
 #include "Battle/Scene/FailGuideLayer.h"
 #include "Battle/Scene/GameLayerChallenge.h"
@@ -60,7 +61,9 @@ TEST_F(SceneTest, LoadingStagesRunInOrderEachWaitingForItsLoaderAndTheAreaReply)
 
     queueReply(MSG_ENTER_AREA, "{}");
     EXPECT_TRUE(loadFully(scene, 5));
-    EXPECT_EQ(scene->getHUDLayer()->getActionBarLevelCount(), 1);
+    ASSERT_NE(scene->getHUDLayer()->getActionBar(false), nullptr) << app.log().joined();
+    EXPECT_EQ(scene->getHUDLayer()->getActionBar(false)->getBarLevel(), 1);
+    EXPECT_EQ(scene->getHUDLayer()->getActionBar(true)->getBarLevel(), 1);
     EXPECT_EQ(scene->getBackgroundLayer()->getLocalZOrder(), GameScene::kBackgroundZ);
     EXPECT_EQ(scene->getGameLayer()->getLocalZOrder(), GameScene::kWorldZ);
     EXPECT_EQ(scene->getGameLayer()->getHudLayer(), scene->getHUDLayer());

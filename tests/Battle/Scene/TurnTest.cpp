@@ -21,7 +21,7 @@ protected:
         BattleTest::SetUp();
         world = runWorld();
         world->initPhysics();
-        hud = HUDLayer::create();
+        hud = RecordingHud::create();
         world->addChild(hud);
         world->setHudLayer(hud);
     }
@@ -48,7 +48,7 @@ protected:
     }
 
     TestWorld* world = nullptr;
-    HUDLayer* hud = nullptr;
+    RecordingHud* hud = nullptr;
     FixtureBrain* normal = nullptr;
     FixtureBrain* mirror = nullptr;
 };

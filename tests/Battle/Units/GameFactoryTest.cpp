@@ -173,7 +173,7 @@ TEST(GameFactoryTest, EachBuiltNameMakesAnObjectOfItsOwnClassAndTwoCallsMakeTwo)
 
 TEST(GameFactoryTest, NamesOutsideTheTableOrNotBuiltGiveNullAndALogLineNamingThem) {
     engine::HeadlessDirector app;
-    const char* const cases[] = {"brain", "Brain ", "LeaderSkillTurnHealth", "", "BulletArch"};
+    const char* const cases[] = {"brain", "Brain ", "LeaderSkillTurnHealth", "", "StrategyRandom"};
     for (const char* name : cases) {
         SCOPED_TRACE(name);
         EXPECT_EQ(GameFactory::CreateClass(name), nullptr);

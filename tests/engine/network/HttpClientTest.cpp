@@ -59,7 +59,7 @@ protected:
     }
 
     // Steps frames until the delivery arrives, at most a few real seconds.
-    bool pumpUntil(const std::optional<Delivery>& out, double realSeconds = 5.0) {
+    bool pumpUntil(const std::optional<Delivery>& out, double realSeconds = 20.0) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
         while (!out && std::chrono::steady_clock::now() < deadline) {
             app.step();

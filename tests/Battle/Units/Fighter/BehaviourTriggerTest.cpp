@@ -10,7 +10,7 @@ protected:
     // in the gauge against a cost of 5.
     TestBrain* makeCommanded(float x = 100.0f) {
         auto* trigger = BehaviourTriggerButton::create();
-        RageIconItem* icon = RageIconItem::create();
+        RageIconItem* icon = CountingIcon::make();
         world->addChild(icon);
         trigger->setIconItem(icon);
         TestBrain* brain = makeFighter(false, x, trigger);
@@ -207,7 +207,7 @@ TEST_F(BehaviourTriggerTest, TheRageButtonNeedsFullRageAndALivingFighterAndArmsT
 TEST_F(BehaviourTriggerTest, RageShownOnTheIconFollowsTheFighter) {
     TestBrain* brain = makeCommanded();
     BehaviourTriggerButton* trigger = buttonTrigger(brain);
-    RageIconItem* icon = trigger->getIconItem();
+    auto* icon = static_cast<CountingIcon*>(trigger->getIconItem());
 
     brain->setRagePoint(250);
     trigger->ragePointChanged();

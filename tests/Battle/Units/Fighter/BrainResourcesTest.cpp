@@ -1,9 +1,45 @@
 #include "Battle/Effects/LeaderAttributeBuffBomb.h"
+#include "Battle/Effects/TurnBuff.h"
 #include "Battle/Effects/TurnBuffStun.h"
 #include "Battle/Scene/AnimalActionButton.h"
 #include "FighterFixture.h"
 
 namespace {
+
+// Counts the turn points it hears.
+class HookCountingEquipment : public Equipment {
+public:
+    enum Hook {
+        HOOK_GAME_START,
+        HOOK_NORMAL_TURN_START,
+        HOOK_MIRROR_TURN_START,
+        HOOK_NORMAL_TURN_END,
+        HOOK_MIRROR_TURN_END,
+        HOOK_ITEM_STATE_END,
+        HOOK_RESET,
+        HOOK_COUNT
+    };
+    static HookCountingEquipment* create() { return engine::createAndInit<HookCountingEquipment>(); }
+    void playGameStartEffect() override { ++_counts[HOOK_GAME_START]; }
+    void playNormalTurnStartEffect() override { ++_counts[HOOK_NORMAL_TURN_START]; }
+    void playMirrorTurnStartEffect() override { ++_counts[HOOK_MIRROR_TURN_START]; }
+    void playNormalTurnEndEffect() override { ++_counts[HOOK_NORMAL_TURN_END]; }
+    void playMirrorTurnEndEffect() override { ++_counts[HOOK_MIRROR_TURN_END]; }
+    void playItemStateEndEffect() override { ++_counts[HOOK_ITEM_STATE_END]; }
+    void resetEquipment() override { ++_counts[HOOK_RESET]; }
+    int getHookCount(Hook hook) const { return _counts[hook]; }
+
+private:
+    int _counts[HOOK_COUNT] = {};
+};
+
+class ResetCountingDefendSkill : public DefendSkill {
+public:
+    static ResetCountingDefendSkill* create() { return engine::createAndInit<ResetCountingDefendSkill>(); }
+    void resetDefendSkill() override { ++resets; }
+    int getResetCount() const { return resets; }
+    int resets = 0;
+};
 
 class BrainResourcesTest : public FighterFixture {
 protected:
@@ -16,15 +52,16 @@ protected:
 
     TestBrain* makeCommanded(bool mirror = false) {
         auto* trigger = BehaviourTriggerButton::create();
-        RageIconItem* icon = RageIconItem::create();
+        RageIconItem* icon = CountingIcon::make();
         world->addChild(icon);
         trigger->setIconItem(icon);
         TestBrain* brain = makeFighter(mirror, 100.0f, trigger);
         setAttributes(brain, 1000.0f, 5.0f);
         return brain;
     }
-    static RageIconItem* iconOf(Brain* brain) {
-        return static_cast<BehaviourTriggerButton*>(brain->getMainBehaviourTrigger())->getIconItem();
+    static CountingIcon* iconOf(Brain* brain) {
+        return static_cast<CountingIcon*>(
+            static_cast<BehaviourTriggerButton*>(brain->getMainBehaviourTrigger())->getIconItem());
     }
     static VariantMap buffRow(const char* className, int id, float damage = 0.0f) {
         return VariantMap{{"ClassName", className},
@@ -169,10 +206,10 @@ TEST_F(BrainResourcesTest, RowsThatMakeNoBuffAreSkippedWithALogLine) {
     CombatInfo hit;
     hit.DamageBuffID = 1;
     EXPECT_EQ(brain->generateBehitBuff(hit, nullptr), nullptr);
-    EXPECT_EQ(brain->generateNormalBuff(buffRow("TurnBuffPoison", 4)), nullptr);
+    EXPECT_EQ(brain->generateNormalBuff(buffRow("TurnBuffVenom", 4)), nullptr);
     EXPECT_EQ(brain->buffCount(), 0u);
     EXPECT_TRUE(app.log().contains("BuffList.plist"));
-    EXPECT_TRUE(app.log().contains("TurnBuffPoison"));
+    EXPECT_TRUE(app.log().contains("TurnBuffVenom"));
 
     hit.DamageBuffID = 0;
     AttributeBuff* buff = brain->generateBehitBuff(hit, brain);
@@ -242,8 +279,8 @@ TEST_F(BrainResourcesTest, TheBuffedRecordSumsEveryBonusInOrderAndLeavesBlockAlo
 
 TEST_F(BrainResourcesTest, TheEquipmentHearsEveryTurnPointInListOrder) {
     TestBrain* brain = makeFighter(false);
-    auto* first = Equipment::create();
-    auto* second = Equipment::create();
+    auto* first = HookCountingEquipment::create();
+    auto* second = HookCountingEquipment::create();
     brain->holdEquipment(first);
     brain->holdEquipment(second);
     brain->playEquipGameStartEffect();
@@ -253,32 +290,35 @@ TEST_F(BrainResourcesTest, TheEquipmentHearsEveryTurnPointInListOrder) {
     brain->playEquipNormalTurnEndEffect();
     brain->playEquipMirrorTurnEndEffect();
     brain->playEquipItemStateEndEffect();
-    for (Equipment* equipment : {first, second}) {
-        EXPECT_EQ(equipment->getHookCount(Equipment::HOOK_GAME_START), 1);
-        EXPECT_EQ(equipment->getHookCount(Equipment::HOOK_NORMAL_TURN_START), 1);
-        EXPECT_EQ(equipment->getHookCount(Equipment::HOOK_MIRROR_TURN_START), 2);
-        EXPECT_EQ(equipment->getHookCount(Equipment::HOOK_NORMAL_TURN_END), 1);
-        EXPECT_EQ(equipment->getHookCount(Equipment::HOOK_MIRROR_TURN_END), 1);
-        EXPECT_EQ(equipment->getHookCount(Equipment::HOOK_ITEM_STATE_END), 1);
+    for (HookCountingEquipment* equipment : {first, second}) {
+        EXPECT_EQ(equipment->getHookCount(HookCountingEquipment::HOOK_GAME_START), 1);
+        EXPECT_EQ(equipment->getHookCount(HookCountingEquipment::HOOK_NORMAL_TURN_START), 1);
+        EXPECT_EQ(equipment->getHookCount(HookCountingEquipment::HOOK_MIRROR_TURN_START), 2);
+        EXPECT_EQ(equipment->getHookCount(HookCountingEquipment::HOOK_NORMAL_TURN_END), 1);
+        EXPECT_EQ(equipment->getHookCount(HookCountingEquipment::HOOK_MIRROR_TURN_END), 1);
+        EXPECT_EQ(equipment->getHookCount(HookCountingEquipment::HOOK_ITEM_STATE_END), 1);
     }
 }
 
 TEST_F(BrainResourcesTest, TurnEndsReachTheBuffsOfTheirRunType) {
     TestBrain* brain = makeFighter(true);
-    VariantMap opposing = buffRow("AttributeBuff", 1);
-    VariantMap own = buffRow("AttributeBuff", 2);
+    VariantMap opposing = buffRow("TurnBuff", 1);
+    opposing["MaxTurnCount"] = 10;
+    VariantMap own = opposing;
+    own["BuffID"] = 2;
     own["BuffRunType"] = 3;
-    VariantMap frames = buffRow("AttributeBuff", 3);
+    VariantMap frames = opposing;
+    frames["BuffID"] = 3;
     frames["BuffRunType"] = 0;
-    AttributeBuff* a = brain->generateNormalBuff(opposing);
-    AttributeBuff* b = brain->generateNormalBuff(own);
-    AttributeBuff* c = brain->generateNormalBuff(frames);
+    auto* a = static_cast<TurnBuff*>(brain->generateNormalBuff(opposing));
+    auto* b = static_cast<TurnBuff*>(brain->generateNormalBuff(own));
+    auto* c = static_cast<TurnBuff*>(brain->generateNormalBuff(frames));
     brain->buffTurnEnd();
     brain->buffTurnEnd();
     brain->buffOtherTurnEnd();
-    EXPECT_EQ(a->getTurnEndCount(), 2);
-    EXPECT_EQ(b->getTurnEndCount(), 1);
-    EXPECT_EQ(c->getTurnEndCount(), 0);
+    EXPECT_EQ(a->getRemainingTurnCount(), 8);
+    EXPECT_EQ(b->getRemainingTurnCount(), 9);
+    EXPECT_EQ(c->getRemainingTurnCount(), 10);
 }
 
 TEST_F(BrainResourcesTest, ResetEndsBuffsDropsLeaderBuffsAndCountersButKeepsTheState) {
@@ -287,9 +327,9 @@ TEST_F(BrainResourcesTest, ResetEndsBuffsDropsLeaderBuffsAndCountersButKeepsTheS
     brain->setState(BRAIN_STATE_RETREAT);
     AttributeBuff* buff = brain->generateNormalBuff(buffRow("AttributeBuff", 1, 50.0f));
     brain->addLeaderBuff(LeaderAttributeBuff::create());
-    auto* defend = DefendSkill::create();
+    auto* defend = ResetCountingDefendSkill::create();
     brain->holdDefendSkill(defend);
-    auto* equipment = Equipment::create();
+    auto* equipment = HookCountingEquipment::create();
     brain->holdEquipment(equipment);
     brain->setEnableFirstHit(true);
     brain->setFirstHitCritRate(0.5f);
@@ -309,7 +349,7 @@ TEST_F(BrainResourcesTest, ResetEndsBuffsDropsLeaderBuffsAndCountersButKeepsTheS
     EXPECT_EQ(brain->getattackCount(), 0);
     EXPECT_EQ(brain->getBehitCount(), 0);
     EXPECT_EQ(defend->getResetCount(), 1);
-    EXPECT_EQ(equipment->getHookCount(Equipment::HOOK_RESET), 1);
+    EXPECT_EQ(equipment->getHookCount(HookCountingEquipment::HOOK_RESET), 1);
     EXPECT_EQ(brain->stateVfxCount(), 1u) << "the Idle state effects play again";
     EXPECT_EQ(brain->buffCount(), 1u) << "the buff leaves at the next step";
     brain->tick(1.0f / 60.0f);

@@ -179,14 +179,14 @@ TEST_F(BrainSetupTest, ATalentAddsItsBonusOnceWithoutBlock) {
 
 TEST_F(BrainSetupTest, RowsOrIdsThatNameNothingAreSkippedWithALogLine) {
     writeTable("EquipmentList.plist",
-               VariantList{VariantMap{{"ClassName", "EquipmentGut"}}, VariantMap{{"ClassName", "Equipment"}}});
+               VariantList{VariantMap{{"ClassName", "EquipmentGuts"}}, VariantMap{{"ClassName", "Equipment"}}});
     writeTable("EquipmentSetList.plist", VariantList{});
     writeTable("SetEquipList.plist",
                VariantList{VariantMap{{"SetEquipmentID", VariantList{1, 7, 8}}, {"SetEffectID", VariantList{3, 4}}}});
     writeTable("MaterialList.plist", VariantList{VariantMap{{"ClassName", "Materials"}}});
     TestBrain* brain = makeFighter(false);
 
-    brain->setupEquipmentAttribute(0);  // a class not built
+    brain->setupEquipmentAttribute(0);  // a name outside the factory
     brain->setupEquipmentAttribute(9);  // outside the table
     brain->setupEquipmentAttribute(-2);
     brain->setupEquipmentAttribute(1);
@@ -202,7 +202,7 @@ TEST_F(BrainSetupTest, RowsOrIdsThatNameNothingAreSkippedWithALogLine) {
     EXPECT_EQ(brain->defendSkillCount(), 1u);
     EXPECT_EQ(brain->defendSkill(0)->getOwnerBrain(), brain);
 
-    for (const char* line : {"equipment class \"EquipmentGut\" skipped", "id 9 outside EquipmentList.plist",
+    for (const char* line : {"equipment class \"EquipmentGuts\" skipped", "id 9 outside EquipmentList.plist",
                              "id 3 outside EquipmentSetList.plist", "material class \"Materials\" skipped",
                              "id 5 outside MaterialList.plist", "material slot 4 skipped",
                              "defend skill class \"DefendSkillNone\" skipped"})

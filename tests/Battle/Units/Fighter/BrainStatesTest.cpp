@@ -19,7 +19,7 @@ protected:
     }
     TestBrain* makeCommanded(bool mirror = false) {
         auto* trigger = BehaviourTriggerButton::create();
-        RageIconItem* icon = RageIconItem::create();
+        RageIconItem* icon = CountingIcon::make();
         world->addChild(icon);
         trigger->setIconItem(icon);
         return makeIdle(mirror, 100.0f, trigger);
@@ -88,11 +88,10 @@ TEST_F(BrainStatesTest, QueuedSkillsAndBuffsLeaveAtTheNextStepAndFinishedSkillEf
     EXPECT_EQ(brain->buffCount(), 0u);
 
     effect->stopEffect();
+    EXPECT_EQ(effect->getParent(), nullptr) << "a stopped effect leaves the sprite at once";
+    EXPECT_EQ(brain->skillVfxCount(), 1u);
     brain->tick(kFrame);
-    EXPECT_EQ(effect->getParent(), brain->getCharacter()) << "detached one step later";
-    brain->tick(kFrame);
-    EXPECT_EQ(effect->getParent(), nullptr);
-    EXPECT_EQ(brain->skillVfxCount(), 0u);
+    EXPECT_EQ(brain->skillVfxCount(), 0u) << "and the fighter's list at its next step";
 }
 
 TEST_F(BrainStatesTest, StateWorldEffectsPlayByAppearFrameRepeatFrameAndMaxVfxCount) {
@@ -428,16 +427,19 @@ TEST_F(BrainStatesTest, IdleAttacksWhenItsTriggerIsOnAndThePointsAreThere) {
     EXPECT_FALSE(brain->tick(kFrame));
     EXPECT_EQ(brain->attacks, 1);
     EXPECT_EQ(brain->getattackCount(), 1);
-    EXPECT_EQ(button->getAssistencePressAnimCount(), 1);
+    EXPECT_EQ(static_cast<CountingActionButton*>(button)->getAssistencePressAnimCount(), 1);
     EXPECT_FLOAT_EQ(world->getActionPoint(false), 5.0f) << "the attack used the trigger";
     EXPECT_FALSE(trigger->getIsTiggerOn());
 }
 
 TEST_F(BrainStatesTest, AStunnedFighterSpendsItsPointsCountsATurnEndOnEachStunAndStaysIdle) {
     TestBrain* brain = makeIdle();
+    VariantMap stunRow{{"BuffRunType", 1}, {"MaxTurnCount", 5}};
     auto* first = TurnBuffStun::create();
+    first->setupWithProp(stunRow);
     first->setBuffID(1);
     auto* second = TurnBuffStun::create();
+    second->setupWithProp(stunRow);
     second->setBuffID(2);
     brain->addBuff(first);
     brain->addBuff(second);
@@ -450,8 +452,8 @@ TEST_F(BrainStatesTest, AStunnedFighterSpendsItsPointsCountsATurnEndOnEachStunAn
 
     EXPECT_EQ(brain->attacks, 0);
     EXPECT_EQ(brain->getCurrentBrainState(), BRAIN_STATE_IDLE);
-    EXPECT_EQ(first->getTurnEndCount(), 1);
-    EXPECT_EQ(second->getTurnEndCount(), 1);
+    EXPECT_EQ(first->getRemainingTurnCount(), 4);
+    EXPECT_EQ(second->getRemainingTurnCount(), 4);
     EXPECT_FLOAT_EQ(world->getActionPoint(false), 7.0f);
     EXPECT_FALSE(trigger->getIsTiggerOn());
 }
@@ -489,7 +491,7 @@ TEST_F(BrainStatesTest, TheRageEffectAndFlashFollowTheSidesRage) {
 TEST_F(BrainStatesTest, TheDeathSequencePlaysItsSoundsRecomputesTheGaugeAndMarksTheTriggers) {
     TestBrain* brain = makeCommanded(false);
     auto* aux = BehaviourTriggerButton::create();
-    RageIconItem* auxIcon = RageIconItem::create();
+    CountingIcon* auxIcon = CountingIcon::make();
     world->addChild(auxIcon);
     aux->setIconItem(auxIcon);
     brain->setAuxiBehaviorTrigger(aux);
@@ -511,7 +513,7 @@ TEST_F(BrainStatesTest, TheDeathSequencePlaysItsSoundsRecomputesTheGaugeAndMarks
     EXPECT_EQ(log.count("normal gravity"), 1);
     EXPECT_FALSE(brain->hasPendingReaction());
     auto* main = static_cast<BehaviourTriggerButton*>(brain->getMainBehaviourTrigger());
-    EXPECT_EQ(main->getIconItem()->getDeadEffectCount(), 1);
+    EXPECT_EQ(static_cast<CountingIcon*>(main->getIconItem())->getDeadEffectCount(), 1);
     EXPECT_EQ(auxIcon->getDeadEffectCount(), 1);
 }
 

@@ -7,6 +7,7 @@
 #include "Battle/Scene/AnimalActionButton.h"
 #include "Battle/Scene/BattleFixture.h"
 #include "Battle/Scene/RageIconItem.h"
+#include "Battle/TestIcons.h"
 #include "Battle/Units/BehaviourTriggerAI.h"
 #include "Battle/Units/BehaviourTriggerButton.h"
 #include "Battle/Units/GameFactory.h"
@@ -70,7 +71,7 @@ protected:
             trigger = BehaviourTriggerAI::create();
         } else {
             auto* button = BehaviourTriggerButton::create();
-            RageIconItem* icon = RageIconItem::create();
+            RageIconItem* icon = CountingIcon::make();
             world->getIconNode()->addChild(icon);
             button->setIconItem(icon);
             trigger = button;

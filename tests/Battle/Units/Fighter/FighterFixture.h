@@ -14,10 +14,12 @@
 #include "Battle/Effects/DefendSkill.h"
 #include "Battle/Effects/Equipment.h"
 #include "Battle/Effects/RunningSkill.h"
+#include "Battle/RecordingHud.h"
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/HUDLayer.h"
 #include "Battle/Scene/LocalVfx.h"
 #include "Battle/Scene/RageIconItem.h"
+#include "Battle/TestIcons.h"
 #include "Battle/Units/BehaviourTriggerAI.h"
 #include "Battle/Units/BehaviourTriggerButton.h"
 #include "Battle/Units/Brain.h"
@@ -360,7 +362,7 @@ protected:
         DailyQuestManager::getInstance()->resetQuestBattleData();
         engine::SimpleAudioEngine::getInstance()->reset();
         SoundController::getInstance()->reloadSwitches();
-        hud = HUDLayer::create();
+        hud = RecordingHud::create();
         hud->retain();
         resetWorld();
     }
@@ -527,7 +529,7 @@ protected:
     engine::HeadlessDirector app;
     CallLog log;
     FighterWorld* world = nullptr;
-    HUDLayer* hud = nullptr;
+    RecordingHud* hud = nullptr;
 
 private:
     std::string _dir;

@@ -223,7 +223,7 @@ TEST_F(AttackTest, AZoneSitsAtItsOffsetMirroredOnTheMirrorSideAndComesFromTheBod
 
 TEST_F(AttackTest, WithoutABulletClassNothingIsRegisteredAndNoBulletComesBack) {
     HitBrain* brain = makeFighter(false);
-    const VariantMap row{{"BulletDesc", VariantMap{{"BulletClass", "BulletArch"}}}};
+    const VariantMap row{{"BulletDesc", VariantMap{{"BulletClass", "NoSuchBullet"}}}};
     EXPECT_EQ(brain->generateBullet(brain->getCharacter(), 0, 0, engine::Vec2(), b2Vec2(1, 1), engine::Vec2(), row),
               nullptr);
     EXPECT_EQ(world->getWaitingBulletCount(), 0u);

@@ -19,6 +19,7 @@
 #include "Battle/Effects/DefendSkill.h"
 #include "Battle/Effects/Equipment.h"
 #include "Battle/Effects/RunningSkill.h"
+#include "Battle/RecordingHud.h"
 #include "Battle/Scene/GameDeathRecorder.h"
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/HUDLayer.h"
@@ -258,7 +259,7 @@ protected:
         SoundController::getInstance()->reloadSwitches();
         RandomSource::getInstance()->reset();
         setGameStateHooks(&tutorial);
-        hud = HUDLayer::create();
+        hud = RecordingHud::create();
         hud->retain();
         world = HitWorld::create();
         world->retain();
@@ -342,7 +343,7 @@ protected:
     Journal journal;
     HitTutorial tutorial;
     HitWorld* world = nullptr;
-    HUDLayer* hud = nullptr;
+    RecordingHud* hud = nullptr;
     RecordingRecorder* recorder = nullptr;
 
 private:

@@ -13,6 +13,7 @@
 #include "Battle/Scene/BattleFixture.h"
 #include "Battle/Scene/HUDLayer.h"
 #include "Battle/Scene/RageIconItem.h"
+#include "Battle/TestIcons.h"
 #include "Battle/Units/BehaviourTriggerAI.h"
 #include "Battle/Units/BehaviourTriggerButton.h"
 #include "Battle/Units/GameFactory.h"
@@ -55,7 +56,7 @@ protected:
         BattleTest::SetUp();
         // A world above 0 sends no area message.
         AdventureManager::getInstance()->setupAdvWorldID(1);
-        hud = HUDLayer::create();
+        hud = RecordingHud::create();
         hud->retain();
     }
     void TearDown() override {
@@ -86,7 +87,7 @@ protected:
             trigger = BehaviourTriggerAI::create();
         } else {
             auto* button = BehaviourTriggerButton::create();
-            RageIconItem* icon = RageIconItem::create();
+            RageIconItem* icon = CountingIcon::make();
             world->getIconNode()->addChild(icon);
             button->setIconItem(icon);
             trigger = button;
@@ -116,7 +117,7 @@ protected:
         return done();
     }
 
-    HUDLayer* hud = nullptr;
+    RecordingHud* hud = nullptr;
 
 private:
     int _nextID = 0;

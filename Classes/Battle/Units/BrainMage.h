@@ -1,0 +1,30 @@
+#pragma once
+// The mage: attacks as a fighter does; once the attack duration has passed
+// it plays its wait animation, stops its skills and waits in Attack until
+// its spell reports its end (bulletExplodeEnd), then retreats. Its spells
+// start at the screen x of "BulletAppearPosNormal" / "BulletAppearPosMirror"
+// (relative to the window centre).
+//
+// Ownership: as Brain. Main thread only.
+
+#include "Battle/Units/Brain.h"
+
+class BrainMage : public Brain {
+public:
+    static BrainMage* create();
+
+    void setupWithProp(engine::VariantMap row) override;
+    bool tick(float dt) override;
+    void startAttackState() override;
+    // Retreats, only from the attack: a report that comes after a hit or
+    // death changed the state is dropped.
+    void bulletExplodeEnd() override;
+    virtual float getTargetPosX();
+
+    bool isWaiting() const { return _waiting; }
+    int getCurrentSkill() const { return _currentSkill; }
+
+protected:
+    float _bulletAppearX = 0.0f;
+    bool _waiting = false;
+};
