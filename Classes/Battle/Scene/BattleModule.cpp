@@ -13,6 +13,7 @@
 #include "Battle/Scene/RageBar.h"
 #include "Battle/Scene/RageEffect.h"
 #include "Battle/Scene/RageIconItem.h"
+#include "Battle/Scene/ResultModule.h"
 #include "Battle/Scene/RetireLayer.h"
 #include "Battle/Scene/RetireLayerChallenge.h"
 #include "Battle/Scene/RetireLayerDuel.h"
@@ -68,11 +69,13 @@ void BattleModule::registerLoaders() {
     library->registerNodeLoader("RageIconItem", OverlayLoader<engine::SpriteLoader, RageIconItem>::loader());
     library->registerNodeLoader("AnimalActionButton",
                                 OverlayLoader<engine::ImageMenuItemLoader, AnimalActionButton>::loader());
+    ResultModule::registerLoaders();
 }
 
 void BattleModule::install() {
     registerLoaders();
     SceneManager::getInstance()->setBattleSceneFactory([]() -> engine::Scene* { return GameScene::create(); });
+    ResultModule::install();
     // The battle's frame lists are plain property lists on the search path.
     engine::SpriteFrameCache::getInstance()->setSheetLoader(
         [](const std::string& path) { return engine::PlistReader::readMapFromFile(path); });

@@ -1,7 +1,7 @@
 #pragma once
 // Plugs the battle into the game: the layout loaders of the battle's layers,
-// the scene switch's battle scene, and the sprite-sheet reader the battle's
-// frame lists are loaded with. Main thread; idempotent.
+// the scene switch's battle and result scenes, and the sprite-sheet reader the
+// battle's frame lists are loaded with. Main thread; idempotent.
 
 class BattleModule {
 public:

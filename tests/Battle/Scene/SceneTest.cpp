@@ -211,7 +211,7 @@ TEST_F(SceneTest, EachModeShowsItsOwnPadsAndHandsItsResultTypeOver) {
                 if (auto* g = dynamic_cast<FailGuideLayer*>(child)) guide = g;
             ASSERT_NE(guide, nullptr);
             EXPECT_EQ(guide->getLocalZOrder(), GameScene::kPadZ);
-            EXPECT_TRUE(guide->isSetUp());
+            EXPECT_EQ(guide->getHint(), 0) << "a team without owned animals";
         }
     }
 }

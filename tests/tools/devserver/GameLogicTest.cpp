@@ -46,3 +46,77 @@ TEST_F(GameLogicTest, EnteringAnAreaIsRecordedAndAnsweredEmptyOrWithTheScriptedE
     EXPECT_EQ(areas[0], json({{"stageid", 301}, {"claws", 0}}));
     EXPECT_EQ(areas[1]["claws"], 1);
 }
+
+namespace {
+
+// The reply body to one request on a fresh connection.
+json ask(DevServer& server, uint32_t id, const std::string& body, uint32_t seqno = 300) {
+    RawClient client(server.tcp_port());
+    EXPECT_TRUE(client.send(RawClient::request(id, seqno, body)));
+    auto reply = client.readFrame();
+    if (!reply) return json();
+    EXPECT_EQ(reply->id, id);
+    return json::parse(reply->text, nullptr, false);
+}
+
+constexpr uint32_t kStageResult = 5010;
+constexpr uint32_t kQuestUpload = 8003;
+constexpr uint32_t kAddFriend = 3002;
+constexpr uint32_t kMailList = 3006;
+constexpr uint32_t kFriendList = 3001;
+constexpr uint32_t kFacebookFriendList = 3017;
+
+}  // namespace
+
+TEST_F(GameLogicTest, TheStageResultAnswersFromTheRecordAndCreditsIt) {
+    logic.loadRecord(
+        {{"status", {{"gold", 100}, {"exp", 50}, {"feat", 1}, {"energy", 9}, {"energytime", 30}}},
+         {"stageresult",
+          {{"stagegold", 40}, {"exp", 25}, {"list", json::array({json::array({5, 0, 3, 2})})}, {"stageid", 20306}}}});
+    const json reply = ask(server, kStageResult, R"({"stageid":20305,"battlegold":70,"star":3})");
+    EXPECT_EQ(reply["battlegold"], 70) << "the request's own gold";
+    EXPECT_EQ(reply["stagegold"], 40);
+    EXPECT_EQ(reply["facebookgold"], 0);
+    EXPECT_EQ(reply["exp"], 25);
+    EXPECT_EQ(reply["energy"], 9);
+    EXPECT_EQ(reply["list"], json::array({json::array({5, 0, 3, 2})}));
+    const json status = logic.record()["status"];
+    EXPECT_EQ(status["gold"], 210);
+    EXPECT_EQ(status["exp"], 75);
+    EXPECT_EQ(status["curstage"], 20306);
+    ASSERT_EQ(logic.stageResults().size(), 1u);
+    EXPECT_EQ(logic.stageResults()[0]["star"], 3);
+}
+
+TEST_F(GameLogicTest, TheResultRequestsAnswerTheirScriptedErrno) {
+    struct Case {
+        const char* key;
+        uint32_t id;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"stageresulterrno", kStageResult, R"({"battlegold":1})"},
+        {"questuploaderrno", kQuestUpload, R"({"list":[]})"},
+        {"addfrienderrno", kAddFriend, R"({"userid":77})"},
+        {"mailerrno", kMailList, ""},
+        {"friendserrno", kFriendList, ""},
+        {"facebookfriendserrno", kFacebookFriendList, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        logic.loadRecord({{c.key, 305}, {"status", {{"gold", 5}}}});
+        EXPECT_EQ(ask(server, c.id, c.body), json({{"errno", 305}}));
+        EXPECT_EQ(logic.record()["status"]["gold"], 5) << "nothing credited";
+    }
+    EXPECT_EQ(logic.questUploads().size(), 1u);
+}
+
+TEST_F(GameLogicTest, AFriendRequestAddsTheFriendToTheRecordOnce) {
+    logic.loadRecord({{"friends", json::array({{{"userid", 12}}})}});
+    EXPECT_EQ(ask(server, kAddFriend, R"({"userid":77})"), json::object());
+    EXPECT_EQ(ask(server, kAddFriend, R"({"userid":77})", 301), json::object());
+    EXPECT_EQ(ask(server, kFriendList, "", 302)["list"], json::array({{{"userid", 12}}, {{"userid", 77}}}));
+    EXPECT_EQ(logic.friendRequests().size(), 2u);
+    EXPECT_EQ(ask(server, kQuestUpload, R"({"list":[[22,4]]})", 303), json::object());
+    EXPECT_EQ(logic.questUploads().at(0)["list"], json::array({json::array({22, 4})}));
+}

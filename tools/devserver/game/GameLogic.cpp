@@ -167,6 +167,7 @@ void GameLogic::install() {
     handle(kPurchaseCheck, &GameLogic::purchaseCheck);
     handle(kAskEnergy, &GameLogic::askEnergy);
     handle(kEnterArea, &GameLogic::enterArea);
+    installResultHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},
@@ -204,6 +205,10 @@ void GameLogic::install() {
 DevReply GameLogic::listReply(const char* recordKey, const char* replyKey) {
     std::lock_guard<std::mutex> lock(_mutex);
     DevReply reply;
+    if (const int scripted = scriptedErrnoLocked(std::string(recordKey) + "errno")) {
+        reply.body = errnoBody(scripted);
+        return reply;
+    }
     reply.body = {{replyKey, _record.value(recordKey, json::array())}};
     return reply;
 }

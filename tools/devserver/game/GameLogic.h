@@ -19,6 +19,16 @@
 //   [UniqueID, hit points] pairs of MSG_RIFT_TEAM_INFO); "loginbonus": bool
 //   "enterareaerrno": int  optional; MSG_ENTER_AREA answers this "errno"
 //                          instead of its empty reply
+//   "stageresult": object  optional; its keys replace those of the
+//                          MSG_STAGE_RESULT reply the record gives (no goods,
+//                          the request's battle gold, no other gain, the
+//                          status's energy); the reply is credited to the
+//                          status (gold, exp, feat, energy, "stageid")
+//   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
+//   "mailerrno", "friendserrno", "facebookfriendserrno": int optional; that
+//                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
+//                          MSG_ADD_FRIEND, the three list requests) answers
+//                          this "errno" instead
 //
 // Threads: handlers run on the server's thread; every accessor locks the
 // record, so tests may read it while the server runs.
@@ -102,6 +112,11 @@ public:
     std::string playerName() const;
     // The bodies of the MSG_ENTER_AREA requests, in order.
     std::vector<nlohmann::json> enteredAreas() const;
+    // The bodies of the MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD and
+    // MSG_ADD_FRIEND requests, in order.
+    std::vector<nlohmann::json> stageResults() const;
+    std::vector<nlohmann::json> questUploads() const;
+    std::vector<nlohmann::json> friendRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -113,6 +128,14 @@ private:
     DevReply askEnergy(const nlohmann::json& request);
     DevReply enterArea(const nlohmann::json& request);
     DevReply listReply(const char* recordKey, const char* replyKey);
+    // The battle's result side (GameLogicResults.cpp).
+    void installResultHandlers();
+    DevReply stageResult(const nlohmann::json& request);
+    DevReply questUpload(const nlohmann::json& request);
+    DevReply addFriend(const nlohmann::json& request);
+    // The record's scripted "errno" under that key, or 0; the caller holds
+    // _mutex.
+    int scriptedErrnoLocked(const std::string& key) const;
     // Credits the product of tier to the record; the caller holds _mutex.
     nlohmann::json creditLocked(int tier, const std::string& orderId);
     void writeServerList();
@@ -122,6 +145,9 @@ private:
     nlohmann::json _record = nlohmann::json::object();
     std::vector<int> _statusLanguages;
     std::vector<nlohmann::json> _enteredAreas;
+    std::vector<nlohmann::json> _stageResults;
+    std::vector<nlohmann::json> _questUploads;
+    std::vector<nlohmann::json> _friendRequests;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;
