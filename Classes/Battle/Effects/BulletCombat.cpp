@@ -53,34 +53,13 @@ void BulletCombat::readHit(const engine::VariantMap& keys) {
         if (chance >= roll) _hit.DamageBuffID = lookup(keys, "DamageBuffID").asInt();
     }
 
-    _hit.FloatFlag = lookup(keys, "FloatFlag").asBool();
-    _hit.FloatFrame = lookup(keys, "FloatFrame").asInt();
-    _hit.FloatVelocityForward = lookup(keys, "FloatVelocityForward").asFloat();
-    _hit.FloatVelocityUp = lookup(keys, "FloatVelocityUp").asFloat();
-    _hit.FloatResetFlag = lookup(keys, "FloatResetFlag").asBool();
-    _hit.FloatResetFrame = lookup(keys, "FloatResetFrame").asInt();
-    _hit.FloatResetVelocityForward = lookup(keys, "FloatResetVelocityForward").asFloat();
-    _hit.FloatResetVelocityUp = lookup(keys, "FloatResetVelocityUp").asFloat();
-    _hit.KnockbackFlag = lookup(keys, "KnockbackFlag").asBool();
-    _hit.KnockbackVelocityForward = lookup(keys, "KnockbackVelocityForward").asFloat();
-    _hit.KnockbackVelocityUp = lookup(keys, "KnockbackVelocityUp").asFloat();
-    _hit.MagnetFlag = lookup(keys, "MagnetFlag").asBool();
-    _hit.MagnetFrame = lookup(keys, "MagnetFrame").asInt();
-    _hit.MagnetForce = lookup(keys, "MagnetForce").asFloat();
-    _hit.FreezeFlag = lookup(keys, "FreezeFlag").asBool();
-    _hit.FreezeFrame = lookup(keys, "FreezeFrame").asInt();
-    // The bullet rows spell these two keys so.
-    _hit.PerfectStartFlag = lookup(keys, "PerfetStartFlag").asBool();
-    _hit.PerfectResetFlag = lookup(keys, "PerfetResetFlag").asBool();
-    _hit.PerfectFrame = lookup(keys, "PerfectFrame").asInt();
-    _hit.ArmorBreakFlag = lookup(keys, "ArmorBreakFlag").asBool();
-    _hit.CanDropHealthFlag = keys.count("CanDropHealthFlag") ? lookup(keys, "CanDropHealthFlag").asBool() : false;
+    // The bullet rows spell the perfect flags so.
+    _hit.readReactions(keys, "PerfetStartFlag", "PerfetResetFlag");
 
     _hit.host = _host;
     _hit.attackerId = _attackerId;
     _hit.critical = false;
     _hit.critDamageFactor = 1.0f;
-    _hit.RagePerHit = lookup(keys, "RagePerHit").asFloat();
 }
 
 void BulletCombat::doFinalExplode() { Bullet::handleExplode(nullptr); }

@@ -133,34 +133,13 @@ void DamageZone::readHit(const engine::VariantMap& keys, int host, int attackerI
         if (chance >= roll) _hit.DamageBuffID = lookup(keys, "DamageBuffID").asInt();
     }
 
-    _hit.FloatFlag = lookup(keys, "FloatFlag").asBool();
-    _hit.FloatFrame = lookup(keys, "FloatFrame").asInt();
-    _hit.FloatVelocityForward = lookup(keys, "FloatVelocityForward").asFloat();
-    _hit.FloatVelocityUp = lookup(keys, "FloatVelocityUp").asFloat();
-    _hit.FloatResetFlag = lookup(keys, "FloatResetFlag").asBool();
-    _hit.FloatResetFrame = lookup(keys, "FloatResetFrame").asInt();
-    _hit.FloatResetVelocityForward = lookup(keys, "FloatResetVelocityForward").asFloat();
-    _hit.FloatResetVelocityUp = lookup(keys, "FloatResetVelocityUp").asFloat();
-    _hit.KnockbackFlag = lookup(keys, "KnockbackFlag").asBool();
-    _hit.KnockbackVelocityForward = lookup(keys, "KnockbackVelocityForward").asFloat();
-    _hit.KnockbackVelocityUp = lookup(keys, "KnockbackVelocityUp").asFloat();
-    _hit.MagnetFlag = lookup(keys, "MagnetFlag").asBool();
-    _hit.MagnetFrame = lookup(keys, "MagnetFrame").asInt();
-    _hit.MagnetForce = lookup(keys, "MagnetForce").asFloat();
-    _hit.FreezeFlag = lookup(keys, "FreezeFlag").asBool();
-    _hit.FreezeFrame = lookup(keys, "FreezeFrame").asInt();
-    _hit.PerfectStartFlag = lookup(keys, "PerfectStartFlag").asBool();
-    _hit.PerfectResetFlag = lookup(keys, "PerfectResetFlag").asBool();
-    _hit.PerfectFrame = lookup(keys, "PerfectFrame").asInt();
-    _hit.ArmorBreakFlag = lookup(keys, "ArmorBreakFlag").asBool();
-    _hit.CanDropHealthFlag = keys.count("CanDropHealthFlag") ? lookup(keys, "CanDropHealthFlag").asBool() : false;
+    _hit.readReactions(keys, "PerfectStartFlag", "PerfectResetFlag");
 
     _hit.host = host;
     _hit.attackerId = attackerId;
     _hit.origin = origin;
     _hit.critical = false;
     _hit.critDamageFactor = 1.0f;
-    _hit.RagePerHit = lookup(keys, "RagePerHit").asFloat();
 }
 
 void DamageZone::buildBody(const engine::VariantMap& desc, engine::Vec2 position) {

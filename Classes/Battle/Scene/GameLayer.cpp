@@ -140,6 +140,26 @@ int GameLayer::enterAreaStageID() {
     return stageID >= 0 ? stageID : -1;
 }
 
+void GameLayer::sendEnterArea(int stageID) {
+    engine::VariantMap body;
+    body["stageid"] = engine::Variant(stageID);
+    body["claws"] = engine::Variant(AdventureManager::getInstance()->getSaveAreaID());
+    NetManager::getInstance()->sendMessage(MSG_ENTER_AREA, body);
+}
+
+bool GameLayer::takeEnterAreaReply() {
+    if (_enterAreaFailed) return false;
+    NetManager* net = NetManager::getInstance();
+    if (net->newMessage(MSG_ENTER_AREA) != 1 || net->receieveMessage(MSG_ENTER_AREA) != 1) return false;
+    const engine::VariantMap& reply = net->getReceieveBody();
+    if (reply.count("errno")) {
+        _enterAreaFailed = true;
+        SceneManager::getInstance()->startFatalError(FATAL_DIALOG_NUMBER, engine::lookup(reply, "errno").asInt());
+        return false;
+    }
+    return true;
+}
+
 void GameLayer::updateLoading(float) {
     LoadingLayerBattle* loading = _gameScene ? _gameScene->getLoadingLayerBattle() : nullptr;
     auto showState = [loading](int state) {
@@ -228,27 +248,13 @@ void GameLayer::updateLoading(float) {
                 _loadingStep = 7;
                 break;
             }
-            engine::VariantMap body;
-            body["stageid"] = engine::Variant(stageID);
-            body["claws"] = engine::Variant(AdventureManager::getInstance()->getSaveAreaID());
-            NetManager::getInstance()->sendMessage(MSG_ENTER_AREA, body);
+            sendEnterArea(stageID);
             _loadingStep = 6;
             break;
         }
-        case 6: {
-            if (_enterAreaFailed) break;
-            NetManager* net = NetManager::getInstance();
-            if (net->newMessage(MSG_ENTER_AREA) != 1 || net->receieveMessage(MSG_ENTER_AREA) != 1) break;
-            const engine::VariantMap& reply = net->getReceieveBody();
-            if (reply.count("errno")) {
-                _enterAreaFailed = true;
-                SceneManager::getInstance()->startFatalError(FATAL_DIALOG_NUMBER,
-                                                             engine::lookup(reply, "errno").asInt());
-                break;
-            }
-            _loadingStep = 7;
+        case 6:
+            if (takeEnterAreaReply()) _loadingStep = 7;
             break;
-        }
         case 7:
             unschedule(kLoadingKey);
             if (_gameScene) _gameScene->loadingLayerEnd();

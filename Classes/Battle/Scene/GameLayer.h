@@ -309,6 +309,10 @@ protected:
     // The MSG_ENTER_AREA stage id of the running adventure, or -1 when none
     // is sent (a world above 0, a stage id below 0 other than the tutorial's).
     int enterAreaStageID();
+    // MSG_ENTER_AREA for one stage key and the wait for its reply; an
+    // "errno" in the reply goes to the fatal path once and stops the wait.
+    void sendEnterArea(int stageID);
+    bool takeEnterAreaReply();  // true once a good reply is taken
 
     b2World* _world = nullptr;
     std::unique_ptr<MyContactListener> _contactListener;

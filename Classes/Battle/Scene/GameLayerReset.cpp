@@ -82,10 +82,7 @@ void GameLayer::updateReseting(float) {
             const int stage = adventure->getAdvStageID();
             const int stageKey = world * 10000 + stage * 100 + adventure->getAdvLevelID();
             if (world < 1 && stage >= 0 && stageKey >= 0) {
-                engine::VariantMap body;
-                body["stageid"] = engine::Variant(stageKey);
-                body["claws"] = engine::Variant(adventure->getSaveAreaID());
-                NetManager::getInstance()->sendMessage(MSG_ENTER_AREA, body);
+                sendEnterArea(stageKey);
                 _resetStep = 4;
             } else {
                 _resetStep = 5;
@@ -93,21 +90,11 @@ void GameLayer::updateReseting(float) {
             showState(7);
             break;
         }
-        case 4: {
-            if (_enterAreaFailed) break;
-            NetManager* net = NetManager::getInstance();
-            if (net->newMessage(MSG_ENTER_AREA) != 1 || net->receieveMessage(MSG_ENTER_AREA) != 1) break;
-            const engine::VariantMap& reply = net->getReceieveBody();
-            if (reply.count("errno")) {
-                _enterAreaFailed = true;
-                SceneManager::getInstance()->startFatalError(FATAL_DIALOG_NUMBER,
-                                                             engine::lookup(reply, "errno").asInt());
-                break;
-            }
+        case 4:
+            if (!takeEnterAreaReply()) break;
             _resetStep = 5;
             showState(8);
             break;
-        }
         case 5:
             unschedule(kResetingKey);
             if (_gameScene) _gameScene->loadingLayerEnd();

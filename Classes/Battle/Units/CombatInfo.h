@@ -3,6 +3,7 @@
 // a second fighter passes the record as the first fighter left it.
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Variant.h"
 
 struct CombatInfo {
     // Side of the attacker as character host: 0 normal, 2 mirror, -1 none.
@@ -47,4 +48,9 @@ struct CombatInfo {
     float critDamageFactor = 1.0f;
     // Multiplier of the target's armour.
     float armorFactor = 1.0f;
+
+    // The reactions a zone or bullet row carries (float, knock-back, pull,
+    // freeze, perfect window, armour break, health drop, rage per hit).
+    // Bullet rows spell the two perfect flags differently, hence the keys.
+    void readReactions(const engine::VariantMap& keys, const char* perfectStartKey, const char* perfectResetKey);
 };
