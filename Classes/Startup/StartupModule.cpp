@@ -23,6 +23,7 @@
 #include "Startup/ServerLayer.h"
 #include "Startup/StartupLoaders.h"
 #include "Startup/UpdateAppLayer.h"
+#include "Tutorial/TutorialModule.h"
 #include "UIScene/UIScene.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
@@ -52,6 +53,7 @@ void StartupModule::install() {
     scenes->setGameModeHooks(GameModeRecordHooks::instance());
     BattleModule::install();
     PlatformModule::install();
+    TutorialModule::registerLoaders();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
     PlayerManager::getInstance()->setChallengeInfoLoader(
         [](const engine::VariantList& entries) { ChallengeManager::getInstance()->loadChallengeInfo(entries); });

@@ -2,13 +2,7 @@
 
 namespace {
 
-class StandInGameHooks : public GameStateHooks {
-public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override {}
-    bool isTutorialRunning() override { return false; }
-    void startTutorialPage() override {}
-};
+class StandInGameHooks : public GameStateHooks {};
 
 GameStateHooks* g_hooks = nullptr;
 

@@ -203,8 +203,8 @@ TEST_F(TurnTest, ALastKillInThePlayersTurnEndsTheBattleOnlyAfterTheWaitStateIsEn
 TEST_F(TurnTest, ATutorialDefeatReportsItsTriggerAndShowsNoPad) {
     for (bool tutorialRuns : {true, false}) {
         SCOPED_TRACE(tutorialRuns);
-        tutorial.running = tutorialRuns;
-        tutorial.triggers.clear();
+        tutorial.setRunning(tutorialRuns);
+        tutorial.expect({TutorialTriggerId::kBattleLost});
         TestWorld* fresh = runWorld();
         fresh->initPhysics();
         fresh->spawn(true, 0, 400);
@@ -216,9 +216,7 @@ TEST_F(TurnTest, ATutorialDefeatReportsItsTriggerAndShowsNoPad) {
         EXPECT_TRUE(fresh->isPaused());
         const bool padShown = !scene->getChildren().empty();
         EXPECT_EQ(padShown, !tutorialRuns);
-        const bool reported =
-            std::find(tutorial.triggers.begin(), tutorial.triggers.end(), "18") != tutorial.triggers.end();
-        EXPECT_EQ(reported, tutorialRuns);
+        EXPECT_EQ(tutorial.allCame(), tutorialRuns);
     }
 }
 
@@ -287,13 +285,16 @@ TEST_F(TurnTest, TheSideAIsPlayInTheirOwnTurnsAndResetWhileTheGaugesFill) {
 }
 
 TEST_F(TurnTest, TutorialNormalTurnsReportTheirTriggers) {
-    tutorial.running = true;
+    using T = TutorialTriggerId;
+    tutorial.setRunning(true);
     twoSides(60, 30.0f, 60, 1.0f);
+    tutorial.expect({T::kPlayerTurnBegins, T::kB9PlayerTurnBegins, T::kB10PlayerTurnBegins, T::kB11PlayerTurnBegins,
+                     T::kPlayerTurnEnds});
     framesUntilStateLeaves(TURN_STATE_WAIT);
-    EXPECT_EQ(tutorial.triggers, std::vector<std::string>({"1", "0/9", "0/10", "0/11"}));
+    EXPECT_EQ(tutorial.matched(), 4u) << "(1, 0), then id 0 on branches 9, 10 and 11";
     world->setActionPoint(0, false);
     framesUntilStateLeaves(TURN_STATE_NORMAL);
-    EXPECT_EQ(tutorial.triggers.back(), "6");
+    EXPECT_EQ(tutorial.matched(), 5u) << "(6, 0) when the turn ends";
 }
 
 }  // namespace
