@@ -1,8 +1,24 @@
 #include "UIScene/GameStateHooks.h"
 
+#include "Tutorial/TutorialManager.h"
+
 namespace {
 
-class StandInGameHooks : public GameStateHooks {};
+TutorialManager* tutorial() { return TutorialManager::getInstance(); }
+
+class StandInGameHooks : public GameStateHooks {
+public:
+    void resetTutorialPlist() override { tutorial()->resetPlist(); }
+    void resetTutorialManager() override { tutorial()->resetTutorialManager(); }
+    bool isTutorialRunning() override { return tutorial()->getIsTutorialRunning(); }
+    void startTutorialPage() override { tutorial()->startTutorialPage(); }
+    void checkTutorialForActiveFlag(int trigger) override { tutorial()->checkTutorialForActiveFlag(trigger); }
+    // The hook names the branch first, the manager the trigger id.
+    void checkTutorialForActiveFlag(int branch, int trigger) override {
+        tutorial()->checkTutorialForActiveFlag(trigger, branch);
+    }
+    void startBossTutorialStep(int bossDialogId) override { tutorial()->startBossTutorialStep(bossDialogId); }
+};
 
 GameStateHooks* g_hooks = nullptr;
 

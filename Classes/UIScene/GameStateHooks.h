@@ -1,12 +1,22 @@
 #pragma once
-// What the hub and the battle ask of parts of the game that are not built
-// yet; a stand-in answers until the part registers its adapter with
-// setGameStateHooks. The tutorial is called directly (Tutorial/). Main
-// thread only.
+// The tutorial calls of screens written before the tutorial manager: the
+// stand-in hands each to TutorialManager (Tutorial/), which new code calls
+// directly. Tests may set their own. Main thread only.
 
 class GameStateHooks {
 public:
     virtual ~GameStateHooks() = default;
+    // TutorialManager::resetPlist, resetTutorialManager
+    virtual void resetTutorialPlist() = 0;
+    virtual void resetTutorialManager() = 0;
+    // TutorialManager::getIsTutorialRunning, startTutorialPage (tag 145)
+    virtual bool isTutorialRunning() = 0;
+    virtual void startTutorialPage() = 0;
+    // TutorialManager::checkTutorialForActiveFlag, startBossTutorialStep (the
+    // battle's hooks; nothing while no tutorial runs)
+    virtual void checkTutorialForActiveFlag(int /*trigger*/) {}
+    virtual void checkTutorialForActiveFlag(int /*branch*/, int /*trigger*/) {}
+    virtual void startBossTutorialStep(int /*bossDialogId*/) {}
 };
 
 // Never null. The caller keeps ownership; null restores the stand-in.

@@ -4,6 +4,7 @@
 
 #include "Tutorial/TutorialRecorder.h"
 #include "TutorialFixture.h"
+#include "UIScene/GameStateHooks.h"
 
 namespace {
 
@@ -82,4 +83,17 @@ TEST_F(TutorialTriggersTest, ALaterMatchOfOneEventReplacesThePageTheEarlierOneSh
     EXPECT_EQ(tutorial->getCurrentBranch(), 2);
     EXPECT_TRUE(app.log().contains("Tutorial: Second_iphone4.uilx step:2"));
     EXPECT_EQ(scene->getChildrenCount(), 1u) << "one page on screen";
+}
+
+TEST_F(TutorialTriggersTest, TheOlderScreensHooksReachTheManagerWithTheBranchFirst) {
+    loadSteps(std::vector<int>(TutorialManager::kBranchCount, 0));
+    GameStateHooks& hooks = gameStateHooks();
+    TutorialRecorder recorder(true);
+    EXPECT_TRUE(hooks.isTutorialRunning());
+    recorder.expect({{12, 0}, {0, 9}});
+    hooks.checkTutorialForActiveFlag(12);
+    hooks.checkTutorialForActiveFlag(9, 0);
+    EXPECT_TRUE(recorder.allCame()) << recorder.matched();
+    recorder.setRunning(false);
+    EXPECT_FALSE(hooks.isTutorialRunning());
 }
