@@ -7,6 +7,8 @@
 #include "Battle/Units/StrategyBase.h"
 #include "BattleFixture.h"
 #include "GameModes/AdventureManager.h"
+#include "Tutorial/TutorialLayer.h"
+#include "Tutorial/TutorialModule.h"
 
 namespace {
 
@@ -365,3 +367,39 @@ TEST_F(TurnTest, TheDebugOperationsHitChargeAndTriggerOneSideOnly) {
 }
 
 }  // namespace
+
+TEST_F(TurnTest, TheFadeInsEndTellsTheTutorialTheFightBeginsThenStartsTheStagesBossStory) {
+    TutorialModule::registerLoaders();
+    writeLayout("BossTalk_iphone5.uilx", R"({ "root": { "class": "TutorialLayer" } })");
+    writeTable(TutorialManager::kBossStoryTable,
+               VariantList{VariantList{}, VariantList{}, VariantList{VariantMap{{"QelName", "BossTalk"}}}});
+    engine::Scene* scene = scenes->getNowScene();
+    ASSERT_EQ(world->getParent(), scene);
+    tutorial.setRunning(true);
+    tutorial.expect({TutorialTriggerId::kFightBegins});
+    // The newest normal level 0-0-0 at its one (last) area, with boss dialog 2.
+    writeTable("Level0_0_0.plist", VariantMap{{"EventList", VariantList{VariantMap{}}}});
+    AdventureManager* adventure = AdventureManager::getInstance();
+    adventure->setupAdvStageType(STAGE_TYPE_NORMAL);
+    adventure->setupAdvWorldID(0);
+    adventure->setupAdvStageID(0);
+    adventure->setupAdvLevelID(0);
+    PlayerManager::getInstance()->setUnlockWorld(0);
+    PlayerManager::getInstance()->setUnlockStage(0);
+    PlayerManager::getInstance()->setUnlockLevel(0);
+    adventure->setAdvBossDialogID(2);
+    ASSERT_EQ(adventure->getAdvBossDialogID(), 2);
+    world->fadeOver();
+    EXPECT_TRUE(tutorial.allCame()) << "(0, 0)";
+    EXPECT_NE(dynamic_cast<TutorialLayer*>(scene->getChildByTag(TutorialManager::kPageTag)), nullptr)
+        << "the boss story's page, shown after the trigger's";
+    EXPECT_TRUE(world->getScheduler()->isUpdateScheduled(world));
+
+    scene->removeChildByTag(TutorialManager::kPageTag);
+    tutorial.setRunning(false);
+    tutorial.expect({TutorialTriggerId::kFightBegins});
+    adventure->setAdvBossDialogID(-1);
+    world->fadeOver();
+    EXPECT_EQ(tutorial.matched(), 0u);
+    EXPECT_EQ(scene->getChildByTag(TutorialManager::kPageTag), nullptr) << "no boss story";
+}
