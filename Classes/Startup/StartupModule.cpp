@@ -23,6 +23,7 @@
 #include "Startup/ServerLayer.h"
 #include "Startup/StartupLoaders.h"
 #include "Startup/UpdateAppLayer.h"
+#include "UIScene/Economy/EconomyLoaders.h"
 #include "UIScene/UIScene.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
@@ -42,6 +43,8 @@ void StartupModule::registerLoaders() {
     library->registerNodeLoader("UpdateAppLayer", UpdateAppLayerLoader::loader());
     library->registerNodeLoader("GCAccountBar", GCAccountBarLoader::loader());
     library->registerNodeLoader("ServerBar", ServerBarLoader::loader());
+    // The hub's top bar, home page and customer-service panel.
+    registerEconomyLoaders(library);
 }
 
 void StartupModule::install() {

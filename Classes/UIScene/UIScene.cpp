@@ -266,6 +266,7 @@ void UIScene::showInstantShop(UILayer* caller) {
         *flags[i] = isRunningScreen(screens[i]);
         if (*flags[i]) pauseNode(screens[i]);
     }
+    hideNavigatorDetail();
 }
 
 void UIScene::showPrivilegeShop(UILayer* caller) {
@@ -280,6 +281,7 @@ void UIScene::removeInstantShop() {
     if (_storeLayerRunning) resumeNode(getChildByTag(UI_TAG_LAYER));
     if (_storeDialogRunning) resumeNode(getChildByTag(UI_TAG_DIALOG));
     _storeNavRunning = _storeBaseRunning = _storeLayerRunning = _storeDialogRunning = false;
+    hideNavigatorDetail();
 }
 
 // --- openers ---
@@ -360,24 +362,6 @@ void UIScene::showHelpLayer(const std::string& key) {
     if (auto* page = dynamic_cast<UILayer*>(help)) page->setupWithScene(this);
     addChild(help, kHelpZ, UI_TAG_HELP);
 }
-
-// --- refresh hooks ---
-
-void UIScene::checkNewAchievementIcon(bool) {
-    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->checkNewIcon();
-}
-
-void UIScene::checkDailyQuestLayer() {}
-
-void UIScene::updateNavigatorState() {
-    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->updateAllState();
-}
-
-void UIScene::playMailNotify() {
-    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->checkNewIcon();
-}
-
-void UIScene::playFriendNotify() {}
 
 // --- back key ---
 
