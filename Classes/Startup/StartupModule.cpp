@@ -24,6 +24,7 @@
 #include "Startup/StartupLoaders.h"
 #include "Startup/UpdateAppLayer.h"
 #include "UIScene/UIScene.h"
+#include "UIScene/UISceneModule.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
 void StartupModule::registerLoaders() {
@@ -51,6 +52,7 @@ void StartupModule::install() {
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
     scenes->setGameModeHooks(GameModeRecordHooks::instance());
     BattleModule::install();
+    UISceneModule::registerLoaders();
     PlatformModule::install();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
     PlayerManager::getInstance()->setChallengeInfoLoader(
