@@ -25,6 +25,7 @@
 #include "Startup/UpdateAppLayer.h"
 #include "UIScene/Economy/EconomyLoaders.h"
 #include "UIScene/UIScene.h"
+#include "UIScene/UISceneModule.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
 void StartupModule::registerLoaders() {
@@ -54,6 +55,7 @@ void StartupModule::install() {
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
     scenes->setGameModeHooks(GameModeRecordHooks::instance());
     BattleModule::install();
+    UISceneModule::registerLoaders();
     PlatformModule::install();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
     PlayerManager::getInstance()->setChallengeInfoLoader(

@@ -1,15 +1,11 @@
 // The hub's refreshes after pushes and confirmed changes, and the questions
 // the top bar and the tutorial ask of the page stack.
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "Core/Frame/UILayerNet.h"
-#include "Core/Widgets/WidgetSupport.h"
+#include "UIScene/BattleGroup/BattleBaseLayer.h"
+#include "UIScene/BattleGroup/BattleLayer.h"
 #include "UIScene/Economy/HomeLayer.h"
 #include "UIScene/HubNavigator.h"
 #include "UIScene/HubPageHooks.h"
@@ -17,17 +13,7 @@
 
 namespace {
 
-// The unqualified class name, for pages whose classes this build cannot name.
-std::string pageClassName(const engine::Node& node) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : typeid(node).name();
-    const std::size_t scope = name.rfind("::");
-    return scope == std::string::npos ? name : name.substr(scope + 2);
-}
-
-bool isClass(const engine::Node* node, const char* name) { return node && pageClassName(*node) == name; }
+bool isClass(const engine::Node* node, const char* name) { return node && UIScene::classNameOf(*node) == name; }
 
 }  // namespace
 
@@ -79,8 +65,8 @@ int UIScene::getCurrentBaseLayerIndex() const {
     const engine::Node* base = getChildByTag(UI_TAG_BASE_LAYER);
     if (!base) return 4;
     if (dynamic_cast<const HomeLayer*>(base)) return 0;
-    const std::string name = pageClassName(*base);
-    if (name == "BattleBaseLayer") return 1;
+    if (dynamic_cast<const BattleBaseLayer*>(base)) return 1;
+    const std::string name = classNameOf(*base);
     if (name == "DuelLayer") return 2;
     if (name == "SummonLayerBase" || name == "SummonDiamondLayer" || name == "SummonGoldLayer" ||
         name == "SummonVipLayer" || name == "SummonEventLayer")
@@ -90,8 +76,7 @@ int UIScene::getCurrentBaseLayerIndex() const {
 }
 
 void UIScene::unDarkBattleLayer() {
-    engine::Node* page = getChildByTag(UI_TAG_LAYER);
-    if (isClass(page, "BattleLayer")) widgets::runTimeline(page, "arrange_undark");
+    if (auto* map = dynamic_cast<BattleLayer*>(getChildByTag(UI_TAG_LAYER))) map->unDarkLayer();
 }
 
 void UIScene::closeAnimalDetailDialog() {

@@ -10,10 +10,11 @@
 // dialog. Main thread only.
 
 #include "Core/Frame/AlertDialog.h"
+#include "UIScene/HubScreenSetup.h"
 
 using CustomServiceType = int;
 
-class CustomServiceDialog : public AlertDialog {
+class CustomServiceDialog : public AlertDialog, public ScreenSetupInt {
 public:
     static constexpr int kMenu = 1001;
     static constexpr int kFirstItem = 0;
@@ -21,7 +22,7 @@ public:
     static CustomServiceDialog* create();
 
     void setupWithScene(HubScene* scene) override { setupWithScene(scene, 0); }
-    void setupWithScene(HubScene* scene, CustomServiceType type);
+    void setupWithScene(HubScene* scene, CustomServiceType type) override;
     void setupCurrentType(CustomServiceType type);
     CustomServiceType getServiceType() const { return _type; }
 

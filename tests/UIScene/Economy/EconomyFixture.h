@@ -30,8 +30,11 @@
 #include "UIScene/Economy/HomeLayer.h"
 #include "UIScene/Economy/NavigatorLayer.h"
 #include "UIScene/GameStateHooks.h"
+#include "UIScene/HubPageHooks.h"
 #include "UIScene/HubPurchaseState.h"
+#include "UIScene/HubScreenSetup.h"
 #include "UIScene/UIScene.h"
+#include "UIScene/UISceneModule.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/layout/ColorLayerLoader.h"
@@ -49,21 +52,31 @@
 
 namespace economy_test {
 
-// A page that stands for a screen of a later issue; its name says which.
-class TestPage : public UILayer {
-public:
-    static TestPage* create() { return engine::createAndInit<TestPage>(); }
-};
+// Every call the stand-ins below are told of, in order.
+inline std::vector<std::string>& hubCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
 
-class TestNetPage : public UILayerNet {
-public:
-    static TestNetPage* create() { return engine::createAndInit<TestNetPage>(); }
-};
-
-class TestNetDialog : public AlertDialogNet {
-public:
-    static TestNetDialog* create() { return engine::createAndInit<TestNetDialog>(); }
-};
+// Stand-ins for the screens of later issues, named as their classes (the
+// hub's openers check the root class of a layout); the fixture layouts also
+// give each a name.
+#define ECONOMY_STAND_IN(Name, ...)                                     \
+    class Name : public __VA_ARGS__ {                                   \
+    public:                                                             \
+        static Name* create() { return engine::createAndInit<Name>(); } \
+    }
+ECONOMY_STAND_IN(TestPage, UILayer);
+ECONOMY_STAND_IN(TestNetPage, UILayerNet);
+ECONOMY_STAND_IN(TestNetDialog, AlertDialogNet);
+ECONOMY_STAND_IN(DuelLayer, UILayerNet);
+ECONOMY_STAND_IN(ChallengeLayer, UILayerNet);
+ECONOMY_STAND_IN(AchievementLayer, UILayerNet);
+ECONOMY_STAND_IN(GoldExchangeDialog, AlertDialogNet);
+ECONOMY_STAND_IN(FeatExchangeDialog, AlertDialogNet);
+ECONOMY_STAND_IN(NoticeLayer, AlertDialogNet);
+ECONOMY_STAND_IN(TotalBonusLayer, AlertDialogNet);
+#undef ECONOMY_STAND_IN
 
 // The store page or overlay with its purchase flag.
 class TestStore : public UILayer, public HubPurchaseState {
@@ -71,6 +84,74 @@ public:
     static TestStore* create() { return engine::createAndInit<TestStore>(); }
     bool getIsPurchase() const override { return purchasing; }
     bool purchasing = false;
+};
+class ShopLayer : public TestStore {
+public:
+    static ShopLayer* create() { return engine::createAndInit<ShopLayer>(); }
+};
+
+class SummonDiamondLayer : public UILayerNet, public SummonLayerSetup {
+public:
+    static SummonDiamondLayer* create() { return engine::createAndInit<SummonDiamondLayer>(); }
+    void setupWithScene(HubScene* scene) override { UILayerNet::setupWithScene(scene); }
+    void setupWithScene(HubScene* scene, int) override { UILayerNet::setupWithScene(scene); }
+    void sendSummonMessage() override { hubCalls().push_back("summon message"); }
+};
+class SummonGoldLayer : public SummonDiamondLayer {
+public:
+    static SummonGoldLayer* create() { return engine::createAndInit<SummonGoldLayer>(); }
+};
+
+class WareHouseLayerGeneral : public UILayerNet, public ScreenSetupInt {
+public:
+    static WareHouseLayerGeneral* create() { return engine::createAndInit<WareHouseLayerGeneral>(); }
+    void setupWithScene(HubScene* scene) override { UILayerNet::setupWithScene(scene); }
+    void setupWithScene(HubScene* scene, int list) override {
+        UILayerNet::setupWithScene(scene);
+        hubCalls().push_back("warehouse list " + std::to_string(list));
+    }
+};
+
+class MailLayer : public UILayerNet, public ScreenSetupFloat {
+public:
+    static MailLayer* create() { return engine::createAndInit<MailLayer>(); }
+    void setupWithScene(HubScene* scene) override { UILayerNet::setupWithScene(scene); }
+    void setupWithScene(HubScene* scene, float) override { UILayerNet::setupWithScene(scene); }
+};
+
+class EnergyAlertDialog : public AlertDialogNet, public ScreenSetupBool {
+public:
+    static EnergyAlertDialog* create() { return engine::createAndInit<EnergyAlertDialog>(); }
+    void setupWithScene(HubScene* scene) override { AlertDialogNet::setupWithScene(scene); }
+    void setupWithScene(HubScene* scene, bool fromBattle) override {
+        AlertDialogNet::setupWithScene(scene);
+        hubCalls().push_back(fromBattle ? "energy from battle" : "energy");
+    }
+};
+
+class AnimalDetailLayer : public AlertDialog {
+public:
+    static AnimalDetailLayer* create() { return engine::createAndInit<AnimalDetailLayer>(); }
+    void closePress(engine::Ref*) override { hubCalls().push_back("detail closed"); }
+};
+
+class SoicalLayer : public UILayer, public HubSocialPage {
+public:
+    static SoicalLayer* create() { return engine::createAndInit<SoicalLayer>(); }
+    void checkNewMail() override { hubCalls().push_back("social mail"); }
+};
+
+class DailyQuestLayer : public UILayerNet, public HubQuestPage {
+public:
+    static DailyQuestLayer* create() { return engine::createAndInit<DailyQuestLayer>(); }
+    void refreshLayer() override { hubCalls().push_back("quests refreshed"); }
+    void checkNewIcon() override { hubCalls().push_back("quest icons"); }
+};
+
+class FriendPage : public UILayerNet, public HubFriendPage {
+public:
+    static FriendPage* create() { return engine::createAndInit<FriendPage>(); }
+    void refreshScrollView() override { hubCalls().push_back("friends refreshed"); }
 };
 
 template <class T>
@@ -142,10 +223,26 @@ protected:
 
         engine::NodeLoaderLibrary* library = LayoutManager::getInstance()->getNodeLoaderLibrary();
         registerEconomyLoaders(library);
-        library->registerNodeLoader("TestPage", Loader<TestPage>::loader());
-        library->registerNodeLoader("TestNetPage", Loader<TestNetPage>::loader());
-        library->registerNodeLoader("TestNetDialog", Loader<TestNetDialog>::loader());
-        library->registerNodeLoader("TestStore", Loader<TestStore>::loader());
+        UISceneModule::registerLoaders();
+        registerStandIn<TestPage>(library, "TestPage");
+        registerStandIn<TestNetPage>(library, "TestNetPage");
+        registerStandIn<TestNetDialog>(library, "TestNetDialog");
+        registerStandIn<TestStore>(library, "TestStore");
+        registerStandIn<ShopLayer>(library, "ShopLayer");
+        registerStandIn<DuelLayer>(library, "DuelLayer");
+        registerStandIn<ChallengeLayer>(library, "ChallengeLayer");
+        registerStandIn<AchievementLayer>(library, "AchievementLayer");
+        registerStandIn<GoldExchangeDialog>(library, "GoldExchangeDialog");
+        registerStandIn<FeatExchangeDialog>(library, "FeatExchangeDialog");
+        registerStandIn<NoticeLayer>(library, "NoticeLayer");
+        registerStandIn<TotalBonusLayer>(library, "TotalBonusLayer");
+        registerStandIn<SummonDiamondLayer>(library, "SummonDiamondLayer");
+        registerStandIn<WareHouseLayerGeneral>(library, "WareHouseLayerGeneral");
+        registerStandIn<MailLayer>(library, "MailLayer");
+        registerStandIn<EnergyAlertDialog>(library, "EnergyAlertDialog");
+        registerStandIn<DailyQuestLayer>(library, "DailyQuestLayer");
+        registerStandIn<SoicalLayer>(library, "SoicalLayer");
+        hubCalls().clear();
 
         setGameStateHooks(&tutorial);
         scenes = SceneManager::getInstance();
@@ -175,6 +272,10 @@ protected:
     }
 
     static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
+    template <class T>
+    static void registerStandIn(engine::NodeLoaderLibrary* library, const char* name) {
+        library->registerNodeLoader(name, economy_test::Loader<T>::loader());
+    }
 
     void loadPlayer(engine::VariantMap status) { player->loadPlayerStatus(status); }
 

@@ -1,76 +1,13 @@
 // The hub's refreshes, its questions about the page stack, its start-of-hub
 // page and the store overlay's pause bookkeeping.
 
+#include "UIScene/BattleGroup/BattleBaseLayer.h"
+#include "UIScene/BattleGroup/BattleLayer.h"
 #include "UIScene/Economy/EconomyFixture.h"
-#include "UIScene/HubPageHooks.h"
 
 using namespace economy_test;
 
-namespace {
-
-std::vector<std::string> g_refreshes;
-
-// Stand-ins named as the screens of later issues the hub knows by class.
-class MailLayer : public UILayerNet {
-public:
-    static MailLayer* create() { return engine::createAndInit<MailLayer>(); }
-};
-class AchievementLayer : public UILayer {
-public:
-    static AchievementLayer* create() { return engine::createAndInit<AchievementLayer>(); }
-};
-class AnimalDetailLayer : public AlertDialog {
-public:
-    static AnimalDetailLayer* create() { return engine::createAndInit<AnimalDetailLayer>(); }
-    void closePress(engine::Ref*) override { g_refreshes.push_back("detail closed"); }
-};
-class BattleBaseLayer : public UILayerNet {
-public:
-    static BattleBaseLayer* create() { return engine::createAndInit<BattleBaseLayer>(); }
-};
-class DuelLayer : public UILayerNet {
-public:
-    static DuelLayer* create() { return engine::createAndInit<DuelLayer>(); }
-};
-class SummonGoldLayer : public UILayerNet {
-public:
-    static SummonGoldLayer* create() { return engine::createAndInit<SummonGoldLayer>(); }
-};
-class SoicalLayer : public UILayer, public HubSocialPage {
-public:
-    static SoicalLayer* create() { return engine::createAndInit<SoicalLayer>(); }
-    void checkNewMail() override { g_refreshes.push_back("social mail"); }
-};
-class QuestPage : public UILayerNet, public HubQuestPage {
-public:
-    static QuestPage* create() { return engine::createAndInit<QuestPage>(); }
-    void refreshLayer() override { g_refreshes.push_back("quests refreshed"); }
-    void checkNewIcon() override { g_refreshes.push_back("quest icons"); }
-};
-class FriendPage : public UILayerNet, public HubFriendPage {
-public:
-    static FriendPage* create() { return engine::createAndInit<FriendPage>(); }
-    void refreshScrollView() override { g_refreshes.push_back("friends refreshed"); }
-};
-
-}  // namespace
-
-class HubRefreshesTest : public EconomyTest {
-protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        g_refreshes.clear();
-        engine::NodeLoaderLibrary* library = LayoutManager::getInstance()->getNodeLoaderLibrary();
-        library->registerNodeLoader("MailLayer", Loader<MailLayer>::loader());
-        library->registerNodeLoader("AchievementLayer", Loader<AchievementLayer>::loader());
-    }
-    void TearDown() override {
-        engine::NodeLoaderLibrary* library = LayoutManager::getInstance()->getNodeLoaderLibrary();
-        library->unregisterNodeLoader("MailLayer");
-        library->unregisterNodeLoader("AchievementLayer");
-        EconomyTest::TearDown();
-    }
-};
+using HubRefreshesTest = EconomyTest;
 
 TEST_F(HubRefreshesTest, TheBaseLayerIndexNamesTheBasePageByItsClass) {
     runHub();
@@ -81,8 +18,10 @@ TEST_F(HubRefreshesTest, TheBaseLayerIndexNamesTheBasePageByItsClass) {
         std::function<void()> open;
         int index;
     } cases[] = {
-        {[&] { put<BattleBaseLayer>(UI_TAG_BASE_LAYER); }, 1}, {[&] { put<DuelLayer>(UI_TAG_BASE_LAYER); }, 2},
-        {[&] { put<SummonGoldLayer>(UI_TAG_BASE_LAYER); }, 3}, {[&] { put<SoicalLayer>(UI_TAG_BASE_LAYER); }, 5},
+        {[&] { hub->showBattleBaseLayer(); }, 1},
+        {[&] { put<DuelLayer>(UI_TAG_BASE_LAYER); }, 2},
+        {[&] { put<SummonGoldLayer>(UI_TAG_BASE_LAYER); }, 3},
+        {[&] { put<SoicalLayer>(UI_TAG_BASE_LAYER); }, 5},
         {[&] { put<TestStore>(UI_TAG_BASE_LAYER); }, 4},
     };
     for (const auto& c : cases) {
@@ -123,18 +62,18 @@ TEST_F(HubRefreshesTest, AMailPushReopensTheMailboxOnlyWhenItIsIdleAndRunning) {
 TEST_F(HubRefreshesTest, RefreshesReachThePagesThatImplementThemAndNothingElse) {
     runHub();
     put<SoicalLayer>(UI_TAG_BASE_LAYER);
-    put<QuestPage>(UI_TAG_LAYER);
+    put<DailyQuestLayer>(UI_TAG_LAYER);
     hub->checkNewMailIcon();
     hub->checkDailyQuestLayer();
     hub->playFriendNotify();
-    EXPECT_EQ(g_refreshes, (std::vector<std::string>{"social mail", "quests refreshed", "quest icons"}));
+    EXPECT_EQ(hubCalls(), (std::vector<std::string>{"social mail", "quests refreshed", "quest icons"}));
 
-    g_refreshes.clear();
+    hubCalls().clear();
     hub->removeChildByTag(UI_TAG_LAYER);
     put<FriendPage>(UI_TAG_LAYER);
     hub->playFriendNotify();
     hub->checkDailyQuestLayer();
-    EXPECT_EQ(g_refreshes, std::vector<std::string>{"friends refreshed"});
+    EXPECT_EQ(hubCalls(), std::vector<std::string>{"friends refreshed"});
 }
 
 TEST_F(HubRefreshesTest, AnAchievementRefreshRebuildsAnOpenAchievementsPageOnlyWhenAsked) {
@@ -154,11 +93,11 @@ TEST_F(HubRefreshesTest, CloseAnimalDetailDialogClosesOnlyTheAnimalDetail) {
     runHub();
     put<TestNetDialog>(UI_TAG_DIALOG);
     hub->closeAnimalDetailDialog();
-    EXPECT_TRUE(g_refreshes.empty());
+    EXPECT_TRUE(hubCalls().empty());
     hub->removeChildByTag(UI_TAG_DIALOG);
     put<AnimalDetailLayer>(UI_TAG_DIALOG);
     hub->closeAnimalDetailDialog();
-    EXPECT_EQ(g_refreshes, std::vector<std::string>{"detail closed"});
+    EXPECT_EQ(hubCalls(), std::vector<std::string>{"detail closed"});
 }
 
 TEST_F(HubRefreshesTest, RemovingTheStoreOverlayResumesExactlyWhatItPaused) {
@@ -196,4 +135,16 @@ TEST_F(HubRefreshesTest, TheHubStartsTheTutorialPageWhenItRunsElseTheNoticeBoard
     EXPECT_TRUE(tutorial.calls.empty());
     runHub();
     EXPECT_EQ(hub->getChildByTag(UI_TAG_DIALOG), nullptr) << "once";
+}
+
+TEST_F(HubRefreshesTest, TheTutorialsUndimmingReachesOnlyTheWorldMap) {
+    runHub();
+    hub->showHomeLayer();
+    hub->showDailyQuestLayer();
+    hub->unDarkBattleLayer();  // another page: nothing
+    hub->showBattleLayer(0);
+    auto* map = dynamic_cast<BattleLayer*>(hub->getChildByTag(UI_TAG_LAYER));
+    ASSERT_NE(map, nullptr);
+    hub->unDarkBattleLayer();
+    EXPECT_EQ(engine::TimelineManager::fromNode(map)->getLastRunTimelineName(), "arrange_undark");
 }

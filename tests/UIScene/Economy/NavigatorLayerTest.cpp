@@ -1,6 +1,7 @@
 // The top bar: its labels and number rules, energy countdown, badges, VIP
 // marks, tabs and locks, the busy rule of the screen stack and its buttons.
 
+#include "UIScene/BattleGroup/BattleBaseLayer.h"
 #include "UIScene/Economy/EconomyFixture.h"
 
 using namespace economy_test;
@@ -354,7 +355,7 @@ TEST_F(EconomyTest, EachTabAndShortcutOpensItsScreenWithTheOkSound) {
         int tag;
         const char* screen;
     } cases[] = {
-        {"homePressed", UI_TAG_BASE_LAYER, "home"},    {"battlePressed", UI_TAG_BASE_LAYER, "battle"},
+        {"homePressed", UI_TAG_BASE_LAYER, "home"},    {"battlePressed", UI_TAG_BASE_LAYER, "BattleBaseLayer"},
         {"duelPressed", UI_TAG_BASE_LAYER, "duel"},    {"magicPressed", UI_TAG_BASE_LAYER, "summon"},
         {"shopPressed", UI_TAG_BASE_LAYER, "shop"},    {"socialityPressed", UI_TAG_BASE_LAYER, "social"},
         {"chargeDiamondPress", UI_TAG_STORE, "store"}, {"chargeCoinPress", UI_TAG_DIALOG, "gold"},
@@ -369,6 +370,8 @@ TEST_F(EconomyTest, EachTabAndShortcutOpensItsScreenWithTheOkSound) {
         ASSERT_NE(hub->getChildByTag(c.tag), nullptr) << c.selector;
         if (std::string(c.screen) == "home")
             EXPECT_NE(dynamic_cast<HomeLayer*>(hub->getChildByTag(c.tag)), nullptr);
+        else if (std::string(c.screen) == "BattleBaseLayer")
+            EXPECT_NE(dynamic_cast<BattleBaseLayer*>(hub->getChildByTag(c.tag)), nullptr);
         else
             EXPECT_EQ(screenAt(c.tag), c.screen) << c.selector;
         EXPECT_EQ(soundsHeard(), std::vector<std::string>{"SE_button_confirm.mp3"}) << c.selector;
