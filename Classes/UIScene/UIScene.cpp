@@ -126,6 +126,9 @@ void UIScene::prepareScene() {
     } else if (scenes->getNeedShowNotice()) {
         showNoticeDialog();
         scenes->setNeedShowNotice(false);
+        // Closing the board opens the home page; with no board to show, the
+        // player starts on the home page at once.
+        if (!getChildByTag(UI_TAG_DIALOG)) showHomeLayer();
     } else if (scenes->getNeedShowBonus() && PlayerManager::getInstance()->getFirstLogin()) {
         showTotalLoginDialog();
         scenes->setNeedShowBonus(false);

@@ -1,8 +1,9 @@
-// The start-up lands on the hub with its top bar drawn from the player the
-// load chain brought in (tools/devserver/fixtures/returning_player.json).
+// The start-up lands on the hub's home page with its top bar drawn from the
+// player the load chain brought in (tools/devserver/fixtures/returning_player.json).
 
 #include "Core/LabelText.h"
 #include "Startup/StartupFixture.h"
+#include "UIScene/Economy/HomeLayer.h"
 #include "UIScene/Economy/NavigatorLayer.h"
 
 TEST_F(StartupTest, TheHubsTopBarShowsTheLoadedPlayer) {
@@ -15,6 +16,8 @@ TEST_F(StartupTest, TheHubsTopBarShowsTheLoadedPlayer) {
     auto* nav = dynamic_cast<NavigatorLayer*>(hub()->getNavLayer());
     ASSERT_NE(nav, nullptr) << "the hub has no top bar";
     EXPECT_EQ(hub()->getChildByTag(UI_TAG_NAVIGATOR), nav);
+    // No notice board in this build: the player starts on the home page.
+    EXPECT_NE(dynamic_cast<HomeLayer*>(hub()->getChildByTag(UI_TAG_BASE_LAYER)), nullptr);
     app.step();
 
     auto text = [&](int tag) { return LabelText::get(nav->getChildByTag(tag)); };

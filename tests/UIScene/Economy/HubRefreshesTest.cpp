@@ -135,6 +135,17 @@ TEST_F(HubRefreshesTest, TheHubStartsTheTutorialPageWhenItRunsElseTheNoticeBoard
     EXPECT_TRUE(tutorial.calls.empty());
     runHub();
     EXPECT_EQ(hub->getChildByTag(UI_TAG_DIALOG), nullptr) << "once";
+    EXPECT_EQ(hub->getChildByTag(UI_TAG_BASE_LAYER), nullptr);
+}
+
+TEST_F(HubRefreshesTest, WithNoNoticeBoardToShowTheHubStartsOnTheHomePage) {
+    LayoutManager::getInstance()->getNodeLoaderLibrary()->unregisterNodeLoader("NoticeLayer");
+    scenes->setNeedShowNotice(true);
+    runHub();
+    EXPECT_EQ(hub->getChildByTag(UI_TAG_DIALOG), nullptr);
+    EXPECT_NE(dynamic_cast<HomeLayer*>(hub->getChildByTag(UI_TAG_BASE_LAYER)), nullptr);
+    EXPECT_FALSE(nav->isPaused());
+    EXPECT_EQ(hub->getCurrentBaseLayerIndex(), 0);
 }
 
 TEST_F(HubRefreshesTest, TheTutorialsUndimmingReachesOnlyTheWorldMap) {
