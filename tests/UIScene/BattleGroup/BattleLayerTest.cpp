@@ -234,3 +234,25 @@ TEST_F(BattleLayerTest, DuringAWorldChangePressesAreIgnoredUntilTheNextWorldOpen
     EXPECT_EQ(stage->getWorld(), 1);
     EXPECT_EQ(stage->getStage(), 0);
 }
+
+// The shipped layouts bind their buttons: a tap on a stage of the map opens
+// its pop-up, and the pop-up's back button returns to the map at that stage.
+TEST_F(BattleLayerTest, TappingAStageOnTheShippedMapOpensItsPopUpAndItsBackButtonReturns) {
+    for (const char* frame : {"Button_stage_2.png", "Button_back.png"}) addFrame(frame);
+    unlock(0, 2, 20);
+    BattleLayer* map = open(0);
+    ASSERT_NE(map, nullptr);
+    engine::Node* button = stageButton(map->getBattleLayer(), 2);
+    ASSERT_NE(button, nullptr);
+    const engine::Vec2 centre(button->getContentSize().width / 2, button->getContentSize().height / 2);
+    app.tap(button->convertToWorldSpace(centre));
+    auto* stage = dynamic_cast<StageLayer*>(scene->getChildByTag(UI_TAG_LAYER));
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->getStage(), 2);
+
+    engine::Node* back = stage->getChildByTag(StageLayer::kMenuTag)->getChildByTag(0);
+    app.tap(
+        back->convertToWorldSpace(engine::Vec2(back->getContentSize().width / 2, back->getContentSize().height / 2)));
+    EXPECT_NE(dynamic_cast<BattleLayer*>(scene->getChildByTag(UI_TAG_LAYER)), nullptr);
+    EXPECT_EQ(PlayerManager::getInstance()->getLastStage(), 2u);
+}
