@@ -24,6 +24,18 @@
 //                          the request's battle gold, no other gain, the
 //                          status's energy); the reply is credited to the
 //                          status (gold, exp, feat, energy, "stageid")
+//   "duel":     the PvP side: "cup" (int), "pvpgroup" (int, the league
+//               0-4, negative while not placed), "groupcups" (the cups from
+//               which each league counts), "opponents" (opponent
+//               descriptions with "userid", "wincup" and "losecup", the
+//               cups a win gives and a loss takes, 10 when absent)
+//   "duelresult": object  optional; its keys replace those of the
+//                          MSG_DUEL_RESULT reply ("rise", "oldcup", "addcup")
+//                          that the record gives and credits (cups never
+//                          below 0; a placed player rises to the league the
+//                          new count reaches); "duelresulterrno": int
+//                          optional, answered instead; a request without a
+//                          boolean "iswin" or a known "userid" is refused
 //   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
 //   "mailerrno", "friendserrno", "facebookfriendserrno": int optional; that
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
@@ -63,6 +75,8 @@ public:
     // Any refused purchase: a bad signature, an unknown product, an order
     // already credited, or no billing key.
     static constexpr int kPurchaseInvalid = 210;
+    // A duel result without a boolean win flag or for an unknown opponent.
+    static constexpr int kDuelRefused = 701;
 
     // What a store tier credits (the data tables' gain constants).
     struct Product {
@@ -117,6 +131,8 @@ public:
     std::vector<nlohmann::json> stageResults() const;
     std::vector<nlohmann::json> questUploads() const;
     std::vector<nlohmann::json> friendRequests() const;
+    // The bodies of the MSG_DUEL_RESULT requests, in order.
+    std::vector<nlohmann::json> duelResults() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -133,6 +149,9 @@ private:
     DevReply stageResult(const nlohmann::json& request);
     DevReply questUpload(const nlohmann::json& request);
     DevReply addFriend(const nlohmann::json& request);
+    // The duel's result side (GameLogicDuel.cpp).
+    void installDuelHandlers();
+    DevReply duelResult(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -148,6 +167,7 @@ private:
     std::vector<nlohmann::json> _stageResults;
     std::vector<nlohmann::json> _questUploads;
     std::vector<nlohmann::json> _friendRequests;
+    std::vector<nlohmann::json> _duelResults;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;
