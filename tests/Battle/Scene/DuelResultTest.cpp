@@ -260,7 +260,7 @@ TEST_F(DuelResultTest, TapsBeforeTheCountEndsAreNotClaimedTheTapAfterLeavesForTh
         app.step();
     }
     ASSERT_FALSE(page->getCanTap());
-    EXPECT_EQ(hubs, 0) << "early taps do nothing";
+    ASSERT_EQ(hubs, 0) << "early taps do nothing";
     EXPECT_TRUE(DualManager::getInstance()->getRunningDual());
 
     countToTheEnd(page);

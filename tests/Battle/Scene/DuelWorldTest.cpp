@@ -81,6 +81,19 @@ TEST_F(DuelWorldTest, AMemberNoLongerOwnedLeavesItsPlaceEmptyAndTheOthersKeepThe
         << "the sold animal still counts in the key";
 }
 
+TEST_F(DuelWorldTest, AnOpponentEntryShorterThanSeventeenValuesStaysOutWithALogLine) {
+    loadDuelPlayer({desc(0, 11)}, {11});
+    VariantList shortEntry = opponent(2, true);
+    shortEntry.pop_back();
+    setOpponents({opponent(3, false), shortEntry, opponent(1, false)});
+    GameLayerDual* world = loadDuel();
+    ASSERT_EQ(world->getSideBrianList(true).size(), 2u);
+    EXPECT_EQ(at(world, 0, true)->getAnimalID(), 1) << "the others in battle order";
+    EXPECT_EQ(at(world, 1, true)->getAnimalID(), 3);
+    EXPECT_EQ(leaderSkillsOf(world, true), 0) << "the short entry's leader flag is not read";
+    EXPECT_TRUE(app.log().contains("has 16 of 17 values"));
+}
+
 TEST_F(DuelWorldTest, TheLeadersOfBothSidesBringEveryIdOfTheirLeaderSkillList) {
     // Animal 2 at star 1 leads with two skills here.
     VariantList animals = DataManager::getInstance()->getArrayByFileName("Animal_ID.plist");
