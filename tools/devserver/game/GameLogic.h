@@ -24,23 +24,21 @@
 //                          the request's battle gold, no other gain, the
 //                          status's energy); the reply is credited to the
 //                          status (gold, exp, feat, energy, "stageid")
-//   "duel":     the PvP side: "cup" (int), "pvpgroup" (int, the league
-//               0-4, negative while not placed), "groupcups" (the cups from
-//               which each league counts), "opponents" (opponent
-//               descriptions with "userid", "wincup" and "losecup", the
-//               cups a win gives and a loss takes, 10 when absent)
-//   "duelresult": object  optional; its keys replace those of the
-//                          MSG_DUEL_RESULT reply ("rise", "oldcup", "addcup")
-//                          that the record gives and credits (cups never
-//                          below 0; a placed player rises to the league the
-//                          new count reaches); "duelresulterrno": int
-//                          optional, answered instead; a request without a
-//                          boolean "iswin" or a known "userid" is refused
 //   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
 //   "mailerrno", "friendserrno", "facebookfriendserrno": int optional; that
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
 //                          MSG_ADD_FRIEND, the three list requests) answers
 //                          this "errno" instead
+//   MSG_DUEL_RESULT (GameLogicDuel.cpp) reads and credits "pvp" ("cup",
+//   "pvpgroup" 0-4 or negative while not placed, "groupcups": the cups from
+//   which each league counts, "wincup" and "losecup": what a win gives and a
+//   loss takes, 10 when absent) and finds the opponent in "opponents" (whose
+//   own "wincup" wins over the one of "pvp"); cups never go below 0 and a
+//   placed player rises to the league the new count reaches. "duelresult":
+//   object optional, its keys replace those of the reply ("rise", "oldcup",
+//   "addcup"), which is credited as answered; "duelresulterrno": int
+//   optional, answered instead. A request without a boolean "iswin" or a
+//   known "userid" is refused.
 //
 // Threads: handlers run on the server's thread; every accessor locks the
 // record, so tests may read it while the server runs.
