@@ -24,7 +24,9 @@
 #include "Startup/StartupLoaders.h"
 #include "Startup/UpdateAppLayer.h"
 #include "Tutorial/TutorialModule.h"
+#include "UIScene/Economy/EconomyLoaders.h"
 #include "UIScene/UIScene.h"
+#include "UIScene/UISceneModule.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
 void StartupModule::registerLoaders() {
@@ -43,6 +45,8 @@ void StartupModule::registerLoaders() {
     library->registerNodeLoader("UpdateAppLayer", UpdateAppLayerLoader::loader());
     library->registerNodeLoader("GCAccountBar", GCAccountBarLoader::loader());
     library->registerNodeLoader("ServerBar", ServerBarLoader::loader());
+    // The hub's top bar, home page and customer-service panel.
+    registerEconomyLoaders(library);
 }
 
 void StartupModule::install() {
@@ -52,6 +56,7 @@ void StartupModule::install() {
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
     scenes->setGameModeHooks(GameModeRecordHooks::instance());
     BattleModule::install();
+    UISceneModule::registerLoaders();
     PlatformModule::install();
     TutorialModule::registerLoaders();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());

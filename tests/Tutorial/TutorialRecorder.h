@@ -58,20 +58,43 @@ public:
             steps.back() = pages;
             branches.push_back(steps);
         }
-        if (!SceneManager::getInstance()->getNowScene()) {
-            _scene = engine::RefPtr<engine::Scene>(engine::Scene::create());
-            SceneManager::getInstance()->setNowScene(_scene.get());
-        }
+        ensureScene();
         TutorialManager* tutorial = TutorialManager::getInstance();
         tutorial->setMainStepTable(branches);
         tutorial->resetTutorialManager();
         tutorial->setIsTutorialRunning(_running);
+    }
+    // The branch current as after a matched trigger: page index 1, and
+    // `more` pages of its step follow (they show nothing).
+    void makeCurrent(int branch, unsigned more) {
+        const int step = PlayerManager::getInstance()->getPlayerTutorialStep(branch);
+        ASSERT_GE(step, 0);
+        engine::VariantList pages{engine::VariantMap{{"QelName", "TutorialRecorderPage"}, {"ActiveFlag", 99}}};
+        for (unsigned i = 0; i < more; ++i)
+            pages.push_back(engine::VariantMap{{"QelName", "TutorialRecorderPage"}, {"NeedContinue", false}});
+        engine::VariantList steps(static_cast<std::size_t>(step) + 1, engine::Variant(engine::VariantList{}));
+        steps.back() = pages;
+        engine::VariantList branches(static_cast<std::size_t>(branch) + 1, engine::Variant(engine::VariantList{}));
+        branches.back() = steps;
+        ensureScene();
+        TutorialManager* tutorial = TutorialManager::getInstance();
+        tutorial->setMainStepTable(branches);
+        tutorial->resetTutorialManager();
+        tutorial->checkTutorialForActiveFlag(99, branch);
+        tutorial->setIsTutorialRunning(_running);
+        ASSERT_EQ(tutorial->getPageIndex(), 1u);
     }
     // How many of the expected checks came, in order.
     unsigned matched() const { return TutorialManager::getInstance()->getPageIndex(); }
     bool allCame() const { return matched() == _expected.size(); }
 
 private:
+    void ensureScene() {
+        if (SceneManager::getInstance()->getNowScene()) return;
+        _scene = engine::RefPtr<engine::Scene>(engine::Scene::create());
+        SceneManager::getInstance()->setNowScene(_scene.get());
+    }
+
     bool _running = false;
     std::vector<TutorialTrigger> _expected;
     engine::RefPtr<engine::Scene> _scene;

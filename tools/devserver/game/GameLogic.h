@@ -25,11 +25,30 @@
 //                          the request's battle gold, no other gain, the
 //                          status's energy); the reply is credited to the
 //                          status (gold, exp, feat, energy, "stageid")
+//   "tutorialsteparray": [branch, step]  optional; MSG_TUTORIAL_STEP of the
+//                          level pad answers it (and stores the step in the
+//                          status's "tutoriallist"); the explore step (type 6)
+//                          advances the status's "tutorialsteplist"[6]
+//   "challengetimes": {"<stage key>": int}  elite attempts left per stage;
+//   "challengetimesdefault": int  for other stages (3 when absent)
+//   "partners": the MSG_PARTNER_LIST "list" (assisting-friend candidates)
+//   "tutorialsteperrno", "challengetimeserrno", "partnerlisterrno": int
+//                          optional; that request answers this "errno"
 //   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
 //   "mailerrno", "friendserrno", "facebookfriendserrno": int optional; that
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
 //                          MSG_ADD_FRIEND, the three list requests) answers
 //                          this "errno" instead
+//   MSG_DUEL_RESULT (GameLogicDuel.cpp) reads and credits "pvp" ("cup",
+//   "pvpgroup" 0-4 or negative while not placed, "groupcups": the cups from
+//   which each league counts, "wincup" and "losecup": what a win gives and a
+//   loss takes, 10 when absent) and finds the opponent in "opponents" (whose
+//   own "wincup" wins over the one of "pvp"); cups never go below 0 and a
+//   placed player rises to the league the new count reaches. "duelresult":
+//   object optional, its keys replace those of the reply ("rise", "oldcup",
+//   "addcup"), which is credited as answered; "duelresulterrno": int
+//   optional, answered instead. A request without a boolean "iswin" or a
+//   known "userid" is refused.
 //
 // Threads: handlers run on the server's thread; every accessor locks the
 // record, so tests may read it while the server runs.
@@ -64,6 +83,8 @@ public:
     // Any refused purchase: a bad signature, an unknown product, an order
     // already credited, or no billing key.
     static constexpr int kPurchaseInvalid = 210;
+    // A duel result without a boolean win flag or for an unknown opponent.
+    static constexpr int kDuelRefused = 701;
 
     // What a store tier credits (the data tables' gain constants).
     struct Product {
@@ -120,6 +141,8 @@ public:
     std::vector<nlohmann::json> friendRequests() const;
     // The "point" of every MSG_TUTORIAL_POINT taken, in order (never answered).
     std::vector<int> tutorialPoints() const;
+    // The bodies of the MSG_DUEL_RESULT requests, in order.
+    std::vector<nlohmann::json> duelResults() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -138,6 +161,14 @@ private:
     DevReply addFriend(const nlohmann::json& request);
     // The tutorial's checkpoints (GameLogicTutorial.cpp).
     void installTutorialHandlers();
+    // The stage road (GameLogicStages.cpp).
+    void installStageHandlers();
+    DevReply tutorialStep(const nlohmann::json& request);
+    DevReply challengeTimes(const nlohmann::json& request);
+    DevReply partnerList(const nlohmann::json& request);
+    // The duel's result side (GameLogicDuel.cpp).
+    void installDuelHandlers();
+    DevReply duelResult(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -154,6 +185,7 @@ private:
     std::vector<nlohmann::json> _questUploads;
     std::vector<nlohmann::json> _friendRequests;
     std::vector<int> _tutorialPoints;
+    std::vector<nlohmann::json> _duelResults;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;
