@@ -1,10 +1,8 @@
 #include "Battle/Scene/GameLayerRift.h"
 
-#include "Battle/Effects/LeaderSkill.h"
 #include "Battle/Scene/HUDLayer.h"
 #include "Battle/Units/AIBehaviourManager.h"
 #include "Battle/Units/Brain.h"
-#include "Battle/Units/GameFactory.h"
 #include "Core/DataManager.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/SoundController.h"
@@ -19,7 +17,6 @@ using engine::VariantList;
 using engine::VariantMap;
 
 constexpr const char* kAnimalIDTable = "Animal_ID.plist";
-constexpr const char* kLeaderSkillTable = "LeaderSkillList.plist";
 constexpr int kFullStars = 3;
 
 const Variant& animalRow(int animalID) {
@@ -28,7 +25,7 @@ const Variant& animalRow(int animalID) {
                                                                              : Variant::null();
 }
 
-const VariantMap& duelTable() { return DataManager::getInstance()->getDictionaryByFileName(GameLayerRift::kDuelTable); }
+const VariantMap& duelTable() { return DataManager::getInstance()->getDictionaryByFileName(GameLayerDual::kDuelTable); }
 
 const VariantMap& positionTable() {
     return DataManager::getInstance()->getDictionaryByFileName(LayoutManager::uiFileName("PositionDesc_%s.plist"));
@@ -47,10 +44,12 @@ GameLayerRift* GameLayerRift::create() { return engine::createAndInit<GameLayerR
 
 void GameLayerRift::setupPlayerGroupPrepare() {
     _riftLootDropped = false;
+    _isAutoAI = false;
+    _teamNumber = kRiftTeam;
     SoundController::getInstance()->playRiftBgm();
 }
 
-void GameLayerRift::setPlayerGroupAnimals(engine::VariantList types) {
+void GameLayerRift::setPlayerGroupAnimals(const engine::VariantList& types) {
     RiftManager::getInstance()->setGroupAnimalTypes(types, false);
 }
 
@@ -67,11 +66,12 @@ void GameLayerRift::setupAIGroup() {
         const std::string name = player->getAnimalNameByAnimalID(animalID, rare);
         // A fallen leader still leads, and a fallen animal's type still counts.
         if (rift->isEnemyAnimalLeaderByIndex(i))
-            generateMirrorLeaderSkill(animalRow(animalID)
-                                          .at("LeadSkill")
-                                          .at(static_cast<std::size_t>(star < 0 ? -1 : star))
-                                          .at("LeadSkillArray")
-                                          .asList());
+            generateLeaderSkill(animalRow(animalID)
+                                    .at("LeadSkill")
+                                    .at(static_cast<std::size_t>(star < 0 ? -1 : star))
+                                    .at("LeadSkillArray")
+                                    .asList(),
+                                true);
         addAnimalTypeByBrainName(name, types);
         const int hp = rift->getEnemyAnimalHpByIndex(i);
         if (hp == 0) continue;
@@ -162,32 +162,13 @@ void GameLayerRift::addCombo(bool isMirror) {
     addReachBonus(false);
 }
 
-float GameLayerRift::getComboAttackBonus(bool isMirror) {
+float GameLayerRift::getComboAttackBonus(bool isMirror) const {
     if (isMirror) return 0.0f;
     const VariantList& table = _comboTables[0];
     if (table.empty()) return 0.0f;
     const int level = computeComboLevel(false);
     const float bonus = table.at(static_cast<std::size_t>(level < 0 ? 0 : level)).at("AttackBonus").asFloat();
     return bonus * RiftManager::getInstance()->getGroupValue(false).comboAttackRate;
-}
-
-void GameLayerRift::generateMirrorLeaderSkill(const engine::VariantList& ids) {
-    const VariantList& rows = DataManager::getInstance()->getArrayByFileName(kLeaderSkillTable);
-    for (const Variant& id : ids) {
-        const int index = id.asInt();
-        const Variant& row = index >= 0 && static_cast<std::size_t>(index) < rows.size()
-                                 ? rows[static_cast<std::size_t>(index)]
-                                 : Variant::null();
-        if (!row.isMap()) {
-            ENGINE_WARN("rift world: no leader skill %d in %s; skipped", index, kLeaderSkillTable);
-            continue;
-        }
-        auto* skill = dynamic_cast<LeaderSkill*>(GameFactory::CreateClass(row.at("SkillClass").asString()));
-        if (!skill) continue;
-        skill->setGameLayer(this);
-        skill->setupWithProp(row.asMap(), true);
-        registerLeaderSkill(skill);
-    }
 }
 
 void GameLayerRift::setLastDeadMirrorPosition(engine::Vec2 position) { _lastDeadMirrorPosition = position; }
@@ -224,7 +205,7 @@ void GameLayerRift::playBattleEnd() {
     GameLayerDual::playBattleEnd();
     RiftManager* rift = RiftManager::getInstance();
     int stars = kFullStars;
-    for (const Variant& id : PlayerManager::getInstance()->getGroupList(kRiftTeam)) {
+    for (const Variant& id : PlayerManager::getInstance()->getGroupList(_teamNumber)) {
         const int uniqueID = id.asInt();
         if (uniqueID < 0) continue;
         Brain* brain = findBrainByRiftID(uniqueID, false);

@@ -20,7 +20,6 @@
 class GameLayerRift : public GameLayerDual {
 public:
     static constexpr int kRiftTeam = 2;
-    static constexpr const char* kDuelTable = "Duel.plist";
 
     static GameLayerRift* create();
 
@@ -32,9 +31,14 @@ public:
     void addCombo(bool isMirror) override;
     void playBattleEnd() override;
     void setLastDeadMirrorPosition(engine::Vec2 position) override;
-    virtual void setupPlayerGroupPrepare();
-    virtual void setPlayerGroupAnimals(engine::VariantList types);
-    float getComboAttackBonus(bool isMirror) override;
+    // The player commands team 2 under the rift music.
+    void setupPlayerGroupPrepare() override;
+    void setPlayerGroupAnimals(const engine::VariantList& types) override;
+    // The normal side's row at its combo level times the rift's normal
+    // combo attack rate; 0 for the mirror side. As the duel's, nothing calls
+    // it: the fighters' hits take the base bonus.
+    using GameLayerDual::getComboAttackBonus;
+    float getComboAttackBonus(bool isMirror) const override;
 
     // The first fighter of that side in the fighter list with that rift id;
     // a fallen fighter has left the list and is not found.
@@ -46,9 +50,6 @@ public:
     engine::Vec2 getLastDeadMirrorPosition() const { return _lastDeadMirrorPosition; }
 
 private:
-    // The opponent's leader skills, one per "LeaderSkillList.plist" row id.
-    void generateMirrorLeaderSkill(const engine::VariantList& ids);
-
     bool _riftLootDropped = false;
     engine::Vec2 _lastDeadMirrorPosition;
 };

@@ -6,10 +6,11 @@
 
 #include <cstdio>
 
+#include "Battle/Scene/AnimalActionButton.h"
 #include "Battle/Scene/ChallengeResultLayer.h"
-#include "Battle/Scene/FailGuideLayer.h"
 #include "Battle/Scene/GameLayerChallenge.h"
 #include "Battle/Scene/GameLayerRift.h"
+#include "Battle/Scene/RageIconItem.h"
 #include "Battle/Scene/RiftResultLayer.h"
 #include "ResultFixture.h"
 #include "SidesFixture.h"
@@ -53,13 +54,16 @@ protected:
         }
         return scene;
     }
-    // Frames of the battle, one line each (turn, gauges, every fighter's
-    // life), until the enemy side is beaten after `frames` frames (standing in
-    // for the player's presses) and the result scene is current.
+    // Frames of the battle with the player's presses, one line each (turn,
+    // gauges, every fighter's life); after `frames` frames whatever enemy
+    // still stands falls, and the result scene becomes current.
     ResultScene* fightThenWin(GameScene* scene, int frames, std::vector<std::string>* record) {
         for (int i = 0; i < frames && app.runningScene() == scene; ++i) {
-            app.step();
             GameLayer* world = scene->getGameLayer();
+            pressInTurn(world);
+            app.step();
+            // A won battle may have replaced (and released) the scene.
+            if (app.runningScene() != scene) break;
             char line[96];
             std::snprintf(line, sizeof line, "turn %d ap %.3f %.3f", world->getCurrentTurnState(),
                           world->getActionPoint(false), world->getActionPoint(true));
@@ -76,6 +80,21 @@ protected:
             app.step();
         }
         return nullptr;
+    }
+    // The player's presses: in the player's turn every living fighter's
+    // button is held one frame and let go the next.
+    static void pressInTurn(GameLayer* world) {
+        const bool ownTurn = world->getCurrentTurnState() == TURN_STATE_NORMAL;
+        for (Brain* brain : world->getSideBrianList(false)) {
+            auto* trigger = dynamic_cast<BehaviourTriggerButton*>(brain->getMainBehaviourTrigger());
+            AnimalActionButton* button =
+                trigger && trigger->getIconItem() ? trigger->getIconItem()->getActionButton() : nullptr;
+            if (!button) continue;
+            if (button->isSelected() || !ownTurn || !brain->getIsAlive())
+                button->unselected();
+            else
+                button->selected();
+        }
     }
     // Steps until the page is finished, taps, and steps until a hub is up.
     bool tapBack(BaseResult* page) {
@@ -99,6 +118,36 @@ protected:
             VariantList{Variant(VariantList{Variant(VariantList{0, 1}), Variant(VariantList{4, 2})})});
         challenge->setIsRuningChallenge(true);
         // A finished adventure sends no area message.
+        AdventureManager::getInstance()->setupAdvWorldID(1);
+    }
+
+    // Team 2 of three sample animals at level 20 against a two-animal
+    // opponent of level 5, as the rift page and builder leave the record.
+    void enterRift() {
+        const int exp = expForAnimalLevel(20);
+        VariantMap status{
+            {"exp", Variant(expForPlayerLevel(20))},
+            {"gold", Variant(1000)},
+            {"petlist",
+             Variant(VariantList{Variant(desc(0, 21, exp)), Variant(desc(1, 22, exp)), Variant(desc(2, 23, exp))})},
+            {"petmax", Variant(50)},
+            {"teamlist",
+             Variant(VariantList{Variant(VariantList{}), Variant(VariantList{}), Variant(VariantList{21, 22, 23})})},
+            {"leadlist", Variant(VariantList{0, 0, 0})}};
+        PlayerManager::getInstance()->loadPlayerStatus(status);
+        RiftManager* rift = RiftManager::getInstance();
+        VariantList rows;
+        for (int animal : {1, 3})
+            rows.push_back(Variant(VariantList{animal, expForAnimalLevel(5), 0, 0, -1, -1, -1, 1, 0, 0, 0, 0, 0, 0, 0,
+                                               0, 800 + animal, animal == 1 ? 1 : 0, 100}));
+        rift->loadEnemyTeamRiftInfo(VariantMap{{"stageid", Variant(2)},
+                                               {"reset", Variant(1)},
+                                               {"userid", Variant(9)},
+                                               {"nickname", Variant("Bo")},
+                                               {"userexp", Variant(900)},
+                                               {"petlist", Variant(rows)}});
+        rift->setupRiftByDesc(VariantMap{{"riftloot", Variant(VariantList{Variant(VariantList{0, 1})})}});
+        rift->setIsRuningRift(true);
         AdventureManager::getInstance()->setupAdvWorldID(1);
     }
 
@@ -165,6 +214,64 @@ TEST_F(ModeEndToEndTest, OneSeedReplaysTheSameChallengeBattle) {
     EXPECT_TRUE(enemyActed) << "the enemy's AI played turns";
     ASSERT_EQ(runs[0].size(), runs[1].size());
     for (std::size_t i = 0; i < runs[0].size(); ++i) ASSERT_EQ(runs[0][i], runs[1][i]) << "frame " << i;
+}
+
+TEST_F(ModeEndToEndTest, ARiftFightIsSettledShownAndLeftForTheRiftPageWithItsHitPointsCarriedIntoTheNextFight) {
+    enterRift();
+    RandomSource::getInstance()->seed(5);
+    GameScene* scene = battle();
+    ASSERT_NE(scene, nullptr);
+    auto* world = dynamic_cast<GameLayerRift*>(scene->getGameLayer());
+    ASSERT_NE(world, nullptr) << "the rift world is chosen while the rift runs";
+    ASSERT_EQ(world->getSideBrianList(false).size(), 3u);
+    parkedBodies(MSG_RIFT_RESULT);
+
+    ResultScene* result = fightThenWin(scene, 1500, nullptr);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getResultType(), 3);
+    const std::vector<std::string> bodies = parkedBodies(MSG_RIFT_RESULT);
+    ASSERT_EQ(bodies.size(), 1u);
+    const VariantMap body = NetManager::jsonTextToMap(bodies[0]);
+    EXPECT_EQ(engine::lookup(body, "iswin").asInt(), 1);
+    EXPECT_EQ(engine::lookup(body, "enemypetlist"), Variant(VariantList{0, 0}));
+    RiftManager* rift = RiftManager::getInstance();
+    std::vector<int> carried;
+    bool hurt = false;
+    for (const Variant& pair : engine::lookup(body, "mypetlist").asList()) {
+        EXPECT_EQ(pair.at(1).asInt(), rift->getPlayerAnimalHpByUniqueID(pair.at(0).asInt()));
+        carried.push_back(pair.at(1).asInt());
+        hurt = hurt || pair.at(1).asInt() < 100;
+    }
+    ASSERT_EQ(carried.size(), 3u);
+    EXPECT_TRUE(hurt) << "the enemy's AI hit the team";
+
+    queueReply(MSG_RIFT_RESULT, R"({"list": [[7, 0, 50]], "stagegold": 80})", 710);
+    app.step(2);
+    auto* holder = dynamic_cast<RiftResultLayer*>(result->getChildByTag(ResultScene::kPageTag));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(PlayerManager::getInstance()->getPlayerGold(), 1080);
+    EXPECT_EQ(PlayerManager::getInstance()->getPlayerRiftCoin(), 50);
+    ASSERT_TRUE(tapBack(holder->getPage()));
+    EXPECT_EQ(pages->calls, (std::vector<std::string>{"battle hub", "rift"}));
+    EXPECT_FALSE(rift->getIsRuningRift());
+
+    // The next fight: the builder starts the rift again.
+    rift->setIsRuningRift(true);
+    GameScene* next = battle();
+    ASSERT_NE(next, nullptr);
+    auto* nextWorld = dynamic_cast<GameLayerRift*>(next->getGameLayer());
+    ASSERT_NE(nextWorld, nullptr);
+    const int ids[] = {21, 22, 23};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(ids[i]);
+        Brain* brain = nextWorld->findBrainByRiftID(ids[i], false);
+        if (carried[static_cast<std::size_t>(i)] == 0) {
+            EXPECT_EQ(brain, nullptr);
+            continue;
+        }
+        ASSERT_NE(brain, nullptr);
+        EXPECT_NEAR(brain->getLifeRate() * 100.0f, static_cast<float>(carried[static_cast<std::size_t>(i)]), 1.0f);
+    }
 }
 
 }  // namespace
