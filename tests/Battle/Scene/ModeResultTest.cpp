@@ -194,7 +194,8 @@ TEST_F(ModeResultTest, AnEnemyRiftIDOutsideTheListGetsNoElementWithALogLine) {
 
 TEST_F(ModeResultTest, ALostRiftCreditsNothingAndGoesStraightToTheRiftPage) {
     riftOf({enemy(0, 30)});
-    ResultScene* scene = openResult(3, false);
+    // Kept past the switch that replaces it.
+    engine::RefPtr<ResultScene> scene(openResult(3, false));
     EXPECT_EQ(engine::lookup(lastBody(MSG_RIFT_RESULT), "iswin").asInt(), 0);
     queueReply(MSG_RIFT_RESULT, R"({"list": [[7, 0, 50]], "stagegold": 80})");
     app.step();
@@ -203,7 +204,7 @@ TEST_F(ModeResultTest, ALostRiftCreditsNothingAndGoesStraightToTheRiftPage) {
     EXPECT_EQ(scenes->getM_ResultType(), 3);
     EXPECT_EQ(hub->calls, (std::vector<std::string>{"battle hub", "rift"}));
     EXPECT_EQ(player()->getPlayerGold(), 1000);
-    EXPECT_EQ(holderOf<RiftResultLayer>(scene), nullptr);
+    EXPECT_EQ(holderOf<RiftResultLayer>(scene.get()), nullptr);
     EXPECT_FALSE(rift()->getIsRuningRift());
 }
 
