@@ -21,6 +21,8 @@ public:
     // TutorialManager::startRiftTutorialStep (the rift page, while the rift
     // step is below 1)
     virtual void startRiftTutorialStep() {}
+    // TutorialManager::startEliteTutorialStep (the elite map's first visit)
+    virtual void startEliteTutorialStep() {}
 };
 
 // Never null. The caller keeps ownership; null restores the stand-in.
