@@ -37,6 +37,9 @@ protected:
         parkedBodies(MSG_STAGE_RESULT);
     }
     void TearDown() override {
+        // The player state outlives the test: no rift team for the next.
+        VariantMap empty;
+        PlayerManager::getInstance()->loadPlayerStatus(empty);
         scenes->setGameModeHooks(nullptr);
         scenes->setRaidResultSceneFactory({});
         SidesTest::TearDown();

@@ -28,6 +28,12 @@ class RiftWorldTest : public SidesTest {
 protected:
     static RiftManager* rift() { return RiftManager::getInstance(); }
 
+    // The player state outlives the test: no rift team for the next.
+    void TearDown() override {
+        VariantMap empty;
+        PlayerManager::getInstance()->loadPlayerStatus(empty);
+        SidesTest::TearDown();
+    }
     void SetUp() override {
         SidesTest::SetUp();
         writeTable(
