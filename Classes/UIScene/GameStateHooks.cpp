@@ -18,6 +18,7 @@ public:
         tutorial()->checkTutorialForActiveFlag(trigger, branch);
     }
     void startBossTutorialStep(int bossDialogId) override { tutorial()->startBossTutorialStep(bossDialogId); }
+    void startRiftTutorialStep() override { tutorial()->startRiftTutorialStep(); }
 };
 
 GameStateHooks* g_hooks = nullptr;

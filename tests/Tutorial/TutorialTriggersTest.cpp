@@ -96,4 +96,10 @@ TEST_F(TutorialTriggersTest, TheOlderScreensHooksReachTheManagerWithTheBranchFir
     EXPECT_TRUE(recorder.allCame()) << recorder.matched();
     recorder.setRunning(false);
     EXPECT_FALSE(hooks.isTutorialRunning());
+
+    pageLayout("RiftTalk");
+    writeTable(TutorialManager::kRiftTable, Variant(VariantList{VariantList{page("RiftTalk")}}));
+    PlayerManager::getInstance()->setRiftTutorialStep(0);
+    hooks.startRiftTutorialStep();
+    EXPECT_NE(dynamic_cast<TestGuide*>(shown()), nullptr) << "the rift introduction";
 }
