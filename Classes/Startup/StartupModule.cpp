@@ -23,6 +23,7 @@
 #include "Startup/ServerLayer.h"
 #include "Startup/StartupLoaders.h"
 #include "Startup/UpdateAppLayer.h"
+#include "Tutorial/TutorialModule.h"
 #include "UIScene/Economy/EconomyLoaders.h"
 #include "UIScene/UIScene.h"
 #include "UIScene/UISceneModule.h"
@@ -57,6 +58,7 @@ void StartupModule::install() {
     BattleModule::install();
     UISceneModule::registerLoaders();
     PlatformModule::install();
+    TutorialModule::registerLoaders();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
     PlayerManager::getInstance()->setChallengeInfoLoader(
         [](const engine::VariantList& entries) { ChallengeManager::getInstance()->loadChallengeInfo(entries); });

@@ -1,8 +1,7 @@
 #pragma once
-// What the start-up machine, the hub and the battle ask of the tutorial,
-// which is not built yet: its tables, branch, page and trigger hooks. The
-// tutorial registers one adapter with setGameStateHooks; until then a
-// stand-in runs no tutorial and resets nothing. Main thread only.
+// The tutorial calls of screens written before the tutorial manager: the
+// stand-in hands each to TutorialManager (Tutorial/), which new code calls
+// directly. Tests may set their own. Main thread only.
 
 class GameStateHooks {
 public:
@@ -21,8 +20,6 @@ public:
     // TutorialManager::startRiftTutorialStep (the rift page, while the rift
     // step is below 1)
     virtual void startRiftTutorialStep() {}
-    // TutorialManager::startEliteTutorialStep (the elite map's first visit)
-    virtual void startEliteTutorialStep() {}
 };
 
 // Never null. The caller keeps ownership; null restores the stand-in.

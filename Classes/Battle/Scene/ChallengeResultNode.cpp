@@ -5,7 +5,7 @@
 #include "GameModes/ChallengeManager.h"
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -59,7 +59,7 @@ void ChallengeResultNode::updateResultWaiting(float) {
         const engine::VariantList& step = engine::lookup(reply, "tutorialstep").asList();
         if (step.size() >= 2) {
             player->setPlayerTutorialStep(step[1].asInt(), step[0].asInt());
-            gameStateHooks().resetTutorialManager();
+            TutorialManager::getInstance()->resetTutorialManager();
         } else {
             ENGINE_WARN("challenge result: skipped a \"tutorialstep\" of %zu values", step.size());
         }

@@ -14,12 +14,12 @@
 #include "GameModes/AdventureManager.h"
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
 #include "UIScene/BattleGroup/AnimalStageDescPad.h"
 #include "UIScene/BattleGroup/MaterialStageDescPad.h"
 #include "UIScene/BattleGroup/StageAnimal.h"
 #include "UIScene/BattleGroup/StageItem.h"
 #include "UIScene/BattleGroup/TableRow.h"
-#include "UIScene/GameStateHooks.h"
 #include "UIScene/UIScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -374,9 +374,9 @@ void StageLayer::takeTutorialStep(const engine::VariantMap& body) {
     if (pair.isNull()) return;
     PlayerManager::getInstance()->setPlayerTutorialStep(pair.at(std::size_t{1}).asInt(),
                                                         pair.at(std::size_t{0}).asInt());
-    GameStateHooks& hooks = gameStateHooks();
-    hooks.resetTutorialManager();
-    hooks.startTutorialPage();
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    tutorial->resetTutorialManager();
+    tutorial->startTutorialPage();
 }
 
 engine::MenuHandler StageLayer::onResolveMenuItemSelector(engine::Ref* target, const std::string& name) {

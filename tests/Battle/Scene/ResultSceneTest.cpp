@@ -175,7 +175,7 @@ TEST_F(ResultSceneTest, TheFriendPromptOnlyLeavesWhenThereIsNoOneToInvite) {
         partner["isfriendmax"] = c.friendListFull;
         adventure()->setupAdvFriendDesc(partner);
         if (c.alreadyFriend) player()->setupFriendList({Variant(friendEntry())});
-        tutorial.running = c.tutorial;
+        tutorial.setRunning(c.tutorial);
         hubs = 0;
         ResultScene* scene = openResult();
         sent();
@@ -188,7 +188,7 @@ TEST_F(ResultSceneTest, TheFriendPromptOnlyLeavesWhenThereIsNoOneToInvite) {
         friendPrompt->okPress(nullptr);
         EXPECT_EQ(hubs, 1);
         EXPECT_TRUE(sentIds().empty()) << "no friend request";
-        tutorial.running = false;
+        tutorial.setRunning(false);
     }
 }
 

@@ -168,6 +168,7 @@ void GameLogic::install() {
     handle(kAskEnergy, &GameLogic::askEnergy);
     handle(kEnterArea, &GameLogic::enterArea);
     installResultHandlers();
+    installTutorialHandlers();
     installStageHandlers();
     installDuelHandlers();
     installModeHandlers();

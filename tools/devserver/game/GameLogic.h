@@ -13,7 +13,8 @@
 //   "bound":    bool      the SDK account already owns a player here
 //   "account":  {"userid": int, "pwd": text}       that player's log-in
 //   "facebook": {"id": text, "name": text}         optional, for the relation
-//   "status":   the MSG_PLAYER_STATUS reply (nickname, exp, gold, ...)
+//   "status":   the MSG_PLAYER_STATUS reply (nickname, exp, gold, ...,
+//               "tutoriallist", "tutorialsteplist", "tutorial_mode")
 //   "rift", "mail", "friends", "facebookfriends", "achievements",
 //   "notices", "quests": the lists of the other replies ("rift": the
 //   [UniqueID, hit points] pairs of MSG_RIFT_TEAM_INFO); "loginbonus": bool
@@ -149,6 +150,8 @@ public:
     std::vector<nlohmann::json> stageResults() const;
     std::vector<nlohmann::json> questUploads() const;
     std::vector<nlohmann::json> friendRequests() const;
+    // The "point" of every MSG_TUTORIAL_POINT taken, in order (never answered).
+    std::vector<int> tutorialPoints() const;
     // The bodies of the MSG_RIFT_RESULT requests, in order.
     std::vector<nlohmann::json> riftResults() const;
     // The bodies of the MSG_DUEL_RESULT requests, in order.
@@ -169,6 +172,8 @@ private:
     DevReply stageResult(const nlohmann::json& request);
     DevReply questUpload(const nlohmann::json& request);
     DevReply addFriend(const nlohmann::json& request);
+    // The tutorial's checkpoints (GameLogicTutorial.cpp).
+    void installTutorialHandlers();
     // The mode results (GameLogicModes.cpp).
     void installModeHandlers();
     // The caller holds _mutex.
@@ -197,6 +202,7 @@ private:
     std::vector<nlohmann::json> _stageResults;
     std::vector<nlohmann::json> _questUploads;
     std::vector<nlohmann::json> _friendRequests;
+    std::vector<int> _tutorialPoints;
     std::vector<nlohmann::json> _riftResults;
     std::vector<nlohmann::json> _duelResults;
     int _createdAccounts = 0;
