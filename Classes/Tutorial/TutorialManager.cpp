@@ -67,6 +67,7 @@ void TutorialManager::resetTutorialManager() {
 }
 
 bool TutorialManager::checkTutorialForActiveFlag(int flag, int branch) {
+    if (_checkObserver) _checkObserver(flag, branch);
     if (branch < 0 || branch >= kBranchCount) return false;
     const engine::VariantList* pages = pagesOfStep(branch, stepOf(branch));
     if (!pages || _pageIndex >= pages->size()) return false;

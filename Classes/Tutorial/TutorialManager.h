@@ -83,6 +83,8 @@ public:
     // What a completed step calls once branch 0 is finished; empty restores
     // the publisher SDK's tutorial-finish event (tests listen here).
     void setFinishTracker(std::function<void()> tracker) { _finishTracker = std::move(tracker); }
+    // Tests: told of every trigger check, matched or not, before it is made.
+    void setCheckObserver(std::function<void(int flag, int branch)> observer) { _checkObserver = std::move(observer); }
 
     // The layout file of a page record, or "" when its "QelName" is missing
     // or not a plain name (a separator or ".." would leave the layout folder).
@@ -106,4 +108,5 @@ private:
     engine::VariantList _mainSteps;
     bool _isTutorialRunning = false;
     std::function<void()> _finishTracker;
+    std::function<void(int, int)> _checkObserver;
 };

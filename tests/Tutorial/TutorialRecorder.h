@@ -21,9 +21,15 @@
 
 class TutorialRecorder {
 public:
-    explicit TutorialRecorder(bool running = false) { setRunning(running); }
+    explicit TutorialRecorder(bool running = false) {
+        setRunning(running);
+        TutorialManager::getInstance()->setCheckObserver([this](int flag, int branch) {
+            _checks.push_back(TutorialTrigger{flag, branch});
+        });
+    }
     ~TutorialRecorder() {
         TutorialManager* tutorial = TutorialManager::getInstance();
+        tutorial->setCheckObserver({});
         tutorial->setMainStepTable({});
         tutorial->setIsTutorialRunning(false);
         if (_scene && SceneManager::getInstance()->getNowScene() == _scene.get())
@@ -63,6 +69,7 @@ public:
         tutorial->setMainStepTable(branches);
         tutorial->resetTutorialManager();
         tutorial->setIsTutorialRunning(_running);
+        _checks.clear();
     }
     // The branch current as after a matched trigger: page index 1, and
     // `more` pages of its step follow (they show nothing).
@@ -82,11 +89,15 @@ public:
         tutorial->resetTutorialManager();
         tutorial->checkTutorialForActiveFlag(99, branch);
         tutorial->setIsTutorialRunning(_running);
+        _checks.clear();
         ASSERT_EQ(tutorial->getPageIndex(), 1u);
     }
     // How many of the expected checks came, in order.
     unsigned matched() const { return TutorialManager::getInstance()->getPageIndex(); }
-    bool allCame() const { return matched() == _expected.size(); }
+    // Exactly the expected checks came, in order, and no other.
+    bool allCame() const { return matched() == _expected.size() && _checks == _expected; }
+    // Every check the manager was asked for since expect(), matched or not.
+    const std::vector<TutorialTrigger>& checks() const { return _checks; }
 
 private:
     void ensureScene() {
@@ -97,5 +108,6 @@ private:
 
     bool _running = false;
     std::vector<TutorialTrigger> _expected;
+    std::vector<TutorialTrigger> _checks;
     engine::RefPtr<engine::Scene> _scene;
 };

@@ -62,7 +62,7 @@ TEST_F(TutorialTriggersTest, EveryEventRaisesItsPairsInOrderAndOnlyWhileTheTutor
         recorder.setRunning(false);
         recorder.expect(e.pairs);
         TutorialTriggers::raise(e.event);
-        EXPECT_EQ(recorder.matched(), 0u) << "the manager is not asked";
+        EXPECT_TRUE(recorder.checks().empty()) << "the manager is not asked";
     }
 }
 

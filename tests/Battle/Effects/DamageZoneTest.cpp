@@ -290,7 +290,7 @@ TEST_F(DamageZoneTest, SetUpPlaysTheZonesWorldEffectsAndReportsTheTutorialTrigge
     zone(VariantMap{});
     tutorial.setRunning(false);
     zone(row);
-    EXPECT_EQ(tutorial.matched(), 0u);
+    EXPECT_TRUE(tutorial.checks().empty());
 }
 
 TEST_F(DamageZoneTest, AContactHitsTheFighterAtTheMidpointWithItsOffsetAndImpactEffect) {

@@ -246,7 +246,7 @@ TEST_F(DuelWorldTest, TheFadeEndOnlyStartsTheBattleEvenWhileTheTutorialRuns) {
     tutorial.expect({TutorialTriggerId::kFightBegins});
     world->fadeOver();
     EXPECT_TRUE(world->getScheduler()->isUpdateScheduled(world));
-    EXPECT_EQ(tutorial.matched(), 0u);
+    EXPECT_TRUE(tutorial.checks().empty());
     EXPECT_EQ(scenes->getNowScene()->getChildByTag(TutorialManager::kPageTag), nullptr) << "no boss story";
 }
 
@@ -279,7 +279,7 @@ TEST_F(DuelWorldTest, TheBattleEndShowsTheVictoryOrDefeatPadWithoutATutorialHook
         }
         EXPECT_NE(dynamic_cast<GameLayerDual*>(scene->getGameLayer()), nullptr) << "the duel's world";
         EXPECT_EQ(pad, c.pad);
-        EXPECT_EQ(tutorial.matched(), 0u);
+        EXPECT_TRUE(tutorial.checks().empty());
     }
 }
 

@@ -239,7 +239,7 @@ TEST_F(HudTest, TheRageCutInPausesTheWorldUntilItsTimelineEndsAndTellsTheTutoria
     clearSounds();
     hud->normalRageStart(2, 4, engine::Vec2(140, 120));
     EXPECT_TRUE(hud->isRagePlaying());
-    EXPECT_EQ(tutorial.matched(), 0u) << "not before the cut-in ends";
+    EXPECT_TRUE(tutorial.checks().empty()) << "not before the cut-in ends";
     EXPECT_FALSE(scene->getGameLayer()->isRunning()) << "the world's exit hook ran";
     EXPECT_TRUE(hud->isRunning());
     EXPECT_EQ(sounds(), std::vector<std::string>{"SE_hud_rageactive.mp3"});

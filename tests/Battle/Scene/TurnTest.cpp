@@ -400,6 +400,6 @@ TEST_F(TurnTest, TheFadeInsEndTellsTheTutorialTheFightBeginsThenStartsTheStagesB
     tutorial.expect({TutorialTriggerId::kFightBegins});
     adventure->setAdvBossDialogID(-1);
     world->fadeOver();
-    EXPECT_EQ(tutorial.matched(), 0u);
+    EXPECT_TRUE(tutorial.checks().empty());
     EXPECT_EQ(scene->getChildByTag(TutorialManager::kPageTag), nullptr) << "no boss story";
 }

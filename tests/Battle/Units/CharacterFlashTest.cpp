@@ -121,7 +121,7 @@ TEST_F(CharacterFlashTest, ThePerfectFlashIsATagTwoLoopOfShortTints) {
     EXPECT_EQ(fighter()->getActionByTag(Character::kPerfectFlashTag), nullptr);
     EXPECT_EQ(partColor(), kWhite);
     EXPECT_FALSE(fighter()->getIsPerfectEffect());
-    EXPECT_EQ(tutorial.matched(), 0u);
+    EXPECT_TRUE(tutorial.checks().empty());
 }
 
 TEST_F(CharacterFlashTest, APerfectFlashDuringATutorialTurnsRedAndReportsItsTrigger) {

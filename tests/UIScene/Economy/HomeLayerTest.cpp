@@ -144,7 +144,7 @@ TEST_F(HomeLayerTest, TheQuestBadgeChangesOnlyAtSetUpAndOnTheHubsRefreshes) {
 TEST_F(HomeLayerTest, TheHomeTriggerIsRaisedOnlyWhileTheTutorialRuns) {
     tutorial.expect({TutorialTriggerId::kHomeSetUp});
     openHome();
-    EXPECT_EQ(tutorial.matched(), 0u);
+    EXPECT_TRUE(tutorial.checks().empty());
     tutorial.setRunning(true);
     tutorial.expect({TutorialTriggerId::kHomeSetUp});
     openHome();

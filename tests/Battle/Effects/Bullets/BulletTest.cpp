@@ -399,7 +399,7 @@ TEST_F(BulletTest, AnExplosionReportsTheBulletTriggerWhileTheTutorialRuns) {
     tutorial.setRunning(false);
     tutorial.expect({TutorialTriggerId::kBulletExplodes});
     fire(bulletDesc(), shooter(), kHigh, b2Vec2(1.0f, 0.0f))->handleExplode(nullptr);
-    EXPECT_EQ(tutorial.matched(), 0u);
+    EXPECT_TRUE(tutorial.checks().empty());
 }
 
 TEST_F(BulletTest, MirrorFlipsApplyToTheMoveAndOnlyTheExplodeFlipToTheExplosion) {

@@ -546,18 +546,18 @@ TEST_F(BrainStatesTest, TheTutorialHearsOfTheWalkHomeAndOfEnemyDeaths) {
     TestBrain* enemy = makeIdle(true);
     enemy->getCharacter()->setPositionX(150.0f);
     enemy->startRetreatState();
-    EXPECT_EQ(tutorial.matched(), 0u) << "an enemy walking home is no tutorial event";
+    EXPECT_TRUE(tutorial.checks().empty()) << "an enemy walking home is no tutorial event";
     tutorial.expect(death);
     enemy->startDeathStateRise();
     EXPECT_TRUE(tutorial.allCame()) << "(2, 0), (2, 9)";
 
     tutorial.expect(death);
     own->startDeathStateRise();
-    EXPECT_EQ(tutorial.matched(), 0u) << "one of ours dying is no tutorial event";
+    EXPECT_TRUE(tutorial.checks().empty()) << "one of ours dying is no tutorial event";
     tutorial.setRunning(false);
     TestBrain* later = makeIdle(true);
     later->startDeathStateRise();
-    EXPECT_EQ(tutorial.matched(), 0u);
+    EXPECT_TRUE(tutorial.checks().empty());
 }
 
 TEST_F(BrainStatesTest, TheThreeDeathStatesEndInTheFightersRemovalWithItsTriggers) {
