@@ -24,6 +24,16 @@
 //                          the request's battle gold, no other gain, the
 //                          status's energy); the reply is credited to the
 //                          status (gold, exp, feat, energy, "stageid")
+//   "stagecost": int       optional; the energy MSG_ENTER_STAGE takes (5)
+//   "levelloot": object    optional; its keys replace the loot lists
+//                          ("normallist", "bounslist", "bosslist") that
+//                          MSG_ENTER_STAGE answers
+//   "stagerewards": object optional; the gains of a won stage ("list",
+//                          "stagegold", "exp", "feat") before "stageresult"
+//   "nextstages": object   optional; stage key text -> the key a win of the
+//                          newest stage unlocks (default: the next level)
+//   "saveteamerrno", "enterstageerrno": int optional; MSG_SAVE_TEAM or
+//                          MSG_ENTER_STAGE answers this "errno" instead
 //   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
 //   "mailerrno", "friendserrno", "facebookfriendserrno": int optional; that
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
@@ -117,6 +127,9 @@ public:
     std::vector<nlohmann::json> stageResults() const;
     std::vector<nlohmann::json> questUploads() const;
     std::vector<nlohmann::json> friendRequests() const;
+    // The bodies of the MSG_SAVE_TEAM and MSG_ENTER_STAGE requests, in order.
+    std::vector<nlohmann::json> savedTeams() const;
+    std::vector<nlohmann::json> enteredStages() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -133,6 +146,10 @@ private:
     DevReply stageResult(const nlohmann::json& request);
     DevReply questUpload(const nlohmann::json& request);
     DevReply addFriend(const nlohmann::json& request);
+    // The team builders' side (GameLogicTeams.cpp).
+    void installTeamHandlers();
+    DevReply saveTeam(const nlohmann::json& request);
+    DevReply enterStage(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -148,6 +165,8 @@ private:
     std::vector<nlohmann::json> _stageResults;
     std::vector<nlohmann::json> _questUploads;
     std::vector<nlohmann::json> _friendRequests;
+    std::vector<nlohmann::json> _savedTeams;
+    std::vector<nlohmann::json> _enteredStages;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;

@@ -31,6 +31,7 @@ class MenuItem;
 }
 class TeamItem;
 class TeamScroll;
+class HubScene;
 class UIScene;
 class WareHouseItemAnimal;
 
@@ -78,7 +79,7 @@ public:
     virtual StageType getStageType() const { return _stageType; }
     virtual void setStageType(StageType type) { _stageType = type; }
     using WareHouseLayer::setupWithScene;
-    virtual void setupWithScene(UIScene* scene, int teamNumber, int animalTypeLimit);
+    virtual void setupWithScene(HubScene* scene, int teamNumber, int animalTypeLimit);
     virtual void initScrollViewAnimal();
     virtual void setupTeam();
     virtual void setupTeamInfo();

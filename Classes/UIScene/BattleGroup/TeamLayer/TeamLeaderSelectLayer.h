@@ -20,7 +20,7 @@ public:
     static TeamLeaderSelectLayer* create();
 
     using AlertDialog::setupWithScene;
-    void setupWithScene(HubScene* scene, TeamBuilderLayer* builder, engine::VariantList members, int leader,
+    void setupWithScene(HubScene* scene, TeamBuilderLayer* builder, const engine::VariantList& members, int leader,
                         bool withAssistingFriend);
     void itemPressed(IconTouchItem* item) override;
     engine::MenuHandler onResolveMenuItemSelector(engine::Ref* target, const std::string& name) override;
