@@ -34,6 +34,15 @@
 //                          newest stage unlocks (default: the next level)
 //   "saveteamerrno", "enterstageerrno": int optional; MSG_SAVE_TEAM or
 //                          MSG_ENTER_STAGE answers this "errno" instead
+//   "tutorialsteparray": [branch, step]  optional; MSG_TUTORIAL_STEP of the
+//                          level pad answers it (and stores the step in the
+//                          status's "tutoriallist"); the explore step (type 6)
+//                          advances the status's "tutorialsteplist"[6]
+//   "challengetimes": {"<stage key>": int}  elite attempts left per stage;
+//   "challengetimesdefault": int  for other stages (3 when absent)
+//   "partners": the MSG_PARTNER_LIST "list" (assisting-friend candidates)
+//   "tutorialsteperrno", "challengetimeserrno", "partnerlisterrno": int
+//                          optional; that request answers this "errno"
 //   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
 //   "mailerrno", "friendserrno", "facebookfriendserrno": int optional; that
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
@@ -150,6 +159,11 @@ private:
     void installTeamHandlers();
     DevReply saveTeam(const nlohmann::json& request);
     DevReply enterStage(const nlohmann::json& request);
+    // The stage road (GameLogicStages.cpp).
+    void installStageHandlers();
+    DevReply tutorialStep(const nlohmann::json& request);
+    DevReply challengeTimes(const nlohmann::json& request);
+    DevReply partnerList(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
