@@ -220,6 +220,17 @@ bool HeadlessRunner::feedScript() {
         _releasePending = false;
         if (view) view->dispatchTouch(engine::TouchPhase::Ended, _touchId, engine::Vec2(_releaseX, _releaseY));
     }
+    if (_pendingCall) {
+        if (_callHandler && _callHandler(_pendingCall->name, _pendingCall->tags)) {
+            _pendingCall = nullptr;
+        } else if (--_callFramesLeft <= 0) {
+            engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: nothing answers %s", _pendingCall->line,
+                             _pendingCall->name.c_str());
+            _pendingCall = nullptr;
+        } else {
+            return true;
+        }
+    }
     if (!_waitName.empty()) {
         engine::Node* found = findByName(_waitName);
         if (found && found->isVisible()) {
@@ -231,7 +242,8 @@ bool HeadlessRunner::feedScript() {
             return true;
         }
     }
-    while (_waitFrames == 0 && _waitName.empty() && !_releasePending && _cursor < _script.commands().size()) {
+    while (_waitFrames == 0 && _waitName.empty() && !_pendingCall && !_releasePending &&
+           _cursor < _script.commands().size()) {
         const ScriptCommand& command = _script.commands()[_cursor++];
         switch (command.kind) {
             case Kind::Frames:
@@ -271,9 +283,13 @@ bool HeadlessRunner::feedScript() {
                 _application->applicationEnteringForeground();
                 break;
             case Kind::Call:
-                if (!_callHandler || !_callHandler(command.name, command.tags))
-                    engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: nothing answers %s",
-                                     command.line, command.name.c_str());
+                // The application may not be ready yet (still loading): ask
+                // again each frame for a while.
+                if (!_callHandler || !_callHandler(command.name, command.tags)) {
+                    _pendingCall = &command;
+                    _callFramesLeft = ScriptCommand::kDefaultWaitFrames;
+                    return true;
+                }
                 break;
             case Kind::WaitName:
                 _waitName = command.name;

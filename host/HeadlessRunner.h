@@ -95,6 +95,9 @@ private:
     std::string _waitName;
     long _waitNameFrames = 0;
     CallHandler _callHandler;
+    // A call the application did not take yet, asked again each frame.
+    const ScriptCommand* _pendingCall = nullptr;
+    long _callFramesLeft = 0;
     bool _releasePending = false;
     float _releaseX = 0.0f;
     float _releaseY = 0.0f;

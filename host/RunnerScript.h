@@ -11,7 +11,9 @@
 //   background          the host activity goes to the background
 //   foreground          and comes back
 //   call NAME [N ...]   ask the application's call handler for NAME with
-//                       integer arguments (the game: a hub opener by name)
+//                       integer arguments (the game: a hub opener by name);
+//                       asked again each frame until it answers, at most
+//                       600 frames
 //   wait name NAME [N]  run frames until a visible node named NAME is under
 //                       the running scene, at most N frames (600)
 //   stop                end the run

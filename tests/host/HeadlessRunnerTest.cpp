@@ -340,11 +340,13 @@ namespace {
 
 TEST_F(HeadlessRunnerTest, AScriptCallsTheApplicationByNameAndWaitsForANodeToAppear) {
     useProbe();
-    _options.frames = 200;
+    _options.frames = 2000;
     host::HeadlessRunner runner(_options);
     std::vector<std::string> calls;
+    int asked = 0;
     runner.setCallHandler([&](const std::string& name, const std::vector<int>& args) {
-        if (name != "open") return false;
+        // "open" is taken the third time it is asked.
+        if (name != "open" || ++asked < 3) return false;
         std::string call = name;
         for (int arg : args) call += " " + std::to_string(arg);
         calls.push_back(call);
@@ -361,9 +363,9 @@ TEST_F(HeadlessRunnerTest, AScriptCallsTheApplicationByNameAndWaitsForANodeToApp
     EXPECT_EQ(calls, (std::vector<std::string>{"open 2 -5"}));
     EXPECT_TRUE(_log.contains("nothing answers shut"));
     EXPECT_TRUE(_log.contains("no nowhere appeared"));
-    // The button comes with the first frame; the missing node is waited
-    // for 7 more.
-    EXPECT_EQ(runner.framesRun(), 1 + 7);
+    // Two frames until the call is taken, one for the button, the missing
+    // node waited for 7, the unknown call asked for 600.
+    EXPECT_EQ(runner.framesRun(), 2 + 1 + 7 + 600);
 }
 
 }  // namespace
