@@ -51,11 +51,12 @@ engine::Node* findDepthFirst(engine::Node* node, const std::string& name) {
 std::atomic<bool> HeadlessRunner::_interrupted{false};
 
 std::string runnerUsage() {
-    return "usage: game_runner [--size WIDTHxHEIGHT] [--frames N] [--fast] [--writable PATH] [--script FILE]\n"
-           "                   [--purchase-key FILE]\n"
+    return "usage: game_runner [--size WIDTHxHEIGHT] [--frames N] [--fast] [--fixed-step] [--writable PATH]\n"
+           "                   [--script FILE] [--purchase-key FILE]\n"
            "  --size      frame size in pixels (default 1136x640)\n"
            "  --frames    frames to run (default: until the game stops)\n"
            "  --fast      run frames as fast as possible, each 1/60 s of game time\n"
+           "  --fixed-step  sixty frames a second, each exactly 1/60 s of game time\n"
            "  --writable  writable data folder (default $HOME/.cache/pelmoran)\n"
            "  --script    scripted input, one command a line\n"
            "  --purchase-key  PEM private key the simulated billing signs with (default: a fresh one)\n";
@@ -78,6 +79,8 @@ bool parseRunnerArguments(const std::vector<std::string>& args, RunnerOptions* o
             if (help) *help = true;
         } else if (arg == "--fast") {
             parsed.fast = true;
+        } else if (arg == "--fixed-step") {
+            parsed.fixedStep = true;
         } else if (arg == "--size" && hasValue) {
             const std::string& value = args[++i];
             std::size_t x = value.find('x');
@@ -287,7 +290,7 @@ bool HeadlessRunner::feedScript() {
                 // again each frame for a while.
                 if (!_callHandler || !_callHandler(command.name, command.tags)) {
                     _pendingCall = &command;
-                    _callFramesLeft = ScriptCommand::kDefaultWaitFrames;
+                    _callFramesLeft = ScriptCommand::kCallWaitFrames;
                     return true;
                 }
                 break;
@@ -322,7 +325,7 @@ int HeadlessRunner::run() {
         if (_interrupted || _application->isStopRequested()) break;
         if (_waitFrames == 0 && !feedScript()) break;
         double interval = director->getAnimationInterval() > 0.0 ? director->getAnimationInterval() : kFrameSeconds;
-        if (_options.fast) {
+        if (_options.fast || _options.fixedStep) {
             director->stepFrame(static_cast<float>(interval));
         } else {
             director->mainLoop();

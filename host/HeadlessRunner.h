@@ -32,13 +32,14 @@ struct RunnerOptions {
     std::string writablePath;  // empty: defaultWritablePath()
     long frames = -1;          // below 0: until asked to stop
     bool fast = false;         // no pacing; every frame advances one frame interval
+    bool fixedStep = false;    // paced, but every frame advances exactly one frame interval
     std::string scriptPath;    // empty: no script
     // PEM private key the simulated billing signs purchases with; empty: a
     // fresh key pair for the run.
     std::string purchaseKeyPath;
 };
 
-// "--size WxH", "--frames N", "--fast", "--writable PATH", "--script FILE",
+// "--size WxH", "--frames N", "--fast", "--fixed-step", "--writable PATH", "--script FILE",
 // "--purchase-key FILE", "--help". False with a message for anything else.
 bool parseRunnerArguments(const std::vector<std::string>& args, RunnerOptions* options, std::string* error,
                           bool* help = nullptr);

@@ -13,7 +13,7 @@
 //   call NAME [N ...]   ask the application's call handler for NAME with
 //                       integer arguments (the game: a hub opener by name);
 //                       asked again each frame until it answers, at most
-//                       600 frames
+//                       6000 frames
 //   wait name NAME [N]  run frames until a visible node named NAME is under
 //                       the running scene, at most N frames (600)
 //   stop                end the run
@@ -41,6 +41,7 @@ struct ScriptCommand {
         WaitName,
     };
     static constexpr int kDefaultWaitFrames = 600;
+    static constexpr int kCallWaitFrames = 6000;
     Kind kind = Kind::Frames;
     int frames = 0;         // Frames; WaitName's limit
     std::string name;       // TouchName, Call, WaitName

@@ -91,10 +91,10 @@ fi
   if [ "$battle" = 1 ] && [ ${#stay[@]} -eq 0 ]; then echo "stop"; fi
 } > "$work/input.script"
 
-# A played road goes on past the hub, in frames of a fixed 1/60 s (as fast
-# as the machine runs them), so that one seed plays one battle.
+# A played road goes on past the hub, in frames of exactly 1/60 s, so that
+# one seed plays one battle.
 client_stay=("${stay[@]}")
-if [ "$battle" = 1 ]; then client_stay=(--stay --fast); fi
+if [ "$battle" = 1 ]; then client_stay=(--stay --fixed-step); fi
 
 status=0
 build/dev/modules/Classes/Startup/Client/startup_client --server-list-host "127.0.0.1:$http_port" \

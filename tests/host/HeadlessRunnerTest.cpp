@@ -298,6 +298,8 @@ TEST(RunnerArguments, ParseIntoOptionsOrExplainWhatIsWrong) {
     EXPECT_TRUE(help);
     EXPECT_EQ(options.writablePath, "/tmp/w");
     EXPECT_EQ(options.scriptPath, "s.txt");
+    EXPECT_TRUE(host::parseRunnerArguments({"--fixed-step"}, &options, &error));
+    EXPECT_TRUE(options.fixedStep);
     EXPECT_TRUE(host::parseRunnerArguments({"--purchase-key", "k.pem"}, &options, &error));
     EXPECT_EQ(options.purchaseKeyPath, "k.pem");
     EXPECT_FALSE(host::parseRunnerArguments({"--purchase-key"}, &options, &error));
@@ -340,7 +342,7 @@ namespace {
 
 TEST_F(HeadlessRunnerTest, AScriptCallsTheApplicationByNameAndWaitsForANodeToAppear) {
     useProbe();
-    _options.frames = 2000;
+    _options.frames = 20000;
     host::HeadlessRunner runner(_options);
     std::vector<std::string> calls;
     int asked = 0;
@@ -364,8 +366,8 @@ TEST_F(HeadlessRunnerTest, AScriptCallsTheApplicationByNameAndWaitsForANodeToApp
     EXPECT_TRUE(_log.contains("nothing answers shut"));
     EXPECT_TRUE(_log.contains("no nowhere appeared"));
     // Two frames until the call is taken, one for the button, the missing
-    // node waited for 7, the unknown call asked for 600.
-    EXPECT_EQ(runner.framesRun(), 2 + 1 + 7 + 600);
+    // node waited for 7, the unknown call asked as long as a call may wait.
+    EXPECT_EQ(runner.framesRun(), 2 + 1 + 7 + host::ScriptCommand::kCallWaitFrames);
 }
 
 }  // namespace
