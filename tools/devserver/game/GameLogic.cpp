@@ -169,6 +169,7 @@ void GameLogic::install() {
     handle(kEnterArea, &GameLogic::enterArea);
     installResultHandlers();
     installTutorialHandlers();
+    installTeamHandlers();
     installStageHandlers();
     installDuelHandlers();
     installModeHandlers();

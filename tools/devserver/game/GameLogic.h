@@ -36,6 +36,16 @@
 //   the next "petlist"), or else the same opponent at full hit points;
 //   "riftresult": object optional, its keys replace those of the win's reply
 //   ({"list": [], "stagegold": 0}); "riftresulterrno": int optional
+//   "stagecost": int       optional; the energy MSG_ENTER_STAGE takes (5)
+//   "levelloot": object    optional; its keys replace the loot lists
+//                          ("normallist", "bounslist", "bosslist") that
+//                          MSG_ENTER_STAGE answers
+//   "stagerewards": object optional; the gains of a won stage ("list",
+//                          "stagegold", "exp", "feat") before "stageresult"
+//   "nextstages": object   optional; stage key text -> the key a win of the
+//                          newest stage unlocks (default: the next level)
+//   "saveteamerrno", "enterstageerrno": int optional; MSG_SAVE_TEAM or
+//                          MSG_ENTER_STAGE answers this "errno" instead
 //   "tutorialsteparray": [branch, step]  optional; MSG_TUTORIAL_STEP of the
 //                          level pad answers it (and stores the step in the
 //                          status's "tutoriallist"); the explore step (type 6)
@@ -156,6 +166,9 @@ public:
     std::vector<nlohmann::json> riftResults() const;
     // The bodies of the MSG_DUEL_RESULT requests, in order.
     std::vector<nlohmann::json> duelResults() const;
+    // The bodies of the MSG_SAVE_TEAM and MSG_ENTER_STAGE requests, in order.
+    std::vector<nlohmann::json> savedTeams() const;
+    std::vector<nlohmann::json> enteredStages() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -182,6 +195,10 @@ private:
     // The duel's result side (GameLogicDuel.cpp).
     void installDuelHandlers();
     DevReply duelResult(const nlohmann::json& request);
+    // The team builders' side (GameLogicTeams.cpp).
+    void installTeamHandlers();
+    DevReply saveTeam(const nlohmann::json& request);
+    DevReply enterStage(const nlohmann::json& request);
     // The stage road (GameLogicStages.cpp).
     void installStageHandlers();
     DevReply tutorialStep(const nlohmann::json& request);
@@ -205,6 +222,8 @@ private:
     std::vector<int> _tutorialPoints;
     std::vector<nlohmann::json> _riftResults;
     std::vector<nlohmann::json> _duelResults;
+    std::vector<nlohmann::json> _savedTeams;
+    std::vector<nlohmann::json> _enteredStages;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;
