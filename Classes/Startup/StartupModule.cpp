@@ -1,6 +1,7 @@
 #include "Startup/StartupModule.h"
 
 #include "Battle/Scene/BattleModule.h"
+#include "UIScene/BattleGroup/BattleModesModule.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/Widgets/WidgetLoaders.h"
@@ -51,6 +52,7 @@ void StartupModule::install() {
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
     scenes->setGameModeHooks(GameModeRecordHooks::instance());
     BattleModule::install();
+    BattleModesModule::registerLoaders();
     PlatformModule::install();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
     PlayerManager::getInstance()->setChallengeInfoLoader(

@@ -18,6 +18,10 @@ public:
     virtual void checkTutorialForActiveFlag(int /*trigger*/) {}
     virtual void checkTutorialForActiveFlag(int /*branch*/, int /*trigger*/) {}
     virtual void startBossTutorialStep(int /*bossDialogId*/) {}
+    // TutorialManager::startRiftTutorialStep, startMaterialTutorialStep (the
+    // rift page and the material list; nothing while no tutorial is built)
+    virtual void startRiftTutorialStep() {}
+    virtual void startMaterialTutorialStep() {}
 };
 
 // Never null. The caller keeps ownership; null restores the stand-in.

@@ -81,8 +81,8 @@ public:
     void pauseCurrentLayer() override;
     void resumeCurrentLayer() override;
     // --- store overlay ---
-    void showInstantShop(UILayer* caller);
-    void showPrivilegeShop(UILayer* caller);
+    void showInstantShop(UILayer* caller) override;
+    void showPrivilegeShop(UILayer* caller) override;
     void removeInstantShop();
 
     // --- openers reachable today ---
