@@ -1,7 +1,6 @@
 #include "Startup/StartupModule.h"
 
 #include "Battle/Scene/BattleModule.h"
-#include "UIScene/BattleGroup/BattleModesModule.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/Widgets/WidgetLoaders.h"
@@ -24,6 +23,7 @@
 #include "Startup/ServerLayer.h"
 #include "Startup/StartupLoaders.h"
 #include "Startup/UpdateAppLayer.h"
+#include "UIScene/BattleGroup/BattleModesModule.h"
 #include "UIScene/UIScene.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 

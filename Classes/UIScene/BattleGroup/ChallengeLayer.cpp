@@ -17,7 +17,8 @@ namespace {
 constexpr int kStageListTag = 0;
 
 ChallengeIconItem* readCell() {
-    auto* cell = dynamic_cast<ChallengeIconItem*>(LayoutManager::readNodeGraph(ChallengeIconItem::kLayoutFile, nullptr));
+    auto* cell =
+        dynamic_cast<ChallengeIconItem*>(LayoutManager::readNodeGraph(ChallengeIconItem::kLayoutFile, nullptr));
     if (!cell) ENGINE_WARN("challenge list: %s cannot be read", ChallengeIconItem::kLayoutFile);
     return cell;
 }
@@ -75,10 +76,10 @@ void ChallengeLayer::itemPressed(IconTouchItem* cell) {
     SoundController::getInstance()->playUIButtonOKSound();
     _selectedStage = cell->getTag();
     const int level = challenges->getCurrentLevelOfStageID(_selectedStage);
-    sendNetMessage(MSG_ENTER_STAGE, engine::VariantMap{{"stageid", level + _selectedStage * 100},
-                                                       {"partner", -1},
-                                                       {"teamid", -1},
-                                                       {"type", kChallengeStageType}});
+    sendNetMessage(
+        MSG_ENTER_STAGE,
+        engine::VariantMap{
+            {"stageid", level + _selectedStage * 100}, {"partner", -1}, {"teamid", -1}, {"type", kChallengeStageType}});
 }
 
 void ChallengeLayer::messageReceieved() {

@@ -43,8 +43,8 @@ void EliteStageRefresh::takeExchangeInfo(const engine::VariantMap& reply) {
     _dailyLimit = viprow::intOf(getVipPropName());
     LabelText::set(getChildByTag(kCountTag), engine::formatText("%d/%d", _purchaseCount, _dailyLimit));
     LabelText::set(getChildByTag(kPriceTag), engine::formatText("%d", _price));
-    widgets::runTimeline(this, PlayerManager::getInstance()->getPlayerDiamond() >= _price ? "arrange_normal"
-                                                                                            : "arrange_diamond_lack");
+    widgets::runTimeline(
+        this, PlayerManager::getInstance()->getPlayerDiamond() >= _price ? "arrange_normal" : "arrange_diamond_lack");
 }
 
 void EliteStageRefresh::okPress(engine::Ref*) {

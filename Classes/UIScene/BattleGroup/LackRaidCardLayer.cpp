@@ -47,7 +47,8 @@ void LackRaidCardLayer::rearrangeDialog() {
     }
     PlayerManager* player = PlayerManager::getInstance();
     LabelText::set(getChildByTag(kDiamondTag), engine::formatText("%d", player->getPlayerDiamond()));
-    _price = (_count - player->getRaidCard()) * DataManager::getInstance()->getConstantParam("SWEEP_CONSUME_POINT").asInt();
+    _price =
+        (_count - player->getRaidCard()) * DataManager::getInstance()->getConstantParam("SWEEP_CONSUME_POINT").asInt();
     LabelText::set(getChildByTag(kPriceTag), engine::formatText("%d", _price));
     widgets::runTimeline(this, player->getPlayerDiamond() >= _price ? "arrange_normal" : "arrange_buy");
 }

@@ -55,8 +55,8 @@ engine::MenuHandler MaterialStageLayer::onResolveMenuItemSelector(engine::Ref* t
 void MaterialStageLayer::setupWithScene(HubScene* scene, int tab) {
     UILayerNet::setupWithScene(scene);
     _currentTab = tab;
-    widgets::runTimeline(this, PlayerManager::getInstance()->getPlayerLevel() > 18 ? "arrange_normal"
-                                                                                     : "arrange_lock_20");
+    widgets::runTimeline(this,
+                         PlayerManager::getInstance()->getPlayerLevel() > 18 ? "arrange_normal" : "arrange_lock_20");
     _scroll = dynamic_cast<WareHouseScroll*>(getChildByTag(kScrollTag));
     if (_scroll) _scroll->initContainer();
     if (!isScheduled(kUpdateKey)) schedule([this](float dt) { updateMateialSL(dt); }, 0.0f, kUpdateKey);
@@ -145,7 +145,8 @@ void MaterialStageLayer::setupLayerWithTagID(int tab) {
         auto unlock = level.find("LevelUnlock");
         const int needed = unlock == level.end() ? 0 : unlock->second.asInt();
         const _PadState state = playerLevel >= needed ? base : PAD_STATE_LOCK;
-        auto* pad = dynamic_cast<MaterialStagePad*>(LayoutManager::readNodeGraph(MaterialStagePad::kLayoutFile, nullptr));
+        auto* pad =
+            dynamic_cast<MaterialStagePad*>(LayoutManager::readNodeGraph(MaterialStagePad::kLayoutFile, nullptr));
         if (!pad) {
             ENGINE_WARN("material list: %s cannot be read", MaterialStagePad::kLayoutFile);
             return;

@@ -58,27 +58,25 @@ void MaterialStagePad::setupWithPadState(_PadState state, const engine::VariantM
     const std::string name = localized(levelEntry, "LevelNameShort");
     std::string suffix;
     switch (state) {
-    case PAD_STATE_NORMAL:
-        widgets::runTimeline(this, "arrange_normal");
-        LabelText::set(getChildByTag(kNameNormalTag), name);
-        break;
-    case PAD_STATE_COOL:
-        widgets::runTimeline(this, "arrange_cool");
-        LabelText::set(getChildByTag(kNameCoolTag), name);
-        suffix = "_cool";
-        break;
-    case PAD_STATE_LOCK:
-        widgets::runTimeline(this, "arrange_lock");
-        LabelText::set(getChildByTag(kNameLockTag), name);
-        LabelText::set(getChildByTag(kUnlockTag), localized(levelEntry, "UnlockWord"));
-        suffix = "_lock";
-        break;
+        case PAD_STATE_NORMAL:
+            widgets::runTimeline(this, "arrange_normal");
+            LabelText::set(getChildByTag(kNameNormalTag), name);
+            break;
+        case PAD_STATE_COOL:
+            widgets::runTimeline(this, "arrange_cool");
+            LabelText::set(getChildByTag(kNameCoolTag), name);
+            suffix = "_cool";
+            break;
+        case PAD_STATE_LOCK:
+            widgets::runTimeline(this, "arrange_lock");
+            LabelText::set(getChildByTag(kNameLockTag), name);
+            LabelText::set(getChildByTag(kUnlockTag), localized(levelEntry, "UnlockWord"));
+            suffix = "_lock";
+            break;
     }
-    widgets::showFrame(this, engine::formatText("Material_Button_Material_%d%s.png", levelIndex + 1,
-                                                         suffix.c_str()));
+    widgets::showFrame(this, engine::formatText("Material_Button_Material_%d%s.png", levelIndex + 1, suffix.c_str()));
     widgets::showFrame(getChildByTag(kKindIconTag),
-                       engine::formatText("Material_icon_%s%s.png", kindWord(stageId).c_str(),
-                                                   suffix.c_str()));
+                       engine::formatText("Material_icon_%s%s.png", kindWord(stageId).c_str(), suffix.c_str()));
     auto cost = levelEntry.find("LevelCost");
     LabelText::set(getChildByTag(kCostTag),
                    engine::formatText("%d", cost == levelEntry.end() ? 0 : cost->second.asInt()));

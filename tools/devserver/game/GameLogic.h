@@ -38,6 +38,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/devserver/DevServer.h"
@@ -117,6 +118,9 @@ public:
     std::vector<nlohmann::json> stageResults() const;
     std::vector<nlohmann::json> questUploads() const;
     std::vector<nlohmann::json> friendRequests() const;
+    // The requests of the mode screens (GameLogicRaids.cpp) as (id, body),
+    // in order.
+    std::vector<std::pair<uint32_t, nlohmann::json>> modeRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -133,6 +137,19 @@ private:
     DevReply stageResult(const nlohmann::json& request);
     DevReply questUpload(const nlohmann::json& request);
     DevReply addFriend(const nlohmann::json& request);
+    // The mode screens' side (GameLogicRaids.cpp).
+    void installRaidHandlers();
+    // Records the request; the reply holds the scripted "errno" under key,
+    // or is null to be filled. The caller holds _mutex.
+    DevReply modeErrnoLocked(uint32_t id, const nlohmann::json& request, const char* key);
+    DevReply raid(const nlohmann::json& request);
+    DevReply resetChallengeTimes(const nlohmann::json& request);
+    DevReply materialStageList(const nlohmann::json& request);
+    DevReply materialStageState(const nlohmann::json& request);
+    DevReply riftInfo(const nlohmann::json& request);
+    DevReply riftReset(const nlohmann::json& request);
+    DevReply enterRift(const nlohmann::json& request);
+    DevReply enterStage(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -148,6 +165,7 @@ private:
     std::vector<nlohmann::json> _stageResults;
     std::vector<nlohmann::json> _questUploads;
     std::vector<nlohmann::json> _friendRequests;
+    std::vector<std::pair<uint32_t, nlohmann::json>> _modeRequests;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;
