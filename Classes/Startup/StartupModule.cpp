@@ -24,6 +24,7 @@
 #include "Startup/StartupLoaders.h"
 #include "Startup/UpdateAppLayer.h"
 #include "UIScene/BattleGroup/BattleModesModule.h"
+#include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
 #include "UIScene/UIScene.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
@@ -43,6 +44,7 @@ void StartupModule::registerLoaders() {
     library->registerNodeLoader("UpdateAppLayer", UpdateAppLayerLoader::loader());
     library->registerNodeLoader("GCAccountBar", GCAccountBarLoader::loader());
     library->registerNodeLoader("ServerBar", ServerBarLoader::loader());
+    TeamLayerModule::registerLoaders();
 }
 
 void StartupModule::install() {

@@ -21,7 +21,9 @@
 #include <string>
 
 #include "Core/Frame/HubScene.h"
+#include "GameModes/StageType.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Variant.h"
 #include "engine/scene/EventListenerKeyboard.h"
 #include "engine/scene/KeyCode.h"
 
@@ -29,6 +31,7 @@ namespace engine {
 class Event;
 }
 class AlertDialog;
+class TeamBuilderLayer;
 class UILayer;
 
 enum UISceneTag {
@@ -102,6 +105,31 @@ public:
     UILayer* showBaseLayerFromFile(const char* format);
     UILayer* showLayerFromFile(const char* format, bool coversNavigator);
     UILayer* showDialogFromFile(const char* format, bool overDialog);
+
+    // --- team builders (UISceneTeamOpeners.cpp) ---
+    // A covering page: the stage builder of a stage key, over the paused
+    // navigator.
+    void showTeamBuildPVELayer(int stageKey, StageType type, int teamNumber, int animalTypeLimit);
+    // The duel builder for an opponent.
+    void showDuelConfirmLayer(int userID);
+    void showLeaderSelectLayer(engine::VariantList members, TeamBuilderLayer* builder, int leader, bool withFriend);
+    void showLeaderSelectFriendLayer(engine::VariantList members, TeamBuilderLayer* builder, int leader,
+                                     bool withFriend);
+    void showTeamMemberAlert(TeamBuilderLayer* builder);
+    // Screens the builders reach whose classes come with later screens:
+    // logged, nothing changes.
+    void showAnimalOrderSelectDialog(int sortType);
+    void showAnimalDetailDialogByListID(int listID, int mode);
+    void showAnimalDetailDialogByFriendDesc(const engine::VariantMap& desc);
+    void showMaterialStageLayer(int stage, int level) override;
+    void showEventStageLayer(int stage, int level) override;
+
+    // --- mode screens (UISceneModeOpeners.cpp) ---
+    // The material and event list on a tab (page).
+    void showMaterialStageBaseLayer(int tab) override;
+    // The rift builder over the paused navigator.
+    void showTeamBuildRiftLayer() override;
+    void showRiftResetConfirmDialog() override;
 
     // --- refresh hooks ---
     void checkNewAchievementIcon(bool rebuild) override;

@@ -11,6 +11,8 @@
 #include "UIScene/BattleGroup/RiftAnimalItem.h"
 #include "UIScene/BattleGroup/RiftLayer.h"
 #include "UIScene/BattleGroup/RiftResetConfirmLayer.h"
+#include "UIScene/BattleGroup/TeamLayer/RiftTeamItem.h"
+#include "UIScene/BattleGroup/TeamLayer/TeamBuilderRiftLayer.h"
 #include "engine/layout/ColorLayerLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/SpriteLoader.h"
@@ -49,4 +51,6 @@ void BattleModesModule::registerLoaders() {
     library->registerNodeLoader("ChallengeIconItem", ItemLoader<ChallengeIconItem>::loader());
     library->registerNodeLoader("LackRaidCardLayer", PageLoader<LackRaidCardLayer>::loader());
     library->registerNodeLoader("EliteStageRefresh", PageLoader<EliteStageRefresh>::loader());
+    library->registerNodeLoader("TeamBuilderRiftLayer", PageLoader<TeamBuilderRiftLayer>::loader());
+    library->registerNodeLoader("RiftTeamItem", ItemLoader<RiftTeamItem>::loader());
 }

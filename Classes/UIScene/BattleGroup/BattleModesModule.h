@@ -1,7 +1,7 @@
 #pragma once
 // The layout loaders of the mode screens: the material and event list, the
 // rift page and its reset, the challenge list, and the sweep and
-// elite-attempt dialogs with their rows.
+// elite-attempt dialogs, the rift builder, with their rows and cells.
 
 class BattleModesModule {
 public:
