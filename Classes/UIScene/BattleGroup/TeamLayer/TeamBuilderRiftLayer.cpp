@@ -2,6 +2,7 @@
 
 #include "Core/AccountManager.h"
 #include "Core/Frame/LayoutManager.h"
+#include "Core/Widgets/ClipBar.h"
 #include "Core/Widgets/WidgetSupport.h"
 #include "GameModes/RiftManager.h"
 #include "PlayerManager/PlayerManager.h"
@@ -115,9 +116,7 @@ TeamItem* TeamBuilderRiftLayer::addInGroupWithUniqueID(int uniqueId) {
     return cell;
 }
 
-bool TeamBuilderRiftLayer::needSendTeamInfo() {
-    return (_leader >= 0 && getCurMemberCount() >= 1) || _membersDropped;
-}
+bool TeamBuilderRiftLayer::needSendTeamInfo() { return (_leader >= 0 && getCurMemberCount() >= 1) || _membersDropped; }
 
 void TeamBuilderRiftLayer::sendBattleInfo() {
     if (_teamNumber != kRiftTeam) return;
