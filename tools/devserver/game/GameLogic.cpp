@@ -169,6 +169,7 @@ void GameLogic::install() {
     handle(kEnterArea, &GameLogic::enterArea);
     installResultHandlers();
     installRaidHandlers();
+    installModeHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},

@@ -24,6 +24,17 @@
 //                          the request's battle gold, no other gain, the
 //                          status's energy); the reply is credited to the
 //                          status (gold, exp, feat, energy, "stageid")
+//   MSG_STAGE_RESULT of type 5 (a challenge) answers from the record too: the
+//   won level's stage moves on in "status"."challengeschedule" and the reply
+//   names it as "challengestate"; "challengeresult": object optional, its
+//   keys replace those of that reply
+//   MSG_RIFT_RESULT: "mypetlist" replaces "rift"; "enemypetlist" writes the
+//   hit points (element 18) of "riftinfo"."petlist" by rift id; a win adds 1
+//   to "riftinfo"."stageid", credits the reply's "stagegold" and takes
+//   "riftnext" (object optional: its keys replace those of "riftinfo", e.g.
+//   the next "petlist"), or else the same opponent at full hit points;
+//   "riftresult": object optional, its keys replace those of the win's reply
+//   ({"list": [], "stagegold": 0}); "riftresulterrno": int optional
 //   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
 //   "mailerrno", "friendserrno", "facebookfriendserrno": int optional; that
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
@@ -121,6 +132,8 @@ public:
     // The requests of the mode screens (GameLogicRaids.cpp) as (id, body),
     // in order.
     std::vector<std::pair<uint32_t, nlohmann::json>> modeRequests() const;
+    // The bodies of the MSG_RIFT_RESULT requests, in order.
+    std::vector<nlohmann::json> riftResults() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -150,6 +163,11 @@ private:
     DevReply riftReset(const nlohmann::json& request);
     DevReply enterRift(const nlohmann::json& request);
     DevReply enterStage(const nlohmann::json& request);
+    // The mode results (GameLogicModes.cpp).
+    void installModeHandlers();
+    // The caller holds _mutex.
+    DevReply challengeResultLocked(const nlohmann::json& body);
+    DevReply riftResult(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -166,6 +184,7 @@ private:
     std::vector<nlohmann::json> _questUploads;
     std::vector<nlohmann::json> _friendRequests;
     std::vector<std::pair<uint32_t, nlohmann::json>> _modeRequests;
+    std::vector<nlohmann::json> _riftResults;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;
