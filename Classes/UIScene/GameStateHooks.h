@@ -22,6 +22,8 @@ public:
     // rift page and the material list; nothing while no tutorial is built)
     virtual void startRiftTutorialStep() {}
     virtual void startMaterialTutorialStep() {}
+    // TutorialManager::startEliteTutorialStep (the elite map's first visit)
+    virtual void startEliteTutorialStep() {}
 };
 
 // Never null. The caller keeps ownership; null restores the stand-in.

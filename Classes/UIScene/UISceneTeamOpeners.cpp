@@ -49,23 +49,23 @@ void UIScene::showDuelConfirmLayer(int userID) {
     page->setDuelUserID(userID);
 }
 
-void UIScene::showLeaderSelectLayer(engine::VariantList members, TeamBuilderLayer* builder, int leader,
+void UIScene::showLeaderSelectLayer(const engine::VariantList& members, TeamBuilderLayer* builder, int leader,
                                     bool withFriend) {
     auto* dialog = readRoot<TeamLeaderSelectLayer>(this, "Dialog_TeamLeader_%s.uilx", "TeamLeaderSelectLayer");
     if (!dialog) return;
     engine::RefPtr<TeamLeaderSelectLayer> keep(dialog);
     showDialogPrepare();
-    dialog->setupWithScene(this, builder, std::move(members), leader, withFriend);
+    dialog->setupWithScene(this, builder, members, leader, withFriend);
     addChild(dialog, kDialogZ, UI_TAG_DIALOG);
 }
 
-void UIScene::showLeaderSelectFriendLayer(engine::VariantList members, TeamBuilderLayer* builder, int leader,
+void UIScene::showLeaderSelectFriendLayer(const engine::VariantList& members, TeamBuilderLayer* builder, int leader,
                                           bool withFriend) {
     auto* dialog = readRoot<TeamLeaderSelectLayer>(this, "Dialog_TeamLeaderFriend_%s.uilx", "TeamLeaderSelectLayer");
     if (!dialog) return;
     engine::RefPtr<TeamLeaderSelectLayer> keep(dialog);
     showDialogPrepare();
-    dialog->setupWithScene(this, builder, std::move(members), leader, withFriend);
+    dialog->setupWithScene(this, builder, members, leader, withFriend);
     addChild(dialog, kDialogZ, UI_TAG_DIALOG);
 }
 
@@ -77,15 +77,3 @@ void UIScene::showTeamMemberAlert(TeamBuilderLayer* builder) {
     dialog->setupWithScene(this, builder);
     addChild(dialog, kDialogZ, UI_TAG_DIALOG);
 }
-
-void UIScene::showAnimalOrderSelectDialog(int) { ENGINE_WARN("hub: the sort-order dialog cannot be shown yet"); }
-
-void UIScene::showAnimalDetailDialogByListID(int, int) { ENGINE_WARN("hub: the animal detail cannot be shown yet"); }
-
-void UIScene::showAnimalDetailDialogByFriendDesc(const engine::VariantMap&) {
-    ENGINE_WARN("hub: the animal detail cannot be shown yet");
-}
-
-void UIScene::showMaterialStageLayer(int, int) { ENGINE_WARN("hub: the material stage cannot be shown yet"); }
-
-void UIScene::showEventStageLayer(int, int) { ENGINE_WARN("hub: the event stage cannot be shown yet"); }

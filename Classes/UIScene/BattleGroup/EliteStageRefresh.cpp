@@ -8,6 +8,7 @@
 #include "PlayerManager/PlayerManager.h"
 #include "UIScene/BattleGroup/EliteAttemptsView.h"
 #include "UIScene/BattleGroup/ReplyFields.h"
+#include "UIScene/BattleGroup/StageLayer.h"
 #include "UIScene/BattleGroup/VipRow.h"
 #include "engine/base/Log.h"
 
@@ -28,6 +29,10 @@ engine::MenuHandler EliteStageRefresh::onResolveMenuItemSelector(engine::Ref* ta
     if (name == "shopPress") return [this](engine::Ref* sender) { shopPress(sender); };
     if (name == "cancelPress") return [this](engine::Ref* sender) { cancelPress(sender); };
     return {};
+}
+
+void EliteStageRefresh::setupWithScene(HubScene* scene, int stageKey, StageLayer* stageLayer) {
+    setupWithScene(scene, stageKey, static_cast<EliteAttemptsView*>(stageLayer));
 }
 
 void EliteStageRefresh::setupWithScene(HubScene* scene, int stageKey, EliteAttemptsView* stagePopUp) {

@@ -11,15 +11,19 @@
 #include <string>
 
 #include "Core/Frame/AlertDialogNet.h"
+#include "UIScene/HubScreenSetup.h"
 
 class EliteAttemptsView;
 
-class EliteStageRefresh : public AlertDialogNet {
+class EliteStageRefresh : public AlertDialogNet, public EliteRefreshSetup {
 public:
     static constexpr int kExchangeType = 5;
 
     static EliteStageRefresh* create();
 
+    using AlertDialogNet::setupWithScene;
+    // The hub's form: the pop-up is told the new count.
+    void setupWithScene(HubScene* scene, int stageKey, StageLayer* stageLayer) override;
     void setupWithScene(HubScene* scene, int stageKey, EliteAttemptsView* stagePopUp);
     virtual std::string getVipPropName() const { return "EliteLevelResetTimes"; }
     virtual int getVipPropID() const { return kExchangeType; }

@@ -9,12 +9,14 @@
 
 #include "Core/Frame/AlertDialogNet.h"
 #include "GameModes/StageType.h"
+#include "UIScene/HubScreenSetup.h"
 
-class LackRaidCardLayer : public AlertDialogNet {
+class LackRaidCardLayer : public AlertDialogNet, public LackRaidCardSetup {
 public:
     static LackRaidCardLayer* create();
 
-    void setupWithScene(HubScene* scene, int stageKey, StageType type, int count);
+    using AlertDialogNet::setupWithScene;
+    void setupWithScene(HubScene* scene, int stageKey, StageType type, int count) override;
     void rearrangeDialog();
     void updateIAPBack() override;
     void okPress(engine::Ref* sender) override;

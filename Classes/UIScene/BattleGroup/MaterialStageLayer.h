@@ -12,12 +12,13 @@
 #include <string>
 
 #include "Core/Frame/UILayerNet.h"
+#include "UIScene/HubScreenSetup.h"
 #include "engine/base/Variant.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 
 class WareHouseScroll;
 
-class MaterialStageLayer : public UILayerNet, public engine::LayoutSelectorResolver {
+class MaterialStageLayer : public UILayerNet, public engine::LayoutSelectorResolver, public ScreenSetupInt {
 public:
     static constexpr int kEventTab = 100;
     static constexpr int kKindCount = 6;
@@ -27,7 +28,8 @@ public:
     static MaterialStageLayer* create();
     ~MaterialStageLayer() override;
 
-    void setupWithScene(HubScene* scene, int tab);
+    using UILayerNet::setupWithScene;
+    void setupWithScene(HubScene* scene, int tab) override;
     void setupLayerWithTagID(int tab);
     void updateMateialSL(float dt);
 

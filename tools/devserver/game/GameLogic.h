@@ -35,6 +35,15 @@
 //   the next "petlist"), or else the same opponent at full hit points;
 //   "riftresult": object optional, its keys replace those of the win's reply
 //   ({"list": [], "stagegold": 0}); "riftresulterrno": int optional
+//   "tutorialsteparray": [branch, step]  optional; MSG_TUTORIAL_STEP of the
+//                          level pad answers it (and stores the step in the
+//                          status's "tutoriallist"); the explore step (type 6)
+//                          advances the status's "tutorialsteplist"[6]
+//   "challengetimes": {"<stage key>": int}  elite attempts left per stage;
+//   "challengetimesdefault": int  for other stages (3 when absent)
+//   "partners": the MSG_PARTNER_LIST "list" (assisting-friend candidates)
+//   "tutorialsteperrno", "challengetimeserrno", "partnerlisterrno": int
+//                          optional; that request answers this "errno"
 //   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
 //   "mailerrno", "friendserrno", "facebookfriendserrno": int optional; that
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
@@ -168,6 +177,11 @@ private:
     // The caller holds _mutex.
     DevReply challengeResultLocked(const nlohmann::json& body);
     DevReply riftResult(const nlohmann::json& request);
+    // The stage road (GameLogicStages.cpp).
+    void installStageHandlers();
+    DevReply tutorialStep(const nlohmann::json& request);
+    DevReply challengeTimes(const nlohmann::json& request);
+    DevReply partnerList(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
