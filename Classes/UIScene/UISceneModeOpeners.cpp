@@ -29,4 +29,3 @@ void UIScene::showTeamBuildRiftLayer() {
     addChild(page, kDialogZ, UI_TAG_LAYER);
     page->initScrollViewAnimal();
 }
-

@@ -36,9 +36,9 @@ void StageLayer::raidWithCount(int runs) {
         return;
     }
     if (player->getRaidCard() >= runs) {
-        sendNetMessage(MSG_RAID, engine::VariantMap{{"stageid", getStageKey()},
-                                                    {"raid", runs},
-                                                    {"type", static_cast<int>(_stageType)}});
+        sendNetMessage(
+            MSG_RAID,
+            engine::VariantMap{{"stageid", getStageKey()}, {"raid", runs}, {"type", static_cast<int>(_stageType)}});
         return;
     }
     sound->playUIButtonOKSound();
@@ -58,6 +58,5 @@ void StageLayer::takeRaid(const engine::VariantMap& body) {
     player->setDiamond(replies::intOf(body, "jewel", player->getPlayerDiamond()));
     player->setRaidCard(replies::intOf(body, "raidcard", player->getRaidCard()));
     recordLastBattleByFinalID(getStageKey());
-    SceneManager::getInstance()->changeRaidResultScene(replies::listOf(body, "raidlist"), _stageType,
-                                                       getStageKey());
+    SceneManager::getInstance()->changeRaidResultScene(replies::listOf(body, "raidlist"), _stageType, getStageKey());
 }

@@ -15,6 +15,7 @@
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/GameLayerRift.h"
 #include "Battle/Scene/GameScene.h"
+#include "Battle/Scene/RaidResultLayer.h"
 #include "Battle/Scene/ResultScene.h"
 #include "Battle/Scene/RiftResultLayer.h"
 #include "Battle/Units/Brain.h"
@@ -34,6 +35,7 @@
 #include "Startup/StartupModule.h"
 #include "UIScene/BattleGroup/ChallengeLayer.h"
 #include "UIScene/BattleGroup/RiftLayer.h"
+#include "UIScene/BattleGroup/StageLayer.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamBuilderRiftLayer.h"
 #include "UIScene/GameStateHooks.h"
 #include "UIScene/UIScene.h"
@@ -330,6 +332,45 @@ TEST_F(ModesEndToEndTest, AChallengeGoesFromTheListToItsSuccessPageAndBackToTheL
     ASSERT_TRUE(stepUntil([&] { return page<ChallengeLayer>() != nullptr; }));
     EXPECT_FALSE(challenges->getIsRuningChallenge());
     EXPECT_EQ(challenges->getCurrentLevelOfStageID(1), 3);
+}
+
+TEST_F(ModesEndToEndTest, AThreeRunSweepGoesFromThePopUpToTheSweepPageAndBackToThePopUp) {
+    enterHub({{"status",
+               {{"exp", playerExp(10)},
+                {"gold", 100},
+                {"energy", 40},
+                {"raidcard", 5},
+                {"jewel", 20},
+                {"petlist", {animal(0, 501, 0)}},
+                {"teamlist", {{501, -1, -1, -1}}},
+                {"leadlist", {0}}}},
+              {"raidrun", {{"battlegold", 5}, {"stagegold", 10}}}});
+    AccountManager::sharedAccountManager()->setCurrentWorld(1);
+    hub()->showAdvStageLayer(1);
+    app.step();
+    StageLayer* popUp = page<StageLayer>();
+    ASSERT_NE(popUp, nullptr);
+    const int key = popUp->getStageKey();
+    popUp->raid3Press(nullptr);
+
+    RaidResultLayer* sweep = nullptr;
+    ASSERT_TRUE(stepUntil([&] {
+        auto* result = dynamic_cast<ResultScene*>(app.runningScene());
+        sweep = result ? dynamic_cast<RaidResultLayer*>(result->getChildByTag(ResultScene::kPageTag)) : nullptr;
+        return sweep != nullptr;
+    }));
+    EXPECT_EQ(player()->getRaidCard(), 2);
+    // The first two runs advance by themselves; the last waits for the tap.
+    ASSERT_TRUE(stepUntil(
+        [&] { return sweep->getRunIndex() == 3 && sweep->getPage() && sweep->getPage()->getIsFinised(); }, 30.0));
+    EXPECT_EQ(player()->getPlayerGold(), 100 + 3 * 15) << "every run credited when shown";
+    app.tap({284, 160});
+    ASSERT_TRUE(stepUntil([&] { return page<StageLayer>() != nullptr; }, 10.0));
+    EXPECT_EQ(page<StageLayer>()->getStageKey(), key);
+    EXPECT_EQ(AccountManager::sharedAccountManager()->getLastNormalBattleStageID(), key);
+    const auto requests = logic.modeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].second, json({{"stageid", key}, {"raid", 3}, {"type", 0}}));
 }
 
 }  // namespace
