@@ -446,6 +446,29 @@ void UIScene::showWareHouseEquipmentTargetLayer(int listId, int position) {
     addScreen(dynamic_cast<engine::Node*>(target), ScreenKind::CoveringPage);
 }
 
+void UIScene::showTeamBuildPVELayer(int stageKey, StageType stageType, int team, int animalTypeLimit) {
+    auto* builder = readSetup<TeamBuilderSetup>(LayoutManager::uiFileName("Layer_TeamBuildFacebookFriend_%s.uilx"),
+                                                "TeamBuilderFacebookFriendLayer");
+    if (!builder) return;
+    prepareScreen(ScreenKind::CoveringPage);
+    builder->setupWithScene(this, team, animalTypeLimit);
+    auto* node = dynamic_cast<engine::Node*>(builder);
+    node->setTag(UI_TAG_LAYER);
+    builder->setLevelChooseID(stageKey);
+    builder->setStageType(stageType);
+    addScreen(node, ScreenKind::CoveringPage);
+}
+
+void UIScene::showTeamBuildRiftLayer() {
+    auto* builder =
+        readSetup<TeamBuilderSetup>(LayoutManager::uiFileName("Layer_TeamBuildRift_%s.uilx"), "TeamBuilderRiftLayer");
+    if (!builder) return;
+    prepareScreen(ScreenKind::CoveringPage);
+    builder->setupWithScene(this, 2, -1);
+    addScreen(dynamic_cast<engine::Node*>(builder), ScreenKind::CoveringPage);
+    builder->initScrollViewAnimal();
+}
+
 // --- pages that show nothing, and the plain pages standing in for three ---
 
 void UIScene::showWareHouseAnimalTargetLayer(int) {}

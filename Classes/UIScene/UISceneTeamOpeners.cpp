@@ -24,20 +24,6 @@ T* readRoot(UIScene* scene, const char* format, const char* className) {
 
 }  // namespace
 
-void UIScene::showTeamBuildPVELayer(int stageKey, StageType type, int teamNumber, int animalTypeLimit) {
-    auto* page = readRoot<TeamBuilderFacebookFriendLayer>(this, "Layer_TeamBuildFacebookFriend_%s.uilx",
-                                                          "TeamBuilderFacebookFriendLayer");
-    if (!page) return;
-    engine::RefPtr<TeamBuilderFacebookFriendLayer> keep(page);
-    prepareShowLayer();
-    pauseNode(_navLayer);
-    page->setupWithScene(this, teamNumber, animalTypeLimit);
-    page->setTag(UI_TAG_LAYER);
-    page->setLevelChooseID(stageKey);
-    page->setStageType(type);
-    addChild(page, kDialogZ, UI_TAG_LAYER);
-}
-
 void UIScene::showDuelConfirmLayer(int userID) {
     auto* page = readRoot<TeamBuilderLayer>(this, "Layer_TeamBuild_%s.uilx", "TeamBuilderLayer");
     if (!page) return;

@@ -79,6 +79,10 @@ void TeamBuilderLayer::setupWithScene(UIScene* scene, int teamNumber, int animal
     setupTeamInfo();
 }
 
+void TeamBuilderLayer::setupWithScene(HubScene* scene, int teamNumber, int animalTypeLimit) {
+    setupWithScene(dynamic_cast<UIScene*>(scene), teamNumber, animalTypeLimit);
+}
+
 void TeamBuilderLayer::setupTeam() {
     PlayerManager* players = player();
     _memberList = players->getGroupList(_teamNumber);
