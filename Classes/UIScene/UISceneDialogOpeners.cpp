@@ -192,6 +192,23 @@ void UIScene::showMaterialOrderSelectDialog(int current) {
                                });
 }
 
+void UIScene::showLeaderSelectLayer(const engine::VariantList& animals, TeamBuilderLayer* builder, int leader,
+                                    bool flag) {
+    openWith<LeaderSelectSetup>(ScreenKind::Dialog, ui("Dialog_TeamLeader_%s.uilx"), "TeamLeaderSelectLayer",
+                                [&](LeaderSelectSetup* s) { s->setupWithScene(this, builder, animals, leader, flag); });
+}
+
+void UIScene::showLeaderSelectFriendLayer(const engine::VariantList& animals, TeamBuilderLayer* builder, int leader,
+                                          bool flag) {
+    openWith<LeaderSelectSetup>(ScreenKind::Dialog, ui("Dialog_TeamLeaderFriend_%s.uilx"), "TeamLeaderSelectLayer",
+                                [&](LeaderSelectSetup* s) { s->setupWithScene(this, builder, animals, leader, flag); });
+}
+
+void UIScene::showTeamMemberAlert(TeamBuilderLayer* builder) {
+    openWith<MemberAlertSetup>(ScreenKind::Dialog, ui("Dialog_MemberFullAlert_%s.uilx"), "TeamMemberFullDialog",
+                               [&](MemberAlertSetup* s) { s->setupWithScene(this, builder); });
+}
+
 void UIScene::showRiftResetConfirmDialog() {
     openNamed(ScreenKind::Dialog, "Dialog_RiftResetConfirm_%s.uilx", "RiftResetConfirmLayer");
 }

@@ -469,6 +469,17 @@ void UIScene::showTeamBuildRiftLayer() {
     builder->initScrollViewAnimal();
 }
 
+void UIScene::showDuelConfirmLayer(int duelUserId) {
+    auto* builder =
+        readSetup<TeamBuilderSetup>(LayoutManager::uiFileName("Layer_TeamBuild_%s.uilx"), "TeamBuilderLayer");
+    if (!builder) return;
+    prepareScreen(ScreenKind::CoveringPage);
+    addScreen(dynamic_cast<engine::Node*>(builder), ScreenKind::CoveringPage);
+    builder->setupWithScene(this, 1, -1);
+    builder->initScrollViewAnimal();
+    builder->setDuelUserID(duelUserId);
+}
+
 // --- pages that show nothing, and the plain pages standing in for three ---
 
 void UIScene::showWareHouseAnimalTargetLayer(int) {}

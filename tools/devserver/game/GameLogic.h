@@ -35,6 +35,16 @@
 //   the next "petlist"), or else the same opponent at full hit points;
 //   "riftresult": object optional, its keys replace those of the win's reply
 //   ({"list": [], "stagegold": 0}); "riftresulterrno": int optional
+//   "stagecost": int       optional; the energy MSG_ENTER_STAGE takes (5)
+//   "levelloot": object    optional; its keys replace the loot lists
+//                          ("normallist", "bounslist", "bosslist") that
+//                          MSG_ENTER_STAGE answers
+//   "stagerewards": object optional; the gains of a won stage ("list",
+//                          "stagegold", "exp", "feat") before "stageresult"
+//   "nextstages": object   optional; stage key text -> the key a win of the
+//                          newest stage unlocks (default: the next level)
+//   "saveteamerrno", "enterstageerrno": int optional; MSG_SAVE_TEAM or
+//                          MSG_ENTER_STAGE answers this "errno" instead
 //   "tutorialsteparray": [branch, step]  optional; MSG_TUTORIAL_STEP of the
 //                          level pad answers it (and stores the step in the
 //                          status's "tutoriallist"); the explore step (type 6)
@@ -143,6 +153,9 @@ public:
     std::vector<std::pair<uint32_t, nlohmann::json>> modeRequests() const;
     // The bodies of the MSG_RIFT_RESULT requests, in order.
     std::vector<nlohmann::json> riftResults() const;
+    // The bodies of the MSG_SAVE_TEAM and MSG_ENTER_STAGE requests, in order.
+    std::vector<nlohmann::json> savedTeams() const;
+    std::vector<nlohmann::json> enteredStages() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -171,12 +184,17 @@ private:
     DevReply riftInfo(const nlohmann::json& request);
     DevReply riftReset(const nlohmann::json& request);
     DevReply enterRift(const nlohmann::json& request);
-    DevReply enterStage(const nlohmann::json& request);
+    // MSG_ENTER_STAGE of a challenge (type 5).
+    DevReply enterChallengeStage(const nlohmann::json& request);
     // The mode results (GameLogicModes.cpp).
     void installModeHandlers();
     // The caller holds _mutex.
     DevReply challengeResultLocked(const nlohmann::json& body);
     DevReply riftResult(const nlohmann::json& request);
+    // The team builders' side (GameLogicTeams.cpp).
+    void installTeamHandlers();
+    DevReply saveTeam(const nlohmann::json& request);
+    DevReply enterStage(const nlohmann::json& request);
     // The stage road (GameLogicStages.cpp).
     void installStageHandlers();
     DevReply tutorialStep(const nlohmann::json& request);
@@ -199,6 +217,8 @@ private:
     std::vector<nlohmann::json> _friendRequests;
     std::vector<std::pair<uint32_t, nlohmann::json>> _modeRequests;
     std::vector<nlohmann::json> _riftResults;
+    std::vector<nlohmann::json> _savedTeams;
+    std::vector<nlohmann::json> _enteredStages;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;

@@ -1,6 +1,7 @@
 // The mode screens' side of the local game server: sweeps and elite
 // refills, the material and event list, the rift (its state, reset and
-// fight start) and the start of a challenge, all from the record:
+// fight start) and the start of a challenge (MSG_ENTER_STAGE of type 5, which
+// the stage start hands here), all from the record:
 //   "raidrun":      object  optional; the keys of every sweep run (default:
 //                           no goods, no gold, experience or feat)
 //   "raidcost":     int     energy per run (default 6)
@@ -72,7 +73,6 @@ void GameLogic::installRaidHandlers() {
     handle(kRiftInfo, &GameLogic::riftInfo);
     handle(kRiftReset, &GameLogic::riftReset);
     handle(kEnterRift, &GameLogic::enterRift);
-    handle(kEnterStage, &GameLogic::enterStage);
 }
 
 std::vector<std::pair<uint32_t, json>> GameLogic::modeRequests() const {
@@ -194,16 +194,8 @@ DevReply GameLogic::enterRift(const json& request) {
     return reply;
 }
 
-DevReply GameLogic::enterStage(const json& request) {
+DevReply GameLogic::enterChallengeStage(const json& request) {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (intOr(request, "type", -1) != kChallengeType) {
-        // Other stage kinds are answered by the adventure side when it
-        // registers its own handler; until then an empty start.
-        _modeRequests.emplace_back(kEnterStage, request.is_object() ? request : json::object());
-        DevReply reply;
-        reply.body = json::object();
-        return reply;
-    }
     DevReply reply = modeErrnoLocked(kEnterStage, request, "challengeentererrno");
     if (!reply.body.is_null()) return reply;
     const json loot = objectOr(_record, "challengeloot");

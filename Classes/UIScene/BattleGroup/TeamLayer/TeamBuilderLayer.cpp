@@ -66,7 +66,7 @@ void TeamBuilderLayer::resumeLayer() {
 
 // --- set-up ---
 
-void TeamBuilderLayer::setupWithScene(UIScene* scene, int teamNumber, int animalTypeLimit) {
+void TeamBuilderLayer::setupWithScene(HubScene* scene, int teamNumber, int animalTypeLimit) {
     WareHouseLayer::setupWithScene(scene);
     if (TeamScroll* view = getTeamScroll()) view->initContainer();
     _backFlag = false;
@@ -77,10 +77,6 @@ void TeamBuilderLayer::setupWithScene(UIScene* scene, int teamNumber, int animal
     _battleButton = menu ? dynamic_cast<engine::MenuItem*>(menu->getChildByTag(0)) : nullptr;
     setupTeam();
     setupTeamInfo();
-}
-
-void TeamBuilderLayer::setupWithScene(HubScene* scene, int teamNumber, int animalTypeLimit) {
-    setupWithScene(dynamic_cast<UIScene*>(scene), teamNumber, animalTypeLimit);
 }
 
 void TeamBuilderLayer::setupTeam() {

@@ -32,6 +32,7 @@ class MenuItem;
 }
 class TeamItem;
 class TeamScroll;
+class HubScene;
 class UIScene;
 class WareHouseItemAnimal;
 
@@ -79,8 +80,6 @@ public:
     virtual StageType getStageType() const { return _stageType; }
     void setStageType(StageType type) override { _stageType = type; }
     using WareHouseLayer::setupWithScene;
-    virtual void setupWithScene(UIScene* scene, int teamNumber, int animalTypeLimit);
-    // The hub's opener form; the scene is the hub.
     void setupWithScene(HubScene* scene, int teamNumber, int animalTypeLimit) override;
     void initScrollViewAnimal() override;
     virtual void setupTeam();
