@@ -25,6 +25,7 @@
 #include "Startup/UpdateAppLayer.h"
 #include "UIScene/BattleGroup/BattleModesModule.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
+#include "UIScene/Economy/EconomyLoaders.h"
 #include "UIScene/UIScene.h"
 #include "UIScene/UISceneModule.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -46,6 +47,8 @@ void StartupModule::registerLoaders() {
     library->registerNodeLoader("GCAccountBar", GCAccountBarLoader::loader());
     library->registerNodeLoader("ServerBar", ServerBarLoader::loader());
     TeamLayerModule::registerLoaders();
+    // The hub's top bar, home page and customer-service panel.
+    registerEconomyLoaders(library);
 }
 
 void StartupModule::install() {
