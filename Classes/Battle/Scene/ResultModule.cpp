@@ -5,6 +5,9 @@
 #include "Battle/Scene/BaseLevelup.h"
 #include "Battle/Scene/BaseResult.h"
 #include "Battle/Scene/ChallengeResultLayer.h"
+#include "Battle/Scene/DuelResultCup.h"
+#include "Battle/Scene/DuelResultLayer.h"
+#include "Battle/Scene/DuelResultLeague.h"
 #include "Battle/Scene/NextEffect.h"
 #include "Battle/Scene/RaidResultLayer.h"
 #include "Battle/Scene/ResultBox.h"
@@ -58,6 +61,9 @@ void ResultModule::registerLoaders() {
     library->registerNodeLoader("ChallengeResultLayer", LayerKind<ChallengeResultLayer>::loader());
     library->registerNodeLoader("RaidResultLayer", LayerKind<RaidResultLayer>::loader());
     library->registerNodeLoader("RiftResultLayer", LayerKind<RiftResultLayer>::loader());
+    library->registerNodeLoader("DuelResultCup", SpriteKind<DuelResultCup>::loader());
+    library->registerNodeLoader("DuelResultLayer", LayerKind<DuelResultLayer>::loader());
+    library->registerNodeLoader("DuelResultLeague", SpriteKind<DuelResultLeague>::loader());
     library->registerNodeLoader("NextEffect", SpriteKind<NextEffect>::loader());
     library->registerNodeLoader("ResultBox", SpriteKind<ResultBox>::loader());
     library->registerNodeLoader("ResultBoxTab", SpriteKind<ResultBoxTab>::loader());

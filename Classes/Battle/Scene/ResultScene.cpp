@@ -8,6 +8,7 @@
 #include "Battle/Scene/RaidResultLayer.h"
 #include "Battle/Scene/RiftResultLayer.h"
 #include "Battle/Scene/RiftResultNode.h"
+#include "Battle/Scene/DuelResultLayer.h"
 #include "Core/Frame/ExitQuestion.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
@@ -74,6 +75,9 @@ void ResultScene::setupSceneWithType(int type, bool isWin) {
                 addChild(node);
             }
             break;
+        case kResultDuel:
+            showDuelResultLayer();
+            break;
         case kResultRift:
             if (RiftResultNode* node = RiftResultNode::create()) {
                 node->setIsWin(isWin);
@@ -87,13 +91,24 @@ void ResultScene::setupSceneWithType(int type, bool isWin) {
                 addChild(node);
             }
             break;
-        case kResultDuel:
-            ENGINE_LOG("result scene: no flow for result type %d yet; back to the hub", type);
-            _flowMissing = true;
-            break;
         default:
             break;
     }
+}
+
+void ResultScene::showDuelResultLayer() {
+    const std::string file = LayoutManager::uiFileName("Layer_DuelResultLayer_%s.uilx");
+    auto* page = dynamic_cast<DuelResultLayer*>(LayoutManager::readNodeGraph(file, this));
+    if (!page) {
+        ENGINE_ERROR("result scene: %s cannot be read; back to the hub", file.c_str());
+        _flowMissing = true;
+        return;
+    }
+    page->setIsWin(_isWin);
+    page->setupWithScene(this);
+    page->setTag(kPageTag);
+    addChild(page);
+    _duelResultLayer = page;
 }
 
 void ResultScene::setupSceneWithRaidArray(const engine::VariantList& results, int stageType, int stageKey) {

@@ -5,12 +5,12 @@
 // switch. It loads the result pages' sprite sheets, plays the menu music and
 // answers the back key with the host's exit question (the flow goes on).
 //
-// By ResultType: 0 the adventure settlement (AdvResultNode), 3 the rift
-// settlement (RiftResultNode), 5 the challenge settlement
-// (ChallengeResultNode); 2 and 4 build nothing. Sweeps show RaidResultLayer.
-// The duel flow (1) is not built yet: until it is, such a scene hands
-// straight back to the hub once it is current, with the duel record reset
-// as its page would leave it, and nothing shown or credited.
+// By ResultType: 0 the adventure settlement (AdvResultNode); 1 the duel page
+// (DuelResultLayer); 3 the rift settlement (RiftResultNode); 5 the challenge
+// settlement (ChallengeResultNode); 2 and 4 build nothing. Sweeps show
+// RaidResultLayer. A duel scene whose page cannot be read hands straight
+// back to the hub once it is current, with the duel record reset as its
+// page would leave it, and nothing shown or credited.
 //
 // Children by tag: 0 the result page, 1 the assisting-friend prompt, 7 the
 // instant-shop overlay.
@@ -32,6 +32,7 @@ class AdvResultLayer;
 class ChallengeResultLayer;
 class RaidResultLayer;
 class RiftResultLayer;
+class DuelResultLayer;
 
 class ResultScene : public engine::Scene {
 public:
@@ -69,11 +70,13 @@ public:
     ChallengeResultLayer* getChallengeResultLayer() const { return _challengeResultLayer; }
     RiftResultLayer* getRiftResultLayer() const { return _riftResultLayer; }
     RaidResultLayer* getRaidResultLayer() const { return _raidResultLayer; }
+    DuelResultLayer* getDuelResultLayer() const { return _duelResultLayer; }
 
 private:
     void onKeyReleased(engine::KeyCode key, engine::Event* event);
     // The stand-in for the flows still to come: back to the hub at once.
     void returnWithoutFlow();
+    void showDuelResultLayer();
 
     int _resultType = -1;
     bool _isWin = false;
@@ -81,6 +84,7 @@ private:
     RiftResultLayer* _riftResultLayer = nullptr;
     RaidResultLayer* _raidResultLayer = nullptr;
     ChallengeResultLayer* _challengeResultLayer = nullptr;
+    DuelResultLayer* _duelResultLayer = nullptr;
     bool _flowMissing = false;
     int _raidStageType = -1;
     int _raidStageKey = -1;

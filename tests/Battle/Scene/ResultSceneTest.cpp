@@ -58,7 +58,8 @@ TEST_F(ResultSceneTest, TypesTwoAndFourBuildNothingAndStayPut) {
     }
 }
 
-TEST_F(ResultSceneTest, TheDuelFlowStillToComeHandsBackToTheHubWithItsRecordReset) {
+TEST_F(ResultSceneTest, ADuelPageThatCannotBeReadHandsBackToTheHubWithTheDuelRecordReset) {
+    writeLayout("Layer_DuelResultLayer_iphone5.uilx", "{ not a layout");
     DualManager::getInstance()->setRunningDual(true);
     openResult(1, false);
     app.step(2);

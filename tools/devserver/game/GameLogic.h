@@ -59,6 +59,16 @@
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
 //                          MSG_ADD_FRIEND, the three list requests) answers
 //                          this "errno" instead
+//   MSG_DUEL_RESULT (GameLogicDuel.cpp) reads and credits "pvp" ("cup",
+//   "pvpgroup" 0-4 or negative while not placed, "groupcups": the cups from
+//   which each league counts, "wincup" and "losecup": what a win gives and a
+//   loss takes, 10 when absent) and finds the opponent in "opponents" (whose
+//   own "wincup" wins over the one of "pvp"); cups never go below 0 and a
+//   placed player rises to the league the new count reaches. "duelresult":
+//   object optional, its keys replace those of the reply ("rise", "oldcup",
+//   "addcup"), which is credited as answered; "duelresulterrno": int
+//   optional, answered instead. A request without a boolean "iswin" or a
+//   known "userid" is refused.
 //
 // Threads: handlers run on the server's thread; every accessor locks the
 // record, so tests may read it while the server runs.
@@ -94,6 +104,8 @@ public:
     // Any refused purchase: a bad signature, an unknown product, an order
     // already credited, or no billing key.
     static constexpr int kPurchaseInvalid = 210;
+    // A duel result without a boolean win flag or for an unknown opponent.
+    static constexpr int kDuelRefused = 701;
 
     // What a store tier credits (the data tables' gain constants).
     struct Product {
@@ -156,6 +168,8 @@ public:
     // The bodies of the MSG_SAVE_TEAM and MSG_ENTER_STAGE requests, in order.
     std::vector<nlohmann::json> savedTeams() const;
     std::vector<nlohmann::json> enteredStages() const;
+    // The bodies of the MSG_DUEL_RESULT requests, in order.
+    std::vector<nlohmann::json> duelResults() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -200,6 +214,9 @@ private:
     DevReply tutorialStep(const nlohmann::json& request);
     DevReply challengeTimes(const nlohmann::json& request);
     DevReply partnerList(const nlohmann::json& request);
+    // The duel's result side (GameLogicDuel.cpp).
+    void installDuelHandlers();
+    DevReply duelResult(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -219,6 +236,7 @@ private:
     std::vector<nlohmann::json> _riftResults;
     std::vector<nlohmann::json> _savedTeams;
     std::vector<nlohmann::json> _enteredStages;
+    std::vector<nlohmann::json> _duelResults;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;
