@@ -207,10 +207,7 @@ private:
     std::string _dir;
 };
 
-// Needs the duel world's own team set-up (team 2 built with unique ids as
-// rift ids), which the rift world inherits and this branch does not hold
-// yet; enable once the duel world is merged.
-TEST_F(ModesEndToEndTest, DISABLED_ARiftFightGoesFromTheRiftPageToItsResultAndBackCarryingHitPoints) {
+TEST_F(ModesEndToEndTest, ARiftFightGoesFromTheRiftPageToItsResultAndBackCarryingHitPoints) {
     const int fit = animalExp(RiftManager::kMinRiftLevel + 1);
     json opponent = json::array();
     for (int i = 0; i < 3; ++i) {
