@@ -23,6 +23,7 @@
 #include "Startup/ServerLayer.h"
 #include "Startup/StartupLoaders.h"
 #include "Startup/UpdateAppLayer.h"
+#include "UIScene/BattleGroup/PvpLoaders.h"
 #include "UIScene/UIScene.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
@@ -42,6 +43,7 @@ void StartupModule::registerLoaders() {
     library->registerNodeLoader("UpdateAppLayer", UpdateAppLayerLoader::loader());
     library->registerNodeLoader("GCAccountBar", GCAccountBarLoader::loader());
     library->registerNodeLoader("ServerBar", ServerBarLoader::loader());
+    registerPvpLoaders(library);
 }
 
 void StartupModule::install() {

@@ -18,6 +18,8 @@ public:
     virtual void checkTutorialForActiveFlag(int /*trigger*/) {}
     virtual void checkTutorialForActiveFlag(int /*branch*/, int /*trigger*/) {}
     virtual void startBossTutorialStep(int /*bossDialogId*/) {}
+    // TutorialManager::startDuelTutorialPage (the PvP hub's)
+    virtual void startDuelTutorialPage() {}
 };
 
 // Never null. The caller keeps ownership; null restores the stand-in.

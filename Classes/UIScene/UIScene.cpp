@@ -331,7 +331,6 @@ UILayer* UIScene::showDialogFromFile(const char* format, bool overDialog) {
 void UIScene::showHomeLayer() { showBaseLayerFromFile("Layer_HomeLayer_%s.uilx"); }
 void UIScene::showBattleBaseLayer() { showBaseLayerFromFile("Layer_BattleBaseLayer_%s.uilx"); }
 void UIScene::showDuelLayer() { showBaseLayerFromFile("Layer_DuelLayer_%s.uilx"); }
-void UIScene::showEmptyDuelLayer() { showBaseLayerFromFile("Layer_DuelLayer_%s.uilx"); }
 void UIScene::showArenaLayer() { showLayerFromFile("Layer_ArenaLayer_%s.uilx", false); }
 void UIScene::showRiftLayer() { showLayerFromFile("Layer_RiftLayer_%s.uilx", false); }
 void UIScene::showChallengeLayer() { showLayerFromFile("Layer_ChallengeLayer_%s.uilx", true); }

@@ -22,6 +22,7 @@
 
 #include "Core/Frame/HubScene.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Variant.h"
 #include "engine/scene/EventListenerKeyboard.h"
 #include "engine/scene/KeyCode.h"
 
@@ -102,6 +103,22 @@ public:
     UILayer* showBaseLayerFromFile(const char* format);
     UILayer* showLayerFromFile(const char* format, bool coversNavigator);
     UILayer* showDialogFromFile(const char* format, bool overDialog);
+
+    // --- PvP openers (UISceneOpenersPvp.cpp) ---
+    void showLeagueLayer();
+    void showLeagueInfoLayer();
+    void showRecordLayer();
+    void showDuelAlertDialog(bool noTimesLeft);
+    void showDuelAlertFullDialog();
+    // The duel team builder for that opponent.
+    void showDuelConfirmLayer(int userID);
+    // The social variant when the duel record's description has "serverid".
+    void showDuelPlayerInfoLayer();
+    // The read-only animal detail over the open dialog, which it parks.
+    void showAnimalDetailDialogByDuelDesc(const engine::VariantList& animalDesc, bool readOnly);
+    // The limit alert comes with the exchange screens: nothing is shown or
+    // paused yet.
+    void showExchangeAlertDialog(const std::string& propName, int uses);
 
     // --- refresh hooks ---
     void checkNewAchievementIcon(bool rebuild) override;

@@ -24,6 +24,14 @@
 //                          the request's battle gold, no other gain, the
 //                          status's energy); the reply is credited to the
 //                          status (gold, exp, feat, energy, "stageid")
+//   "pvp":       the PvP state (GameLogicPvp.cpp): "cup", "pvpgroup",
+//                "searchcost", "curtimes", "maxtimes", "cd", "seasonid",
+//                "isnewreport", "season_awards_list", "leaguehistory",
+//                "resetuses", "resetprice", "losecup"
+//   "opponents": opponent descriptions ("userid", "nickname", "userexp",
+//                "pvpgroup", "cup", "petlist", "serverid" for another
+//                server), searched, ranked and fought
+//   "records":   {"attack": [...], "defend": [...]} duel record maps
 //   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
 //   "mailerrno", "friendserrno", "facebookfriendserrno": int optional; that
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
@@ -117,6 +125,8 @@ public:
     std::vector<nlohmann::json> stageResults() const;
     std::vector<nlohmann::json> questUploads() const;
     std::vector<nlohmann::json> friendRequests() const;
+    // The PvP requests answered so far, in order, as {"id", "body"}.
+    std::vector<nlohmann::json> pvpRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -133,6 +143,17 @@ private:
     DevReply stageResult(const nlohmann::json& request);
     DevReply questUpload(const nlohmann::json& request);
     DevReply addFriend(const nlohmann::json& request);
+    // The PvP screens' messages and the duel start (GameLogicPvp.cpp).
+    void installPvpHandlers();
+    DevReply pvpReply(uint32_t id, const nlohmann::json& request);
+    DevReply duelInfo();
+    DevReply duelSearch(const nlohmann::json& request);
+    DevReply duelPlayerInfo(const nlohmann::json& request, bool otherServer);
+    DevReply duelResetTimes();
+    DevReply vipExchangeInfo(const nlohmann::json& request);
+    DevReply leagueRanking(uint32_t id);
+    DevReply duelRecord(const nlohmann::json& request);
+    DevReply enterDuel(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -148,6 +169,8 @@ private:
     std::vector<nlohmann::json> _stageResults;
     std::vector<nlohmann::json> _questUploads;
     std::vector<nlohmann::json> _friendRequests;
+    std::vector<nlohmann::json> _pvpRequests;
+    int _searchOffset = 0;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;
