@@ -24,6 +24,7 @@
 #include "Startup/StartupLoaders.h"
 #include "Startup/UpdateAppLayer.h"
 #include "UIScene/BattleGroup/PvpLoaders.h"
+#include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
 #include "UIScene/UIScene.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
@@ -44,6 +45,7 @@ void StartupModule::registerLoaders() {
     library->registerNodeLoader("GCAccountBar", GCAccountBarLoader::loader());
     library->registerNodeLoader("ServerBar", ServerBarLoader::loader());
     registerPvpLoaders(library);
+    TeamLayerModule::registerLoaders();
 }
 
 void StartupModule::install() {

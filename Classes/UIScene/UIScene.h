@@ -21,6 +21,7 @@
 #include <string>
 
 #include "Core/Frame/HubScene.h"
+#include "GameModes/StageType.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/EventListenerKeyboard.h"
@@ -30,6 +31,7 @@ namespace engine {
 class Event;
 }
 class AlertDialog;
+class TeamBuilderLayer;
 class UILayer;
 
 enum UISceneTag {
@@ -104,14 +106,30 @@ public:
     UILayer* showLayerFromFile(const char* format, bool coversNavigator);
     UILayer* showDialogFromFile(const char* format, bool overDialog);
 
+    // --- team builders (UISceneTeamOpeners.cpp) ---
+    // A covering page: the stage builder of a stage key, over the paused
+    // navigator.
+    void showTeamBuildPVELayer(int stageKey, StageType type, int teamNumber, int animalTypeLimit);
+    // The duel builder for an opponent.
+    void showDuelConfirmLayer(int userID);
+    void showLeaderSelectLayer(engine::VariantList members, TeamBuilderLayer* builder, int leader, bool withFriend);
+    void showLeaderSelectFriendLayer(engine::VariantList members, TeamBuilderLayer* builder, int leader,
+                                     bool withFriend);
+    void showTeamMemberAlert(TeamBuilderLayer* builder);
+    // Screens the builders reach whose classes come with later screens:
+    // logged, nothing changes.
+    void showAnimalOrderSelectDialog(int sortType);
+    void showAnimalDetailDialogByListID(int listID, int mode);
+    void showAnimalDetailDialogByFriendDesc(const engine::VariantMap& desc);
+    void showMaterialStageLayer(int stage, int level);
+    void showEventStageLayer(int stage, int level);
+
     // --- PvP openers (UISceneOpenersPvp.cpp) ---
     void showLeagueLayer();
     void showLeagueInfoLayer();
     void showRecordLayer();
     void showDuelAlertDialog(bool noTimesLeft);
     void showDuelAlertFullDialog();
-    // The duel team builder for that opponent.
-    void showDuelConfirmLayer(int userID);
     // The social variant when the duel record's description has "serverid".
     void showDuelPlayerInfoLayer();
     // The read-only animal detail over the open dialog, which it parks.

@@ -37,11 +37,6 @@ void UIScene::showDuelAlertDialog(bool noTimesLeft) {
 
 void UIScene::showDuelAlertFullDialog() { showDialogFromFile("Dialog_DuelTimeFullAlert_%s.uilx", false); }
 
-void UIScene::showDuelConfirmLayer(int userID) {
-    DualManager::getInstance()->setDuelUserID(userID);
-    showLayerFromFile("Layer_TeamBuild_%s.uilx", false);
-}
-
 void UIScene::showDuelPlayerInfoLayer() {
     const bool otherServer = DualManager::getInstance()->getDuelInfoDesc().count("serverid") > 0;
     showDialogFromFile(otherServer ? "Dialog_DuelPlayerInfo_FD_%s.uilx" : "Dialog_DuelPlayerInfo_%s.uilx", false);

@@ -6,6 +6,7 @@
 #include "UIScene/BattleGroup/DuelLayer.h"
 #include "UIScene/BattleGroup/DuelPlayerInfoLayer.h"
 #include "UIScene/BattleGroup/DuelSearchBar.h"
+#include "UIScene/BattleGroup/TeamLayer/TeamBuilderLayer.h"
 #include "engine/ui/MenuItem.h"
 
 namespace {
@@ -132,14 +133,14 @@ TEST_F(ArenaTest, FightingWithoutAttemptsOpensTheAttemptsDialogInsteadOfTheTeamB
         bool builder;
     };
     for (const Case& c : {Case{0, false}, Case{1, true}, Case{5, true}}) {
-        StandInPage::setups = 0;
         ArenaLayer* arena = openArena();
         sent();
         reply(MSG_DUEL_SEARCH, searchReply(3, 500, 100, c.times));
         row(arena, 2)->fightPress(nullptr);
-        EXPECT_EQ(StandInPage::setups, c.builder ? 1 : 0) << c.times << " attempts";
+        auto* builder = page<TeamBuilderLayer>();
+        EXPECT_EQ(builder != nullptr, c.builder) << c.times << " attempts";
         EXPECT_EQ(dialog<DuelAlertDialog>() != nullptr, !c.builder) << c.times << " attempts";
-        if (c.builder) EXPECT_EQ(duel()->getDuelUserID(), 702);
+        if (builder) EXPECT_EQ(builder->getDuelUserID(), 702);
         sent();
     }
 }

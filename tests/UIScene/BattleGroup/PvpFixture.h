@@ -2,9 +2,8 @@
 // What the PvP screen tests share: a headless director of the iphone5 class
 // with the game's layouts and sample tables on the search path, a transport
 // without worker threads whose requests are parked, the PvP loaders, a
-// running hub, the tutorial hooks recorded, and recording pages for the
-// screens that later subsystems build (the duel team builder, the animal
-// detail).
+// running hub, the tutorial hooks recorded, and a recording dialog for the
+// animal detail that a later subsystem builds.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +29,7 @@
 #include "PlayerManager/PlayerManager.h"
 #include "UIScene/BattleGroup/PvpEdition.h"
 #include "UIScene/BattleGroup/PvpLoaders.h"
+#include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
 #include "UIScene/GameStateHooks.h"
 #include "UIScene/HubNavigator.h"
 #include "UIScene/UIScene.h"
@@ -66,7 +66,6 @@ public:
     }
     static inline int setups = 0;
 };
-using StandInPage = StandInScreen<UILayer>;
 using StandInDialog = StandInScreen<AlertDialog>;
 
 template <class Made>
@@ -113,12 +112,10 @@ protected:
         engine::NodeLoaderLibrary* library = LayoutManager::getInstance()->getNodeLoaderLibrary();
         LayoutManager::getInstance()->registerNodeLoader();
         registerPvpLoaders(library);
-        library->registerNodeLoader("TeamBuilderLayer", StandInLoader<StandInPage>::loader());
+        TeamLayerModule::registerLoaders();
         library->registerNodeLoader("AnimalDetailLayer", StandInLoader<StandInDialog>::loader());
-        StandInPage::setups = 0;
         StandInDialog::setups = 0;
-        // The builder and the detail of later subsystems, by their real file names.
-        writeLayout("Layer_TeamBuild_iphone5.uilx", "TeamBuilderLayer");
+        // The detail of a later subsystem, by its real file name.
         writeLayout("Dialog_AnimalDetail_iphone5.uilx", "AnimalDetailLayer");
         engine::SpriteFrameCache::getInstance()->setSheetLoader(
             [](const std::string& path) { return engine::PlistReader::readMapFromFile(path); });
