@@ -7,6 +7,17 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
 
+# On a small disk the three builds do not fit side by side: once a build's
+# suite has passed, its tree goes if less than this many GiB are left.
+keep_builds_gib=${GAME_KEEP_BUILDS_GIB:-20}
+free_gib() { df -Pk . | awk 'NR == 2 { print int($4 / 1048576) }'; }
+drop_build_if_tight() {
+  if [ "$(free_gib)" -lt "$keep_builds_gib" ]; then
+    echo "--- $(free_gib) GiB free: removing build/$1 ---"
+    rm -rf "build/$1"
+  fi
+}
+
 echo "=== format ==="
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
@@ -26,4 +37,5 @@ for preset in dev asan tsan; do
     cmake --build --preset "$preset" -j "$jobs"
     ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" ctest --preset "$preset"
   fi
+  drop_build_if_tight "$preset"
 done
