@@ -70,9 +70,11 @@ public:
     // then logout.
     void switchAccount(const std::string& token, const std::string& userId);
 
-    // Edition switches; both false in this edition.
+    // Edition switches; both false in this edition. Tests flip the
+    // publisher edition's switch to run its branches.
     static bool isDravelVersion() { return false; }
-    static bool isVarnokVersion() { return false; }
+    static bool isVarnokVersion() { return s_varnokVersionForTest; }
+    static void setVarnokVersionForTest(bool on) { s_varnokVersionForTest = on; }
 
     // Tests: forget the login, the flags and the delegate.
     void resetState();
@@ -81,6 +83,7 @@ protected:
     ThirdPartySDKManager() = default;
 
 private:
+    static inline bool s_varnokVersionForTest = false;
     std::string _userId;
     std::string _token;
     bool _isLogin = false;

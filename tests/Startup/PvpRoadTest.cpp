@@ -28,8 +28,8 @@ protected:
     void SetUp() override {
         StartupTest::SetUp();
         json record = game.record();
-        record["pvp"] = {{"cup", 240},    {"pvpgroup", 1}, {"searchcost", 100}, {"curtimes", 3},
-                         {"maxtimes", 5}, {"cd", 90000},   {"seasonid", 6},     {"losecup", 12}};
+        record["duel"] = {{"cup", 240},    {"pvpgroup", 1}, {"searchcost", 100}, {"curtimes", 3},
+                          {"maxtimes", 5}, {"cd", 90000},   {"seasonid", 6},     {"losecup", 12}};
         json opponents = json::array();
         for (int i = 0; i < 3; ++i)
             opponents.push_back(
@@ -39,7 +39,7 @@ protected:
                  {"pvpgroup", 1},
                  {"cup", 200 + i},
                  {"petlist", json::array({opponentAnimal(0, 100 + i, true), opponentAnimal(1, 200 + i, false)})}});
-        record["opponents"] = opponents;
+        record["duel"]["opponents"] = opponents;
         // The duel team (team 1): both animals, the first the leader.
         record["status"]["teamlist"][1] = json::array({9001, 9002, -1, -1, -1});
         record["status"]["leadlist"] = json::array({0, 0});
@@ -87,7 +87,7 @@ TEST_F(PvpRoadTest, TheHubTheArenaAndTheDuelBuilderStartADuelAgainstTheFoundOppo
     EXPECT_EQ(duel->getLoseCup(), 12);
     EXPECT_EQ(duel->getDualTarget().size(), 2u);
     EXPECT_EQ(PlayerManager::getInstance()->getDuelTimes(), 2);
-    EXPECT_EQ(game.record()["pvp"]["curtimes"], 2);
+    EXPECT_EQ(game.record()["duel"]["curtimes"], 2);
     ASSERT_TRUE(stepUntil([&] {
         auto* scene = dynamic_cast<GameScene*>(app.runningScene());
         return scene && dynamic_cast<GameLayerDual*>(scene->getGameLayer()) != nullptr;

@@ -232,7 +232,7 @@ public:
     float getComboTimer(bool isMirror) const { return isMirror ? _mirrorComboTimer : _normalComboTimer; }
     // The index of the first bonus row above the count (the last row when
     // none is; 0 for an empty table).
-    int computeComboLevel(bool isMirror);
+    int computeComboLevel(bool isMirror) const;
     // 0 with an empty table.
     float getComboRageBonus(bool isMirror);
     void addReachBonus(bool isMirror);
@@ -281,7 +281,7 @@ public:
     void playAllDead(bool isMirror);
     bool getWinFlag() const { return _winFlag; }
     bool getLoseFlag() const { return _loseFlag; }
-    // Virtual so the duel world's own bonus reaches the fighters' hits.
+    // Virtual so test worlds can set the bonus the fighters' hits take.
     virtual float getComboAttackBonus(bool isMirror);
     int getCombo(bool isMirror) const { return isMirror ? _mirrorComboCount : _normalComboCount; }
 

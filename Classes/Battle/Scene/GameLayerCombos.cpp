@@ -69,7 +69,7 @@ void GameLayer::stopCombo(bool isMirror) {
     if (_hudLayer) _hudLayer->stopCombo(isMirror);
 }
 
-int GameLayer::computeComboLevel(bool isMirror) {
+int GameLayer::computeComboLevel(bool isMirror) const {
     const engine::VariantList& table = _comboTables[bonusTable(isMirror)];
     if (table.empty()) return 0;
     const int count = getCombo(isMirror);

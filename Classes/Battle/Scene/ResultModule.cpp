@@ -4,6 +4,9 @@
 #include "Battle/Scene/AdvResultLayerFriend.h"
 #include "Battle/Scene/BaseLevelup.h"
 #include "Battle/Scene/BaseResult.h"
+#include "Battle/Scene/DuelResultCup.h"
+#include "Battle/Scene/DuelResultLayer.h"
+#include "Battle/Scene/DuelResultLeague.h"
 #include "Battle/Scene/NextEffect.h"
 #include "Battle/Scene/ResultBox.h"
 #include "Battle/Scene/ResultBoxTab.h"
@@ -52,6 +55,9 @@ void ResultModule::registerLoaders() {
     library->registerNodeLoader("AdvResultLayerFriend", LayerKind<AdvResultLayerFriend>::loader());
     library->registerNodeLoader("BaseLevelup", LayerKind<BaseLevelup>::loader());
     library->registerNodeLoader("BaseResult", ColorLayerKind<BaseResult>::loader());
+    library->registerNodeLoader("DuelResultCup", SpriteKind<DuelResultCup>::loader());
+    library->registerNodeLoader("DuelResultLayer", LayerKind<DuelResultLayer>::loader());
+    library->registerNodeLoader("DuelResultLeague", SpriteKind<DuelResultLeague>::loader());
     library->registerNodeLoader("NextEffect", SpriteKind<NextEffect>::loader());
     library->registerNodeLoader("ResultBox", SpriteKind<ResultBox>::loader());
     library->registerNodeLoader("ResultBoxTab", SpriteKind<ResultBoxTab>::loader());

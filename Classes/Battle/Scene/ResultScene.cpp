@@ -3,6 +3,7 @@
 #include "Battle/Scene/AdvResultLayer.h"
 #include "Battle/Scene/AdvResultLayerFriend.h"
 #include "Battle/Scene/AdvResultNode.h"
+#include "Battle/Scene/DuelResultLayer.h"
 #include "Core/Frame/ExitQuestion.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
@@ -70,6 +71,8 @@ void ResultScene::setupSceneWithType(int type, bool isWin) {
             }
             break;
         case kResultDuel:
+            showDuelResultLayer();
+            break;
         case kResultRift:
         case kResultChallenge:
             ENGINE_LOG("result scene: no flow for result type %d yet; back to the hub", type);
@@ -78,6 +81,21 @@ void ResultScene::setupSceneWithType(int type, bool isWin) {
         default:
             break;
     }
+}
+
+void ResultScene::showDuelResultLayer() {
+    const std::string file = LayoutManager::uiFileName("Layer_DuelResultLayer_%s.uilx");
+    auto* page = dynamic_cast<DuelResultLayer*>(LayoutManager::readNodeGraph(file, this));
+    if (!page) {
+        ENGINE_ERROR("result scene: %s cannot be read; back to the hub", file.c_str());
+        _flowMissing = true;
+        return;
+    }
+    page->setIsWin(_isWin);
+    page->setupWithScene(this);
+    page->setTag(kPageTag);
+    addChild(page);
+    _duelResultLayer = page;
 }
 
 void ResultScene::setupSceneWithRaidArray(const engine::VariantList& results, int stageType, int stageKey) {

@@ -5,11 +5,12 @@
 // switch. It loads the result pages' sprite sheets, plays the menu music and
 // answers the back key with the host's exit question (the flow goes on).
 //
-// By ResultType: 0 the adventure settlement (AdvResultNode); 2 and 4 build
-// nothing. The duel (1), rift (3), challenge (5) and sweep flows are not
-// built yet: until they are, such a scene hands straight back to the hub
-// once it is current, with the mode's record reset as its page would leave
-// it, and nothing shown or credited.
+// By ResultType: 0 the adventure settlement (AdvResultNode); 1 the duel page
+// (DuelResultLayer); 2 and 4 build nothing. The rift (3), challenge (5) and
+// sweep flows are not built yet: until they are, such a scene hands straight
+// back to the hub once it is current, with the mode's record reset as its
+// page would leave it, and nothing shown or credited. So does a duel scene
+// whose page cannot be read.
 //
 // Children by tag: 0 the result page, 1 the assisting-friend prompt, 7 the
 // instant-shop overlay.
@@ -28,6 +29,7 @@ namespace engine {
 class Event;
 }
 class AdvResultLayer;
+class DuelResultLayer;
 
 class ResultScene : public engine::Scene {
 public:
@@ -59,15 +61,18 @@ public:
     int getResultType() const { return _resultType; }
     bool getIsWin() const { return _isWin; }
     AdvResultLayer* getAdvResultLayer() const { return _advResultLayer; }
+    DuelResultLayer* getDuelResultLayer() const { return _duelResultLayer; }
 
 private:
     void onKeyReleased(engine::KeyCode key, engine::Event* event);
     // The stand-in for the flows still to come: back to the hub at once.
     void returnWithoutFlow();
+    void showDuelResultLayer();
 
     int _resultType = -1;
     bool _isWin = false;
     AdvResultLayer* _advResultLayer = nullptr;
+    DuelResultLayer* _duelResultLayer = nullptr;
     bool _flowMissing = false;
     int _raidStageType = -1;
     int _raidStageKey = -1;

@@ -265,6 +265,7 @@ public:
 
     // --- drops
     void setDropHealthList(engine::VariantList list) { _dropHealthList = std::move(list); }
+    const engine::VariantList& getDropHealthList() const { return _dropHealthList; }
     void addDropHealthAddRate(float value) { _extraDropHealthAddRate += value; }
 
 protected:

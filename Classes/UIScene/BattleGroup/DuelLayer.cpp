@@ -7,9 +7,9 @@
 #include "Core/Widgets/MenuItemColorButton.h"
 #include "GameModes/DualManager.h"
 #include "Network/NetManager.h"
+#include "Platform/ThirdPartySDKManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "UIScene/BattleGroup/LeagueIcon.h"
-#include "UIScene/BattleGroup/PvpEdition.h"
 #include "UIScene/BattleGroup/PvpReply.h"
 #include "UIScene/GameStateHooks.h"
 #include "UIScene/UIScene.h"
@@ -76,7 +76,7 @@ void DuelLayer::leaguePressed(engine::Ref*) {
     if (!scene) return;
     if (PlayerManager::getInstance()->getDuelGroup() >= 0)
         scene->showLeagueLayer();
-    else if (PvpEdition::isPublisherEdition())
+    else if (ThirdPartySDKManager::isVarnokVersion())
         scene->showArenaLayer();
     else
         scene->showLeagueInfoLayer();

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "Core/Widgets/WidgetSupport.h"
-#include "UIScene/BattleGroup/PvpEdition.h"
+#include "Platform/ThirdPartySDKManager.h"
 
 LeagueIcon* LeagueIcon::create() { return engine::createAndInit<LeagueIcon>(); }
 
 void LeagueIcon::setupWithLeague(int tier) {
     _tier = tier;
-    if (PvpEdition::isPublisherEdition()) {
+    if (ThirdPartySDKManager::isVarnokVersion()) {
         setVisible(true);
         return;
     }

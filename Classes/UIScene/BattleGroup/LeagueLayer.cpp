@@ -9,6 +9,7 @@
 #include "Core/Widgets/WidgetSupport.h"
 #include "GameModes/DualManager.h"
 #include "Network/NetManager.h"
+#include "Platform/ThirdPartySDKManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "UIScene/BattleGroup/ChampionPad.h"
 #include "UIScene/BattleGroup/DuelBar.h"
@@ -17,7 +18,6 @@
 #include "UIScene/BattleGroup/LeagueAward.h"
 #include "UIScene/BattleGroup/LeagueIcon.h"
 #include "UIScene/BattleGroup/LeagueInfoLayer.h"
-#include "UIScene/BattleGroup/PvpEdition.h"
 #include "UIScene/BattleGroup/PvpReply.h"
 #include "UIScene/UIScene.h"
 #include "engine/base/Log.h"
@@ -87,7 +87,7 @@ void LeagueLayer::setupWithScene(HubScene* scene) {
             pad->setHoldDelegate(this);
         }
 
-    if (PvpEdition::isPublisherEdition()) {
+    if (ThirdPartySDKManager::isVarnokVersion()) {
         _page = kTopPlayerPage;
         widgets::runTimeline(this, kPageTimelines[kTopPlayerPage]);
         sendNetMessage(MSG_LEAGUE_TOP_PLAYERS);
@@ -102,7 +102,7 @@ void LeagueLayer::setupWithScene(HubScene* scene) {
 }
 
 void LeagueLayer::update(float) {
-    const bool publisher = PvpEdition::isPublisherEdition();
+    const bool publisher = ThirdPartySDKManager::isVarnokVersion();
     if (engine::Node* tabs = getChildByTag(kTabMenuTag))
         for (engine::Node* child : tabs->getChildren()) {
             auto* tab = dynamic_cast<engine::MenuItem*>(child);

@@ -55,11 +55,12 @@ TEST_F(ResultSceneTest, TypesTwoAndFourBuildNothingAndStayPut) {
     }
 }
 
-TEST_F(ResultSceneTest, FlowsStillToComeHandBackToTheHubWithTheirRecordReset) {
+TEST_F(ResultSceneTest, FlowsStillToComeAndADuelPageThatCannotBeReadHandBackToTheHubWithTheirRecordReset) {
     struct Case {
         int type;
         std::vector<std::string> pages;
     };
+    writeLayout("Layer_DuelResultLayer_iphone5.uilx", "{ not a layout");
     const Case cases[] = {{1, {"duel", "arena"}}, {3, {"battle hub", "rift"}}, {5, {"home", "challenges"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

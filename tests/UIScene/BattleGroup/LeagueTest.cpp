@@ -68,7 +68,7 @@ TEST_F(LeagueTest, OpeningShowsTheLeagueRankingOfThePlayersTier) {
 }
 
 TEST_F(LeagueTest, ThePublisherEditionOpensOnTheTopPlayersAndHidesTheLeagueTab) {
-    PvpEdition::forceForTest(1);
+    ThirdPartySDKManager::setVarnokVersionForTest(true);
     LeagueLayer* league = openLeague();
     ASSERT_NE(league, nullptr);
     EXPECT_EQ(league->getPage(), LeagueLayer::kTopPlayerPage);

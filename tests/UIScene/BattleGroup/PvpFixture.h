@@ -26,8 +26,8 @@
 #include "GameModes/GameModeRecords.h"
 #include "Network/NetManager.h"
 #include "Network/zq_sockets.h"
+#include "Platform/ThirdPartySDKManager.h"
 #include "PlayerManager/PlayerManager.h"
-#include "UIScene/BattleGroup/PvpEdition.h"
 #include "UIScene/BattleGroup/PvpLoaders.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
 #include "UIScene/GameStateHooks.h"
@@ -126,7 +126,7 @@ protected:
         scenes->setNowScene(nullptr);
         setGameStateHooks(&tutorial);
         GameModeRecords::destroyForTest();
-        PvpEdition::forceForTest(0);
+        ThirdPartySDKManager::setVarnokVersionForTest(false);
         engine::SimpleAudioEngine::getInstance()->reset();
         AccountManager::sharedAccountManager()->setMuteEffect(false);
         SoundController::getInstance()->reloadSwitches();
@@ -140,7 +140,7 @@ protected:
         scenes->setNowScene(hub);
     }
     void TearDown() override {
-        PvpEdition::forceForTest(-1);
+        ThirdPartySDKManager::setVarnokVersionForTest(false);
         setGameStateHooks(nullptr);
         scenes->setNowScene(nullptr);
         net->resetNetManager();

@@ -80,12 +80,12 @@ TEST_F(PvpHubTest, TheDuelTutorialIsAskedOnEveryOpeningWhileItsStepIsZeroOrLess)
 TEST_F(PvpHubTest, TheLeagueEntryOpensTheLeaguesForAPlacedPlayerAndTheInformationOrTheArenaOtherwise) {
     struct Case {
         int group;
-        int publisher;
+        bool publisher;
         const char* opened;
     };
-    for (const Case& c : {Case{-1, 0, "info"}, Case{-3, 0, "info"}, Case{0, 0, "league"}, Case{4, 0, "league"},
-                          Case{-1, 1, "arena"}, Case{3, 1, "league"}}) {
-        PvpEdition::forceForTest(c.publisher);
+    for (const Case& c : {Case{-1, false, "info"}, Case{-3, false, "info"}, Case{0, false, "league"},
+                          Case{4, false, "league"}, Case{-1, true, "arena"}, Case{3, true, "league"}}) {
+        ThirdPartySDKManager::setVarnokVersionForTest(c.publisher);
         DuelLayer* layer = openHub(duelInfo(c.group));
         ASSERT_NE(layer, nullptr);
         layer->leaguePressed(nullptr);

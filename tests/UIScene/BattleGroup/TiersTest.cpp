@@ -51,20 +51,21 @@ TEST_F(TiersTest, AmountsFromOneHundredThousandReadInThousands) {
 TEST_F(TiersTest, ATierOutsideTheFiveHidesTheIconExceptInThePublisherEdition) {
     struct Case {
         int tier;
-        int publisher;
+        bool publisher;
         bool visible;
         const char* timeline;
     };
-    for (const Case& c : {Case{0, 0, true, "arrange_0"}, Case{4, 0, true, "arrange_4"}, Case{5, 0, false, ""},
-                          Case{-1, 0, false, ""}, Case{-1, 1, true, ""}, Case{2, 1, true, ""}}) {
-        PvpEdition::forceForTest(c.publisher);
+    for (const Case& c :
+         {Case{0, false, true, "arrange_0"}, Case{4, false, true, "arrange_4"}, Case{5, false, false, ""},
+          Case{-1, false, false, ""}, Case{-1, true, true, ""}, Case{2, true, true, ""}}) {
+        ThirdPartySDKManager::setVarnokVersionForTest(c.publisher);
         auto* icon = dynamic_cast<LeagueIcon*>(LayoutManager::readNodeGraph("Elm_LeagueIcon.uilx", nullptr));
         ASSERT_NE(icon, nullptr);
         icon->setupWithLeague(c.tier);
         EXPECT_EQ(icon->isVisible(), c.visible) << "tier " << c.tier << " publisher " << c.publisher;
         EXPECT_EQ(lastTimeline(icon), c.timeline) << "tier " << c.tier << " publisher " << c.publisher;
     }
-    PvpEdition::forceForTest(0);
+    ThirdPartySDKManager::setVarnokVersionForTest(false);
     auto* icon = dynamic_cast<LeagueIcon*>(LayoutManager::readNodeGraph("Elm_LeagueIcon.uilx", nullptr));
     icon->setupWithLeague(-1);
     icon->setupWithLeague(3);

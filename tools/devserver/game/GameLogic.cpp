@@ -168,6 +168,7 @@ void GameLogic::install() {
     handle(kAskEnergy, &GameLogic::askEnergy);
     handle(kEnterArea, &GameLogic::enterArea);
     installResultHandlers();
+    installDuelHandlers();
     installPvpHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},

@@ -24,14 +24,26 @@
 //                          the request's battle gold, no other gain, the
 //                          status's energy); the reply is credited to the
 //                          status (gold, exp, feat, energy, "stageid")
-//   "pvp":       the PvP state (GameLogicPvp.cpp): "cup", "pvpgroup",
-//                "searchcost", "curtimes", "maxtimes", "cd", "seasonid",
-//                "isnewreport", "season_awards_list", "leaguehistory",
-//                "resetuses", "resetprice", "losecup"
-//   "opponents": opponent descriptions ("userid", "nickname", "userexp",
-//                "pvpgroup", "cup", "petlist", "serverid" for another
-//                server), searched, ranked and fought
-//   "records":   {"attack": [...], "defend": [...]} duel record maps
+//   "duel":     the PvP side: "cup" (int), "pvpgroup" (int, the league
+//               0-4, negative while not placed), "groupcups" (the cups from
+//               which each league counts), "opponents" (opponent
+//               descriptions with "userid", "wincup" and "losecup", the
+//               cups a win gives and a loss takes, 10 when absent)
+//   "duelresult": object  optional; its keys replace those of the
+//                          MSG_DUEL_RESULT reply ("rise", "oldcup", "addcup")
+//                          that the record gives and credits (cups never
+//                          below 0; a placed player rises to the league the
+//                          new count reaches); "duelresulterrno": int
+//                          optional, answered instead; a request without a
+//                          boolean "iswin" or a known "userid" is refused
+//               The PvP screens (GameLogicPvp.cpp) read and keep more
+//               of it: "searchcost", "curtimes", "maxtimes", "cd",
+//               "seasonid", "isnewreport", "season_awards_list",
+//               "leaguehistory", "resetuses", "resetprice", "losecup", the
+//               opponents' "nickname", "userexp", "pvpgroup", "cup",
+//               "petlist" and "serverid" (another server's friend; such
+//               opponents make the friend ranking), and "records":
+//               {"attack": [...], "defend": [...]} duel record maps
 //   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
 //   "mailerrno", "friendserrno", "facebookfriendserrno": int optional; that
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
@@ -71,6 +83,8 @@ public:
     // Any refused purchase: a bad signature, an unknown product, an order
     // already credited, or no billing key.
     static constexpr int kPurchaseInvalid = 210;
+    // A duel result without a boolean win flag or for an unknown opponent.
+    static constexpr int kDuelRefused = 701;
 
     // What a store tier credits (the data tables' gain constants).
     struct Product {
@@ -125,6 +139,8 @@ public:
     std::vector<nlohmann::json> stageResults() const;
     std::vector<nlohmann::json> questUploads() const;
     std::vector<nlohmann::json> friendRequests() const;
+    // The bodies of the MSG_DUEL_RESULT requests, in order.
+    std::vector<nlohmann::json> duelResults() const;
     // The PvP requests answered so far, in order, as {"id", "body"}.
     std::vector<nlohmann::json> pvpRequests() const;
 
@@ -143,6 +159,9 @@ private:
     DevReply stageResult(const nlohmann::json& request);
     DevReply questUpload(const nlohmann::json& request);
     DevReply addFriend(const nlohmann::json& request);
+    // The duel's result side (GameLogicDuel.cpp).
+    void installDuelHandlers();
+    DevReply duelResult(const nlohmann::json& request);
     // The PvP screens' messages and the duel start (GameLogicPvp.cpp).
     void installPvpHandlers();
     DevReply pvpReply(uint32_t id, const nlohmann::json& request);
@@ -169,6 +188,7 @@ private:
     std::vector<nlohmann::json> _stageResults;
     std::vector<nlohmann::json> _questUploads;
     std::vector<nlohmann::json> _friendRequests;
+    std::vector<nlohmann::json> _duelResults;
     std::vector<nlohmann::json> _pvpRequests;
     int _searchOffset = 0;
     int _createdAccounts = 0;

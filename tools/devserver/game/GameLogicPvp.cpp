@@ -1,7 +1,7 @@
 // The PvP side of the local game server: the PvP state, opponent searches,
 // opponent descriptions, attempt refills and their VIP count, the league
 // rankings, the duel records and the duel start, all from the record's
-// "pvp", "opponents" and "records".
+// "duel" (whose cups and league the duel result keeps too).
 
 #include <algorithm>
 
@@ -84,7 +84,7 @@ DevReply GameLogic::pvpReply(uint32_t id, const json& request) {
     std::lock_guard<std::mutex> lock(_mutex);
     const json body = request.is_object() ? request : json::object();
     _pvpRequests.push_back({{"id", id}, {"body", body}});
-    if (!_record["pvp"].is_object()) _record["pvp"] = json::object();
+    if (!_record["duel"].is_object()) _record["duel"] = json::object();
     switch (id) {
         case kEnterDuel:
             return enterDuel(body);
@@ -112,25 +112,25 @@ DevReply GameLogic::pvpReply(uint32_t id, const json& request) {
 }
 
 DevReply GameLogic::duelInfo() {
-    const json& pvp = _record["pvp"];
+    const json& duel = _record["duel"];
     DevReply reply;
-    reply.body = {{"isnewreport", pvp.value("isnewreport", false)},
-                  {"cup", intOr(pvp, "cup", 0)},
-                  {"pvpgroup", intOr(pvp, "pvpgroup", -1)},
-                  {"gold", intOr(pvp, "searchcost", 0)},
-                  {"curtimes", intOr(pvp, "curtimes", 0)},
-                  {"cd", intOr(pvp, "cd", 0)},
-                  {"seasonid", intOr(pvp, "seasonid", 1)},
-                  {"season_awards_list", listOr(pvp, "season_awards_list")},
-                  {"leaguehistory", pvp.value("leaguehistory", json::object())}};
+    reply.body = {{"isnewreport", duel.value("isnewreport", false)},
+                  {"cup", intOr(duel, "cup", 0)},
+                  {"pvpgroup", intOr(duel, "pvpgroup", -1)},
+                  {"gold", intOr(duel, "searchcost", 0)},
+                  {"curtimes", intOr(duel, "curtimes", 0)},
+                  {"cd", intOr(duel, "cd", 0)},
+                  {"seasonid", intOr(duel, "seasonid", 1)},
+                  {"season_awards_list", listOr(duel, "season_awards_list")},
+                  {"leaguehistory", duel.value("leaguehistory", json::object())}};
     return reply;
 }
 
 DevReply GameLogic::duelSearch(const json& request) {
-    json& pvp = _record["pvp"];
+    json& duel = _record["duel"];
     json& status = _record["status"];
-    const int cost = intOr(pvp, "searchcost", 0);
-    const json opponents = listOr(_record, "opponents");
+    const int cost = intOr(duel, "searchcost", 0);
+    const json opponents = listOr(_record["duel"], "opponents");
     if (intOr(request, "refresh", 0) == 1) {
         const int gold = intOr(status, "gold", 0);
         if (gold < cost) return refused();
@@ -143,15 +143,15 @@ DevReply GameLogic::duelSearch(const json& request) {
     DevReply reply;
     reply.body = {{"list", list},
                   {"searchcost", cost},
-                  {"cup", intOr(pvp, "cup", 0)},
+                  {"cup", intOr(duel, "cup", 0)},
                   {"gold", intOr(status, "gold", 0)},
-                  {"curtimes", intOr(pvp, "curtimes", 0)}};
+                  {"curtimes", intOr(duel, "curtimes", 0)}};
     return reply;
 }
 
 DevReply GameLogic::duelPlayerInfo(const json& request, bool otherServer) {
     const int user = intOr(request, "userid", 0);
-    for (const json& opponent : listOr(_record, "opponents")) {
+    for (const json& opponent : listOr(_record["duel"], "opponents")) {
         if (intOr(opponent, "userid", 0) != user) continue;
         if (otherServer && intOr(opponent, "serverid", -1) != intOr(request, "serverid", -2)) continue;
         DevReply reply;
@@ -162,42 +162,42 @@ DevReply GameLogic::duelPlayerInfo(const json& request, bool otherServer) {
 }
 
 DevReply GameLogic::duelResetTimes() {
-    json& pvp = _record["pvp"];
+    json& duel = _record["duel"];
     json& status = _record["status"];
-    const int price = intOr(pvp, "resetprice", 50);
+    const int price = intOr(duel, "resetprice", 50);
     const int diamonds = intOr(status, "jewel", 0);
     if (diamonds < price) return refused();
     status["jewel"] = diamonds - price;
-    pvp["resetuses"] = intOr(pvp, "resetuses", 0) + 1;
-    pvp["curtimes"] = intOr(pvp, "maxtimes", 5);
+    duel["resetuses"] = intOr(duel, "resetuses", 0) + 1;
+    duel["curtimes"] = intOr(duel, "maxtimes", 5);
     DevReply reply;
     reply.body = {{"jewel", status["jewel"]}};
     return reply;
 }
 
 DevReply GameLogic::vipExchangeInfo(const json& request) {
-    const json& pvp = _record["pvp"];
-    const bool duel = intOr(request, "type", -1) == kDuelPropID;
+    const json& duel = _record["duel"];
+    const bool attempts = intOr(request, "type", -1) == kDuelPropID;
     DevReply reply;
-    reply.body = {{"curtimes", duel ? intOr(pvp, "resetuses", 0) : 0}, {"jewel", intOr(pvp, "resetprice", 50)}};
+    reply.body = {{"curtimes", attempts ? intOr(duel, "resetuses", 0) : 0}, {"jewel", intOr(duel, "resetprice", 50)}};
     return reply;
 }
 
 DevReply GameLogic::leagueRanking(uint32_t id) {
-    const json& pvp = _record["pvp"];
+    const json& duel = _record["duel"];
     const json& status = _record["status"];
     json players = json::array();
-    for (const json& opponent : listOr(_record, "opponents")) {
+    for (const json& opponent : listOr(_record["duel"], "opponents")) {
         const bool friendRow = opponent.contains("serverid");
         if (id == kLeagueFriendList && !friendRow) continue;
-        if (id == kLeagueList && intOr(opponent, "pvpgroup", -1) != intOr(pvp, "pvpgroup", -1)) continue;
+        if (id == kLeagueList && intOr(opponent, "pvpgroup", -1) != intOr(duel, "pvpgroup", -1)) continue;
         players.push_back(rankingEntry(opponent));
     }
     if (id != kLeagueFriendList) {
         json self = {{"userid", intOr(_record.value("account", json::object()), "userid", 0)},
                      {"nickname", status.value("nickname", "")},
-                     {"pvpgroup", intOr(pvp, "pvpgroup", -1)},
-                     {"cup", intOr(pvp, "cup", 0)},
+                     {"pvpgroup", intOr(duel, "pvpgroup", -1)},
+                     {"cup", intOr(duel, "cup", 0)},
                      {"petpartdesc", json::array()}};
         players.push_back(self);
     }
@@ -209,25 +209,25 @@ DevReply GameLogic::leagueRanking(uint32_t id) {
 }
 
 DevReply GameLogic::duelRecord(const json& request) {
-    const json records = _record.value("records", json::object());
+    const json records = _record["duel"].value("records", json::object());
     const bool attack = request.value("isattack", false);
     DevReply reply;
-    reply.body = {{"cup", intOr(_record["pvp"], "cup", 0)},
+    reply.body = {{"cup", intOr(_record["duel"], "cup", 0)},
                   {"list", records.is_object() ? listOr(records, attack ? "attack" : "defend") : json::array()}};
     return reply;
 }
 
 DevReply GameLogic::enterDuel(const json& request) {
-    json& pvp = _record["pvp"];
-    const int times = intOr(pvp, "curtimes", 0);
+    json& duel = _record["duel"];
+    const int times = intOr(duel, "curtimes", 0);
     if (times < 1) return refused();
     const int user = intOr(request, "userid", 0);
-    for (const json& opponent : listOr(_record, "opponents")) {
+    for (const json& opponent : listOr(_record["duel"], "opponents")) {
         if (intOr(opponent, "userid", 0) != user) continue;
-        pvp["curtimes"] = times - 1;
+        duel["curtimes"] = times - 1;
         DevReply reply;
         reply.body = {
-            {"curtimes", times - 1}, {"losecup", intOr(pvp, "losecup", 10)}, {"petlist", listOr(opponent, "petlist")}};
+            {"curtimes", times - 1}, {"losecup", intOr(duel, "losecup", 10)}, {"petlist", listOr(opponent, "petlist")}};
         return reply;
     }
     return refused();
