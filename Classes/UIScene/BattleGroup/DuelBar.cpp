@@ -9,6 +9,7 @@
 #include "Core/Widgets/WidgetSupport.h"
 #include "UIScene/BattleGroup/DuelRank.h"
 #include "UIScene/BattleGroup/LeagueIcon.h"
+#include "UIScene/BattleGroup/PvpReply.h"
 
 using engine::lookup;
 
@@ -23,8 +24,9 @@ void DuelBar::setupWithDesc(const engine::VariantMap& entry, int rank) {
         league->setupWithLeague(lookup(entry, "pvpgroup").asInt());
     LabelText::set(getChildByTag(kNameTag), lookup(entry, "nickname").asString());
     LabelText::set(getChildByTag(kCupTag), std::to_string(lookup(entry, "cup").asInt()));
-    if (auto* animal = dynamic_cast<AnimalIconItem*>(getChildByTag(kIconTag)))
-        animal->setupWithAnimalDesc(lookup(entry, "petpartdesc").asList());
+    auto* animal = dynamic_cast<AnimalIconItem*>(getChildByTag(kIconTag));
+    if (const engine::VariantList* desc = PvpReply::animalDesc(entry, "ranking row"))
+        if (animal) animal->setupWithAnimalDesc(*desc);
 }
 
 bool DuelBar::itemPress() {

@@ -6,6 +6,7 @@
 #include "Core/Widgets/AnimalIconItem.h"
 #include "UIScene/BattleGroup/ArenaLayer.h"
 #include "UIScene/BattleGroup/LeagueIcon.h"
+#include "UIScene/BattleGroup/PvpReply.h"
 
 using engine::lookup;
 
@@ -22,7 +23,8 @@ void DuelSearchBar::setupWithDesc(const engine::VariantMap& opponent, ArenaLayer
     _arena = arena;
     _userID = lookup(opponent, "userid").asInt();
     if (auto* animal = dynamic_cast<AnimalIconItem*>(getChildByTag(kIconTag))) {
-        animal->setupWithAnimalDesc(lookup(opponent, "petpartdesc").asList());
+        if (const engine::VariantList* desc = PvpReply::animalDesc(opponent, "arena row"))
+            animal->setupWithAnimalDesc(*desc);
         animal->setSortType(SORT_TYPE_LEVEL);
     }
     if (auto* league = dynamic_cast<LeagueIcon*>(getChildByTag(kLeagueTag)))

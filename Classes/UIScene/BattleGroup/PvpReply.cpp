@@ -2,6 +2,8 @@
 
 #include "Core/DataManager.h"
 #include "Core/Frame/SceneManager.h"
+#include "GameModes/DualManager.h"
+#include "engine/base/Log.h"
 
 bool PvpReply::failed(const engine::VariantMap& body) {
     auto it = body.find("errno");
@@ -11,3 +13,10 @@ bool PvpReply::failed(const engine::VariantMap& body) {
 }
 
 int PvpReply::maxBattles() { return DataManager::getInstance()->getConstantParam("PVP_MAX_BATTLE_LIMIT").asInt(); }
+
+const engine::VariantList* PvpReply::animalDesc(const engine::VariantMap& entry, const char* reader) {
+    const engine::Variant& desc = engine::lookup(entry, "petpartdesc");
+    if (desc.isList() && desc.asList().size() >= DualManager::kAnimalDescLength) return &desc.asList();
+    ENGINE_WARN("%s: an animal of %zu values is not shown", reader, desc.asList().size());
+    return nullptr;
+}

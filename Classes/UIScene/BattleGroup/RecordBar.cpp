@@ -7,6 +7,7 @@
 #include "Core/Widgets/AnimalIconItem.h"
 #include "Core/Widgets/WidgetSupport.h"
 #include "UIScene/BattleGroup/LeagueIcon.h"
+#include "UIScene/BattleGroup/PvpReply.h"
 
 using engine::lookup;
 
@@ -18,8 +19,9 @@ std::string RecordBar::cupChangeText(int addcup) {
 
 void RecordBar::setupWithDesc(const engine::VariantMap& record) {
     _userID = lookup(record, "userid").asInt();
-    if (auto* animal = dynamic_cast<AnimalIconItem*>(getChildByTag(kIconTag)))
-        animal->setupWithAnimalDesc(lookup(record, "petpartdesc").asList());
+    auto* animal = dynamic_cast<AnimalIconItem*>(getChildByTag(kIconTag));
+    if (const engine::VariantList* desc = PvpReply::animalDesc(record, "record row"))
+        if (animal) animal->setupWithAnimalDesc(*desc);
     if (auto* league = dynamic_cast<LeagueIcon*>(getChildByTag(kLeagueTag)))
         league->setupWithLeague(lookup(record, "pvpgroup").asInt());
     LabelText::set(getChildByTag(kNameTag), lookup(record, "nickname").asString());

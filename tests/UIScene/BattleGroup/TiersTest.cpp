@@ -6,11 +6,13 @@
 #include "PvpFixture.h"
 #include "UIScene/BattleGroup/ArenaLayer.h"
 #include "UIScene/BattleGroup/ChampionPad.h"
+#include "UIScene/BattleGroup/DuelBar.h"
 #include "UIScene/BattleGroup/DuelLayer.h"
 #include "UIScene/BattleGroup/LeagueIcon.h"
 #include "UIScene/BattleGroup/LeagueInfoLayer.h"
 #include "UIScene/BattleGroup/LeagueLayer.h"
 #include "UIScene/BattleGroup/LeagueRewardIcon.h"
+#include "UIScene/BattleGroup/RecordBar.h"
 
 namespace {
 
@@ -162,6 +164,28 @@ TEST_F(TiersTest, AChampionWithoutLeaderFlagsKeepsItsIconAndShortEntriesAreSkipp
     pad->setupWithChampionDesc(VariantMap{
         {"nickname", "Lu"}, {"petlist", VariantList{Variant(shortEntry), Variant(unflagged), Variant(flagged)}}});
     EXPECT_EQ(icon->getRare(), 4) << "the first entry whose element 16 reads true";
+}
+
+TEST_F(TiersTest, ARowWhoseAnimalIsShorterThanAnAnimalDescKeepsItsIconAndSaysSo) {
+    struct Case {
+        const char* file;
+        const char* reader;
+    };
+    for (const Case& c : {Case{"Elm_DuelBarShort.uilx", "ranking row"}, Case{"Elm_DuelRecordBar.uilx", "record row"}}) {
+        engine::Node* row = LayoutManager::readNodeGraph(c.file, nullptr);
+        ASSERT_NE(row, nullptr);
+        auto* icon = dynamic_cast<AnimalIconItem*>(row->getChildByTag(0));
+        ASSERT_NE(icon, nullptr);
+        const int untouched = icon->getRare();
+        VariantMap entry = rankingEntry(9, "Short", 1, 5);
+        entry["petpartdesc"] = VariantList{1, 0, 4, 0, -1};
+        app.log().clear();
+        if (auto* bar = dynamic_cast<DuelBar*>(row)) bar->setupWithDesc(entry, 3);
+        if (auto* record = dynamic_cast<RecordBar*>(row)) record->setupWithDesc(entry);
+        EXPECT_EQ(icon->getRare(), untouched) << c.file;
+        EXPECT_TRUE(app.log().contains(c.reader)) << c.file;
+        EXPECT_EQ(text(row, 1), "Short") << "the rest of the row is shown";
+    }
 }
 
 TEST_F(TiersTest, ADuelOpponentsEntriesShorterThanAnAnimalDescAreLeftOut) {
