@@ -1,8 +1,9 @@
 // The duel road against the local game server: the PvP hub, the arena's
 // search, the fight into the duel team builder, the duel start, the duel
 // fought by both sides' AI, its result page, and the tap back to a hub that
-// reopens the arena. From one seed and clock the duel replays frame for
-// frame.
+// reopens the arena, twice. (The frame-for-frame replay of this road is
+// PvpRoadReplayTest's, over the parked transport: here the loopback's
+// timing reaches the connection's supervision.)
 
 #include <algorithm>
 #include <cstdio>
@@ -94,6 +95,11 @@ protected:
         bool arenaReopened = false;
     };
     static constexpr int kFrameCap = 60000;
+    // Both clocks lie before the connection's first heartbeat (51 s after
+    // the log-in), so no request is left waiting while the fight runs
+    // faster than the loopback answers.
+    static constexpr double kBattleClock = 1000.0;
+    static constexpr double kFightClock = 1010.0;
 
     // From the running hub: the PvP hub, the arena, the fight against the
     // second opponent, the builder's start, the duel from one seed and one
@@ -101,7 +107,7 @@ protected:
     Duel duelFromTheHub(long seed) {
         Duel run;
         scenes->setBattleSceneFactory([this, seed]() -> engine::Scene* {
-            app.clock().set(1000.0);
+            app.clock().set(kBattleClock);
             RandomSource::getInstance()->seed(seed);
             return GameScene::create();
         });
@@ -125,7 +131,14 @@ protected:
         // the fight counts from the world's first update.
         for (int i = 0; i < kFrameCap && app.runningScene() == scene; ++i) {
             GameLayer* world = scene->getGameLayer();
-            if (world && world->getScheduler()->isUpdateScheduled(world)) break;
+            if (world && world->getScheduler()->isUpdateScheduled(world)) {
+                // The loading's icons reseed the draws from the clock while
+                // they wait, and so do the fight's: the fight starts from
+                // the seed and one clock.
+                app.clock().set(kFightClock);
+                RandomSource::getInstance()->seed(seed);
+                break;
+            }
             app.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -220,7 +233,7 @@ TEST_F(PvpRoadTest, TheHubTheArenaAndTheDuelBuilderStartADuelAgainstTheFoundOppo
     EXPECT_NE(bodyOf(MSG_ENTER_DUEL).find("\"userid\":7101"), std::string::npos) << bodyOf(MSG_ENTER_DUEL);
 }
 
-TEST_F(PvpRoadTest, TheDuelIsFoughtByBothAIsReportedAndLeftForTheArenaAndReplaysFromOneSeed) {
+TEST_F(PvpRoadTest, TheDuelIsFoughtByBothAIsReportedAndLeftForTheArenaTwice) {
     enterGame();
     ASSERT_TRUE(reachHub());
     const Duel first = duelFromTheHub(11);
@@ -237,10 +250,8 @@ TEST_F(PvpRoadTest, TheDuelIsFoughtByBothAIsReportedAndLeftForTheArenaAndReplays
 
     const Duel second = duelFromTheHub(11);
     EXPECT_TRUE(second.arenaReopened);
-    EXPECT_EQ(second.frames, first.frames);
-    ASSERT_EQ(second.journal.size(), first.journal.size());
-    for (std::size_t i = 0; i < first.journal.size(); ++i)
-        ASSERT_EQ(second.journal[i], first.journal[i]) << "frame " << i;
+    EXPECT_GT(second.normalAttacks, 0);
+    EXPECT_EQ(game.duelResults().size(), 2u);
     EXPECT_EQ(game.record()["duel"]["curtimes"], 1);
 }
 

@@ -117,7 +117,10 @@ TEST_F(GameLogicPvpTest, ARefillIsCountedForTheVipLimitAndADuelStartSpendsAnAtte
     const json started = ask(kEnterDuel, {{"teamid", 1}, {"userid", 902}});
     EXPECT_EQ(started["curtimes"], 0);
     EXPECT_EQ(started["losecup"], 12);
-    EXPECT_EQ(started["petlist"].size(), 2u);
+    ASSERT_EQ(started["petlist"].size(), 2u);
+    EXPECT_EQ(started["petlist"][0].size(), 17u) << "the fighter entry: desc fields 0 to 15 and the leader flag";
+    EXPECT_EQ(started["petlist"][0][16], true);
+    EXPECT_EQ(started["petlist"][1][16], false);
     EXPECT_EQ(ask(kEnterDuel, {{"teamid", 1}, {"userid", 902}}), json({{"errno", 701}})) << "no attempt left";
 
     EXPECT_EQ(ask(kDuelResetTimes), json({{"jewel", 10}}));

@@ -226,8 +226,18 @@ DevReply GameLogic::enterDuel(const json& request) {
         if (intOr(opponent, "userid", 0) != user) continue;
         duel["curtimes"] = times - 1;
         DevReply reply;
-        reply.body = {
-            {"curtimes", times - 1}, {"losecup", intOr(duel, "losecup", 10)}, {"petlist", listOr(opponent, "petlist")}};
+        // The duel's fighters: desc fields 0 to 15, then the leader flag.
+        json fighters = json::array();
+        for (const json& entry : listOr(opponent, "petlist")) {
+            if (!entry.is_array() || entry.size() <= kAnimalDescLength) {
+                fighters.push_back(entry);
+                continue;
+            }
+            json fighter(entry.begin(), entry.begin() + (kAnimalDescLength - 1));
+            fighter.push_back(entry[kAnimalDescLength]);
+            fighters.push_back(fighter);
+        }
+        reply.body = {{"curtimes", times - 1}, {"losecup", intOr(duel, "losecup", 10)}, {"petlist", fighters}};
         return reply;
     }
     return refused();
