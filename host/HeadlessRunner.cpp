@@ -220,7 +220,18 @@ bool HeadlessRunner::feedScript() {
         _releasePending = false;
         if (view) view->dispatchTouch(engine::TouchPhase::Ended, _touchId, engine::Vec2(_releaseX, _releaseY));
     }
-    while (_waitFrames == 0 && !_releasePending && _cursor < _script.commands().size()) {
+    if (!_waitName.empty()) {
+        engine::Node* found = findByName(_waitName);
+        if (found && found->isVisible()) {
+            _waitName.clear();
+        } else if (--_waitNameFrames <= 0) {
+            engine::logPrint(engine::LogPriority::Warn, kTag, "script: no %s appeared", _waitName.c_str());
+            _waitName.clear();
+        } else {
+            return true;
+        }
+    }
+    while (_waitFrames == 0 && _waitName.empty() && !_releasePending && _cursor < _script.commands().size()) {
         const ScriptCommand& command = _script.commands()[_cursor++];
         switch (command.kind) {
             case Kind::Frames:
@@ -258,6 +269,15 @@ bool HeadlessRunner::feedScript() {
                 break;
             case Kind::Foreground:
                 _application->applicationEnteringForeground();
+                break;
+            case Kind::Call:
+                if (!_callHandler || !_callHandler(command.name, command.tags))
+                    engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: nothing answers %s",
+                                     command.line, command.name.c_str());
+                break;
+            case Kind::WaitName:
+                _waitName = command.name;
+                _waitNameFrames = command.frames;
                 break;
             case Kind::Stop:
                 return false;

@@ -8,6 +8,7 @@
 // only.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ public:
 
     // Replaces the script named in the options.
     void setScript(RunnerScript script);
+    // What a script's "call NAME args" runs; false when it knows no NAME.
+    using CallHandler = std::function<bool(const std::string& name, const std::vector<int>& args)>;
+    void setCallHandler(CallHandler handler) { _callHandler = std::move(handler); }
     // The host the application talks to; tests register methods on it
     // before run().
     SimulatedHost& simulatedHost() { return *_host; }
@@ -87,6 +91,10 @@ private:
     bool _haveScript = false;
     std::size_t _cursor = 0;
     long _waitFrames = 0;
+    // A "wait name" in progress: the name and the frames left.
+    std::string _waitName;
+    long _waitNameFrames = 0;
+    CallHandler _callHandler;
     bool _releasePending = false;
     float _releaseX = 0.0f;
     float _releaseY = 0.0f;

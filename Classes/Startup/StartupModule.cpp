@@ -26,6 +26,7 @@
 #include "UIScene/BattleGroup/PvpLoaders.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
 #include "UIScene/UIScene.h"
+#include "UIScene/UISceneModule.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
 void StartupModule::registerLoaders() {
@@ -55,6 +56,7 @@ void StartupModule::install() {
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
     scenes->setGameModeHooks(GameModeRecordHooks::instance());
     BattleModule::install();
+    UISceneModule::registerLoaders();
     PlatformModule::install();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
     PlayerManager::getInstance()->setChallengeInfoLoader(

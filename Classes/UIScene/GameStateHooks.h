@@ -18,6 +18,8 @@ public:
     virtual void checkTutorialForActiveFlag(int /*trigger*/) {}
     virtual void checkTutorialForActiveFlag(int /*branch*/, int /*trigger*/) {}
     virtual void startBossTutorialStep(int /*bossDialogId*/) {}
+    // TutorialManager::startEliteTutorialStep (the elite map's first visit)
+    virtual void startEliteTutorialStep() {}
     // TutorialManager::startDuelTutorialPage (the PvP hub's)
     virtual void startDuelTutorialPage() {}
 };

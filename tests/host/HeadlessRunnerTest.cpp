@@ -335,3 +335,35 @@ TEST_F(HeadlessRunnerTest, APurchaseKeyFileThatHoldsNoKeyStopsTheRunBeforeTheLau
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadlessRunnerTest, AScriptCallsTheApplicationByNameAndWaitsForANodeToAppear) {
+    useProbe();
+    _options.frames = 200;
+    host::HeadlessRunner runner(_options);
+    std::vector<std::string> calls;
+    runner.setCallHandler([&](const std::string& name, const std::vector<int>& args) {
+        if (name != "open") return false;
+        std::string call = name;
+        for (int arg : args) call += " " + std::to_string(arg);
+        calls.push_back(call);
+        return true;
+    });
+    runner.setScript(
+        host::RunnerScript::parse("call open 2 -5\n"
+                                  "call shut\n"
+                                  "wait name okButton\n"
+                                  "wait name nowhere 7\n"
+                                  "stop\n"));
+
+    ASSERT_EQ(runner.run(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"open 2 -5"}));
+    EXPECT_TRUE(_log.contains("nothing answers shut"));
+    EXPECT_TRUE(_log.contains("no nowhere appeared"));
+    // The button comes with the first frame; the missing node is waited
+    // for 7 more.
+    EXPECT_EQ(runner.framesRun(), 1 + 7);
+}
+
+}  // namespace

@@ -7,8 +7,9 @@
 // Ownership as VipExchangeDialog. Main thread only.
 
 #include "UIScene/Economy/VipExchangeDialog.h"
+#include "UIScene/HubScreenSetup.h"
 
-class DuelAlertDialog : public VipExchangeDialog {
+class DuelAlertDialog : public VipExchangeDialog, public ScreenSetupBool {
 public:
     enum Tag { kDiamondTag = 2 };
     static constexpr int kVipPropID = 3;
@@ -20,7 +21,7 @@ public:
 
     using VipExchangeDialog::setupWithScene;
     // The flag (no attempts left) changes nothing in the dialog.
-    void setupWithScene(HubScene* scene, bool noTimesLeft);
+    void setupWithScene(HubScene* scene, bool noTimesLeft) override;
     void updateIAPBack() override;
     void normalExchangePress(engine::Ref* sender);
     void messageReceieved() override;

@@ -9,11 +9,12 @@
 // only.
 
 #include "Core/Frame/UILayerNet.h"
+#include "UIScene/HubScreenSetup.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 
 class UIScene;
 
-class DuelLayer : public UILayerNet, public engine::LayoutSelectorResolver {
+class DuelLayer : public UILayerNet, public engine::LayoutSelectorResolver, public DuelLayerEmptySetup {
 public:
     enum Tag { kLeagueTag = 0, kCupTag = 1, kBadgeTag = 100, kMenuTag = 1001 };
 
@@ -21,7 +22,7 @@ public:
 
     void setupWithScene(HubScene* scene) override;
     // The page without its request: nothing bound, shown or sent.
-    void setupEmptyWitScene(HubScene* scene);
+    void setupEmptyWitScene(HubScene* scene) override;
     void checkNewRecord();
     void messageReceieved() override;
 

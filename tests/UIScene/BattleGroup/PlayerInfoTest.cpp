@@ -59,6 +59,7 @@ TEST_F(PlayerInfoTest, ATeamPadOpensTheReadOnlyAnimalDetailOverTheDialog) {
     engine::RefPtr<DuelPlayerInfoLayer> keep(info);
     EXPECT_TRUE(pad(info, 1)->itemPress());
     EXPECT_EQ(StandInDialog::setups, 1);
+    EXPECT_EQ(StandInDialog::shown.size(), 18u) << "the pressed animal's entry";
     EXPECT_EQ(hub->getParkedDialogCount(), 1u);
     ASSERT_NE(dialog<StandInDialog>(), nullptr);
     dialog<StandInDialog>()->okPress(nullptr);

@@ -32,6 +32,7 @@
 #include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
 #include "UIScene/GameStateHooks.h"
 #include "UIScene/HubNavigator.h"
+#include "UIScene/HubScreenSetup.h"
 #include "UIScene/UIScene.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/layout/ColorLayerLoader.h"
@@ -55,18 +56,28 @@ public:
     int duelPages = 0;
 };
 
-// Stands in for a screen of a later subsystem, shown by its real opener.
-template <class Base>
-class StandInScreen : public Base {
+// The animal detail of a later subsystem, by its class name (the hub checks
+// it): counts its duel-desc set-ups.
+namespace pvptest {
+class AnimalDetailLayer : public AlertDialog, public AnimalDetailSetup {
 public:
-    static StandInScreen* create() { return engine::createAndInit<StandInScreen>(); }
-    void setupWithScene(HubScene* scene) override {
-        Base::setupWithScene(scene);
+    static AnimalDetailLayer* create() { return engine::createAndInit<AnimalDetailLayer>(); }
+    void setCurrentPanelIndex(int) override {}
+    void setupWithScene(HubScene* scene, int, int) override { AlertDialog::setupWithScene(scene); }
+    void setupWithScene(HubScene* scene, const engine::VariantMap&) override { AlertDialog::setupWithScene(scene); }
+    void setupWithSceneWithDuelDesc(HubScene* scene, const engine::VariantList& desc) override {
+        AlertDialog::setupWithScene(scene);
         ++setups;
+        shown = desc;
+    }
+    void setupWithSceneWithPreviewAnimalDesc(HubScene* scene, const engine::VariantList&) override {
+        AlertDialog::setupWithScene(scene);
     }
     static inline int setups = 0;
+    static inline engine::VariantList shown;
 };
-using StandInDialog = StandInScreen<AlertDialog>;
+}  // namespace pvptest
+using StandInDialog = pvptest::AnimalDetailLayer;
 
 template <class Made>
 class StandInLoader : public engine::ColorLayerLoader {

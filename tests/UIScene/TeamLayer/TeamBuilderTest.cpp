@@ -33,7 +33,7 @@ protected:
 TEST_F(TeamBuilderTest, FirstMemberLeadsAndRemovingTheLeaderDisablesBattleUntilTheMarkerWaitsOnTheNextSlot) {
     TeamBuilderLayer* page = openDuel();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(hub->getChildByTag(UI_TAG_LAYER)->getLocalZOrder(), 0);
+    EXPECT_EQ(hub->getChildByTag(UI_TAG_LAYER)->getLocalZOrder(), UIScene::kDialogZ);
     ASSERT_NE(page->getBattleButton(), nullptr);
     EXPECT_FALSE(page->getBattleButton()->isEnabled());
 

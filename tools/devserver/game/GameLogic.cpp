@@ -170,6 +170,8 @@ void GameLogic::install() {
     installResultHandlers();
     installDuelHandlers();
     installPvpHandlers();
+    installTeamHandlers();
+    installStageHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},

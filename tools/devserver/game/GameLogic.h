@@ -44,6 +44,25 @@
 //               "petlist" and "serverid" (another server's friend; such
 //               opponents make the friend ranking), and "records":
 //               {"attack": [...], "defend": [...]} duel record maps
+//   "stagecost": int       optional; the energy MSG_ENTER_STAGE takes (5)
+//   "levelloot": object    optional; its keys replace the loot lists
+//                          ("normallist", "bounslist", "bosslist") that
+//                          MSG_ENTER_STAGE answers
+//   "stagerewards": object optional; the gains of a won stage ("list",
+//                          "stagegold", "exp", "feat") before "stageresult"
+//   "nextstages": object   optional; stage key text -> the key a win of the
+//                          newest stage unlocks (default: the next level)
+//   "saveteamerrno", "enterstageerrno": int optional; MSG_SAVE_TEAM or
+//                          MSG_ENTER_STAGE answers this "errno" instead
+//   "tutorialsteparray": [branch, step]  optional; MSG_TUTORIAL_STEP of the
+//                          level pad answers it (and stores the step in the
+//                          status's "tutoriallist"); the explore step (type 6)
+//                          advances the status's "tutorialsteplist"[6]
+//   "challengetimes": {"<stage key>": int}  elite attempts left per stage;
+//   "challengetimesdefault": int  for other stages (3 when absent)
+//   "partners": the MSG_PARTNER_LIST "list" (assisting-friend candidates)
+//   "tutorialsteperrno", "challengetimeserrno", "partnerlisterrno": int
+//                          optional; that request answers this "errno"
 //   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
 //   "mailerrno", "friendserrno", "facebookfriendserrno": int optional; that
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
@@ -143,6 +162,9 @@ public:
     std::vector<nlohmann::json> duelResults() const;
     // The PvP requests answered so far, in order, as {"id", "body"}.
     std::vector<nlohmann::json> pvpRequests() const;
+    // The bodies of the MSG_SAVE_TEAM and MSG_ENTER_STAGE requests, in order.
+    std::vector<nlohmann::json> savedTeams() const;
+    std::vector<nlohmann::json> enteredStages() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -173,6 +195,15 @@ private:
     DevReply leagueRanking(uint32_t id);
     DevReply duelRecord(const nlohmann::json& request);
     DevReply enterDuel(const nlohmann::json& request);
+    // The team builders' side (GameLogicTeams.cpp).
+    void installTeamHandlers();
+    DevReply saveTeam(const nlohmann::json& request);
+    DevReply enterStage(const nlohmann::json& request);
+    // The stage road (GameLogicStages.cpp).
+    void installStageHandlers();
+    DevReply tutorialStep(const nlohmann::json& request);
+    DevReply challengeTimes(const nlohmann::json& request);
+    DevReply partnerList(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -191,6 +222,8 @@ private:
     std::vector<nlohmann::json> _duelResults;
     std::vector<nlohmann::json> _pvpRequests;
     int _searchOffset = 0;
+    std::vector<nlohmann::json> _savedTeams;
+    std::vector<nlohmann::json> _enteredStages;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;

@@ -12,7 +12,7 @@ TeamBuilderFacebookFriendLayer* TeamBuilderFacebookFriendLayer::create() {
     return engine::createAndInit<TeamBuilderFacebookFriendLayer>();
 }
 
-void TeamBuilderFacebookFriendLayer::setupWithScene(UIScene* scene, int teamNumber, int animalTypeLimit) {
+void TeamBuilderFacebookFriendLayer::setupWithScene(HubScene* scene, int teamNumber, int animalTypeLimit) {
     TeamBuilderFriendLayer::setupWithScene(scene, teamNumber, animalTypeLimit);
     _friendType = FRIEND_TYPE_GAME;
 }

@@ -23,7 +23,7 @@ public:
     static TeamBuilderFacebookFriendLayer* create();
 
     using TeamBuilderFriendLayer::setupWithScene;
-    void setupWithScene(UIScene* scene, int teamNumber, int animalTypeLimit) override;
+    void setupWithScene(HubScene* scene, int teamNumber, int animalTypeLimit) override;
     void initScrollViewFriend() override;
     void initScrollViewFacebookFriend();
     void friendTypeChange(engine::Ref* sender);

@@ -57,7 +57,7 @@ bool TeamBuilderFriendLayer::isShowingFriends() const {
 
 // --- opening ---
 
-void TeamBuilderFriendLayer::setupWithScene(UIScene* scene, int teamNumber, int animalTypeLimit) {
+void TeamBuilderFriendLayer::setupWithScene(HubScene* scene, int teamNumber, int animalTypeLimit) {
     TeamBuilderLayer::setupWithScene(scene, teamNumber, animalTypeLimit);
     const int teamSize = player()->getPlayerMaxGroupAnimalCount();
     if (engine::Node* lock = getChildByTag(kLockThreeTag)) lock->setVisible(teamSize < 3);
@@ -445,13 +445,15 @@ void TeamBuilderFriendLayer::takeStageStart(const engine::VariantMap& reply) {
     players->setPlayerEnergyTime(engine::lookup(reply, "energytime").asInt());
     // No button acts while the scene changes.
     setNetState(NET_LAYER_WAITING);
-    const uint32_t world = static_cast<uint32_t>(adv->getAdvWorldID());
-    const uint32_t stage = static_cast<uint32_t>(adv->getAdvStageID());
-    const uint32_t level = static_cast<uint32_t>(adv->getAdvLevelID());
-    const bool newestNormal =
-        world == players->getUnlockWorld() && stage == players->getUnlockStage() && level == players->getUnlockLevel();
-    const bool newestElite = world == players->getUnlockEliteWorld() && stage == players->getUnlockEliteStage() &&
-                             level == players->getUnlockEliteLevel();
+    const PlayerManager& unlocked = *players;
+    const auto at = [](uint32_t value) { return static_cast<int>(value); };
+    const int world = adv->getAdvWorldID();
+    const int stage = adv->getAdvStageID();
+    const int level = adv->getAdvLevelID();
+    const bool newestNormal = world == at(unlocked.getUnlockWorld()) && stage == at(unlocked.getUnlockStage()) &&
+                              level == at(unlocked.getUnlockLevel());
+    const bool newestElite = world == at(unlocked.getUnlockEliteWorld()) &&
+                             stage == at(unlocked.getUnlockEliteStage()) && level == at(unlocked.getUnlockEliteLevel());
     // The hub reopens this stage's page after the battle.
     if (!newestNormal && !newestElite) adv->setAdvBackStageID(adv->getAdvStageID());
     adv->resetAdvManager();

@@ -38,7 +38,7 @@ public:
     void messageReceieved() override;
     void doSort() override;
     using TeamBuilderLayer::setupWithScene;
-    void setupWithScene(UIScene* scene, int teamNumber, int animalTypeLimit) override;
+    void setupWithScene(HubScene* scene, int teamNumber, int animalTypeLimit) override;
     void setupTeam() override;
     void setupTeamInfo() override;
     void bubbleSort(engine::VariantList& order) override;

@@ -66,7 +66,7 @@ void TeamBuilderLayer::resumeLayer() {
 
 // --- set-up ---
 
-void TeamBuilderLayer::setupWithScene(UIScene* scene, int teamNumber, int animalTypeLimit) {
+void TeamBuilderLayer::setupWithScene(HubScene* scene, int teamNumber, int animalTypeLimit) {
     WareHouseLayer::setupWithScene(scene);
     if (TeamScroll* view = getTeamScroll()) view->initContainer();
     _backFlag = false;

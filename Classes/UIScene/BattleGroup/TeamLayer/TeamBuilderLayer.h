@@ -23,6 +23,7 @@
 
 #include "Core/Widgets/WareHouseLayer.h"
 #include "GameModes/StageType.h"
+#include "UIScene/HubScreenSetup.h"
 #include "engine/base/Variant.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 
@@ -31,10 +32,11 @@ class MenuItem;
 }
 class TeamItem;
 class TeamScroll;
+class HubScene;
 class UIScene;
 class WareHouseItemAnimal;
 
-class TeamBuilderLayer : public WareHouseLayer, public engine::LayoutSelectorResolver {
+class TeamBuilderLayer : public WareHouseLayer, public engine::LayoutSelectorResolver, public TeamBuilderSetup {
 public:
     enum ChildTag {
         kListTag = 10,
@@ -72,14 +74,14 @@ public:
     engine::ControlHandler onResolveControlSelector(engine::Ref* target, const std::string& name) override;
 
     virtual int getLevelChooseID() const { return _levelChooseID; }
-    virtual void setLevelChooseID(int key) { _levelChooseID = key; }
+    void setLevelChooseID(int key) override { _levelChooseID = key; }
     virtual int getDuelUserID() const { return _duelUserID; }
-    virtual void setDuelUserID(int id) { _duelUserID = id; }
+    void setDuelUserID(int id) override { _duelUserID = id; }
     virtual StageType getStageType() const { return _stageType; }
-    virtual void setStageType(StageType type) { _stageType = type; }
+    void setStageType(StageType type) override { _stageType = type; }
     using WareHouseLayer::setupWithScene;
-    virtual void setupWithScene(UIScene* scene, int teamNumber, int animalTypeLimit);
-    virtual void initScrollViewAnimal();
+    void setupWithScene(HubScene* scene, int teamNumber, int animalTypeLimit) override;
+    void initScrollViewAnimal() override;
     virtual void setupTeam();
     virtual void setupTeamInfo();
     virtual void bubbleSort(engine::VariantList& order);

@@ -7,8 +7,9 @@
 
 TeamLeaderSelectLayer* TeamLeaderSelectLayer::create() { return engine::createAndInit<TeamLeaderSelectLayer>(); }
 
-void TeamLeaderSelectLayer::setupWithScene(HubScene* scene, TeamBuilderLayer* builder, engine::VariantList members,
+void TeamLeaderSelectLayer::setupWithScene(HubScene* scene, TeamBuilderLayer* builder, const engine::VariantList& team,
                                            int leader, bool withAssistingFriend) {
+    engine::VariantList members = team;
     AlertDialog::setupWithScene(scene);
     if (engine::Node* hidden = getChildByTag(kHiddenTag)) hidden->setVisible(false);
     _builder = builder;

@@ -9,19 +9,20 @@
 // it (tag 11), which outlives the dialog.
 
 #include "Core/Frame/AlertDialog.h"
+#include "UIScene/HubScreenSetup.h"
 #include "engine/base/Variant.h"
 
 class TeamBuilderLayer;
 
-class TeamLeaderSelectLayer : public AlertDialog {
+class TeamLeaderSelectLayer : public AlertDialog, public LeaderSelectSetup {
 public:
     enum ChildTag { kHiddenTag = 4, kMarkerTag = 10 };
 
     static TeamLeaderSelectLayer* create();
 
     using AlertDialog::setupWithScene;
-    void setupWithScene(HubScene* scene, TeamBuilderLayer* builder, engine::VariantList members, int leader,
-                        bool withAssistingFriend);
+    void setupWithScene(HubScene* scene, TeamBuilderLayer* builder, const engine::VariantList& members, int leader,
+                        bool withAssistingFriend) override;
     void itemPressed(IconTouchItem* item) override;
     engine::MenuHandler onResolveMenuItemSelector(engine::Ref* target, const std::string& name) override;
 

@@ -6,15 +6,16 @@
 // it, which outlives the dialog.
 
 #include "Core/Frame/AlertDialog.h"
+#include "UIScene/HubScreenSetup.h"
 
 class TeamBuilderLayer;
 
-class TeamMemberFullDialog : public AlertDialog {
+class TeamMemberFullDialog : public AlertDialog, public MemberAlertSetup {
 public:
     static TeamMemberFullDialog* create();
 
     using AlertDialog::setupWithScene;
-    void setupWithScene(HubScene* scene, TeamBuilderLayer* builder);
+    void setupWithScene(HubScene* scene, TeamBuilderLayer* builder) override;
     void okPress(engine::Ref* sender) override;
     void cancelPress(engine::Ref* sender) override;
     engine::MenuHandler onResolveMenuItemSelector(engine::Ref* target, const std::string& name) override;
