@@ -24,6 +24,7 @@
 #include "Startup/StartupLoaders.h"
 #include "Startup/UpdateAppLayer.h"
 #include "UIScene/BattleGroup/BattleModesModule.h"
+#include "UIScene/BattleGroup/PvpLoaders.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
 #include "UIScene/Economy/EconomyLoaders.h"
 #include "UIScene/UIScene.h"
@@ -46,6 +47,7 @@ void StartupModule::registerLoaders() {
     library->registerNodeLoader("UpdateAppLayer", UpdateAppLayerLoader::loader());
     library->registerNodeLoader("GCAccountBar", GCAccountBarLoader::loader());
     library->registerNodeLoader("ServerBar", ServerBarLoader::loader());
+    registerPvpLoaders(library);
     TeamLayerModule::registerLoaders();
     // The hub's top bar, home page and customer-service panel.
     registerEconomyLoaders(library);

@@ -24,6 +24,8 @@ public:
     virtual void startMaterialTutorialStep() {}
     // TutorialManager::startEliteTutorialStep (the elite map's first visit)
     virtual void startEliteTutorialStep() {}
+    // TutorialManager::startDuelTutorialPage (the PvP hub's)
+    virtual void startDuelTutorialPage() {}
 };
 
 // Never null. The caller keeps ownership; null restores the stand-in.

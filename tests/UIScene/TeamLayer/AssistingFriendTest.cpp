@@ -233,3 +233,25 @@ TEST_F(AssistingFriendTest, ARowDestroyedBeforeItsPictureLeavesTheController) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AssistingFriendTest, TappingARowAndTheBattleButtonOnTheScreenStartsTheStage) {
+    loadPlayer({501, 502, 503, -1}, {-1, -1, -1, -1}, 320, VariantMap{{"leadlist", VariantList{0, -1}}});
+    TeamBuilderFacebookFriendLayer* page = openStage(VariantList{partner(71)});
+    FriendBar* first = row(page, 0);
+    ASSERT_NE(first, nullptr);
+    const engine::Vec2 at =
+        first->convertToWorldSpace(engine::Vec2(first->getContentSize().width / 2, first->getContentSize().height / 2));
+    app.tap(at);
+    steps(20);
+    EXPECT_TRUE(page->hasAssistingFriend());
+    sent();
+    engine::Node* button = page->getBattleButton();
+    app.tap(button->convertToWorldSpace(
+        engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2)));
+    steps(2);
+    EXPECT_EQ(sentIds(), std::vector<uint32_t>{MSG_SAVE_TEAM});
+}
+
+}  // namespace

@@ -173,6 +173,10 @@ void GameLogic::install() {
     installTeamHandlers();
     installStageHandlers();
     installDuelHandlers();
+    installDuelHandlers();
+    installPvpHandlers();
+    installTeamHandlers();
+    installStageHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},

@@ -35,6 +35,26 @@
 //   the next "petlist"), or else the same opponent at full hit points;
 //   "riftresult": object optional, its keys replace those of the win's reply
 //   ({"list": [], "stagegold": 0}); "riftresulterrno": int optional
+//   "duel":     the PvP side: "cup" (int), "pvpgroup" (int, the league
+//               0-4, negative while not placed), "groupcups" (the cups from
+//               which each league counts), "opponents" (opponent
+//               descriptions with "userid", "wincup" and "losecup", the
+//               cups a win gives and a loss takes, 10 when absent)
+//   "duelresult": object  optional; its keys replace those of the
+//                          MSG_DUEL_RESULT reply ("rise", "oldcup", "addcup")
+//                          that the record gives and credits (cups never
+//                          below 0; a placed player rises to the league the
+//                          new count reaches); "duelresulterrno": int
+//                          optional, answered instead; a request without a
+//                          boolean "iswin" or a known "userid" is refused
+//               The PvP screens (GameLogicPvp.cpp) read and keep more
+//               of it: "searchcost", "curtimes", "maxtimes", "cd",
+//               "seasonid", "isnewreport", "season_awards_list",
+//               "leaguehistory", "resetuses", "resetprice", "losecup", the
+//               opponents' "nickname", "userexp", "pvpgroup", "cup",
+//               "petlist" and "serverid" (another server's friend; such
+//               opponents make the friend ranking), and "records":
+//               {"attack": [...], "defend": [...]} duel record maps
 //   "stagecost": int       optional; the energy MSG_ENTER_STAGE takes (5)
 //   "levelloot": object    optional; its keys replace the loot lists
 //                          ("normallist", "bounslist", "bosslist") that
@@ -170,6 +190,13 @@ public:
     std::vector<nlohmann::json> enteredStages() const;
     // The bodies of the MSG_DUEL_RESULT requests, in order.
     std::vector<nlohmann::json> duelResults() const;
+    // The bodies of the MSG_DUEL_RESULT requests, in order.
+    std::vector<nlohmann::json> duelResults() const;
+    // The PvP requests answered so far, in order, as {"id", "body"}.
+    std::vector<nlohmann::json> pvpRequests() const;
+    // The bodies of the MSG_SAVE_TEAM and MSG_ENTER_STAGE requests, in order.
+    std::vector<nlohmann::json> savedTeams() const;
+    std::vector<nlohmann::json> enteredStages() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -205,6 +232,20 @@ private:
     // The caller holds _mutex.
     DevReply challengeResultLocked(const nlohmann::json& body);
     DevReply riftResult(const nlohmann::json& request);
+    // The duel's result side (GameLogicDuel.cpp).
+    void installDuelHandlers();
+    DevReply duelResult(const nlohmann::json& request);
+    // The PvP screens' messages and the duel start (GameLogicPvp.cpp).
+    void installPvpHandlers();
+    DevReply pvpReply(uint32_t id, const nlohmann::json& request);
+    DevReply duelInfo();
+    DevReply duelSearch(const nlohmann::json& request);
+    DevReply duelPlayerInfo(const nlohmann::json& request, bool otherServer);
+    DevReply duelResetTimes();
+    DevReply vipExchangeInfo(const nlohmann::json& request);
+    DevReply leagueRanking(uint32_t id);
+    DevReply duelRecord(const nlohmann::json& request);
+    DevReply enterDuel(const nlohmann::json& request);
     // The team builders' side (GameLogicTeams.cpp).
     void installTeamHandlers();
     DevReply saveTeam(const nlohmann::json& request);
@@ -237,6 +278,11 @@ private:
     std::vector<nlohmann::json> _savedTeams;
     std::vector<nlohmann::json> _enteredStages;
     std::vector<nlohmann::json> _duelResults;
+    std::vector<nlohmann::json> _duelResults;
+    std::vector<nlohmann::json> _pvpRequests;
+    int _searchOffset = 0;
+    std::vector<nlohmann::json> _savedTeams;
+    std::vector<nlohmann::json> _enteredStages;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;
