@@ -170,9 +170,6 @@ void GameLogic::install() {
     installResultHandlers();
     installRaidHandlers();
     installModeHandlers();
-    installTeamHandlers();
-    installStageHandlers();
-    installDuelHandlers();
     installDuelHandlers();
     installPvpHandlers();
     installTeamHandlers();

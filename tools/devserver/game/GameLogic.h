@@ -190,13 +190,8 @@ public:
     std::vector<nlohmann::json> enteredStages() const;
     // The bodies of the MSG_DUEL_RESULT requests, in order.
     std::vector<nlohmann::json> duelResults() const;
-    // The bodies of the MSG_DUEL_RESULT requests, in order.
-    std::vector<nlohmann::json> duelResults() const;
     // The PvP requests answered so far, in order, as {"id", "body"}.
     std::vector<nlohmann::json> pvpRequests() const;
-    // The bodies of the MSG_SAVE_TEAM and MSG_ENTER_STAGE requests, in order.
-    std::vector<nlohmann::json> savedTeams() const;
-    std::vector<nlohmann::json> enteredStages() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -255,9 +250,6 @@ private:
     DevReply tutorialStep(const nlohmann::json& request);
     DevReply challengeTimes(const nlohmann::json& request);
     DevReply partnerList(const nlohmann::json& request);
-    // The duel's result side (GameLogicDuel.cpp).
-    void installDuelHandlers();
-    DevReply duelResult(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -278,11 +270,8 @@ private:
     std::vector<nlohmann::json> _savedTeams;
     std::vector<nlohmann::json> _enteredStages;
     std::vector<nlohmann::json> _duelResults;
-    std::vector<nlohmann::json> _duelResults;
     std::vector<nlohmann::json> _pvpRequests;
     int _searchOffset = 0;
-    std::vector<nlohmann::json> _savedTeams;
-    std::vector<nlohmann::json> _enteredStages;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;
