@@ -24,8 +24,10 @@
 #include "Startup/StartupLoaders.h"
 #include "Startup/UpdateAppLayer.h"
 #include "Tutorial/TutorialModule.h"
-#include "UIScene/Economy/EconomyLoaders.h"
+#include "UIScene/BattleGroup/BattleModesModule.h"
+#include "UIScene/BattleGroup/PvpLoaders.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
+#include "UIScene/Economy/EconomyLoaders.h"
 #include "UIScene/UIScene.h"
 #include "UIScene/UISceneModule.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -49,6 +51,7 @@ void StartupModule::registerLoaders() {
     // The hub's top bar, home page and customer-service panel.
     registerEconomyLoaders(library);
     TeamLayerModule::registerLoaders();
+    registerPvpLoaders(library);
 }
 
 void StartupModule::install() {
@@ -58,6 +61,7 @@ void StartupModule::install() {
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
     scenes->setGameModeHooks(GameModeRecordHooks::instance());
     BattleModule::install();
+    BattleModesModule::registerLoaders();
     UISceneModule::registerLoaders();
     PlatformModule::install();
     TutorialModule::registerLoaders();

@@ -19,6 +19,9 @@ public:
     }
     void startBossTutorialStep(int bossDialogId) override { tutorial()->startBossTutorialStep(bossDialogId); }
     void startRiftTutorialStep() override { tutorial()->startRiftTutorialStep(); }
+    void startMaterialTutorialStep() override { tutorial()->startMaterialTutorialStep(); }
+    void startEliteTutorialStep() override { tutorial()->startEliteTutorialStep(); }
+    void startDuelTutorialPage() override { tutorial()->startDuelTutorialPage(); }
 };
 
 GameStateHooks* g_hooks = nullptr;

@@ -17,9 +17,14 @@ public:
     virtual void checkTutorialForActiveFlag(int /*trigger*/) {}
     virtual void checkTutorialForActiveFlag(int /*branch*/, int /*trigger*/) {}
     virtual void startBossTutorialStep(int /*bossDialogId*/) {}
-    // TutorialManager::startRiftTutorialStep (the rift page, while the rift
-    // step is below 1)
+    // TutorialManager::startRiftTutorialStep, startMaterialTutorialStep (the
+    // rift page and the material list; nothing while no tutorial is built)
     virtual void startRiftTutorialStep() {}
+    virtual void startMaterialTutorialStep() {}
+    // TutorialManager::startEliteTutorialStep (the elite map's first visit)
+    virtual void startEliteTutorialStep() {}
+    // TutorialManager::startDuelTutorialPage (the PvP hub's)
+    virtual void startDuelTutorialPage() {}
 };
 
 // Never null. The caller keeps ownership; null restores the stand-in.

@@ -44,6 +44,7 @@ GameLayerRift* GameLayerRift::create() { return engine::createAndInit<GameLayerR
 
 void GameLayerRift::setupPlayerGroupPrepare() {
     _riftLootDropped = false;
+    // The player commands the rift team.
     _isAutoAI = false;
     _teamNumber = kRiftTeam;
     SoundController::getInstance()->playRiftBgm();

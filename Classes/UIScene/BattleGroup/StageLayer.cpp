@@ -354,6 +354,9 @@ void StageLayer::messageReceieved() {
         case MSG_TUTORIAL_STEP:
             takeTutorialStep(body);
             break;
+        case MSG_RAID:
+            takeRaid(body);
+            break;
         default:
             break;
     }
@@ -384,5 +387,9 @@ engine::MenuHandler StageLayer::onResolveMenuItemSelector(engine::Ref* target, c
     if (name == "backPress") return [this](engine::Ref* sender) { backPress(sender); };
     if (name == "battlePress") return [this](engine::Ref* sender) { battlePress(sender); };
     if (name == "autoBattlePress") return [this](engine::Ref* sender) { autoBattlePress(sender); };
+    if (name == "raidPress") return [this](engine::Ref* sender) { raidPress(sender); };
+    if (name == "raid3Press") return [this](engine::Ref* sender) { raid3Press(sender); };
+    if (name == "raid10Press") return [this](engine::Ref* sender) { raid10Press(sender); };
+    if (name == "rechargePress") return [this](engine::Ref* sender) { rechargePress(sender); };
     return {};
 }

@@ -169,10 +169,12 @@ void GameLogic::install() {
     handle(kEnterArea, &GameLogic::enterArea);
     installResultHandlers();
     installTutorialHandlers();
+    installRaidHandlers();
+    installModeHandlers();
+    installDuelHandlers();
+    installPvpHandlers();
     installTeamHandlers();
     installStageHandlers();
-    installDuelHandlers();
-    installModeHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},

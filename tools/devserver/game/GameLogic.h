@@ -36,6 +36,26 @@
 //   the next "petlist"), or else the same opponent at full hit points;
 //   "riftresult": object optional, its keys replace those of the win's reply
 //   ({"list": [], "stagegold": 0}); "riftresulterrno": int optional
+//   "duel":     the PvP side: "cup" (int), "pvpgroup" (int, the league
+//               0-4, negative while not placed), "groupcups" (the cups from
+//               which each league counts), "opponents" (opponent
+//               descriptions with "userid", "wincup" and "losecup", the
+//               cups a win gives and a loss takes, 10 when absent)
+//   "duelresult": object  optional; its keys replace those of the
+//                          MSG_DUEL_RESULT reply ("rise", "oldcup", "addcup")
+//                          that the record gives and credits (cups never
+//                          below 0; a placed player rises to the league the
+//                          new count reaches); "duelresulterrno": int
+//                          optional, answered instead; a request without a
+//                          boolean "iswin" or a known "userid" is refused
+//               The PvP screens (GameLogicPvp.cpp) read and keep more
+//               of it: "searchcost", "curtimes", "maxtimes", "cd",
+//               "seasonid", "isnewreport", "season_awards_list",
+//               "leaguehistory", "resetuses", "resetprice", "losecup", the
+//               opponents' "nickname", "userexp", "pvpgroup", "cup",
+//               "petlist" and "serverid" (another server's friend; such
+//               opponents make the friend ranking), and "records":
+//               {"attack": [...], "defend": [...]} duel record maps
 //   "stagecost": int       optional; the energy MSG_ENTER_STAGE takes (5)
 //   "levelloot": object    optional; its keys replace the loot lists
 //                          ("normallist", "bounslist", "bosslist") that
@@ -79,6 +99,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/devserver/DevServer.h"
@@ -169,6 +190,11 @@ public:
     // The bodies of the MSG_SAVE_TEAM and MSG_ENTER_STAGE requests, in order.
     std::vector<nlohmann::json> savedTeams() const;
     std::vector<nlohmann::json> enteredStages() const;
+    // The requests of the mode screens (GameLogicRaids.cpp) as (id, body),
+    // in order.
+    std::vector<std::pair<uint32_t, nlohmann::json>> modeRequests() const;
+    // The PvP requests answered so far, in order, as {"id", "body"}.
+    std::vector<nlohmann::json> pvpRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -187,6 +213,20 @@ private:
     DevReply addFriend(const nlohmann::json& request);
     // The tutorial's checkpoints (GameLogicTutorial.cpp).
     void installTutorialHandlers();
+    // The mode screens' side (GameLogicRaids.cpp).
+    void installRaidHandlers();
+    // Records the request; the reply holds the scripted "errno" under key,
+    // or is null to be filled. The caller holds _mutex.
+    DevReply modeErrnoLocked(uint32_t id, const nlohmann::json& request, const char* key);
+    DevReply raid(const nlohmann::json& request);
+    DevReply resetChallengeTimes(const nlohmann::json& request);
+    DevReply materialStageList(const nlohmann::json& request);
+    DevReply materialStageState(const nlohmann::json& request);
+    DevReply riftInfo(const nlohmann::json& request);
+    DevReply riftReset(const nlohmann::json& request);
+    DevReply enterRift(const nlohmann::json& request);
+    // MSG_ENTER_STAGE of a challenge (type 5).
+    DevReply enterChallengeStage(const nlohmann::json& request);
     // The mode results (GameLogicModes.cpp).
     void installModeHandlers();
     // The caller holds _mutex.
@@ -195,6 +235,17 @@ private:
     // The duel's result side (GameLogicDuel.cpp).
     void installDuelHandlers();
     DevReply duelResult(const nlohmann::json& request);
+    // The PvP screens' messages and the duel start (GameLogicPvp.cpp).
+    void installPvpHandlers();
+    DevReply pvpReply(uint32_t id, const nlohmann::json& request);
+    DevReply duelInfo();
+    DevReply duelSearch(const nlohmann::json& request);
+    DevReply duelPlayerInfo(const nlohmann::json& request, bool otherServer);
+    DevReply duelResetTimes();
+    DevReply vipExchangeInfo(const nlohmann::json& request);
+    DevReply leagueRanking(uint32_t id);
+    DevReply duelRecord(const nlohmann::json& request);
+    DevReply enterDuel(const nlohmann::json& request);
     // The team builders' side (GameLogicTeams.cpp).
     void installTeamHandlers();
     DevReply saveTeam(const nlohmann::json& request);
@@ -224,6 +275,9 @@ private:
     std::vector<nlohmann::json> _duelResults;
     std::vector<nlohmann::json> _savedTeams;
     std::vector<nlohmann::json> _enteredStages;
+    std::vector<std::pair<uint32_t, nlohmann::json>> _modeRequests;
+    std::vector<nlohmann::json> _pvpRequests;
+    int _searchOffset = 0;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;
