@@ -25,6 +25,7 @@
 #include "Startup/UpdateAppLayer.h"
 #include "UIScene/BattleGroup/PvpLoaders.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
+#include "UIScene/Economy/EconomyLoaders.h"
 #include "UIScene/UIScene.h"
 #include "UIScene/UISceneModule.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -47,6 +48,8 @@ void StartupModule::registerLoaders() {
     library->registerNodeLoader("ServerBar", ServerBarLoader::loader());
     registerPvpLoaders(library);
     TeamLayerModule::registerLoaders();
+    // The hub's top bar, home page and customer-service panel.
+    registerEconomyLoaders(library);
 }
 
 void StartupModule::install() {

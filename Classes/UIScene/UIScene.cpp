@@ -126,6 +126,9 @@ void UIScene::prepareScene() {
     } else if (scenes->getNeedShowNotice()) {
         showNoticeDialog();
         scenes->setNeedShowNotice(false);
+        // Closing the board opens the home page; with no board to show, the
+        // player starts on the home page at once.
+        if (!getChildByTag(UI_TAG_DIALOG)) showHomeLayer();
     } else if (scenes->getNeedShowBonus() && PlayerManager::getInstance()->getFirstLogin()) {
         showTotalLoginDialog();
         scenes->setNeedShowBonus(false);
@@ -264,6 +267,7 @@ void UIScene::showInstantShop(UILayer* caller) {
         *flags[i] = isRunningScreen(screens[i]);
         if (*flags[i]) pauseNode(screens[i]);
     }
+    hideNavigatorDetail();
 }
 
 void UIScene::showPrivilegeShop(UILayer* caller) {
@@ -278,27 +282,8 @@ void UIScene::removeInstantShop() {
     if (_storeLayerRunning) resumeNode(getChildByTag(UI_TAG_LAYER));
     if (_storeDialogRunning) resumeNode(getChildByTag(UI_TAG_DIALOG));
     _storeNavRunning = _storeBaseRunning = _storeLayerRunning = _storeDialogRunning = false;
+    hideNavigatorDetail();
 }
-
-// --- refresh hooks ---
-
-void UIScene::checkNewAchievementIcon(bool) {
-    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->checkNewIcon();
-}
-
-void UIScene::checkDailyQuestLayer() {}
-
-void UIScene::updateNavigatorState() {
-    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->updateAllState();
-}
-
-void UIScene::checkNewMailIcon() {
-    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->checkNewIcon();
-}
-
-void UIScene::playMailNotify() { checkNewMailIcon(); }
-
-void UIScene::playFriendNotify() {}
 
 // --- back key ---
 

@@ -252,14 +252,27 @@ public:
     UILayer* showLayerFromFile(const char* format, bool coversNavigator);
     UILayer* showDialogFromFile(const char* format, bool overDialog);
 
-    // --- refresh hooks ---
+    // --- refreshes (UISceneRefreshes.cpp) ---
+    // The navigator's badges and the home page's quest mark; with rebuild,
+    // an open achievements page is built again.
     void checkNewAchievementIcon(bool rebuild) override;
+    // An open daily-quest page's list and badges, and the home page's mark.
     void checkDailyQuestLayer() override;
-    // The navigator's badges after the mail changed.
+    // The navigator's badges and the social page's mail badge.
     void checkNewMailIcon();
+    void checkFreeSummonIcon();
+    void checkFuseAvailableIcon();
     void updateNavigatorState() override;
+    // A new-mail push: the badges, then an idle and running mailbox again.
     void playMailNotify() override;
+    // A friend push: an open friend list's rows.
     void playFriendNotify() override;
+    // 0 home, 1 battle base, 2 duel, 3 summon, 5 social; 4 any other or none.
+    int getCurrentBaseLayerIndex() const;
+    // The world map at tag 11 lifts its dimming.
+    void unDarkBattleLayer();
+    // The animal detail dialog at tag 101 closes through its close button.
+    void closeAnimalDetailDialog();
 
     // The unqualified name of the node's class ("ArenaLayer"), by which the
     // hub knows screens of classes it cannot name in code.

@@ -57,8 +57,8 @@ protected:
         paths.push_back(std::string(GAME_BINARY_DIR) + "/data/");
         files().setSearchPaths(paths);
         json record = game.record();
-        record["duel"] = {{"cup", 240},    {"pvpgroup", 1}, {"searchcost", 100}, {"curtimes", 3},
-                          {"maxtimes", 5}, {"cd", 90000},   {"seasonid", 6},     {"losecup", 12}};
+        record["pvp"] = {{"cup", 240},    {"pvpgroup", 1}, {"searchcost", 100}, {"curtimes", 3},
+                         {"maxtimes", 5}, {"cd", 90000},   {"seasonid", 6},     {"losecup", 12}};
         // Three animals at level 30 against three at level 12.
         const int strong = expForAnimalLevel(30);
         const int weaker = expForAnimalLevel(12);
@@ -75,7 +75,7 @@ protected:
                                  {"petlist", json::array({opponentAnimal(0, weaker, 100 + i, false),
                                                           opponentAnimal(1, weaker, 200 + i, true),
                                                           opponentAnimal(2, weaker, 300 + i, false)})}});
-        record["duel"]["opponents"] = opponents;
+        record["opponents"] = opponents;
         // The duel team (team 1): the three animals, the first the leader.
         record["status"]["teamlist"][1] = json::array({9001, 9002, 9003, -1, -1});
         record["status"]["leadlist"] = json::array({0, 0});
@@ -217,7 +217,7 @@ TEST_F(PvpRoadTest, TheHubTheArenaAndTheDuelBuilderStartADuelAgainstTheFoundOppo
     EXPECT_EQ(duel->getLoseCup(), 12);
     EXPECT_EQ(duel->getDualTarget().size(), 3u);
     EXPECT_EQ(PlayerManager::getInstance()->getDuelTimes(), 2);
-    EXPECT_EQ(game.record()["duel"]["curtimes"], 2);
+    EXPECT_EQ(game.record()["pvp"]["curtimes"], 2);
     ASSERT_TRUE(stepUntil([&] {
         auto* scene = dynamic_cast<GameScene*>(app.runningScene());
         return scene && dynamic_cast<GameLayerDual*>(scene->getGameLayer()) != nullptr;
@@ -252,7 +252,7 @@ TEST_F(PvpRoadTest, TheDuelIsFoughtByBothAIsReportedAndLeftForTheArenaTwice) {
     EXPECT_TRUE(second.arenaReopened);
     EXPECT_GT(second.normalAttacks, 0);
     EXPECT_EQ(game.duelResults().size(), 2u);
-    EXPECT_EQ(game.record()["duel"]["curtimes"], 1);
+    EXPECT_EQ(game.record()["pvp"]["curtimes"], 1);
 }
 
 }  // namespace

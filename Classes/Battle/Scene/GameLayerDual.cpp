@@ -138,7 +138,7 @@ void GameLayerDual::setupPlayerGroupPrepare() {
     SoundController::getInstance()->playDuelBgm();
 }
 
-void GameLayerDual::setPlayerGroupAnimals(const VariantList& types) {
+void GameLayerDual::setPlayerGroupAnimals(VariantList types) {
     DualManager::getInstance()->setGroupAnimalTypes(types, false);
 }
 

@@ -37,7 +37,7 @@ public:
     // --- own virtual operations
     // The AI plays the normal side of team 1, under the duel music.
     virtual void setupPlayerGroupPrepare();
-    virtual void setPlayerGroupAnimals(const engine::VariantList& types);
+    virtual void setPlayerGroupAnimals(engine::VariantList types);
     // The duel's own combo damage bonus: the side's row at its combo level
     // times that side's duel combo attack rate. The fighters' hits take the
     // base bonus (GameLayer::getComboAttackBonus), so nothing calls this one;

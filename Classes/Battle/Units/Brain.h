@@ -266,6 +266,8 @@ public:
     // --- drops
     void setDropHealthList(engine::VariantList list) { _dropHealthList = std::move(list); }
     const engine::VariantList& getDropHealthList() const { return _dropHealthList; }
+    // The material worn in a slot 0..3; null for none or another slot.
+    Material* getSlotMaterial(int slot) const { return slot >= 0 && slot < 4 ? _slotMaterials[slot] : nullptr; }
     void addDropHealthAddRate(float value) { _extraDropHealthAddRate += value; }
 
 protected:

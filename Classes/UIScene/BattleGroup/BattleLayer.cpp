@@ -50,10 +50,7 @@ void BattleLayer::setupWithSceneAndFocusStageID(HubScene* scene, int focusStage)
     widgets::runTimeline(this, "play_enter");
 
     _scrollView = dynamic_cast<engine::ScrollView*>(getChildByTag(kScrollTag));
-    if (_scrollView) {
-        _scrollView->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-        _scrollView->setContentOffset(_scrollView->getContentOffset());
-    }
+    if (_scrollView) _scrollView->setDirection(engine::ScrollView::Direction::HORIZONTAL);
     engine::Node* stageMap = findStageMap();
     PlayerManager* player = PlayerManager::getInstance();
     int unlockedWorld = 0;

@@ -70,6 +70,30 @@ protected:
     void countSoundExists() { writeLayout("SE_ui_grow.mp3", "loop"); }
 };
 
+TEST_F(DuelResultTest, EveryUIClassHasThePageWithBothBannersBothPadsAndTheirTimelines) {
+    for (const char* ui : {"iphone4", "iphone5", "ipad"}) {
+        SCOPED_TRACE(ui);
+        const std::string file = std::string("Layer_DuelResultLayer_") + ui + ".uilx";
+        engine::RefPtr<engine::Node> root(LayoutManager::readNodeGraph(file, nullptr));
+        auto* page = dynamic_cast<DuelResultLayer*>(root.get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_NE(dynamic_cast<engine::Sprite*>(page->getChildByTag(DuelResultLayer::kWinTag)), nullptr);
+        EXPECT_NE(dynamic_cast<engine::Sprite*>(page->getChildByTag(DuelResultLayer::kLoseTag)), nullptr);
+        ASSERT_NE(page->getCupPad(), nullptr);
+        ASSERT_NE(page->getLeaguePad(), nullptr);
+        for (const char* name : {"arrange_prepare", "play_prepare"}) EXPECT_TRUE(timelines(page)->hasTimeline(name));
+        for (const char* name : {"play_enter", "play_add_in", "play_decline_in", "play_add_out", "play_decline_out"})
+            EXPECT_TRUE(timelines(page->getCupPad())->hasTimeline(name)) << name;
+        EXPECT_TRUE(timelines(page->getLeaguePad())->hasTimeline("play_enter_empty"));
+        for (int group = 0; group < DuelResultLeague::kLeagueCount; ++group) {
+            EXPECT_TRUE(timelines(page->getLeaguePad())->hasTimeline("play_enter_" + std::to_string(group)));
+            EXPECT_TRUE(timelines(page->getLeaguePad())->hasTimeline("play_promote_" + std::to_string(group)));
+        }
+        for (int tag : {DuelResultCup::kCountTag, DuelResultCup::kGainTag, DuelResultCup::kLossTag})
+            EXPECT_TRUE(LabelText::set(page->getCupPad()->getChildByTag(tag), "1")) << "a label at " << tag;
+    }
+}
+
 TEST_F(DuelResultTest, ALostDuelShowsTheLossBannerReportsItAsAJsonBooleanAndThenTheQuestCounters) {
     connect();
     DailyQuestManager::getInstance()->addBattleData(22, 4);

@@ -23,6 +23,7 @@ struct Delivery {
     std::string error;
     std::string tag;
     std::thread::id thread;
+    // How many frames had begun when the callback ran; 0 means inside send.
     unsigned frame = 0;
 };
 
@@ -52,7 +53,7 @@ protected:
             d.error = response->getErrorBuffer();
             d.tag = response->getHttpRequest()->getTag();
             d.thread = std::this_thread::get_id();
-            d.frame = app.director()->getTotalFrames();
+            d.frame = framesBegun;
             out = d;
         });
         HttpClient::getInstance()->send(request.get());
@@ -62,6 +63,7 @@ protected:
     bool pumpUntil(const std::optional<Delivery>& out, double realSeconds = 20.0) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
         while (!out && std::chrono::steady_clock::now() < deadline) {
+            ++framesBegun;
             app.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -69,6 +71,9 @@ protected:
     }
 
     HeadlessDirector app;
+    // The director counts a frame only once it has run, so a delivery in the
+    // first frame after the send would read as the send's own frame.
+    unsigned framesBegun = 0;
 };
 
 TEST_F(HttpClientTest, GetDeliversBodyAndStatusOnTheMainThreadOnALaterFrame) {
@@ -77,7 +82,6 @@ TEST_F(HttpClientTest, GetDeliversBodyAndStatusOnTheMainThreadOnALaterFrame) {
     LoopbackServer server(LoopbackServer::Mode::Reply, 200, picture);
     ASSERT_GT(server.port(), 0);
     std::optional<Delivery> got;
-    unsigned sentAt = app.director()->getTotalFrames();
 
     send(server.url("/list?x=1"), HttpRequest::Type::GET, got, "", {"X-Probe: 7"});
     EXPECT_FALSE(got.has_value()) << "the callback must not run inside send";
@@ -89,7 +93,7 @@ TEST_F(HttpClientTest, GetDeliversBodyAndStatusOnTheMainThreadOnALaterFrame) {
     EXPECT_EQ(got->body, picture);
     EXPECT_EQ(got->tag, "probe");
     EXPECT_EQ(got->thread, std::this_thread::get_id());
-    EXPECT_GT(got->frame, sentAt);
+    EXPECT_GT(got->frame, 0u) << "delivered by a frame, not inside send";
     EXPECT_EQ(HttpClient::getInstance()->getPendingCount(), 0u);
 
     std::string request = server.lastRequest();

@@ -30,15 +30,14 @@ protected:
         EXPECT_EQ(reply->id, id);
         return json::parse(reply->text, nullptr, false);
     }
-    // A player of 90 cups in league 0 (leagues from 0, 100, 300 cups) and
-    // two opponents, the first with its own stakes.
-    static json record(int cup = 90, int group = 0) {
-        return {{"duel",
-                 {{"cup", cup},
-                  {"pvpgroup", group},
-                  {"groupcups", json::array({0, 100, 300})},
-                  {"opponents", json::array({{{"userid", 4242}, {"wincup", 15}, {"losecup", 30}},
-                                             {{"userid", 77}, {"nickname", "Ann"}}})}}}};
+    // A player of 90 cups in league 0 (leagues from 0, 100, 300 cups) who
+    // loses 30 a lost duel, and two opponents, the first worth 15 cups.
+    static json record(int cup = 90, int group = 0, bool stakes = true) {
+        json pvp = {{"cup", cup}, {"pvpgroup", group}, {"groupcups", json::array({0, 100, 300})}};
+        if (stakes) pvp["losecup"] = 30;
+        return {
+            {"pvp", pvp},
+            {"opponents", json::array({{{"userid", 4242}, {"wincup", 15}}, {{"userid", 77}, {"nickname", "Ann"}}})}};
     }
 
     DevServer server;
@@ -73,12 +72,18 @@ TEST_F(GameLogicDuelTest, AWonOrLostDuelMovesTheCupsNeverBelowZeroAndAPlacedPlay
          {{"rise", -1}, {"oldcup", 20}, {"addcup", -20}},
          0,
          0},
-        {"the default stakes",
+        {"the default win",
          record(),
          R"({"userid":77,"iswin":true})",
          {{"rise", 1}, {"oldcup", 90}, {"addcup", 10}},
          100,
          1},
+        {"the default loss",
+         record(90, 0, false),
+         R"({"userid":77,"iswin":false})",
+         {{"rise", -1}, {"oldcup", 90}, {"addcup", -10}},
+         80,
+         0},
         {"a player not placed",
          record(290, -1),
          R"({"userid":4242,"iswin":true})",
@@ -91,10 +96,10 @@ TEST_F(GameLogicDuelTest, AWonOrLostDuelMovesTheCupsNeverBelowZeroAndAPlacedPlay
         SCOPED_TRACE(c.name);
         logic.loadRecord(c.record);
         EXPECT_EQ(ask(kDuelResult, c.body, seqno++), c.reply);
-        EXPECT_EQ(logic.record()["duel"]["cup"], c.cupAfter);
-        EXPECT_EQ(logic.record()["duel"]["pvpgroup"], c.groupAfter);
+        EXPECT_EQ(logic.record()["pvp"]["cup"], c.cupAfter);
+        EXPECT_EQ(logic.record()["pvp"]["pvpgroup"], c.groupAfter);
     }
-    ASSERT_EQ(logic.duelResults().size(), 5u);
+    ASSERT_EQ(logic.duelResults().size(), 6u);
     EXPECT_EQ(logic.duelResults()[1], json({{"userid", 4242}, {"iswin", false}}));
     EXPECT_EQ(ask(kQuestUpload, R"({"list":[[22,4]]})", seqno), json::object()) << "the upload that follows";
 }
@@ -105,7 +110,7 @@ TEST_F(GameLogicDuelTest, AWinFlagThatIsNoBooleanOrAnUnknownOpponentIsRefusedAnd
                              R"({"iswin":true})", "[]"}) {
         SCOPED_TRACE(body);
         EXPECT_EQ(ask(kDuelResult, body, 200), json({{"errno", GameLogic::kDuelRefused}}));
-        EXPECT_EQ(logic.record()["duel"]["cup"], 90);
+        EXPECT_EQ(logic.record()["pvp"]["cup"], 90);
     }
 }
 
@@ -115,13 +120,13 @@ TEST_F(GameLogicDuelTest, TheScriptedReplyOrErrnoReplacesTheRecordsAnswer) {
     logic.loadRecord(scripted);
     EXPECT_EQ(ask(kDuelResult, R"({"userid":4242,"iswin":true})", 300),
               json({{"rise", 3}, {"oldcup", 90}, {"addcup", -5}}));
-    EXPECT_EQ(logic.record()["duel"]["cup"], 85) << "credited as answered";
-    EXPECT_EQ(logic.record()["duel"]["pvpgroup"], 3);
+    EXPECT_EQ(logic.record()["pvp"]["cup"], 85) << "credited as answered";
+    EXPECT_EQ(logic.record()["pvp"]["pvpgroup"], 3);
     json failing = record();
     failing["duelresulterrno"] = 706;
     logic.loadRecord(failing);
     EXPECT_EQ(ask(kDuelResult, R"({"userid":4242,"iswin":true})", 301), json({{"errno", 706}}));
-    EXPECT_EQ(logic.record()["duel"]["cup"], 90);
+    EXPECT_EQ(logic.record()["pvp"]["cup"], 90);
 }
 
 }  // namespace

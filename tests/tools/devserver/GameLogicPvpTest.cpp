@@ -46,14 +46,15 @@ protected:
         logic.install();
         json friendOpponent = opponent(903, "Fay", 1, 300);
         friendOpponent["serverid"] = 4;
-        json duel = {{"cup", 200}, {"pvpgroup", 1}, {"searchcost", 100}, {"curtimes", 1}, {"maxtimes", 5},
-                     {"cd", 3600}, {"seasonid", 4}, {"resetprice", 50},  {"losecup", 12}};
-        duel["opponents"] = json::array(
-            {opponent(901, "Ash", 1, 250), opponent(902, "Bay", 2, 400), friendOpponent, opponent(904, "Dex", 1, 150)});
-        duel["records"] = {{"attack", json::array({{{"userid", 901}, {"addcup", 5}}})}, {"defend", json::array()}};
-        logic.loadRecord({{"account", {{"userid", 6001}}},
-                          {"status", {{"nickname", "Me"}, {"gold", 250}, {"jewel", 60}}},
-                          {"duel", duel}});
+        const json pvp = {{"cup", 200}, {"pvpgroup", 1}, {"searchcost", 100}, {"curtimes", 1}, {"maxtimes", 5},
+                          {"cd", 3600}, {"seasonid", 4}, {"resetprice", 50},  {"losecup", 12}};
+        logic.loadRecord(
+            {{"account", {{"userid", 6001}}},
+             {"status", {{"nickname", "Me"}, {"gold", 250}, {"jewel", 60}}},
+             {"pvp", pvp},
+             {"opponents", json::array({opponent(901, "Ash", 1, 250), opponent(902, "Bay", 2, 400), friendOpponent,
+                                        opponent(904, "Dex", 1, 150)})},
+             {"records", {{"attack", json::array({{{"userid", 901}, {"addcup", 5}}})}, {"defend", json::array()}}}});
     }
     json ask(uint32_t id, const json& body = json::object()) {
         RawClient client(server.tcp_port());

@@ -24,26 +24,15 @@
 //                          the request's battle gold, no other gain, the
 //                          status's energy); the reply is credited to the
 //                          status (gold, exp, feat, energy, "stageid")
-//   "duel":     the PvP side: "cup" (int), "pvpgroup" (int, the league
-//               0-4, negative while not placed), "groupcups" (the cups from
-//               which each league counts), "opponents" (opponent
-//               descriptions with "userid", "wincup" and "losecup", the
-//               cups a win gives and a loss takes, 10 when absent)
-//   "duelresult": object  optional; its keys replace those of the
-//                          MSG_DUEL_RESULT reply ("rise", "oldcup", "addcup")
-//                          that the record gives and credits (cups never
-//                          below 0; a placed player rises to the league the
-//                          new count reaches); "duelresulterrno": int
-//                          optional, answered instead; a request without a
-//                          boolean "iswin" or a known "userid" is refused
-//               The PvP screens (GameLogicPvp.cpp) read and keep more
-//               of it: "searchcost", "curtimes", "maxtimes", "cd",
-//               "seasonid", "isnewreport", "season_awards_list",
-//               "leaguehistory", "resetuses", "resetprice", "losecup", the
-//               opponents' "nickname", "userexp", "pvpgroup", "cup",
-//               "petlist" and "serverid" (another server's friend; such
-//               opponents make the friend ranking), and "records":
-//               {"attack": [...], "defend": [...]} duel record maps
+//   "pvp":       the PvP state (GameLogicPvp.cpp, GameLogicDuel.cpp): "cup",
+//                "pvpgroup", "searchcost", "curtimes", "maxtimes", "cd",
+//                "seasonid", "isnewreport", "season_awards_list",
+//                "leaguehistory", "resetuses", "resetprice", "losecup"
+//   "opponents": opponent descriptions ("userid", "nickname", "userexp",
+//                "pvpgroup", "cup", "petlist", "serverid" for another
+//                server's friend, whose rows make the friend ranking),
+//                searched, ranked and fought
+//   "records":   {"attack": [...], "defend": [...]} duel record maps
 //   "stagecost": int       optional; the energy MSG_ENTER_STAGE takes (5)
 //   "levelloot": object    optional; its keys replace the loot lists
 //                          ("normallist", "bounslist", "bosslist") that
@@ -68,6 +57,16 @@
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
 //                          MSG_ADD_FRIEND, the three list requests) answers
 //                          this "errno" instead
+//   MSG_DUEL_RESULT (GameLogicDuel.cpp) reads and credits "pvp" ("cup",
+//   "pvpgroup" 0-4 or negative while not placed, "groupcups": the cups from
+//   which each league counts, "wincup" and "losecup": what a win gives and a
+//   loss takes, 10 when absent) and finds the opponent in "opponents" (whose
+//   own "wincup" wins over the one of "pvp"); cups never go below 0 and a
+//   placed player rises to the league the new count reaches. "duelresult":
+//   object optional, its keys replace those of the reply ("rise", "oldcup",
+//   "addcup"), which is credited as answered; "duelresulterrno": int
+//   optional, answered instead. A request without a boolean "iswin" or a
+//   known "userid" is refused.
 //
 // Threads: handlers run on the server's thread; every accessor locks the
 // record, so tests may read it while the server runs.

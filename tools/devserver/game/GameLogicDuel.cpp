@@ -1,7 +1,7 @@
 // The duel's result side of the local game server: MSG_DUEL_RESULT against
-// an opponent of the record, with the cup change and the league rise it
-// gives. The daily-quest counter upload that follows it is the result side's
-// (GameLogicResults.cpp).
+// an opponent of the record ("opponents"), with the cup change and the
+// league rise it gives to the player's PvP state ("pvp"). The daily-quest counter upload that follows it is the result
+// side's (GameLogicResults.cpp).
 
 #include <algorithm>
 
@@ -45,12 +45,12 @@ DevReply GameLogic::duelResult(const json& request) {
         reply.body = {{"errno", scripted}};
         return reply;
     }
-    json& duel = _record["duel"];
+    json& duel = _record["pvp"];
     if (!duel.is_object()) duel = json::object();
     const auto win = body.find("iswin");
     const auto user = body.find("userid");
     json opponent;
-    const json opponents = duel.value("opponents", json::array());
+    const json opponents = _record.value("opponents", json::array());
     if (user != body.end() && user->is_number_integer() && opponents.is_array()) {
         for (const json& entry : opponents)
             if (entry.is_object() && intOr(entry, "userid", -1) == user->get<int>()) opponent = entry;
@@ -62,8 +62,9 @@ DevReply GameLogic::duelResult(const json& request) {
         return reply;
     }
     const int oldCup = intOr(duel, "cup", 0);
-    int addCup = win->get<bool>() ? intOr(opponent, "wincup", kDefaultCupChange)
-                                  : -intOr(opponent, "losecup", kDefaultCupChange);
+    // A loss takes what the duel's start announced.
+    int addCup = win->get<bool>() ? intOr(opponent, "wincup", intOr(duel, "wincup", kDefaultCupChange))
+                                  : -intOr(duel, "losecup", kDefaultCupChange);
     if (oldCup + addCup < 0) addCup = -oldCup;
     const int oldGroup = intOr(duel, "pvpgroup", -1);
     const json thresholds = duel.value("groupcups", json::array());

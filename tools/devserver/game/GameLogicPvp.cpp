@@ -1,7 +1,8 @@
 // The PvP side of the local game server: the PvP state, opponent searches,
 // opponent descriptions, attempt refills and their VIP count, the league
 // rankings, the duel records and the duel start, all from the record's
-// "duel" (whose cups and league the duel result keeps too).
+// "pvp", "opponents" and "records" (the duel result keeps the cups and the
+// league in "pvp" too).
 
 #include <algorithm>
 
@@ -84,7 +85,7 @@ DevReply GameLogic::pvpReply(uint32_t id, const json& request) {
     std::lock_guard<std::mutex> lock(_mutex);
     const json body = request.is_object() ? request : json::object();
     _pvpRequests.push_back({{"id", id}, {"body", body}});
-    if (!_record["duel"].is_object()) _record["duel"] = json::object();
+    if (!_record["pvp"].is_object()) _record["pvp"] = json::object();
     switch (id) {
         case kEnterDuel:
             return enterDuel(body);
@@ -112,7 +113,7 @@ DevReply GameLogic::pvpReply(uint32_t id, const json& request) {
 }
 
 DevReply GameLogic::duelInfo() {
-    const json& duel = _record["duel"];
+    const json& duel = _record["pvp"];
     DevReply reply;
     reply.body = {{"isnewreport", duel.value("isnewreport", false)},
                   {"cup", intOr(duel, "cup", 0)},
@@ -127,10 +128,10 @@ DevReply GameLogic::duelInfo() {
 }
 
 DevReply GameLogic::duelSearch(const json& request) {
-    json& duel = _record["duel"];
+    json& duel = _record["pvp"];
     json& status = _record["status"];
     const int cost = intOr(duel, "searchcost", 0);
-    const json opponents = listOr(_record["duel"], "opponents");
+    const json opponents = listOr(_record, "opponents");
     if (intOr(request, "refresh", 0) == 1) {
         const int gold = intOr(status, "gold", 0);
         if (gold < cost) return refused();
@@ -151,7 +152,7 @@ DevReply GameLogic::duelSearch(const json& request) {
 
 DevReply GameLogic::duelPlayerInfo(const json& request, bool otherServer) {
     const int user = intOr(request, "userid", 0);
-    for (const json& opponent : listOr(_record["duel"], "opponents")) {
+    for (const json& opponent : listOr(_record, "opponents")) {
         if (intOr(opponent, "userid", 0) != user) continue;
         if (otherServer && intOr(opponent, "serverid", -1) != intOr(request, "serverid", -2)) continue;
         DevReply reply;
@@ -162,7 +163,7 @@ DevReply GameLogic::duelPlayerInfo(const json& request, bool otherServer) {
 }
 
 DevReply GameLogic::duelResetTimes() {
-    json& duel = _record["duel"];
+    json& duel = _record["pvp"];
     json& status = _record["status"];
     const int price = intOr(duel, "resetprice", 50);
     const int diamonds = intOr(status, "jewel", 0);
@@ -176,7 +177,7 @@ DevReply GameLogic::duelResetTimes() {
 }
 
 DevReply GameLogic::vipExchangeInfo(const json& request) {
-    const json& duel = _record["duel"];
+    const json& duel = _record["pvp"];
     const bool attempts = intOr(request, "type", -1) == kDuelPropID;
     DevReply reply;
     reply.body = {{"curtimes", attempts ? intOr(duel, "resetuses", 0) : 0}, {"jewel", intOr(duel, "resetprice", 50)}};
@@ -184,10 +185,10 @@ DevReply GameLogic::vipExchangeInfo(const json& request) {
 }
 
 DevReply GameLogic::leagueRanking(uint32_t id) {
-    const json& duel = _record["duel"];
+    const json& duel = _record["pvp"];
     const json& status = _record["status"];
     json players = json::array();
-    for (const json& opponent : listOr(_record["duel"], "opponents")) {
+    for (const json& opponent : listOr(_record, "opponents")) {
         const bool friendRow = opponent.contains("serverid");
         if (id == kLeagueFriendList && !friendRow) continue;
         if (id == kLeagueList && intOr(opponent, "pvpgroup", -1) != intOr(duel, "pvpgroup", -1)) continue;
@@ -209,20 +210,20 @@ DevReply GameLogic::leagueRanking(uint32_t id) {
 }
 
 DevReply GameLogic::duelRecord(const json& request) {
-    const json records = _record["duel"].value("records", json::object());
+    const json records = _record.value("records", json::object());
     const bool attack = request.value("isattack", false);
     DevReply reply;
-    reply.body = {{"cup", intOr(_record["duel"], "cup", 0)},
+    reply.body = {{"cup", intOr(_record["pvp"], "cup", 0)},
                   {"list", records.is_object() ? listOr(records, attack ? "attack" : "defend") : json::array()}};
     return reply;
 }
 
 DevReply GameLogic::enterDuel(const json& request) {
-    json& duel = _record["duel"];
+    json& duel = _record["pvp"];
     const int times = intOr(duel, "curtimes", 0);
     if (times < 1) return refused();
     const int user = intOr(request, "userid", 0);
-    for (const json& opponent : listOr(_record["duel"], "opponents")) {
+    for (const json& opponent : listOr(_record, "opponents")) {
         if (intOr(opponent, "userid", 0) != user) continue;
         duel["curtimes"] = times - 1;
         DevReply reply;
