@@ -18,6 +18,9 @@ public:
     virtual void checkTutorialForActiveFlag(int /*trigger*/) {}
     virtual void checkTutorialForActiveFlag(int /*branch*/, int /*trigger*/) {}
     virtual void startBossTutorialStep(int /*bossDialogId*/) {}
+    // TutorialManager::startRiftTutorialStep (the rift page, while the rift
+    // step is below 1)
+    virtual void startRiftTutorialStep() {}
     // TutorialManager::startEliteTutorialStep (the elite map's first visit)
     virtual void startEliteTutorialStep() {}
     // TutorialManager::startDuelTutorialPage (the PvP hub's)

@@ -43,6 +43,17 @@
 //                          newest stage unlocks (default: the next level)
 //   "saveteamerrno", "enterstageerrno": int optional; MSG_SAVE_TEAM or
 //                          MSG_ENTER_STAGE answers this "errno" instead
+//   MSG_STAGE_RESULT of type 5 (a challenge) answers from the record too: the
+//   won level's stage moves on in "status"."challengeschedule" and the reply
+//   names it as "challengestate"; "challengeresult": object optional, its
+//   keys replace those of that reply
+//   MSG_RIFT_RESULT: "mypetlist" replaces "rift"; "enemypetlist" writes the
+//   hit points (element 18) of "riftinfo"."petlist" by rift id; a win adds 1
+//   to "riftinfo"."stageid", credits the reply's "stagegold" and takes
+//   "riftnext" (object optional: its keys replace those of "riftinfo", e.g.
+//   the next "petlist"), or else the same opponent at full hit points;
+//   "riftresult": object optional, its keys replace those of the win's reply
+//   ({"list": [], "stagegold": 0}); "riftresulterrno": int optional
 //   "tutorialsteparray": [branch, step]  optional; MSG_TUTORIAL_STEP of the
 //                          level pad answers it (and stores the step in the
 //                          status's "tutoriallist"); the explore step (type 6)
@@ -157,6 +168,8 @@ public:
     std::vector<nlohmann::json> stageResults() const;
     std::vector<nlohmann::json> questUploads() const;
     std::vector<nlohmann::json> friendRequests() const;
+    // The bodies of the MSG_RIFT_RESULT requests, in order.
+    std::vector<nlohmann::json> riftResults() const;
     // The bodies of the MSG_DUEL_RESULT requests, in order.
     std::vector<nlohmann::json> duelResults() const;
     // The PvP requests answered so far, in order, as {"id", "body"}.
@@ -198,6 +211,11 @@ private:
     void installTeamHandlers();
     DevReply saveTeam(const nlohmann::json& request);
     DevReply enterStage(const nlohmann::json& request);
+    // The mode results (GameLogicModes.cpp).
+    void installModeHandlers();
+    // The caller holds _mutex.
+    DevReply challengeResultLocked(const nlohmann::json& body);
+    DevReply riftResult(const nlohmann::json& request);
     // The stage road (GameLogicStages.cpp).
     void installStageHandlers();
     DevReply tutorialStep(const nlohmann::json& request);
@@ -218,6 +236,7 @@ private:
     std::vector<nlohmann::json> _stageResults;
     std::vector<nlohmann::json> _questUploads;
     std::vector<nlohmann::json> _friendRequests;
+    std::vector<nlohmann::json> _riftResults;
     std::vector<nlohmann::json> _duelResults;
     std::vector<nlohmann::json> _pvpRequests;
     int _searchOffset = 0;
