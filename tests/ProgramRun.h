@@ -15,10 +15,12 @@ struct ProgramRun {
     std::string out, err;
 };
 
-inline ProgramRun runToEnd(const std::string& program, const std::string& arguments) {
+// A program still running after `seconds` is stopped (status 124).
+inline ProgramRun runToEnd(const std::string& program, const std::string& arguments, int seconds = 60) {
     namespace fs = std::filesystem;
     const std::string base = (fs::temp_directory_path() / ("program_run_" + std::to_string(::getpid()))).string();
-    const std::string command = program + " " + arguments + " >" + base + ".out 2>" + base + ".err </dev/null";
+    const std::string command = "timeout -k 5 " + std::to_string(seconds) + " " + program + " " + arguments + " >" +
+                                base + ".out 2>" + base + ".err </dev/null";
     ProgramRun run;
     int status = std::system(command.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

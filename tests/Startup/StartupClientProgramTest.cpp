@@ -1,7 +1,9 @@
 // The headless client program's command line.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "ProgramRun.h"
@@ -30,4 +32,23 @@ TEST(StartupClientProgram, PrintsItsUsageOnHelpAndRefusesBadArgumentsWithItAndEx
         EXPECT_NE(run.err.find("usage: startup_client"), std::string::npos) << c.arguments;
         EXPECT_EQ(run.out.find("scene:"), std::string::npos) << c.arguments << " ran the game";
     }
+}
+
+TEST(StartupClientProgram, AFastRunGivesUpAfterTenMinutesOfGameTimeUnlessToldOtherwise) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("startup-client-" + std::to_string(::getpid()));
+    const std::string common = "--server-list-host 127.0.0.1:1 --fast --writable " + folder.string();
+    struct Case {
+        std::string arguments;
+        const char* line;
+    } cases[] = {
+        {common, "the hub was not reached within 36000 frames"},
+        {common + " --max-frames 30", "the hub was not reached within 30 frames"},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = runToEnd(STARTUP_CLIENT_PROGRAM, c.arguments);
+        EXPECT_EQ(run.status, 1) << c.arguments;
+        EXPECT_NE(run.out.find(c.line), std::string::npos) << c.arguments << ": " << run.out;
+    }
+    fs::remove_all(folder);
 }
