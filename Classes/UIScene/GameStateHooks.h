@@ -18,6 +18,11 @@ public:
     virtual void checkTutorialForActiveFlag(int /*trigger*/) {}
     virtual void checkTutorialForActiveFlag(int /*branch*/, int /*trigger*/) {}
     virtual void startBossTutorialStep(int /*bossDialogId*/) {}
+    // TutorialManager::startRiftTutorialStep (the rift page, while the rift
+    // step is below 1)
+    virtual void startRiftTutorialStep() {}
+    // TutorialManager::startEliteTutorialStep (the elite map's first visit)
+    virtual void startEliteTutorialStep() {}
 };
 
 // Never null. The caller keeps ownership; null restores the stand-in.

@@ -1,7 +1,6 @@
 #pragma once
-// What the hub scene asks of its top bar (tag 1). The navigator page class
-// derives from its page base and from this; until it exists the hub has no
-// top bar (the navigator layout cannot be read) and skips these calls.
+// What the hub scene asks of its top bar (tag 1), NavigatorLayer. A hub
+// whose navigator layout cannot be read has no top bar and skips these calls.
 
 class HubNavigator {
 public:

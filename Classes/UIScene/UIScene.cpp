@@ -36,18 +36,6 @@ const char* const UIScene::kSpriteSheets[9] = {
 
 namespace {
 
-// The unqualified name of the node's class ("ArenaLayer"), so the hub can
-// tell pages of later subsystems apart before their classes exist here.
-std::string classNameOf(const engine::Node& node) {
-    const char* mangled = typeid(node).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    const std::size_t scope = name.rfind("::");
-    return scope == std::string::npos ? name : name.substr(scope + 2);
-}
-
 bool isRunningScreen(engine::Node* node) {
     if (!node) return false;
     if (auto* screen = dynamic_cast<UILayer*>(node)) return !screen->isPaused();
@@ -64,6 +52,16 @@ UIScene* UIScene::create() {
     }
     delete scene;
     return nullptr;
+}
+
+std::string UIScene::classNameOf(const engine::Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 UIScene::~UIScene() {
@@ -128,6 +126,9 @@ void UIScene::prepareScene() {
     } else if (scenes->getNeedShowNotice()) {
         showNoticeDialog();
         scenes->setNeedShowNotice(false);
+        // Closing the board opens the home page; with no board to show, the
+        // player starts on the home page at once.
+        if (!getChildByTag(UI_TAG_DIALOG)) showHomeLayer();
     } else if (scenes->getNeedShowBonus() && PlayerManager::getInstance()->getFirstLogin()) {
         showTotalLoginDialog();
         scenes->setNeedShowBonus(false);
@@ -229,7 +230,7 @@ void UIScene::returnMagicLayer() { returnHomeLayer(); }
 void UIScene::returnSoicalLayer() { returnHomeLayer(); }
 void UIScene::returnDuelLayer() {
     UILayer* page = pageWithTag(UI_TAG_LAYER);
-    if (page && classNameOf(*page) == "ArenaLayer") {
+    if (page && UIScene::classNameOf(*page) == "ArenaLayer") {
         showDuelLayer();
         return;
     }
@@ -266,6 +267,7 @@ void UIScene::showInstantShop(UILayer* caller) {
         *flags[i] = isRunningScreen(screens[i]);
         if (*flags[i]) pauseNode(screens[i]);
     }
+    hideNavigatorDetail();
 }
 
 void UIScene::showPrivilegeShop(UILayer* caller) {
@@ -280,104 +282,8 @@ void UIScene::removeInstantShop() {
     if (_storeLayerRunning) resumeNode(getChildByTag(UI_TAG_LAYER));
     if (_storeDialogRunning) resumeNode(getChildByTag(UI_TAG_DIALOG));
     _storeNavRunning = _storeBaseRunning = _storeLayerRunning = _storeDialogRunning = false;
+    hideNavigatorDetail();
 }
-
-// --- openers ---
-
-UILayer* UIScene::showBaseLayerFromFile(const char* format) {
-    prepareShowBaseLayer();
-    auto* page = dynamic_cast<UILayer*>(readLayout(LayoutManager::uiFileName(format)));
-    if (!page) return nullptr;
-    page->setupWithScene(this);
-    addChild(page, 0, UI_TAG_BASE_LAYER);
-    return page;
-}
-
-UILayer* UIScene::showLayerFromFile(const char* format, bool coversNavigator) {
-    prepareShowLayer();
-    if (coversNavigator) pauseNode(_navLayer);
-    auto* page = dynamic_cast<UILayer*>(readLayout(LayoutManager::uiFileName(format)));
-    if (!page) {
-        // Nothing to show: give the base page and the navigator back.
-        returnHomeLayer();
-        return nullptr;
-    }
-    page->setupWithScene(this);
-    addChild(page, coversNavigator ? kDialogZ : 0, UI_TAG_LAYER);
-    return page;
-}
-
-UILayer* UIScene::showDialogFromFile(const char* format, bool overDialog) {
-    const std::size_t parked = _parkedDialogs.size();
-    if (overDialog)
-        showDialogPrepareNoDelete();
-    else
-        showDialogPrepare();
-    auto* dialog = dynamic_cast<AlertDialog*>(readLayout(LayoutManager::uiFileName(format)));
-    if (!dialog) {
-        // Nothing to show: bring back the dialog it parked, or the page below.
-        if (_parkedDialogs.size() > parked)
-            returnFromDialogToDialog();
-        else
-            returnFromDialog();
-        return nullptr;
-    }
-    dialog->setupWithScene(this);
-    dialog->setFromDialog(overDialog);
-    addChild(dialog, kDialogZ, UI_TAG_DIALOG);
-    return dialog;
-}
-
-void UIScene::showHomeLayer() { showBaseLayerFromFile("Layer_HomeLayer_%s.uilx"); }
-void UIScene::showBattleBaseLayer() { showBaseLayerFromFile("Layer_BattleBaseLayer_%s.uilx"); }
-void UIScene::showDuelLayer() { showBaseLayerFromFile("Layer_DuelLayer_%s.uilx"); }
-void UIScene::showEmptyDuelLayer() { showBaseLayerFromFile("Layer_DuelLayer_%s.uilx"); }
-void UIScene::showArenaLayer() { showLayerFromFile("Layer_ArenaLayer_%s.uilx", false); }
-void UIScene::showRiftLayer() { showLayerFromFile("Layer_RiftLayer_%s.uilx", false); }
-void UIScene::showChallengeLayer() { showLayerFromFile("Layer_ChallengeLayer_%s.uilx", true); }
-
-void UIScene::showNoticeDialog() {
-    showDialogPrepare();
-    UILayer* base = pageWithTag(UI_TAG_BASE_LAYER);
-    const bool baseRan = base && !base->isPaused();
-    if (base) base->pauseLayer();
-    auto* dialog = dynamic_cast<UILayer*>(readLayout(LayoutManager::uiFileName("Dialog_Notice_%s.uilx")));
-    if (!dialog) {
-        returnFromDialog();
-        if (baseRan) base->resumeLayer();
-        return;
-    }
-    dialog->setupWithScene(this);
-    addChild(dialog, kDialogZ, UI_TAG_DIALOG);
-}
-
-void UIScene::showTotalLoginDialog() { showDialogFromFile("Dialog_TotalBonus_%s.uilx", false); }
-
-void UIScene::showHelpLayer(const std::string& key) {
-    const std::string name = key + "_" + DataManager::getInstance()->getUIName() + ".uilx";
-    engine::Node* help = readLayout(name);
-    if (!help) return;
-    if (auto* page = dynamic_cast<UILayer*>(help)) page->setupWithScene(this);
-    addChild(help, kHelpZ, UI_TAG_HELP);
-}
-
-// --- refresh hooks ---
-
-void UIScene::checkNewAchievementIcon(bool) {
-    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->checkNewIcon();
-}
-
-void UIScene::checkDailyQuestLayer() {}
-
-void UIScene::updateNavigatorState() {
-    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->updateAllState();
-}
-
-void UIScene::playMailNotify() {
-    if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->checkNewIcon();
-}
-
-void UIScene::playFriendNotify() {}
 
 // --- back key ---
 

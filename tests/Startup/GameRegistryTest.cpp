@@ -27,8 +27,10 @@ TEST_F(StartupTest, TheInstalledGameRegistersOnlyListedClassesAndPrintsTheGap) {
     const std::set<std::string> standard = {"Node",       "Layer",          "ColorLayer",  "Sprite",
                                             "ScrollView", "ImageMenuItem",  "Menu",        "BitmapFontLabel",
                                             "Label",      "ParticleSystem", "ClippingNode"};
+    // The hub's plain page stands in for screens that have none of their own.
+    const std::set<std::string> hubOwn = {"PlainPageLayer"};
     for (const std::string& name : library->classNames())
-        EXPECT_TRUE(listed.count(name) || standard.count(name)) << "stray registration " << name;
+        EXPECT_TRUE(listed.count(name) || standard.count(name) || hubOwn.count(name)) << "stray registration " << name;
     for (const char* name : {"IntroLayer", "FatalErrorLayer", "WareHouseScroll", "AnimalIconItem", "ServerBar",
                              "LoginLayer", "EnterNameLayer", "AchievementIndicatorLayer", "QuestIndicatorLayer"})
         EXPECT_NE(library->getNodeLoader(name), nullptr) << name;

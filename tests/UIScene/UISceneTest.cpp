@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,13 @@
 #include "Core/Frame/UILayer.h"
 #include "Core/LocalizationManager.h"
 #include "GameModes/AdventureManager.h"
+#include "Network/zq_sockets.h"
 #include "PlayerManager/PlayerManager.h"
+#include "UIScene/BattleGroup/BattleBaseLayer.h"
 #include "UIScene/GameStateHooks.h"
 #include "UIScene/HubBackKeyDialog.h"
 #include "UIScene/HubNavigator.h"
+#include "UIScene/HubScreenSetup.h"
 #include "UIScene/HubStoreOverlay.h"
 #include "UIScene/UIScene.h"
 #include "engine/audio/SimpleAudioEngine.h"
@@ -112,6 +116,43 @@ public:
     static ArenaLayer* create() { return engine::createAndInit<ArenaLayer>(); }
 };
 
+// The pages the hub opens by class name.
+class HomeLayer : public TestPage {
+public:
+    static HomeLayer* create() { return engine::createAndInit<HomeLayer>(); }
+};
+class RiftLayer : public TestPage {
+public:
+    static RiftLayer* create() { return engine::createAndInit<RiftLayer>(); }
+};
+class ChallengeLayer : public TestPage {
+public:
+    static ChallengeLayer* create() { return engine::createAndInit<ChallengeLayer>(); }
+};
+class DuelLayer : public TestPage, public DuelLayerEmptySetup {
+public:
+    static DuelLayer* create() { return engine::createAndInit<DuelLayer>(); }
+    void setupEmptyWitScene(HubScene* scene) override { setupWithScene(scene); }
+};
+class NoticeLayer : public AlertDialog {
+public:
+    static NoticeLayer* create() { return engine::createAndInit<NoticeLayer>(); }
+};
+class TotalBonusLayer : public AlertDialog {
+public:
+    static TotalBonusLayer* create() { return engine::createAndInit<TotalBonusLayer>(); }
+};
+// The battle hub, recording its set-up like the test pages.
+class TestBattleBaseLayer : public BattleBaseLayer {
+public:
+    static TestBattleBaseLayer* create() { return engine::createAndInit<TestBattleBaseLayer>(); }
+    void setupWithScene(HubScene* scene) override {
+        BattleBaseLayer::setupWithScene(scene);
+        auto* hub = dynamic_cast<UIScene*>(scene);
+        g_setups.push_back(getName() + (hub && hub->getKeyboardListener() ? " listening" : " deaf"));
+    }
+};
+
 class OwnBackDialog : public AlertDialog, public HubBackKeyDialog {
 public:
     static OwnBackDialog* create() { return engine::createAndInit<OwnBackDialog>(); }
@@ -134,6 +175,10 @@ protected:
     void SetUp() override {
         g_calls.clear();
         g_setups.clear();
+        // Requests are parked: no transport threads on the test clock.
+        TransportSettings settings;
+        settings.start_threads = false;
+        zq_sockets::set_singleton(std::make_unique<zq_sockets>(settings));
         DataManager::getInstance()->setFrameSizeSource([] { return engine::Size(1136, 640); });
         engine::FileUtils::getInstance().setSearchPaths({std::string(GAME_SOURCE_DIR) + "/tests/UIScene/fixtures/",
                                                          std::string(GAME_SOURCE_DIR) + "/Resources/BuilderExport/"});
@@ -142,6 +187,15 @@ protected:
                                                                                  MadeLoader<TestNavigator>::loader());
         LayoutManager::getInstance()->getNodeLoaderLibrary()->registerNodeLoader("TestStore",
                                                                                  MadeLoader<TestStore>::loader());
+        engine::NodeLoaderLibrary* library = LayoutManager::getInstance()->getNodeLoaderLibrary();
+        library->registerNodeLoader("HomeLayer", MadeLoader<HomeLayer>::loader());
+        library->registerNodeLoader("RiftLayer", MadeLoader<RiftLayer>::loader());
+        library->registerNodeLoader("ChallengeLayer", MadeLoader<ChallengeLayer>::loader());
+        library->registerNodeLoader("DuelLayer", MadeLoader<DuelLayer>::loader());
+        library->registerNodeLoader("ArenaLayer", MadeLoader<ArenaLayer>::loader());
+        library->registerNodeLoader("NoticeLayer", MadeLoader<NoticeLayer>::loader());
+        library->registerNodeLoader("TotalBonusLayer", MadeLoader<TotalBonusLayer>::loader());
+        library->registerNodeLoader("TestBattleBaseLayer", MadeLoader<TestBattleBaseLayer>::loader());
         setGameStateHooks(&hooks);
         scenes = SceneManager::getInstance();
         scenes->setNowScene(nullptr);
@@ -512,9 +566,9 @@ TEST_F(UISceneTest, TheDuelReturnBuildsAFreshDuelPageFromTheArenaAndGoesHomeFrom
     }
 }
 
-// A screen whose layout cannot be read must not leave the hub paused with
-// nothing on top: the opener gives back what its preparation paused.
-TEST_F(UISceneTest, AnOpenerWhoseLayoutCannotBeReadResumesWhatItsPreparationPaused) {
+// A screen whose layout cannot be read is not opened, and the opener must
+// not touch the stack first: no page paused, removed or added.
+TEST_F(UISceneTest, AnOpenerWhoseLayoutCannotBeReadLeavesTheStackAsItWas) {
     enum class Open { Page, CoveringPage, Dialog, DialogOverNothing, DialogOverDialog, Notice };
     struct Case {
         const char* name;
@@ -535,7 +589,8 @@ TEST_F(UISceneTest, AnOpenerWhoseLayoutCannotBeReadResumesWhatItsPreparationPaus
         engine::RefPtr<TestPage> keepPage(page);
         AlertDialog* first = c.open == Open::DialogOverDialog ? openDialog(scene, false) : nullptr;
         engine::RefPtr<AlertDialog> keepFirst(first);
-        if (c.open == Open::Notice) scene->returnHomeLayer();
+        const bool pagePaused = page->isPaused();
+        const bool navPaused = nav->isPaused();
 
         engine::FileUtils::getInstance().setSearchPaths({"/nonexistent-layouts/"});
         switch (c.open) {
@@ -558,29 +613,17 @@ TEST_F(UISceneTest, AnOpenerWhoseLayoutCannotBeReadResumesWhatItsPreparationPaus
         }
         engine::FileUtils::getInstance().setSearchPaths(paths);
 
-        switch (c.open) {
-            case Open::Page:
-            case Open::CoveringPage:
-            case Open::Notice:
-                EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), nullptr);
-                EXPECT_FALSE(base->isPaused());
-                EXPECT_FALSE(nav->isPaused());
-                break;
-            case Open::Dialog:
-            case Open::DialogOverNothing:
-                EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), nullptr);
-                EXPECT_FALSE(page->isPaused());
-                EXPECT_FALSE(nav->isPaused());
-                EXPECT_TRUE(base->isPaused()) << "still under the page";
-                break;
-            case Open::DialogOverDialog:
-                EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), first);
-                EXPECT_EQ(scene->getParkedDialogCount(), 0u);
-                EXPECT_FALSE(first->isPaused());
-                EXPECT_TRUE(page->isPaused()) << "the first dialog is still over it";
-                EXPECT_TRUE(nav->isPaused());
-                break;
+        EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), page);
+        EXPECT_EQ(scene->getChildByTag(UI_TAG_BASE_LAYER), base);
+        EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG), first);
+        EXPECT_EQ(scene->getParkedDialogCount(), 0u);
+        EXPECT_EQ(page->isPaused(), pagePaused);
+        EXPECT_EQ(nav->isPaused(), navPaused);
+        EXPECT_TRUE(base->isPaused()) << "still under the page";
+        if (first) {
+            EXPECT_FALSE(first->isPaused());
         }
+        EXPECT_TRUE(app.log().contains("cannot be read"));
     }
 }
 

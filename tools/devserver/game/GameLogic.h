@@ -24,6 +24,26 @@
 //                          the request's battle gold, no other gain, the
 //                          status's energy); the reply is credited to the
 //                          status (gold, exp, feat, energy, "stageid")
+//   MSG_STAGE_RESULT of type 5 (a challenge) answers from the record too: the
+//   won level's stage moves on in "status"."challengeschedule" and the reply
+//   names it as "challengestate"; "challengeresult": object optional, its
+//   keys replace those of that reply
+//   MSG_RIFT_RESULT: "mypetlist" replaces "rift"; "enemypetlist" writes the
+//   hit points (element 18) of "riftinfo"."petlist" by rift id; a win adds 1
+//   to "riftinfo"."stageid", credits the reply's "stagegold" and takes
+//   "riftnext" (object optional: its keys replace those of "riftinfo", e.g.
+//   the next "petlist"), or else the same opponent at full hit points;
+//   "riftresult": object optional, its keys replace those of the win's reply
+//   ({"list": [], "stagegold": 0}); "riftresulterrno": int optional
+//   "tutorialsteparray": [branch, step]  optional; MSG_TUTORIAL_STEP of the
+//                          level pad answers it (and stores the step in the
+//                          status's "tutoriallist"); the explore step (type 6)
+//                          advances the status's "tutorialsteplist"[6]
+//   "challengetimes": {"<stage key>": int}  elite attempts left per stage;
+//   "challengetimesdefault": int  for other stages (3 when absent)
+//   "partners": the MSG_PARTNER_LIST "list" (assisting-friend candidates)
+//   "tutorialsteperrno", "challengetimeserrno", "partnerlisterrno": int
+//                          optional; that request answers this "errno"
 //   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
 //   "mailerrno", "friendserrno", "facebookfriendserrno": int optional; that
 //                          request (MSG_STAGE_RESULT, MSG_QUEST_BATTLE_UPLOAD,
@@ -129,6 +149,8 @@ public:
     std::vector<nlohmann::json> stageResults() const;
     std::vector<nlohmann::json> questUploads() const;
     std::vector<nlohmann::json> friendRequests() const;
+    // The bodies of the MSG_RIFT_RESULT requests, in order.
+    std::vector<nlohmann::json> riftResults() const;
     // The bodies of the MSG_DUEL_RESULT requests, in order.
     std::vector<nlohmann::json> duelResults() const;
 
@@ -147,9 +169,19 @@ private:
     DevReply stageResult(const nlohmann::json& request);
     DevReply questUpload(const nlohmann::json& request);
     DevReply addFriend(const nlohmann::json& request);
+    // The mode results (GameLogicModes.cpp).
+    void installModeHandlers();
+    // The caller holds _mutex.
+    DevReply challengeResultLocked(const nlohmann::json& body);
+    DevReply riftResult(const nlohmann::json& request);
     // The duel's result side (GameLogicDuel.cpp).
     void installDuelHandlers();
     DevReply duelResult(const nlohmann::json& request);
+    // The stage road (GameLogicStages.cpp).
+    void installStageHandlers();
+    DevReply tutorialStep(const nlohmann::json& request);
+    DevReply challengeTimes(const nlohmann::json& request);
+    DevReply partnerList(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -165,6 +197,7 @@ private:
     std::vector<nlohmann::json> _stageResults;
     std::vector<nlohmann::json> _questUploads;
     std::vector<nlohmann::json> _friendRequests;
+    std::vector<nlohmann::json> _riftResults;
     std::vector<nlohmann::json> _duelResults;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";

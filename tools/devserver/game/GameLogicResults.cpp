@@ -16,6 +16,8 @@ enum : uint32_t {
     kQuestBattleUpload = 8003,
 };
 
+constexpr int kChallengeType = 5;
+
 int intOr(const json& object, const char* key, int fallback) {
     auto it = object.find(key);
     return it != object.end() && it->is_number_integer() ? it->get<int>() : fallback;
@@ -46,6 +48,7 @@ DevReply GameLogic::stageResult(const json& request) {
         reply.body = {{"errno", scripted}};
         return reply;
     }
+    if (intOr(body, "type", -1) == kChallengeType) return challengeResultLocked(body);
     json& status = _record["status"];
     json result = {{"list", json::array()},
                    {"battlegold", intOr(body, "battlegold", 0)},
