@@ -49,7 +49,7 @@ void GameLayerRift::setupPlayerGroupPrepare() {
     SoundController::getInstance()->playRiftBgm();
 }
 
-void GameLayerRift::setPlayerGroupAnimals(const engine::VariantList& types) {
+void GameLayerRift::setPlayerGroupAnimals(engine::VariantList types) {
     RiftManager::getInstance()->setGroupAnimalTypes(types, false);
 }
 

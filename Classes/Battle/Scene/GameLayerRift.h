@@ -33,7 +33,7 @@ public:
     void setLastDeadMirrorPosition(engine::Vec2 position) override;
     // The player commands team 2 under the rift music.
     void setupPlayerGroupPrepare() override;
-    void setPlayerGroupAnimals(const engine::VariantList& types) override;
+    void setPlayerGroupAnimals(engine::VariantList types) override;
     // The normal side's row at its combo level times the rift's normal
     // combo attack rate; 0 for the mirror side. As the duel's, nothing calls
     // it: the fighters' hits take the base bonus.
