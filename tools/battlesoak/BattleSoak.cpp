@@ -548,9 +548,10 @@ BattleSoak::Outcome BattleSoak::play(const Plan& plan) {
                 world->isWinLose() ? 1 : 0, world->getScheduler()->isUpdateScheduled(world) ? 1 : 0,
                 world->getScheduler()->isTargetPaused(world) ? 1 : 0);
             for (Brain* brain : world->getBrainList())
-                std::printf(" %d%s s%d %.0f ap+%d -%d", brain->getBrainID(), brain->getIsMirror() ? "m" : "",
+                std::printf(" %d%s s%d %.0f ap+%d -%d x%.0f", brain->getBrainID(), brain->getIsMirror() ? "m" : "",
                             static_cast<int>(brain->getCurrentBrainState()), brain->getCurrentLifePoint(),
-                            brain->getActionPointProvide(), brain->getActionPointCost());
+                            brain->getActionPointProvide(), brain->getActionPointCost(),
+                            brain->getCharacter() ? brain->getCharacter()->getPosition().x : -1.0f);
             std::printf("\n");
         }
         const std::string broken = checkWorld(world);

@@ -25,6 +25,10 @@ const Regression kRegressions[] = {
     // A duel team of one animal whose cost is above its whole gauge took turn
     // after turn without acting; the enemy's gauge never filled.
     {5, "a cost above the side's gauge"},
+    // Two warriors left whose sensors touched each other's combat body while
+    // they stood: every dash ran through the opponent to the wall.
+    {73, "a warrior's sensor touching its opponent before the dash"},
+    {118, "a warrior's sensor touching its opponent before the dash"},
 };
 
 class BattleSoakTest : public ::testing::Test {
