@@ -70,9 +70,12 @@ int main(int argc, char** argv) {
     for (unsigned long long n = 0; n < count; ++n) {
         const unsigned long long s = seed + n;
         const BattleSoak::Outcome out = soak.play(s);
-        if (!quiet || !out.ok)
-            std::printf("seed %llu %s %s frames %d\n", s, BattleSoak::modeName(out.mode), out.result.c_str(),
-                        out.frames);
+        if (!quiet || !out.ok) {
+            std::string mode = BattleSoak::modeName(out.mode);
+            if (out.mode == BattleSoak::Mode::Adventure)
+                mode += " of " + std::to_string(BattleSoak::plan(s).areas) + " areas";
+            std::printf("seed %llu %s %s frames %d\n", s, mode.c_str(), out.result.c_str(), out.frames);
+        }
         std::fflush(stdout);
         if (!out.ok) {
             std::printf("FAILED seed %llu: %s\nreplay: battlesoak --seed %llu --count 1\n", s, out.failure.c_str(), s);

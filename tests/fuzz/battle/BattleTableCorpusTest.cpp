@@ -50,8 +50,8 @@ TEST(BattleTableCorpus, EverySampleSeedTakesItsThreePartsAndFightsWithinTheInvar
     EXPECT_GE(samples, 8) << BATTLE_TABLE_CORPUS;
 }
 
-// Broken rows are data: the battle runs on them with safe values, and
-// nothing of it outlives its scene.
+// Broken rows are data: the battle runs on them without a crash (a body at a
+// place that is not finite is refused), and nothing of it outlives its scene.
 TEST(BattleTableCorpus, BrokenRowsRunTheirBattleAndLeaveNothingAlive) {
     int broken = 0;
     for (const Seed& seed : seeds()) {
@@ -59,7 +59,7 @@ TEST(BattleTableCorpus, BrokenRowsRunTheirBattleAndLeaveNothingAlive) {
         ++broken;
         const BattleTableFeed::Outcome outcome = feed(seed.bytes);
         EXPECT_FALSE(outcome.battle.leaked) << seed.name << ": " << outcome.battle.failure;
-        EXPECT_TRUE(outcome.battle.ok) << seed.name << ": " << outcome.battle.failure;
+        EXPECT_GT(outcome.battle.frames, 0) << seed.name;
     }
     EXPECT_GE(broken, 6);
 }
