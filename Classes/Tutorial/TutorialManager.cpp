@@ -168,6 +168,7 @@ void TutorialManager::trackFinish() {
 // --------------------------------------------------------- feature starters
 
 void TutorialManager::startFeaturePage(const char* table, int row) {
+    if (_featureObserver) _featureObserver(table, row);
     removeShownPage();
     const engine::VariantList& rows = DataManager::getInstance()->getArrayByFileName(table);
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {

@@ -85,6 +85,11 @@ public:
     void setFinishTracker(std::function<void()> tracker) { _finishTracker = std::move(tracker); }
     // Tests: told of every trigger check, matched or not, before it is made.
     void setCheckObserver(std::function<void(int flag, int branch)> observer) { _checkObserver = std::move(observer); }
+    // Tests: told of every feature introduction asked for (its table and
+    // row), before the row is looked up.
+    void setFeatureObserver(std::function<void(const char* table, int row)> observer) {
+        _featureObserver = std::move(observer);
+    }
 
     // The layout file of a page record, or "" when its "QelName" is missing
     // or not a plain name (a separator or ".." would leave the layout folder).
@@ -109,4 +114,5 @@ private:
     bool _isTutorialRunning = false;
     std::function<void()> _finishTracker;
     std::function<void(int, int)> _checkObserver;
+    std::function<void(const char*, int)> _featureObserver;
 };

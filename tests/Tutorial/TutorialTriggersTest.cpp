@@ -4,7 +4,6 @@
 
 #include "Tutorial/TutorialRecorder.h"
 #include "TutorialFixture.h"
-#include "UIScene/GameStateHooks.h"
 
 namespace {
 
@@ -85,21 +84,25 @@ TEST_F(TutorialTriggersTest, ALaterMatchOfOneEventReplacesThePageTheEarlierOneSh
     EXPECT_EQ(scene->getChildrenCount(), 1u) << "one page on screen";
 }
 
-TEST_F(TutorialTriggersTest, TheOlderScreensHooksReachTheManagerWithTheBranchFirst) {
+TEST_F(TutorialTriggersTest, DirectChecksNameTheFlagFirstAndAFeatureStarterIsToldToItsObserverAndShown) {
     loadSteps(std::vector<int>(TutorialManager::kBranchCount, 0));
-    GameStateHooks& hooks = gameStateHooks();
+    TutorialManager* tutorial = TutorialManager::getInstance();
     TutorialRecorder recorder(true);
-    EXPECT_TRUE(hooks.isTutorialRunning());
+    EXPECT_TRUE(tutorial->getIsTutorialRunning());
     recorder.expect({{12, 0}, {0, 9}});
-    hooks.checkTutorialForActiveFlag(12);
-    hooks.checkTutorialForActiveFlag(9, 0);
+    tutorial->checkTutorialForActiveFlag(12);
+    tutorial->checkTutorialForActiveFlag(0, 9);
     EXPECT_TRUE(recorder.allCame()) << recorder.matched();
     recorder.setRunning(false);
-    EXPECT_FALSE(hooks.isTutorialRunning());
+    EXPECT_FALSE(tutorial->getIsTutorialRunning());
 
+    std::vector<std::pair<std::string, int>> asked;
+    tutorial->setFeatureObserver([&asked](const char* table, int row) { asked.emplace_back(table, row); });
     pageLayout("RiftTalk");
     writeTable(TutorialManager::kRiftTable, Variant(VariantList{VariantList{page("RiftTalk")}}));
     PlayerManager::getInstance()->setRiftTutorialStep(0);
-    hooks.startRiftTutorialStep();
+    tutorial->startRiftTutorialStep();
+    tutorial->setFeatureObserver({});
     EXPECT_NE(dynamic_cast<TestGuide*>(shown()), nullptr) << "the rift introduction";
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{{TutorialManager::kRiftTable, 0}}));
 }

@@ -35,7 +35,7 @@
 #include "Network/NetManager.h"
 #include "Network/zq_sockets.h"
 #include "PlayerManager/PlayerManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/LiveCount.h"
 #include "engine/base/Ref.h"
@@ -53,15 +53,6 @@ using engine::VariantList;
 using engine::VariantMap;
 
 namespace {
-
-// No tutorial runs in a soak battle.
-class NoTutorial : public GameStateHooks {
-public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override {}
-    bool isTutorialRunning() override { return false; }
-    void startTutorialPage() override {}
-};
 
 constexpr int kAnimals = 4;    // the sample animal rows
 constexpr int kGroups = 4;     // the sample enemy groups
@@ -102,7 +93,6 @@ struct BattleSoak::State {
     engine::HeadlessDirector app;
     host::SimulatedHost host{[](std::function<void()>) {}};
     host::ScopedHost scopedHost{host};
-    NoTutorial tutorial;
     std::string dir;
     SceneManager* scenes = nullptr;
     NetManager* net = nullptr;
@@ -139,7 +129,8 @@ BattleSoak::BattleSoak(const Options& options) : _state(std::make_unique<State>(
     s.net->setSceneEvents(s.scenes);
     s.net->resetNetManager();
     s.scenes->setNowScene(nullptr);
-    setGameStateHooks(&s.tutorial);
+    // No tutorial runs in a soak battle.
+    TutorialManager::getInstance()->setIsTutorialRunning(false);
     s.scenes->setBattleSceneFactory([]() -> engine::Scene* { return GameScene::create(); });
     s.scenes->setResultSceneFactory([&s](int type, bool win) -> engine::Scene* {
         s.resultType = type;
@@ -161,7 +152,6 @@ BattleSoak::BattleSoak(const Options& options) : _state(std::make_unique<State>(
 
 BattleSoak::~BattleSoak() {
     State& s = *_state;
-    setGameStateHooks(nullptr);
     s.scenes->setNowScene(nullptr);
     s.scenes->setBattleSceneFactory({});
     s.scenes->setResultSceneFactory({});

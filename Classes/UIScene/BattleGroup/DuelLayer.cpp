@@ -9,9 +9,9 @@
 #include "Network/NetManager.h"
 #include "Platform/ThirdPartySDKManager.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
 #include "UIScene/BattleGroup/LeagueIcon.h"
 #include "UIScene/BattleGroup/PvpReply.h"
-#include "UIScene/GameStateHooks.h"
 #include "UIScene/UIScene.h"
 
 using engine::lookup;
@@ -66,7 +66,7 @@ void DuelLayer::messageReceieved() {
     checkNewRecord();
     setNetState(NET_LAYER_IDLE);
     // Asked on every opening until the tutorial raises its step.
-    if (player->getDuelTutorialStep() <= 0) gameStateHooks().startDuelTutorialPage();
+    if (player->getDuelTutorialStep() <= 0) TutorialManager::getInstance()->startDuelTutorialPage();
 }
 
 void DuelLayer::leaguePressed(engine::Ref*) {

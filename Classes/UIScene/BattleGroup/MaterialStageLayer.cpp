@@ -10,9 +10,9 @@
 #include "Core/Widgets/WidgetSupport.h"
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
 #include "UIScene/BattleGroup/MaterialStagePad.h"
 #include "UIScene/BattleGroup/ReplyFields.h"
-#include "UIScene/GameStateHooks.h"
 #include "engine/base/Log.h"
 #include "engine/ui/MenuItem.h"
 
@@ -96,7 +96,8 @@ void MaterialStageLayer::messageReceieved() {
             ENGINE_LOG("material list: event stage %d is no row of %s, no event tab", _eventStageID, kEventTable);
         setNetState(NET_LAYER_IDLE);
         setupLayerWithTagID(_currentTab);
-        if (PlayerManager::getInstance()->getMaterialTutorialStep() < 1) gameStateHooks().startMaterialTutorialStep();
+        if (PlayerManager::getInstance()->getMaterialTutorialStep() < 1)
+            TutorialManager::getInstance()->startMaterialTutorialStep();
     }
 }
 

@@ -8,9 +8,9 @@
 #include "GameModes/RiftManager.h"
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
 #include "UIScene/BattleGroup/ReplyFields.h"
 #include "UIScene/BattleGroup/RiftAnimalItem.h"
-#include "UIScene/GameStateHooks.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -66,7 +66,8 @@ void RiftLayer::messageReceieved() {
     setNetState(NET_LAYER_IDLE);
     RiftManager::getInstance()->loadEnemyTeamRiftInfo(reply);
     setupUI();
-    if (PlayerManager::getInstance()->getRiftTutorialStep() < 1) gameStateHooks().startRiftTutorialStep();
+    if (PlayerManager::getInstance()->getRiftTutorialStep() < 1)
+        TutorialManager::getInstance()->startRiftTutorialStep();
 }
 
 void RiftLayer::setupUI() {

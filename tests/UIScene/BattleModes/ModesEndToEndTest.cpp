@@ -33,11 +33,11 @@
 #include "Network/zq_sockets.h"
 #include "PlayerManager/PlayerManager.h"
 #include "Startup/StartupModule.h"
+#include "Tutorial/TutorialManager.h"
 #include "UIScene/BattleGroup/ChallengeLayer.h"
 #include "UIScene/BattleGroup/RiftLayer.h"
 #include "UIScene/BattleGroup/StageLayer.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamBuilderRiftLayer.h"
-#include "UIScene/GameStateHooks.h"
 #include "UIScene/UIScene.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/testkit/HeadlessDirector.h"
@@ -83,7 +83,7 @@ protected:
         scenes->setNowScene(nullptr);
         scenes->setNeedShowNotice(false);
         scenes->setNeedShowBonus(false);
-        setGameStateHooks(&noTutorial);
+        TutorialManager::getInstance()->setIsTutorialRunning(false);
 
         ASSERT_TRUE(server.start());
         logic.install();
@@ -94,7 +94,6 @@ protected:
         });
     }
     void TearDown() override {
-        setGameStateHooks(nullptr);
         scenes->setNowScene(nullptr);
         net->resetNetManager();
         zq_sockets::set_singleton(nullptr);
@@ -194,14 +193,6 @@ protected:
     std::vector<json> saves;
     SceneManager* scenes = nullptr;
     NetManager* net = nullptr;
-
-    class NoTutorial : public GameStateHooks {
-    public:
-        void resetTutorialPlist() override {}
-        void resetTutorialManager() override {}
-        bool isTutorialRunning() override { return false; }
-        void startTutorialPage() override {}
-    } noTutorial;
 
 private:
     std::string _dir;

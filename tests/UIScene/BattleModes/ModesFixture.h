@@ -25,8 +25,8 @@
 #include "Network/NetManager.h"
 #include "Network/zq_sockets.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
 #include "UIScene/BattleGroup/BattleModesModule.h"
-#include "UIScene/GameStateHooks.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/layout/TimelineManager.h"
 #include "engine/platform/DataCipher.h"
@@ -73,14 +73,26 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingModeTutorial : public GameStateHooks {
+// The feature introductions the mode screens ask the tutorial manager for,
+// by name; no tutorial runs.
+class RecordingModeTutorial {
 public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override {}
-    bool isTutorialRunning() override { return false; }
-    void startTutorialPage() override {}
-    void startRiftTutorialStep() override { calls.push_back("rift tutorial"); }
-    void startMaterialTutorialStep() override { calls.push_back("material tutorial"); }
+    RecordingModeTutorial() {
+        TutorialManager* manager = TutorialManager::getInstance();
+        manager->setIsTutorialRunning(false);
+        manager->setFeatureObserver([this](const char* table, int) {
+            const std::string name = table;
+            if (name == TutorialManager::kRiftTable)
+                calls.push_back("rift tutorial");
+            else if (name == TutorialManager::kMaterialTable)
+                calls.push_back("material tutorial");
+            else
+                calls.push_back(name);
+        });
+    }
+    ~RecordingModeTutorial() { TutorialManager::getInstance()->setFeatureObserver({}); }
+    RecordingModeTutorial(const RecordingModeTutorial&) = delete;
+    RecordingModeTutorial& operator=(const RecordingModeTutorial&) = delete;
     std::vector<std::string> calls;
 };
 
@@ -111,7 +123,6 @@ protected:
         net->setSceneEvents(scenes);
         net->resetNetManager();
         scenes->setNowScene(nullptr);
-        setGameStateHooks(&tutorial);
         GameModeRecords::destroyForTest();
         engine::SimpleAudioEngine::getInstance()->reset();
 
@@ -123,7 +134,6 @@ protected:
     }
 
     void TearDown() override {
-        setGameStateHooks(nullptr);
         scenes->setNowScene(nullptr);
         scenes->setBattleSceneFactory({});
         scenes->setRaidResultSceneFactory({});

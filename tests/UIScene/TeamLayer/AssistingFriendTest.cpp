@@ -6,6 +6,7 @@
 
 #include "Platform/FacebookController.h"
 #include "TeamFixture.h"
+#include "Tutorial/TutorialRecorder.h"
 #include "UIScene/BattleGroup/TeamLayer/FacebookBattleBar.h"
 #include "UIScene/BattleGroup/TeamLayer/FriendBar.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamBlankItem.h"
@@ -56,6 +57,26 @@ TEST_F(AssistingFriendTest, OfferedPlayersNotChosenComeFirstThenFriendsWhoseWait
     EXPECT_EQ(row(page, 2)->getTime(), 0);
     EXPECT_EQ(row(page, 0)->getTime(), FriendBar::kNoWait);
     EXPECT_EQ(page->getNetState(), NET_LAYER_IDLE);
+}
+
+TEST_F(AssistingFriendTest, ThePartnerListRaisesFriendsListedAndSortsForTheGuideOnlyWhileTheTutorialRuns) {
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "running" : "not running");
+        loadPlayer({501, 502, 503, -1});
+        AccountManager::sharedAccountManager()->setTeamAnimalSort(2);
+        TutorialRecorder recorder(running);
+        recorder.expect({TutorialTriggerId::kBattleFriendsListed});
+        TeamBuilderFacebookFriendLayer* page = openStage(VariantList{partner(71), partner(72)});
+        ASSERT_NE(page, nullptr);
+        if (running) {
+            EXPECT_TRUE(recorder.allCame()) << recorder.matched();
+            EXPECT_EQ(page->getSortType(), 6);
+        } else {
+            EXPECT_TRUE(recorder.checks().empty());
+            EXPECT_EQ(recorder.matched(), 0u);
+            EXPECT_EQ(page->getSortType(), 2);
+        }
+    }
 }
 
 TEST_F(AssistingFriendTest, TheRowsShowWhenTheTeamBecomesFullAndTheBattleWaitsForLeaderAndFriend) {

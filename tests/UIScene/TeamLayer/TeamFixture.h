@@ -24,30 +24,18 @@
 #include "Platform/FacebookController.h"
 #include "Platform/SocialNetworkSettings.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamBuilderFacebookFriendLayer.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamBuilderLayer.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamItem.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamScroll.h"
-#include "UIScene/GameStateHooks.h"
 #include "UIScene/UIScene.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlistReader.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testkit/HeadlessDirector.h"
-
-class TeamTutorial : public GameStateHooks {
-public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override {}
-    bool isTutorialRunning() override { return running; }
-    void startTutorialPage() override {}
-    void checkTutorialForActiveFlag(int trigger) override { triggers.push_back(trigger); }
-
-    bool running = false;
-    std::vector<int> triggers;
-};
 
 class TeamTest : public ::testing::Test {
 protected:
@@ -81,7 +69,7 @@ protected:
         net = NetManager::getInstance();
         net->setSceneEvents(scenes);
         net->resetNetManager();
-        setGameStateHooks(&tutorial);
+        TutorialManager::getInstance()->setIsTutorialRunning(false);
         GameModeRecords::destroyForTest();
         // Pictures are asked of a closed local port: no network.
         SocialNetworkSettings social;
@@ -101,7 +89,6 @@ protected:
         ASSERT_GE(net->getSocketId(), 1);
     }
     void TearDown() override {
-        setGameStateHooks(nullptr);
         scenes->setNowScene(nullptr);
         scenes->setBattleSceneFactory({});
         net->resetNetManager();
@@ -213,7 +200,6 @@ protected:
     SceneManager* scenes = nullptr;
     NetManager* net = nullptr;
     UIScene* hub = nullptr;
-    TeamTutorial tutorial;
     int battles = 0;
 
 private:

@@ -10,12 +10,13 @@
 #include "GameModes/AdventureManager.h"
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialTriggers.h"
 #include "UIScene/BattleGroup/TeamLayer/FriendBar.h"
 #include "UIScene/BattleGroup/TeamLayer/LeaderFrame.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamBlankItem.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamItem.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamScroll.h"
-#include "UIScene/GameStateHooks.h"
 #include "UIScene/Social/FacebookFriendBar.h"
 #include "UIScene/UIScene.h"
 #include "engine/base/Log.h"
@@ -96,8 +97,7 @@ void TeamBuilderFriendLayer::takePartnerList(const engine::VariantMap& reply) {
         initScrollViewFriend();
     else
         initScrollViewAnimal();
-    GameStateHooks& hooks = gameStateHooks();
-    if (hooks.isTutorialRunning()) hooks.checkTutorialForActiveFlag(12);
+    TutorialTriggers::raise(TutorialEvent::BattleFriendsListed);
     setNetState(NET_LAYER_IDLE);
 }
 
@@ -128,8 +128,9 @@ void TeamBuilderFriendLayer::initScrollViewFriend() {
 void TeamBuilderFriendLayer::sortFriendRows(int rowCount) {
     _sortArray.clear();
     for (int i = rowCount - 1; i >= 0; --i) _sortArray.push_back(engine::VariantMap{{"TagID", i}});
-    orderSelected(gameStateHooks().isTutorialRunning() ? 6
-                                                       : AccountManager::sharedAccountManager()->getTeamAnimalSort());
+    orderSelected(TutorialManager::getInstance()->getIsTutorialRunning()
+                      ? 6
+                      : AccountManager::sharedAccountManager()->getTeamAnimalSort());
 }
 
 engine::VariantMap TeamBuilderFriendLayer::getFriendDescByFriendBar(FriendBar* row) {

@@ -28,9 +28,9 @@
 #include "Network/zq_sockets.h"
 #include "Platform/ThirdPartySDKManager.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
 #include "UIScene/BattleGroup/PvpLoaders.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
-#include "UIScene/GameStateHooks.h"
 #include "UIScene/HubNavigator.h"
 #include "UIScene/HubScreenSetup.h"
 #include "UIScene/UIScene.h"
@@ -45,14 +45,20 @@
 #include "host/HostClasses.h"
 #include "host/SimulatedHost.h"
 
-// The tutorial as the PvP hub sees it.
-class PvpTutorial : public GameStateHooks {
+// Counts the duel introductions the PvP hub asks the tutorial manager for;
+// no tutorial runs.
+class PvpTutorial {
 public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override {}
-    bool isTutorialRunning() override { return false; }
-    void startTutorialPage() override {}
-    void startDuelTutorialPage() override { ++duelPages; }
+    PvpTutorial() {
+        TutorialManager* manager = TutorialManager::getInstance();
+        manager->setIsTutorialRunning(false);
+        manager->setFeatureObserver([this](const char* table, int) {
+            if (std::string(table) == TutorialManager::kDuelTable) ++duelPages;
+        });
+    }
+    ~PvpTutorial() { TutorialManager::getInstance()->setFeatureObserver({}); }
+    PvpTutorial(const PvpTutorial&) = delete;
+    PvpTutorial& operator=(const PvpTutorial&) = delete;
     int duelPages = 0;
 };
 
@@ -135,7 +141,6 @@ protected:
         net->setSceneEvents(scenes);
         net->resetNetManager();
         scenes->setNowScene(nullptr);
-        setGameStateHooks(&tutorial);
         GameModeRecords::destroyForTest();
         ThirdPartySDKManager::setVarnokVersionForTest(false);
         engine::SimpleAudioEngine::getInstance()->reset();
@@ -152,7 +157,6 @@ protected:
     }
     void TearDown() override {
         ThirdPartySDKManager::setVarnokVersionForTest(false);
-        setGameStateHooks(nullptr);
         scenes->setNowScene(nullptr);
         net->resetNetManager();
         GameModeRecords::destroyForTest();
