@@ -115,7 +115,10 @@ protected:
         app.tap({284, 160});
         EXPECT_TRUE(stepUntil([&] { return hub() != nullptr; }, 20.0));
         settle(5);
-        road.journal = requestIds();
+        // Heartbeats go out on a real-time timer, so how many fall inside
+        // the road depends on the machine's speed, not on the road.
+        for (uint32_t id : requestIds())
+            if (id != MSG_HEARTBEAT) road.journal.push_back(id);
         road.goldAfter = PlayerManager::getInstance()->getPlayerGold();
         if (page<StageLayer>()) road.reopened = "stage";
         if (page<BattleLayer>()) road.reopened = "world map";
