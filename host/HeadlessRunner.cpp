@@ -51,11 +51,12 @@ engine::Node* findDepthFirst(engine::Node* node, const std::string& name) {
 std::atomic<bool> HeadlessRunner::_interrupted{false};
 
 std::string runnerUsage() {
-    return "usage: game_runner [--size WIDTHxHEIGHT] [--frames N] [--fast] [--writable PATH] [--script FILE]\n"
-           "                   [--purchase-key FILE]\n"
+    return "usage: game_runner [--size WIDTHxHEIGHT] [--frames N] [--fast] [--fixed-step] [--writable PATH]\n"
+           "                   [--script FILE] [--purchase-key FILE]\n"
            "  --size      frame size in pixels (default 1136x640)\n"
            "  --frames    frames to run (default: until the game stops)\n"
            "  --fast      run frames as fast as possible, each 1/60 s of game time\n"
+           "  --fixed-step  sixty frames a second, each exactly 1/60 s of game time\n"
            "  --writable  writable data folder (default $HOME/.cache/pelmoran)\n"
            "  --script    scripted input, one command a line\n"
            "  --purchase-key  PEM private key the simulated billing signs with (default: a fresh one)\n";
@@ -78,6 +79,8 @@ bool parseRunnerArguments(const std::vector<std::string>& args, RunnerOptions* o
             if (help) *help = true;
         } else if (arg == "--fast") {
             parsed.fast = true;
+        } else if (arg == "--fixed-step") {
+            parsed.fixedStep = true;
         } else if (arg == "--size" && hasValue) {
             const std::string& value = args[++i];
             std::size_t x = value.find('x');
@@ -220,7 +223,30 @@ bool HeadlessRunner::feedScript() {
         _releasePending = false;
         if (view) view->dispatchTouch(engine::TouchPhase::Ended, _touchId, engine::Vec2(_releaseX, _releaseY));
     }
-    while (_waitFrames == 0 && !_releasePending && _cursor < _script.commands().size()) {
+    if (_pendingCall) {
+        if (_callHandler && _callHandler(_pendingCall->name, _pendingCall->tags)) {
+            _pendingCall = nullptr;
+        } else if (--_callFramesLeft <= 0) {
+            engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: nothing answers %s", _pendingCall->line,
+                             _pendingCall->name.c_str());
+            _pendingCall = nullptr;
+        } else {
+            return true;
+        }
+    }
+    if (!_waitName.empty()) {
+        engine::Node* found = findByName(_waitName);
+        if (found && found->isVisible()) {
+            _waitName.clear();
+        } else if (--_waitNameFrames <= 0) {
+            engine::logPrint(engine::LogPriority::Warn, kTag, "script: no %s appeared", _waitName.c_str());
+            _waitName.clear();
+        } else {
+            return true;
+        }
+    }
+    while (_waitFrames == 0 && _waitName.empty() && !_pendingCall && !_releasePending &&
+           _cursor < _script.commands().size()) {
         const ScriptCommand& command = _script.commands()[_cursor++];
         switch (command.kind) {
             case Kind::Frames:
@@ -259,6 +285,19 @@ bool HeadlessRunner::feedScript() {
             case Kind::Foreground:
                 _application->applicationEnteringForeground();
                 break;
+            case Kind::Call:
+                // The application may not be ready yet (still loading): ask
+                // again each frame for a while.
+                if (!_callHandler || !_callHandler(command.name, command.tags)) {
+                    _pendingCall = &command;
+                    _callFramesLeft = ScriptCommand::kCallWaitFrames;
+                    return true;
+                }
+                break;
+            case Kind::WaitName:
+                _waitName = command.name;
+                _waitNameFrames = command.frames;
+                break;
             case Kind::Stop:
                 return false;
         }
@@ -286,7 +325,7 @@ int HeadlessRunner::run() {
         if (_interrupted || _application->isStopRequested()) break;
         if (_waitFrames == 0 && !feedScript()) break;
         double interval = director->getAnimationInterval() > 0.0 ? director->getAnimationInterval() : kFrameSeconds;
-        if (_options.fast) {
+        if (_options.fast || _options.fixedStep) {
             director->stepFrame(static_cast<float>(interval));
         } else {
             director->mainLoop();

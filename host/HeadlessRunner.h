@@ -8,6 +8,7 @@
 // only.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,13 +32,14 @@ struct RunnerOptions {
     std::string writablePath;  // empty: defaultWritablePath()
     long frames = -1;          // below 0: until asked to stop
     bool fast = false;         // no pacing; every frame advances one frame interval
+    bool fixedStep = false;    // paced, but every frame advances exactly one frame interval
     std::string scriptPath;    // empty: no script
     // PEM private key the simulated billing signs purchases with; empty: a
     // fresh key pair for the run.
     std::string purchaseKeyPath;
 };
 
-// "--size WxH", "--frames N", "--fast", "--writable PATH", "--script FILE",
+// "--size WxH", "--frames N", "--fast", "--fixed-step", "--writable PATH", "--script FILE",
 // "--purchase-key FILE", "--help". False with a message for anything else.
 bool parseRunnerArguments(const std::vector<std::string>& args, RunnerOptions* options, std::string* error,
                           bool* help = nullptr);
@@ -54,6 +56,9 @@ public:
 
     // Replaces the script named in the options.
     void setScript(RunnerScript script);
+    // What a script's "call NAME args" runs; false when it knows no NAME.
+    using CallHandler = std::function<bool(const std::string& name, const std::vector<int>& args)>;
+    void setCallHandler(CallHandler handler) { _callHandler = std::move(handler); }
     // The host the application talks to; tests register methods on it
     // before run().
     SimulatedHost& simulatedHost() { return *_host; }
@@ -87,6 +92,13 @@ private:
     bool _haveScript = false;
     std::size_t _cursor = 0;
     long _waitFrames = 0;
+    // A "wait name" in progress: the name and the frames left.
+    std::string _waitName;
+    long _waitNameFrames = 0;
+    CallHandler _callHandler;
+    // A call the application did not take yet, asked again each frame.
+    const ScriptCommand* _pendingCall = nullptr;
+    long _callFramesLeft = 0;
     bool _releasePending = false;
     float _releaseX = 0.0f;
     float _releaseY = 0.0f;

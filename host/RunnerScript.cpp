@@ -65,6 +65,28 @@ bool parseLine(const std::string& line, ScriptCommand* command) {
         }
         return false;
     }
+    if (word == "call") {
+        std::stringstream words(rest);
+        if (!(words >> command->name)) return false;
+        command->kind = Kind::Call;
+        command->tags.clear();
+        std::string argument;
+        while (words >> argument) {
+            int value;
+            if (!parseNumber(argument, -2147483647L - 1, 2147483647L, &value)) return false;
+            command->tags.push_back(value);
+        }
+        return true;
+    }
+    if (word == "wait") {
+        std::stringstream words(rest);
+        std::string how, limit, extra;
+        if (!(words >> how >> command->name) || how != "name") return false;
+        command->kind = Kind::WaitName;
+        command->frames = ScriptCommand::kDefaultWaitFrames;
+        if (words >> limit && !parseNumber(limit, 1, 100000000L, &command->frames)) return false;
+        return !(words >> extra);
+    }
     if (word == "type") {
         // The text is everything after one blank, kept as written.
         command->kind = Kind::Type;

@@ -10,6 +10,12 @@
 //   return              the keyboard's return key
 //   background          the host activity goes to the background
 //   foreground          and comes back
+//   call NAME [N ...]   ask the application's call handler for NAME with
+//                       integer arguments (the game: a hub opener by name);
+//                       asked again each frame until it answers, at most
+//                       6000 frames
+//   wait name NAME [N]  run frames until a visible node named NAME is under
+//                       the running scene, at most N frames (600)
 //   stop                end the run
 // Blank lines and lines starting with '#' are ignored. A line that does not
 // parse is logged with its number and skipped.
@@ -20,11 +26,26 @@
 namespace host {
 
 struct ScriptCommand {
-    enum class Kind { Frames, TouchName, TouchTags, Back, Type, Delete, Return, Background, Foreground, Stop };
+    enum class Kind {
+        Frames,
+        TouchName,
+        TouchTags,
+        Back,
+        Type,
+        Delete,
+        Return,
+        Background,
+        Foreground,
+        Stop,
+        Call,
+        WaitName,
+    };
+    static constexpr int kDefaultWaitFrames = 600;
+    static constexpr int kCallWaitFrames = 6000;
     Kind kind = Kind::Frames;
-    int frames = 0;
-    std::string name;       // TouchName
-    std::vector<int> tags;  // TouchTags
+    int frames = 0;         // Frames; WaitName's limit
+    std::string name;       // TouchName, Call, WaitName
+    std::vector<int> tags;  // TouchTags; Call's arguments
     std::string text;       // Type
     int line = 0;
 };

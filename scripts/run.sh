@@ -1,26 +1,35 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds, starts the local game server on free
 # loopback ports, runs the headless client from launch to the hub, prints the
-# scene trace and the loaded player's summary, and stops both.
+# scene trace and the loaded player's summary, goes on from the hub to play
+# the first stage of the first world and back, prints the battle's summary,
+# and stops both.
 #
-#   bash scripts/run.sh [--new-player] [--stay] [--script FILE]
+#   bash scripts/run.sh [--new-player] [--no-battle] [--seed N] [--stay] [--script FILE]
 #     --new-player  a publisher account the server does not know: the client
 #                   goes through the introduction and the name entry
+#     --no-battle   stop on the hub instead of playing a stage
+#     --seed N      fix the game's random source: one seed, one battle
 #     --stay        keep the client running on the hub (Ctrl-C ends it)
 #     --script FILE scripted input for the client once it is on the hub
+#                   (after the battle, if one is played)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 fixture=tools/devserver/fixtures/returning_player.json
 new_player=0
+battle=1
+seed=()
 stay=()
 user_script=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --new-player) new_player=1; fixture=tools/devserver/fixtures/new_player.json ;;
+    --no-battle) battle=0 ;;
+    --seed) seed=(--seed "$2"); shift ;;
     --stay) stay=(--stay) ;;
     --script) user_script="$2"; shift ;;
-    *) echo "usage: $0 [--new-player] [--stay] [--script FILE]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--new-player] [--no-battle] [--seed N] [--stay] [--script FILE]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -70,15 +79,27 @@ fi
     echo "type Pip"
     echo "return"
   fi
+  if [ "$battle" = 1 ]; then
+    echo "frames 240"
+    cat scripts/battle.script
+  fi
   if [ -n "$user_script" ]; then
     echo "frames 240"
     cat "$user_script"
   fi
+  # The played road ends the run itself unless the client is to stay.
+  if [ "$battle" = 1 ] && [ ${#stay[@]} -eq 0 ]; then echo "stop"; fi
 } > "$work/input.script"
+
+# A played road goes on past the hub, in frames of exactly 1/60 s, so that
+# one seed plays one battle.
+client_stay=("${stay[@]}")
+if [ "$battle" = 1 ]; then client_stay=(--stay --fixed-step); fi
 
 status=0
 build/dev/modules/Classes/Startup/Client/startup_client --server-list-host "127.0.0.1:$http_port" \
-  --writable "$work/client" --script "$work/input.script" --purchase-key "$work/purchase.key" "${stay[@]}" \
+  --writable "$work/client" --script "$work/input.script" --purchase-key "$work/purchase.key" "${seed[@]}" \
+  "${client_stay[@]}" \
   2> "$work/client.log" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "the client did not reach the hub (exit $status); its log:" >&2

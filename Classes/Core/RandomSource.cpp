@@ -17,9 +17,16 @@ void RandomSource::seed(long seed) {
     _state[2] = static_cast<unsigned short>(bits >> 16);
 }
 
-void RandomSource::reseedFromClock() { seed(static_cast<long>(engine::clock().now())); }
+void RandomSource::reseedFromClock() { seed(_hasFixedSeed ? _fixedSeed : static_cast<long>(engine::clock().now())); }
+
+void RandomSource::fixSeed(long fixed) {
+    _hasFixedSeed = true;
+    _fixedSeed = fixed;
+    seed(fixed);
+}
 
 void RandomSource::reset() {
+    _hasFixedSeed = false;
     seed(0);
     _scripted.clear();
 }

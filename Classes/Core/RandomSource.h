@@ -25,8 +25,13 @@ public:
     // Restarts the sequence as srand48(seed) would.
     void seed(long seed);
     // Restarts it from the whole seconds of the engine clock, so draws made
-    // within one second repeat and a fixed clock replays them.
+    // within one second repeat and a fixed clock replays them; with a fixed
+    // seed, from that seed.
     void reseedFromClock();
+    // Seeds now and makes every later reseed from the clock use this seed
+    // instead, so a whole run replays (the runner's --seed).
+    void fixSeed(long seed);
+    bool hasFixedSeed() const { return _hasFixedSeed; }
 
     // The next draws answer these raw values in order (each modulo its
     // range), then the generator takes over again. A scripted value below 0
@@ -35,12 +40,15 @@ public:
     void clearScript();
     std::size_t scriptedLeft() const { return _scripted.size(); }
 
-    // Back to the state of a fresh process: seed 0, nothing scripted.
+    // Back to the state of a fresh process: seed 0, nothing scripted, no
+    // fixed seed.
     void reset();
 
 private:
     RandomSource();
 
     unsigned short _state[3];
+    bool _hasFixedSeed = false;
+    long _fixedSeed = 0;
     std::deque<long> _scripted;
 };

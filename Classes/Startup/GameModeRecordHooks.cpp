@@ -1,7 +1,7 @@
 #include "Startup/GameModeRecordHooks.h"
 
 #include "GameModes/AdventureManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
 
 namespace {
 AdventureManager* adventure() { return AdventureManager::getInstance(); }
@@ -19,4 +19,4 @@ void GameModeRecordHooks::resetAdvBack() { adventure()->resetAdvBack(); }
 int GameModeRecordHooks::getAdvStageID() { return adventure()->getAdvStageID(); }
 int GameModeRecordHooks::getAdvStageType() { return adventure()->getAdvStageType(); }
 void GameModeRecordHooks::resetAdvManager() { adventure()->resetAdvManager(); }
-void GameModeRecordHooks::resetTutorialManager() { gameStateHooks().resetTutorialManager(); }
+void GameModeRecordHooks::resetTutorialManager() { TutorialManager::getInstance()->resetTutorialManager(); }

@@ -1,8 +1,7 @@
 #pragma once
 // The scene switch's view of the adventure record (its back targets, stage
-// and resets) over the real record, with the tutorial's reset still going
-// through the tutorial's hooks. StartupModule::install registers the one
-// instance. Main thread only.
+// and resets) over the real record, and the tutorial manager's reset.
+// StartupModule::install registers the one instance. Main thread only.
 
 #include "Core/Frame/GameModeHooks.h"
 

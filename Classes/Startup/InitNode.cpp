@@ -14,7 +14,7 @@
 #include "PlayerManager/PlayerManager.h"
 #include "Startup/InitLoadingLayer.h"
 #include "Startup/InitScene.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
 #include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
@@ -193,7 +193,6 @@ void InitNode::unpackAndRecord() {
 void InitNode::runStep() {
     NetManager* net = NetManager::getInstance();
     PlayerManager* player = PlayerManager::getInstance();
-    GameStateHooks& hooks = gameStateHooks();
     VariantMap body;
     switch (_step) {
         case 0:
@@ -221,8 +220,8 @@ void InitNode::runStep() {
         case 16:
             if (!takeReply(MSG_PLAYER_STATUS, &body) || stopOnErrno(body)) break;
             player->loadPlayerStatus(body);
-            hooks.resetTutorialPlist();
-            hooks.resetTutorialManager();
+            TutorialManager::getInstance()->resetPlist();
+            TutorialManager::getInstance()->resetTutorialManager();
             net->sendMessage(MSG_RIFT_TEAM_INFO);
             ThirdPartySDKManager::getInstance()->enterGame();
             setStep(17);

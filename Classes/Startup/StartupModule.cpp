@@ -23,6 +23,10 @@
 #include "Startup/ServerLayer.h"
 #include "Startup/StartupLoaders.h"
 #include "Startup/UpdateAppLayer.h"
+#include "Tutorial/TutorialModule.h"
+#include "UIScene/BattleGroup/BattleModesModule.h"
+#include "UIScene/BattleGroup/PvpLoaders.h"
+#include "UIScene/BattleGroup/TeamLayer/TeamLayerModule.h"
 #include "UIScene/Economy/EconomyLoaders.h"
 #include "UIScene/UIScene.h"
 #include "UIScene/UISceneModule.h"
@@ -46,6 +50,8 @@ void StartupModule::registerLoaders() {
     library->registerNodeLoader("ServerBar", ServerBarLoader::loader());
     // The hub's top bar, home page and customer-service panel.
     registerEconomyLoaders(library);
+    TeamLayerModule::registerLoaders();
+    registerPvpLoaders(library);
 }
 
 void StartupModule::install() {
@@ -55,8 +61,10 @@ void StartupModule::install() {
     scenes->setHubSceneFactory([]() -> HubScene* { return UIScene::create(); });
     scenes->setGameModeHooks(GameModeRecordHooks::instance());
     BattleModule::install();
+    BattleModesModule::registerLoaders();
     UISceneModule::registerLoaders();
     PlatformModule::install();
+    TutorialModule::registerLoaders();
     NetManager::getInstance()->setSettingsSource(AccountSettingsSource::instance());
     PlayerManager::getInstance()->setChallengeInfoLoader(
         [](const engine::VariantList& entries) { ChallengeManager::getInstance()->loadChallengeInfo(entries); });

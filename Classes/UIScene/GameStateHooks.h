@@ -1,8 +1,7 @@
 #pragma once
-// What the start-up machine, the hub and the battle ask of the tutorial,
-// which is not built yet: its tables, branch, page and trigger hooks. The
-// tutorial registers one adapter with setGameStateHooks; until then a
-// stand-in runs no tutorial and resets nothing. Main thread only.
+// The tutorial calls of screens written before the tutorial manager: the
+// stand-in hands each to TutorialManager (Tutorial/), which new code calls
+// directly. Tests may set their own. Main thread only.
 
 class GameStateHooks {
 public:
@@ -18,8 +17,14 @@ public:
     virtual void checkTutorialForActiveFlag(int /*trigger*/) {}
     virtual void checkTutorialForActiveFlag(int /*branch*/, int /*trigger*/) {}
     virtual void startBossTutorialStep(int /*bossDialogId*/) {}
+    // TutorialManager::startRiftTutorialStep, startMaterialTutorialStep (the
+    // rift page and the material list; nothing while no tutorial is built)
+    virtual void startRiftTutorialStep() {}
+    virtual void startMaterialTutorialStep() {}
     // TutorialManager::startEliteTutorialStep (the elite map's first visit)
     virtual void startEliteTutorialStep() {}
+    // TutorialManager::startDuelTutorialPage (the PvP hub's)
+    virtual void startDuelTutorialPage() {}
 };
 
 // Never null. The caller keeps ownership; null restores the stand-in.

@@ -17,7 +17,7 @@
 #include "Core/SoundController.h"
 #include "GameModes/AdventureManager.h"
 #include "PlayerManager/PlayerManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
 #include "UIScene/HubBackKeyDialog.h"
 #include "UIScene/HubNavigator.h"
 #include "UIScene/HubStoreOverlay.h"
@@ -120,9 +120,9 @@ void UIScene::prepareScene() {
     scheduleUpdate();
 
     SceneManager* scenes = SceneManager::getInstance();
-    GameStateHooks& hooks = gameStateHooks();
-    if (hooks.isTutorialRunning()) {
-        hooks.startTutorialPage();
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    if (tutorial->getIsTutorialRunning()) {
+        tutorial->startTutorialPage();
     } else if (scenes->getNeedShowNotice()) {
         showNoticeDialog();
         scenes->setNeedShowNotice(false);
@@ -137,7 +137,7 @@ void UIScene::prepareScene() {
 
 void UIScene::update(float) {
     // The back key does nothing while a tutorial runs.
-    if (_keyboardListener) _keyboardListener->setEnabled(!gameStateHooks().isTutorialRunning());
+    if (_keyboardListener) _keyboardListener->setEnabled(!TutorialManager::getInstance()->getIsTutorialRunning());
 }
 
 void UIScene::shutDownScene() {

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include "Core/RandomSource.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 class RandomSourceTest : public ::testing::Test {
@@ -44,4 +45,20 @@ TEST_F(RandomSourceTest, ARangeBelowOneDrawsZeroWithoutAdvancing) {
     EXPECT_EQ(random()->nextInt(-3), 0);
     EXPECT_EQ(random()->nextRaw(), lrand48());
     EXPECT_TRUE(capture.contains("RandomSource.cpp"));
+}
+
+TEST_F(RandomSourceTest, AFixedSeedReplacesEveryReseedFromTheClockUntilReset) {
+    engine::ManualClock clock;
+    engine::ScopedClock scoped(clock);
+    clock.set(1000.0);
+    random()->fixSeed(42);
+    const long first = random()->nextRaw();
+    clock.set(5000.0);
+    random()->reseedFromClock();
+    EXPECT_EQ(random()->nextRaw(), first);
+    random()->reset();
+    EXPECT_FALSE(random()->hasFixedSeed());
+    random()->reseedFromClock();
+    srand48(5000);
+    EXPECT_EQ(random()->nextRaw(), lrand48());
 }

@@ -21,16 +21,16 @@ TEST_F(StartupTest, TheHubsTopBarShowsTheLoadedPlayer) {
     app.step();
 
     auto text = [&](int tag) { return LabelText::get(nav->getChildByTag(tag)); };
-    // 1200 experience: level 4 of the sample table (1120 to 1700).
-    EXPECT_EQ(text(NavigatorLayer::kExpLabel), "80/580");
-    EXPECT_EQ(text(NavigatorLayer::kLevelLabel), "5");
-    EXPECT_EQ(text(NavigatorLayer::kEnergyLabel), "42/34");
+    // 4500 experience: level 8 of the sample table (4160 to 5220).
+    EXPECT_EQ(text(NavigatorLayer::kExpLabel), "340/1060");
+    EXPECT_EQ(text(NavigatorLayer::kLevelLabel), "9");
+    EXPECT_EQ(text(NavigatorLayer::kEnergyLabel), "42/38");
     EXPECT_EQ(text(NavigatorLayer::kNameLabel), "Tamsin");
     EXPECT_EQ(text(NavigatorLayer::kGoldLabel), "15230");
     EXPECT_EQ(text(NavigatorLayer::kDiamondLabel), "85");
     EXPECT_EQ(text(NavigatorLayer::kFeatLabel), "10");
     EXPECT_EQ(text(NavigatorLayer::kPlayerIdLabel), "5001");
-    EXPECT_EQ(text(NavigatorLayer::kAnimalLevelLabel), "18");
+    EXPECT_EQ(text(NavigatorLayer::kAnimalLevelLabel), "26");
     EXPECT_EQ(text(NavigatorLayer::kServerLabel), "Local server");
 
     // Energy above the maximum: no countdown. An unread mail and the first

@@ -16,8 +16,9 @@
 #include "GameModes/AdventureManager.h"
 #include "Network/zq_sockets.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialModule.h"
 #include "UIScene/BattleGroup/BattleBaseLayer.h"
-#include "UIScene/GameStateHooks.h"
 #include "UIScene/HubBackKeyDialog.h"
 #include "UIScene/HubNavigator.h"
 #include "UIScene/HubScreenSetup.h"
@@ -159,14 +160,21 @@ public:
     void backKeyPressed() override { g_calls.push_back("own back"); }
 };
 
-class FakeHooks : public GameStateHooks {
-public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override {}
-    bool isTutorialRunning() override { return tutorialRunning; }
-    void startTutorialPage() override { g_calls.push_back("tutorial page"); }
-    bool tutorialRunning = false;
-};
+// Branch 0 current with the page "TestTutorialPage" next at the page index:
+// a first page that waits for a trigger is matched and passed over.
+void tutorialWithNextPage(bool running) {
+    const int step = PlayerManager::getInstance()->getPlayerTutorialStep(0);
+    engine::VariantList steps(static_cast<std::size_t>(step < 0 ? 0 : step) + 1,
+                              engine::Variant(engine::VariantList{}));
+    steps.back() =
+        engine::VariantList{engine::VariantMap{{"QelName", "NoSuchPage"}, {"ActiveFlag", 99}, {"NeedContinue", false}},
+                            engine::VariantMap{{"QelName", "TestTutorialPage"}, {"NeedContinue", false}}};
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    tutorial->setMainStepTable(engine::VariantList{steps});
+    tutorial->resetTutorialManager();
+    tutorial->checkTutorialForActiveFlag(99, 0);
+    tutorial->setIsTutorialRunning(running);
+}
 
 }  // namespace
 
@@ -187,6 +195,8 @@ protected:
                                                                                  MadeLoader<TestNavigator>::loader());
         LayoutManager::getInstance()->getNodeLoaderLibrary()->registerNodeLoader("TestStore",
                                                                                  MadeLoader<TestStore>::loader());
+        TutorialModule::registerLoaders();
+        TutorialManager::getInstance()->setIsTutorialRunning(false);
         engine::NodeLoaderLibrary* library = LayoutManager::getInstance()->getNodeLoaderLibrary();
         library->registerNodeLoader("HomeLayer", MadeLoader<HomeLayer>::loader());
         library->registerNodeLoader("RiftLayer", MadeLoader<RiftLayer>::loader());
@@ -196,7 +206,6 @@ protected:
         library->registerNodeLoader("NoticeLayer", MadeLoader<NoticeLayer>::loader());
         library->registerNodeLoader("TotalBonusLayer", MadeLoader<TotalBonusLayer>::loader());
         library->registerNodeLoader("TestBattleBaseLayer", MadeLoader<TestBattleBaseLayer>::loader());
-        setGameStateHooks(&hooks);
         scenes = SceneManager::getInstance();
         scenes->setNowScene(nullptr);
         scenes->setNeedShowNotice(false);
@@ -206,7 +215,8 @@ protected:
     }
     void TearDown() override {
         scenes->setHubSceneFactory({});
-        setGameStateHooks(nullptr);
+        TutorialManager::getInstance()->setMainStepTable({});
+        TutorialManager::getInstance()->setIsTutorialRunning(false);
         scenes->setNowScene(nullptr);
     }
 
@@ -239,7 +249,6 @@ protected:
     engine::HeadlessDirector app;
     host::SimulatedHost host{[](std::function<void()>) {}};
     host::ScopedHost scopedHost{host};
-    FakeHooks hooks;
     SceneManager* scenes = nullptr;
     TestPage* nav = nullptr;
     TestPage* base = nullptr;
@@ -383,12 +392,12 @@ TEST_F(UISceneTest, BackKeyClosesTheDialogOrElseThePageWithTheFirstHandlerThatCl
 TEST_F(UISceneTest, BackKeyOnABasePageAsksForTheExitAndDoesNothingWhileATutorialRuns) {
     UIScene* scene = app.runScene(UIScene::create());
     scene->showHomeLayer();
-    hooks.tutorialRunning = true;
+    TutorialManager::getInstance()->setIsTutorialRunning(true);
     app.step();
     app.pressKey(engine::KeyCode::KEY_BACK);
     EXPECT_EQ(host.callCount("deleteFrame"), 0u);
 
-    hooks.tutorialRunning = false;
+    TutorialManager::getInstance()->setIsTutorialRunning(false);
     app.step();
     app.pressKey(engine::KeyCode::KEY_BACK);
     ASSERT_EQ(host.callCount("deleteFrame"), 1u);
@@ -408,7 +417,7 @@ TEST_F(UISceneTest, PreparingTheHubShowsAtMostOneStartPageTutorialFirstThenNotic
         bool dialog;
     };
     const Case cases[] = {
-        {"tutorial", true, true, true, true, {"tutorial page"}, true, true, false},
+        {"tutorial", true, true, true, true, {}, true, true, false},
         {"notice", false, true, true, true, {}, false, true, true},
         {"bonus on a first login", false, false, true, true, {}, false, false, true},
         {"bonus, not a first login", false, false, true, false, {}, false, true, false},
@@ -416,14 +425,18 @@ TEST_F(UISceneTest, PreparingTheHubShowsAtMostOneStartPageTutorialFirstThenNotic
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_calls.clear();
-        hooks.tutorialRunning = c.tutorial;
         scenes->setNeedShowNotice(c.notice);
         scenes->setNeedShowBonus(c.bonus);
         PlayerManager::getInstance()->setIsFirstLogin(c.firstLogin);
         UIScene* scene = UIScene::create();
+        scenes->setNowScene(scene);
+        tutorialWithNextPage(c.tutorial);
         scene->showHomeLayer();
         app.runScene(scene);
         EXPECT_EQ(g_calls, c.calls);
+        engine::Node* tutorialPage = scene->getChildByTag(UI_TAG_TUTORIAL);
+        EXPECT_EQ(tutorialPage != nullptr, c.tutorial) << "the page at the index";
+        if (tutorialPage) EXPECT_EQ(tutorialPage->getLocalZOrder(), TutorialManager::kPageZOrder);
         EXPECT_EQ(scenes->getNeedShowNotice(), c.noticeLeft);
         EXPECT_EQ(scenes->getNeedShowBonus(), c.bonusLeft);
         EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG) != nullptr, c.dialog);

@@ -298,6 +298,8 @@ TEST(RunnerArguments, ParseIntoOptionsOrExplainWhatIsWrong) {
     EXPECT_TRUE(help);
     EXPECT_EQ(options.writablePath, "/tmp/w");
     EXPECT_EQ(options.scriptPath, "s.txt");
+    EXPECT_TRUE(host::parseRunnerArguments({"--fixed-step"}, &options, &error));
+    EXPECT_TRUE(options.fixedStep);
     EXPECT_TRUE(host::parseRunnerArguments({"--purchase-key", "k.pem"}, &options, &error));
     EXPECT_EQ(options.purchaseKeyPath, "k.pem");
     EXPECT_FALSE(host::parseRunnerArguments({"--purchase-key"}, &options, &error));
@@ -332,6 +334,40 @@ TEST_F(HeadlessRunnerTest, APurchaseKeyFileThatHoldsNoKeyStopsTheRunBeforeTheLau
     EXPECT_EQ(runner.run(), 1);
     EXPECT_EQ(_journal.launches, 0);
     EXPECT_TRUE(_log.contains("holds no private key"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadlessRunnerTest, AScriptCallsTheApplicationByNameAndWaitsForANodeToAppear) {
+    useProbe();
+    _options.frames = 20000;
+    host::HeadlessRunner runner(_options);
+    std::vector<std::string> calls;
+    int asked = 0;
+    runner.setCallHandler([&](const std::string& name, const std::vector<int>& args) {
+        // "open" is taken the third time it is asked.
+        if (name != "open" || ++asked < 3) return false;
+        std::string call = name;
+        for (int arg : args) call += " " + std::to_string(arg);
+        calls.push_back(call);
+        return true;
+    });
+    runner.setScript(
+        host::RunnerScript::parse("call open 2 -5\n"
+                                  "call shut\n"
+                                  "wait name okButton\n"
+                                  "wait name nowhere 7\n"
+                                  "stop\n"));
+
+    ASSERT_EQ(runner.run(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"open 2 -5"}));
+    EXPECT_TRUE(_log.contains("nothing answers shut"));
+    EXPECT_TRUE(_log.contains("no nowhere appeared"));
+    // Two frames until the call is taken, one for the button, the missing
+    // node waited for 7, the unknown call asked as long as a call may wait.
+    EXPECT_EQ(runner.framesRun(), 2 + 1 + 7 + host::ScriptCommand::kCallWaitFrames);
 }
 
 }  // namespace

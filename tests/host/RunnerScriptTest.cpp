@@ -63,6 +63,33 @@ TEST(RunnerScript, SkipsLinesItCannotReadAndSaysWhich) {
     EXPECT_TRUE(log.contains("script line 13 not understood"));
 }
 
+TEST(RunnerScript, ReadsCallsWithTheirArgumentsAndWaitsWithTheirLimits) {
+    int errors = -1;
+    host::RunnerScript script = host::RunnerScript::parse(
+        "call showBattleLayer 0 -2\n"
+        "call showBattleBaseLayer\n"
+        "wait name stage_button\n"
+        "wait name battle 90\n"
+        "call\n"
+        "call open x\n"
+        "wait name\n"
+        "wait tags 1/2\n"
+        "wait name a 0\n"
+        "wait name a 5 6\n",
+        &errors);
+    EXPECT_EQ(errors, 6);
+    const auto& c = script.commands();
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].kind, Kind::Call);
+    EXPECT_EQ(c[0].name, "showBattleLayer");
+    EXPECT_EQ(c[0].tags, (std::vector<int>{0, -2}));
+    EXPECT_TRUE(c[1].tags.empty());
+    EXPECT_EQ(c[2].kind, Kind::WaitName);
+    EXPECT_EQ(c[2].frames, host::ScriptCommand::kDefaultWaitFrames);
+    EXPECT_EQ(c[3].name, "battle");
+    EXPECT_EQ(c[3].frames, 90);
+}
+
 TEST(RunnerScript, AMissingFileIsRefused) {
     host::RunnerScript script;
     engine::LogCapture log;

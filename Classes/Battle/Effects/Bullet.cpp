@@ -13,7 +13,7 @@
 #include "GameModes/ChallengeManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "PlayerManager/TableFileName.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialTriggers.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -316,8 +316,7 @@ void Bullet::handleExplode(b2Fixture*) {
         SoundController::getInstance()->stopLoopSound(static_cast<unsigned>(_moveSound));
         _moveSound = -1;
     }
-    GameStateHooks& tutorial = gameStateHooks();
-    if (tutorial.isTutorialRunning()) tutorial.checkTutorialForActiveFlag(kExplodeTutorialFlag);
+    TutorialTriggers::raise(TutorialEvent::BulletExplodes);
 }
 
 void Bullet::updateExplode() {

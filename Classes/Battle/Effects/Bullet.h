@@ -59,8 +59,6 @@ public:
     static constexpr int kAnimationTag = 14;
     static constexpr float kDefaultMaxMoveDistance = 3000.0f;
     static constexpr float kDefaultMaxMoveFrame = 30000.0f;
-    // The tutorial trigger of an explosion.
-    static constexpr int kExplodeTutorialFlag = 10;
 
     static Bullet* create();
     Bullet() = default;

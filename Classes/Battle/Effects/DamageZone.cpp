@@ -9,7 +9,7 @@
 #include "Battle/Units/CollisionCategory.h"
 #include "Battle/Units/WholeNumber.h"
 #include "Core/RandomSource.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialTriggers.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -20,9 +20,6 @@ constexpr int kNormalHost = 0;
 // The multi label shows at the third fighter of a work phase, not later.
 constexpr int kMultiHitCount = 3;
 constexpr int kEffectLayer = 1;
-constexpr int kZoneTutorialFlag = 17;
-constexpr int kZoneTutorialBranch = 11;
-constexpr int kZoneTutorialBranchFlag = 1;
 constexpr std::uint16_t kFighterCombatBodies = COLLISION_NORMAL_COMBAT | COLLISION_MIRROR_COMBAT;
 
 }  // namespace
@@ -98,12 +95,7 @@ void DamageZone::setupWithProp(engine::VariantMap& row, int host, int attackerId
         }
     }
 
-    GameStateHooks& tutorial = gameStateHooks();
-    if (lookup(row, "TutorialFlagOn").asBool() && tutorial.isTutorialRunning()) {
-        tutorial.checkTutorialForActiveFlag(kZoneTutorialFlag);
-        // (branch, trigger)
-        tutorial.checkTutorialForActiveFlag(kZoneTutorialBranch, kZoneTutorialBranchFlag);
-    }
+    if (lookup(row, "TutorialFlagOn").asBool()) TutorialTriggers::raise(TutorialEvent::TutorialZoneSetUp);
 }
 
 void DamageZone::readHit(const engine::VariantMap& keys, int host, int attackerId, engine::Vec2 origin,

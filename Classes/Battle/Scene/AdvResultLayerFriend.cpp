@@ -8,7 +8,7 @@
 #include "Core/Widgets/WidgetSupport.h"
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -49,13 +49,13 @@ void AdvResultLayerFriend::setupFriend() {
     if (!_alreadyFriend) _listFull = engine::lookup(_friendEntry, "isfriendmax").asBool();
     engine::Node* fullNote = getChildByTag(kListFullNoteTag);
     engine::Node* inviteNote = getChildByTag(kInviteNoteTag);
-    const bool offer = !_alreadyFriend && !gameStateHooks().isTutorialRunning();
+    const bool offer = !_alreadyFriend && !TutorialManager::getInstance()->getIsTutorialRunning();
     if (fullNote) fullNote->setVisible(offer && _listFull);
     if (inviteNote) inviteNote->setVisible(offer && !_listFull);
 }
 
 bool AdvResultLayerFriend::okOnly() const {
-    return _alreadyFriend || _listFull || gameStateHooks().isTutorialRunning();
+    return _alreadyFriend || _listFull || TutorialManager::getInstance()->getIsTutorialRunning();
 }
 
 void AdvResultLayerFriend::prepareEnd() { runOwnTimeline(this, okOnly() ? "play_ok" : "play_ok_cancel"); }

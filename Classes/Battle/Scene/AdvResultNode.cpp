@@ -9,7 +9,7 @@
 #include "Network/NetManager.h"
 #include "PlayerManager/DailyQuestManager.h"
 #include "PlayerManager/PlayerManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -135,7 +135,7 @@ void AdvResultNode::takeStageResult(const engine::VariantMap& reply) {
         const engine::VariantList& step = engine::lookup(reply, "tutorialstep").asList();
         if (step.size() >= 2) {
             player->setPlayerTutorialStep(step[1].asInt(), step[0].asInt());
-            gameStateHooks().resetTutorialManager();
+            TutorialManager::getInstance()->resetTutorialManager();
         } else {
             ENGINE_WARN("stage result: skipped a \"tutorialstep\" of %zu values", step.size());
         }

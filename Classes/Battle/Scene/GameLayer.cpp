@@ -26,7 +26,8 @@
 #include "GameModes/AdventureManager.h"
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialTriggers.h"
 #include "engine/base/Log.h"
 #include "engine/controls/TMXTiledMap.h"
 #include "engine/scene/CallFunc.h"
@@ -277,10 +278,9 @@ void GameLayer::startFadeIn() {
 }
 
 void GameLayer::fadeOver() {
-    GameStateHooks& tutorial = gameStateHooks();
-    if (tutorial.isTutorialRunning()) tutorial.checkTutorialForActiveFlag(0);
+    TutorialTriggers::raise(TutorialEvent::FightBegins);
     const int bossDialog = AdventureManager::getInstance()->getAdvBossDialogID();
-    if (bossDialog >= 0) tutorial.startBossTutorialStep(bossDialog);
+    if (bossDialog >= 0) TutorialManager::getInstance()->startBossTutorialStep(bossDialog);
     scheduleUpdate();
 }
 

@@ -7,7 +7,7 @@
 #include "Core/DataManager.h"
 #include "GameModes/AdventureManager.h"
 #include "PlayerManager/DailyQuestManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -44,7 +44,7 @@ void GameLayer::addCombo(bool isMirror) {
 }
 
 void GameLayer::addReachBonus(bool isMirror) {
-    if (gameStateHooks().isTutorialRunning()) return;
+    if (TutorialManager::getInstance()->getIsTutorialRunning()) return;
     const int count = getCombo(isMirror);
     for (const engine::Variant& entry : _comboTables[reachTable(isMirror)]) {
         const engine::VariantMap& row = entry.asMap();

@@ -14,7 +14,8 @@
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/BrainState.h"
 #include "GameModes/AdventureManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialTriggers.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ constexpr float kPlayAllDeadDamage = 100000000.0f;
 constexpr float kConditionHealShare = 0.1f;
 
 // Tutorial triggers of the turn engine.
-constexpr int kTriggerNormalTurn = 1;
-constexpr int kTriggerBranch = 0;
-constexpr int kTriggerNormalTurnSteps[] = {9, 10, 11};
-constexpr int kTriggerNormalTurnEnd = 6;
-constexpr int kTriggerTutorialDefeat = 18;
 
 // A gauge without a maximum shows empty rather than 0 / 0.
 float gaugeRate(float ap, float maximum) { return maximum > 0.0f ? ap / maximum : 0.0f; }
@@ -110,11 +106,9 @@ void GameLayer::startNormalTurn(float dt) {
     _mirrorMoveTurn = 0;
     AdventureManager::getInstance()->updateMoveTurn(_normalMoveTurn);
     for (std::size_t i = 0; i < _brains.size(); ++i) _brains.at(i)->playEquipNormalTurnStartEffect();
-    GameStateHooks& tutorial = gameStateHooks();
-    if (tutorial.isTutorialRunning()) {
+    if (TutorialManager::getInstance()->getIsTutorialRunning()) {
         for (std::size_t i = 0; i < _behaviours.size(); ++i) _behaviours.at(i)->tick(dt);
-        tutorial.checkTutorialForActiveFlag(kTriggerNormalTurn);
-        for (int step : kTriggerNormalTurnSteps) tutorial.checkTutorialForActiveFlag(kTriggerBranch, step);
+        TutorialTriggers::raise(TutorialEvent::PlayerTurnBegins);
     }
 }
 
@@ -170,8 +164,7 @@ void GameLayer::updateActionBarState(float dt) {
                         _brains.at(i)->playEquipMirrorTurnEndEffect();
                 }
                 startBuffState();
-                if (normalTurn && gameStateHooks().isTutorialRunning())
-                    gameStateHooks().checkTutorialForActiveFlag(kTriggerNormalTurnEnd);
+                if (normalTurn) TutorialTriggers::raise(TutorialEvent::PlayerTurnEnds);
             }
             break;
         case TURN_STATE_BUFF:
@@ -221,9 +214,8 @@ void GameLayer::startWaitState() {
 
 void GameLayer::playBattleEnd() {
     pause();
-    GameStateHooks& tutorial = gameStateHooks();
-    if (tutorial.isTutorialRunning() && _loseFlag) {
-        tutorial.checkTutorialForActiveFlag(kTriggerTutorialDefeat);
+    if (TutorialManager::getInstance()->getIsTutorialRunning() && _loseFlag) {
+        TutorialTriggers::raise(TutorialEvent::BattleLost);
     } else if (_winFlag) {
         if (_gameScene) _gameScene->playWin();
     } else if (_loseFlag) {

@@ -19,7 +19,8 @@
 #include "GameModes/ChallengeManager.h"
 #include "GameModes/DualManager.h"
 #include "GameModes/RiftManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialTriggers.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Animate.h"
 #include "engine/scene/CallFunc.h"
@@ -40,7 +41,6 @@ namespace {
 
 constexpr const char* kLoadingKey = "hudLoading";
 constexpr const char* kCaller = "battle display";
-constexpr int kTriggerRageOver = 5;
 
 engine::Vec2 pointOf(const engine::VariantMap& desc, const char* x, const char* y) {
     return engine::Vec2(lookup(desc, x).asFloat(), lookup(desc, y).asFloat());
@@ -114,8 +114,8 @@ void HUDLayer::updateLoading(float) {
             } else {
                 setupLoots();
             }
-            if (!gameStateHooks().isTutorialRunning() && !RiftManager::getInstance()->getIsRuningRift() &&
-                !DualManager::getInstance()->isDataTestEnable())
+            if (!TutorialManager::getInstance()->getIsTutorialRunning() &&
+                !RiftManager::getInstance()->getIsRuningRift() && !DualManager::getInstance()->isDataTestEnable())
                 setupRetireButton();
             unschedule(kLoadingKey);
             if (_scene) _scene->loadingLayerEnd();
@@ -318,8 +318,7 @@ void HUDLayer::rageEffectOver(engine::Node*) {
         _scene->resumeGameLayer();
         _scene->playBgRageEnd();
     }
-    GameStateHooks& tutorial = gameStateHooks();
-    if (tutorial.isTutorialRunning()) tutorial.checkTutorialForActiveFlag(kTriggerRageOver);
+    TutorialTriggers::raise(TutorialEvent::RageEffectOver);
 }
 
 // ------------------------------------------------------------ loot counters

@@ -23,6 +23,13 @@ bool ResultLayer::init() {
     return true;
 }
 
+void ResultLayer::setTouchHandlers(std::function<bool(engine::Touch*, engine::Event*)> began,
+                                   std::function<void(engine::Touch*, engine::Event*)> ended) {
+    if (!_touchListener) return;
+    _touchListener->onTouchBegan = std::move(began);
+    _touchListener->onTouchEnded = std::move(ended);
+}
+
 void ResultLayer::setupWithScene(ResultScene* scene) {
     _scene = scene;
     _page = dynamic_cast<BaseResult*>(getChildByTag(0));

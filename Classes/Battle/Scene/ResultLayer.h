@@ -8,11 +8,15 @@
 // owned (the page is a child). The listener is removed with the holder.
 // Main thread only.
 
+#include <functional>
+
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class Event;
 class EventListenerTouchOneByOne;
-}
+class Touch;
+}  // namespace engine
 class BaseResult;
 class ResultScene;
 
@@ -31,6 +35,10 @@ public:
     ResultScene* getResultScene() const { return _scene; }
 
 protected:
+    // What the holder does with the touches its listener swallows.
+    void setTouchHandlers(std::function<bool(engine::Touch*, engine::Event*)> began,
+                          std::function<void(engine::Touch*, engine::Event*)> ended);
+
     bool _paused = false;
     BaseResult* _page = nullptr;
     ResultScene* _scene = nullptr;

@@ -4,16 +4,19 @@
 #include "Battle/Scene/AdvResultLayerFriend.h"
 #include "Battle/Scene/BaseLevelup.h"
 #include "Battle/Scene/BaseResult.h"
+#include "Battle/Scene/ChallengeResultLayer.h"
 #include "Battle/Scene/DuelResultCup.h"
 #include "Battle/Scene/DuelResultLayer.h"
 #include "Battle/Scene/DuelResultLeague.h"
 #include "Battle/Scene/NextEffect.h"
+#include "Battle/Scene/RaidResultLayer.h"
 #include "Battle/Scene/ResultBox.h"
 #include "Battle/Scene/ResultBoxTab.h"
 #include "Battle/Scene/ResultFriendPad.h"
 #include "Battle/Scene/ResultLayer.h"
 #include "Battle/Scene/ResultScene.h"
 #include "Battle/Scene/ResultVictoryStar.h"
+#include "Battle/Scene/RiftResultLayer.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/Widgets/WidgetLoaders.h"
@@ -55,6 +58,9 @@ void ResultModule::registerLoaders() {
     library->registerNodeLoader("AdvResultLayerFriend", LayerKind<AdvResultLayerFriend>::loader());
     library->registerNodeLoader("BaseLevelup", LayerKind<BaseLevelup>::loader());
     library->registerNodeLoader("BaseResult", ColorLayerKind<BaseResult>::loader());
+    library->registerNodeLoader("ChallengeResultLayer", LayerKind<ChallengeResultLayer>::loader());
+    library->registerNodeLoader("RaidResultLayer", LayerKind<RaidResultLayer>::loader());
+    library->registerNodeLoader("RiftResultLayer", LayerKind<RiftResultLayer>::loader());
     library->registerNodeLoader("DuelResultCup", SpriteKind<DuelResultCup>::loader());
     library->registerNodeLoader("DuelResultLayer", LayerKind<DuelResultLayer>::loader());
     library->registerNodeLoader("DuelResultLeague", SpriteKind<DuelResultLeague>::loader());

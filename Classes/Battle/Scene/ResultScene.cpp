@@ -3,7 +3,12 @@
 #include "Battle/Scene/AdvResultLayer.h"
 #include "Battle/Scene/AdvResultLayerFriend.h"
 #include "Battle/Scene/AdvResultNode.h"
+#include "Battle/Scene/ChallengeResultLayer.h"
+#include "Battle/Scene/ChallengeResultNode.h"
 #include "Battle/Scene/DuelResultLayer.h"
+#include "Battle/Scene/RaidResultLayer.h"
+#include "Battle/Scene/RiftResultLayer.h"
+#include "Battle/Scene/RiftResultNode.h"
 #include "Core/Frame/ExitQuestion.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
@@ -74,9 +79,17 @@ void ResultScene::setupSceneWithType(int type, bool isWin) {
             showDuelResultLayer();
             break;
         case kResultRift:
+            if (RiftResultNode* node = RiftResultNode::create()) {
+                node->setIsWin(isWin);
+                node->setupWithScene(this);
+                addChild(node);
+            }
+            break;
         case kResultChallenge:
-            ENGINE_LOG("result scene: no flow for result type %d yet; back to the hub", type);
-            _flowMissing = true;
+            if (ChallengeResultNode* node = ChallengeResultNode::create()) {
+                node->setupWithScene(this);
+                addChild(node);
+            }
             break;
         default:
             break;
@@ -102,8 +115,18 @@ void ResultScene::setupSceneWithRaidArray(const engine::VariantList& results, in
     _resultType = kRaidKind;
     _raidStageType = stageType;
     _raidStageKey = stageKey;
-    ENGINE_LOG("result scene: no sweep page yet for %zu runs; back to the hub", results.size());
-    _flowMissing = true;
+    const std::string file = LayoutManager::uiFileName("Layer_RaidResultLayer_%s.uilx");
+    auto* page = dynamic_cast<RaidResultLayer*>(LayoutManager::readNodeGraph(file, this));
+    if (!page) {
+        // Nothing was credited yet: back to the stage rather than stay.
+        ENGINE_ERROR("result scene: %s cannot be read; back to the hub", file.c_str());
+        _flowMissing = true;
+        return;
+    }
+    page->setTag(kPageTag);
+    addChild(page);
+    page->setupWithScene(this, results, stageType, stageKey);
+    _raidResultLayer = page;
 }
 
 void ResultScene::returnWithoutFlow() {
@@ -112,14 +135,6 @@ void ResultScene::returnWithoutFlow() {
         case kResultDuel:
             scenes->changeUISceneFromResult(kResultDuel);
             DualManager::getInstance()->resetDualManager();
-            break;
-        case kResultRift:
-            RiftManager::getInstance()->resetRiftManager();
-            scenes->changeUISceneFromResult(kResultRift);
-            break;
-        case kResultChallenge:
-            ChallengeManager::getInstance()->resetChallengeManager();
-            scenes->changeUISceneFromResult(kResultChallenge);
             break;
         case kRaidKind:
             scenes->changeUISceneFromRaidResult((_raidStageKey % 10000) / 100, _raidStageType);
@@ -144,6 +159,37 @@ void ResultScene::showAdvResultLayer(int star, int gold, int perfectGold, int fa
     page->setTag(kPageTag);
     addChild(page);
     _advResultLayer = page;
+}
+
+void ResultScene::showChallengeResultLayer(int gold, const engine::VariantList& items, int exp, int feat) {
+    const std::string file = LayoutManager::uiFileName("Layer_ChallengeResultLayer_%s.uilx");
+    auto* page = dynamic_cast<ChallengeResultLayer*>(LayoutManager::readNodeGraph(file, nullptr));
+    if (!page) {
+        // The rewards are credited: leave rather than stay on an empty scene.
+        ENGINE_ERROR("result scene: %s cannot be read; back to the hub", file.c_str());
+        ChallengeManager::getInstance()->resetChallengeManager();
+        SceneManager::getInstance()->changeUISceneFromResult(kResultChallenge);
+        return;
+    }
+    page->setupChallengeResultLayer(this, exp, gold, feat, items);
+    page->setTag(kPageTag);
+    addChild(page);
+    _challengeResultLayer = page;
+}
+
+void ResultScene::showRiftResultLayer(int star, int gold, const engine::VariantList& items) {
+    const std::string file = LayoutManager::uiFileName("Layer_RiftResultLayer_%s.uilx");
+    auto* page = dynamic_cast<RiftResultLayer*>(LayoutManager::readNodeGraph(file, this));
+    if (!page) {
+        ENGINE_ERROR("result scene: %s cannot be read; back to the hub", file.c_str());
+        RiftManager::getInstance()->resetRiftManager();
+        SceneManager::getInstance()->changeUISceneFromResult(kResultRift);
+        return;
+    }
+    page->setupWithScene(this, star, gold, items);
+    page->setTag(kPageTag);
+    addChild(page);
+    _riftResultLayer = page;
 }
 
 void ResultScene::startResultFriendLayer(int star) {

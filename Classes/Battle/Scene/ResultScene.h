@@ -6,11 +6,12 @@
 // answers the back key with the host's exit question (the flow goes on).
 //
 // By ResultType: 0 the adventure settlement (AdvResultNode); 1 the duel page
-// (DuelResultLayer); 2 and 4 build nothing. The rift (3), challenge (5) and
-// sweep flows are not built yet: until they are, such a scene hands straight
-// back to the hub once it is current, with the mode's record reset as its
-// page would leave it, and nothing shown or credited. So does a duel scene
-// whose page cannot be read.
+// (DuelResultLayer); 3 the rift settlement (RiftResultNode); 5 the challenge
+// settlement (ChallengeResultNode); 2 and 4 build nothing. Sweeps show
+// RaidResultLayer. A duel scene whose page cannot be read, and a sweep
+// scene whose page cannot be read, hand straight back to the hub once the
+// scene is current, with the mode's record reset as its page would leave
+// it, and nothing shown or credited.
 //
 // Children by tag: 0 the result page, 1 the assisting-friend prompt, 7 the
 // instant-shop overlay.
@@ -29,6 +30,9 @@ namespace engine {
 class Event;
 }
 class AdvResultLayer;
+class ChallengeResultLayer;
+class RaidResultLayer;
+class RiftResultLayer;
 class DuelResultLayer;
 
 class ResultScene : public engine::Scene {
@@ -50,6 +54,9 @@ public:
     // The adventure page, once the settlement has every reply.
     void showAdvResultLayer(int star, int gold, int perfectGold, int facebookGold, const engine::VariantList& items,
                             int exp, int feat);
+    // The challenge and rift pages, once their settlement has its reply.
+    void showChallengeResultLayer(int gold, const engine::VariantList& items, int exp, int feat);
+    void showRiftResultLayer(int star, int gold, const engine::VariantList& items);
     // Replaces the page (tag 0) by the assisting-friend prompt (tag 1).
     void startResultFriendLayer(int star);
     // The prompt's answer to a full friend list of the player's own: nothing.
@@ -61,6 +68,9 @@ public:
     int getResultType() const { return _resultType; }
     bool getIsWin() const { return _isWin; }
     AdvResultLayer* getAdvResultLayer() const { return _advResultLayer; }
+    ChallengeResultLayer* getChallengeResultLayer() const { return _challengeResultLayer; }
+    RiftResultLayer* getRiftResultLayer() const { return _riftResultLayer; }
+    RaidResultLayer* getRaidResultLayer() const { return _raidResultLayer; }
     DuelResultLayer* getDuelResultLayer() const { return _duelResultLayer; }
 
 private:
@@ -72,6 +82,9 @@ private:
     int _resultType = -1;
     bool _isWin = false;
     AdvResultLayer* _advResultLayer = nullptr;
+    RiftResultLayer* _riftResultLayer = nullptr;
+    RaidResultLayer* _raidResultLayer = nullptr;
+    ChallengeResultLayer* _challengeResultLayer = nullptr;
     DuelResultLayer* _duelResultLayer = nullptr;
     bool _flowMissing = false;
     int _raidStageType = -1;

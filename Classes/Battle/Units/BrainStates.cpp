@@ -23,7 +23,7 @@
 #include "GameModes/DualManager.h"
 #include "PlayerManager/DailyQuestManager.h"
 #include "PlayerManager/TableFileName.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialTriggers.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 
@@ -411,13 +411,7 @@ void Brain::startRetreatState() {
     } else {
         _character->playWalkBackwardAnim();
     }
-    GameStateHooks& tutorial = gameStateHooks();
-    if (!_isMirror && tutorial.isTutorialRunning()) {
-        tutorial.checkTutorialForActiveFlag(8);
-        // (branch, trigger)
-        tutorial.checkTutorialForActiveFlag(9, 1);
-        tutorial.checkTutorialForActiveFlag(10, 1);
-    }
+    if (!_isMirror) TutorialTriggers::raise(TutorialEvent::PlayerRetreat);
 }
 
 void Brain::startBehitState() {
@@ -572,11 +566,7 @@ void Brain::startDeathStateRise() {
     if (_mainBehaviourTrigger) _mainBehaviourTrigger->playDeadEffect();
     if (_auxiBehaviorTrigger) _auxiBehaviorTrigger->playDeadEffect();
 
-    GameStateHooks& tutorial = gameStateHooks();
-    if (_isMirror && tutorial.isTutorialRunning()) {
-        tutorial.checkTutorialForActiveFlag(2);
-        tutorial.checkTutorialForActiveFlag(9, 2);
-    }
+    if (_isMirror) TutorialTriggers::raise(TutorialEvent::EnemyDeathRise);
 }
 
 void Brain::countKill(bool inAir, bool byPoison, bool normalSideInRage) {

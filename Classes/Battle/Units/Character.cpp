@@ -2,7 +2,8 @@
 
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Units/Brain.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialTriggers.h"
 #include "engine/base/Log.h"
 #include "engine/scene/CallFunc.h"
 #include "engine/scene/RepeatForever.h"
@@ -242,9 +243,9 @@ void Character::playPerfectFlash() {
         _perfectFlash = tintLoop(0.1f, kColors, kPerfectFlashTag);
     }
     if (_perfectFlash) runAction(_perfectFlash.get());
-    if (gameStateHooks().isTutorialRunning()) {
+    if (TutorialManager::getInstance()->getIsTutorialRunning()) {
         setColor(kRed);
-        gameStateHooks().checkTutorialForActiveFlag(kPerfectFlashTutorialFlag);
+        TutorialTriggers::raise(TutorialEvent::PerfectFlash);
     }
 }
 

@@ -48,8 +48,6 @@ public:
     // Action tags of the flashes.
     static constexpr int kRageFlashTag = 1;
     static constexpr int kPerfectFlashTag = 2;
-    // The tutorial trigger a perfect flash reports.
-    static constexpr int kPerfectFlashTutorialFlag = 20;
 
     static Character* create();
     Character();

@@ -9,9 +9,12 @@
 
 #include <string>
 
+#include "GameModes/StageType.h"
 #include "engine/scene/Scene.h"
 
 class SceneManager;
+class UILayer;
+class StageLayer;
 
 class HubScene : public engine::Scene {
 public:
@@ -36,9 +39,28 @@ public:
     virtual void showArenaLayer() {}
     virtual void showRiftLayer() {}
     virtual void showChallengeLayer() {}
+    // The stage pop-up of a material kind or an event stage, and level.
+    virtual void showMaterialStageLayer(int /*kind*/, int /*level*/) {}
+    virtual void showEventStageLayer(int /*eventStage*/, int /*level*/) {}
+    virtual void showTeamBuildRiftLayer() {}
+    virtual void showRiftMarketLayer() {}
     // Dialogs (tag 101).
     virtual void showEquipDetailDialogByEquipID(int /*equipListId*/, int, int, bool) {}
     virtual void showMaterialDetailDialogWithMaterialID(int /*materialId*/, bool /*keepOpenDialog*/) {}
+    virtual void showEnergyDialog(bool /*fromStage*/) {}
+    virtual void showEliteCountDialog() {}
+    virtual void showEliteCountFullDialog() {}
+    virtual void showRiftResetConfirmDialog() {}
+    // The missing-cards dialog for count runs of the stage.
+    virtual void showLackRaidCardDialog(int /*count*/, int /*stageKey*/, StageType /*stageType*/) {}
+    // The elite-attempt purchase for the stage; the pop-up (not owned) is
+    // told the new count.
+    virtual void showEliteRefreshDialog(int /*stageKey*/, StageLayer* /*stagePopUp*/) {}
+    // Over the open dialog: the daily limit of that VIP column is reached.
+    virtual void showExchangeAlertDialog(const std::string& /*vipPropName*/, int /*count*/) {}
+    // The store overlay; caller's updateIAPBack runs when it closes.
+    virtual void showInstantShop(UILayer* /*caller*/) {}
+    virtual void showPrivilegeShop(UILayer* /*caller*/) {}
     virtual void returnFromDialog() {}
     virtual void returnFromDialogToDialog() {}
     // Help layer (tag 103) for a help key.

@@ -14,8 +14,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Battle/Scene/GameLayer.h"
+#include "Battle/Scene/GameScene.h"
+#include "Battle/Scene/ResultScene.h"
 #include "Core/Frame/GameApplication.h"
 #include "Core/Frame/SceneManager.h"
+#include "Core/RandomSource.h"
+#include "GameModes/AdventureManager.h"
 #include "Network/NetManager.h"
 #include "Network/zq_sockets.h"
 #include "PlayerManager/PlayerManager.h"
@@ -39,6 +44,8 @@ struct ClientOptions {
     std::string sdkToken = "token-1001";
     bool stay = false;
     long maxFrames = 60 * 120;
+    bool fixedSeed = false;
+    long seed = 0;
 };
 
 ClientOptions g_options;
@@ -65,6 +72,80 @@ void printSummary() {
     std::fflush(stdout);
 }
 
+// The hub openers a script may call by name, with their integer arguments.
+bool callHubOpener(const std::string& name, const std::vector<int>& args) {
+    auto* hub = dynamic_cast<HubScene*>(engine::Director::getInstance()->getRunningScene());
+    if (!hub) return false;
+    const int first = args.empty() ? 0 : args[0];
+    if (name == "showHomeLayer")
+        hub->showHomeLayer();
+    else if (name == "showBattleBaseLayer")
+        hub->showBattleBaseLayer();
+    else if (name == "showBattleLayer")
+        hub->showBattleLayer(first);
+    else if (name == "showEliteBattleLayer")
+        hub->showEliteBattleLayer(first);
+    else if (name == "showAdvStageLayer")
+        hub->showAdvStageLayer(first);
+    else if (name == "showEliteStageLayer")
+        hub->showEliteStageLayer(first);
+    else if (name == "showMaterialStageBaseLayer")
+        hub->showMaterialStageBaseLayer(first);
+    else if (name == "showArenaLayer")
+        hub->showArenaLayer();
+    else if (name == "showRiftLayer")
+        hub->showRiftLayer();
+    else if (name == "showChallengeLayer")
+        hub->showChallengeLayer();
+    else
+        return false;
+    return true;
+}
+
+// One adventure battle from its scene to the hub again.
+class BattleWatch {
+public:
+    void frame(engine::Scene* scene) {
+        if (auto* battle = dynamic_cast<GameScene*>(scene)) {
+            if (!_inBattle) begin();
+            GameLayer* world = battle->getGameLayer();
+            if (world && world->getScheduler()->isUpdateScheduled(world)) ++_frames;
+            return;
+        }
+        if (!_inBattle) return;
+        if (auto* result = dynamic_cast<ResultScene*>(scene)) {
+            _won = result->getResultType() == 0;
+            _stars = AdventureManager::getInstance()->getStar();
+            return;
+        }
+        if (dynamic_cast<UIScene*>(scene)) end();
+    }
+
+private:
+    void begin() {
+        AdventureManager* adventure = AdventureManager::getInstance();
+        _inBattle = true;
+        _frames = 0;
+        _won = false;
+        _stars = 0;
+        _stage = adventure->getAdvWorldID() * 10000 + adventure->getAdvStageID() * 100 + adventure->getAdvLevelID();
+        _gold = PlayerManager::getInstance()->getPlayerGold();
+    }
+    void end() {
+        _inBattle = false;
+        std::printf("battle: stage=%d result=%s stars=%d gold=+%d frames=%ld\n", _stage, _won ? "win" : "lose",
+                    _won ? _stars : 0, PlayerManager::getInstance()->getPlayerGold() - _gold, _frames);
+        std::fflush(stdout);
+    }
+
+    bool _inBattle = false;
+    bool _won = false;
+    int _stars = 0;
+    int _stage = 0;
+    int _gold = 0;
+    long _frames = 0;
+};
+
 // The publisher's login answers at once with the scripted account.
 void scriptHost() {
     auto* simulated = dynamic_cast<host::SimulatedHost*>(host::currentHost());
@@ -86,6 +167,7 @@ public:
     bool applicationLaunched() override {
         scriptHost();
         StartupModule::install();
+        if (g_options.fixedSeed) RandomSource::getInstance()->fixSeed(g_options.seed);
         if (!GameApplication::applicationLaunched()) return false;
         engine::Director::getInstance()->getScheduler()->schedule([this](float) { watch(); }, this, 0.0f, false,
                                                                   "startup_client_watch");
@@ -102,6 +184,7 @@ private:
             std::fflush(stdout);
             _lastScene = name;
         }
+        _battle.frame(scene);
         if (!g_reachedHub && name == "UIScene" && NetManager::getInstance()->isNotifyTimerOn()) {
             g_reachedHub = true;
             printSummary();
@@ -115,6 +198,7 @@ private:
 
     long _frames = 0;
     std::string _lastScene;
+    BattleWatch _battle;
 };
 
 void onSignal(int) { host::HeadlessRunner::interrupt(); }
@@ -134,7 +218,10 @@ int main(int argc, char** argv) {
             g_options.sdkToken = argv[++i];
         else if (arg == "--max-frames" && hasValue)
             g_options.maxFrames = std::atol(argv[++i]);
-        else if (arg == "--stay")
+        else if (arg == "--seed" && hasValue) {
+            g_options.fixedSeed = true;
+            g_options.seed = std::atol(argv[++i]);
+        } else if (arg == "--stay")
             g_options.stay = true;
         else
             runnerArgs.push_back(arg);
@@ -145,7 +232,7 @@ int main(int argc, char** argv) {
     if (!host::parseRunnerArguments(runnerArgs, &options, &error, &help) || g_options.serverListHost.empty()) {
         std::fprintf(stderr,
                      "%s\nusage: startup_client --server-list-host HOST:PORT [--stay] [--max-frames N] "
-                     "[--sdk-user ID] [--sdk-token TOKEN]\n%s",
+                     "[--sdk-user ID] [--sdk-token TOKEN] [--seed N]\n%s",
                      error.c_str(), host::runnerUsage().c_str());
         return 2;
     }
@@ -166,6 +253,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     host::HeadlessRunner runner(options);
+    runner.setCallHandler(callHubOpener);
     const int code = runner.run();
     if (code != 0) return code;
     return g_reachedHub ? 0 : 1;

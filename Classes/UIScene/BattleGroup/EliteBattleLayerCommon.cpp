@@ -6,9 +6,9 @@
 #include "Core/Frame/LayoutManager.h"
 #include "Core/SoundController.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
 #include "UIScene/BattleGroup/BattleLayer.h"
 #include "UIScene/BattleGroup/StageMapSupport.h"
-#include "UIScene/GameStateHooks.h"
 #include "UIScene/UIScene.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
@@ -55,7 +55,7 @@ void EliteBattleLayerCommon::setupWithScene(HubScene* scene, BattleLayer* map, i
         }
     }
 
-    if (player->getEliteTutorialStep() < 1) gameStateHooks().startEliteTutorialStep();
+    if (player->getEliteTutorialStep() < 1) TutorialManager::getInstance()->startEliteTutorialStep();
 
     if (_map) {
         if (focusStage >= 0)

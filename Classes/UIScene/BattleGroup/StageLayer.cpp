@@ -14,12 +14,12 @@
 #include "GameModes/AdventureManager.h"
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
 #include "UIScene/BattleGroup/AnimalStageDescPad.h"
 #include "UIScene/BattleGroup/MaterialStageDescPad.h"
 #include "UIScene/BattleGroup/StageAnimal.h"
 #include "UIScene/BattleGroup/StageItem.h"
 #include "UIScene/BattleGroup/TableRow.h"
-#include "UIScene/GameStateHooks.h"
 #include "UIScene/UIScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -354,6 +354,9 @@ void StageLayer::messageReceieved() {
         case MSG_TUTORIAL_STEP:
             takeTutorialStep(body);
             break;
+        case MSG_RAID:
+            takeRaid(body);
+            break;
         default:
             break;
     }
@@ -374,9 +377,9 @@ void StageLayer::takeTutorialStep(const engine::VariantMap& body) {
     if (pair.isNull()) return;
     PlayerManager::getInstance()->setPlayerTutorialStep(pair.at(std::size_t{1}).asInt(),
                                                         pair.at(std::size_t{0}).asInt());
-    GameStateHooks& hooks = gameStateHooks();
-    hooks.resetTutorialManager();
-    hooks.startTutorialPage();
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    tutorial->resetTutorialManager();
+    tutorial->startTutorialPage();
 }
 
 engine::MenuHandler StageLayer::onResolveMenuItemSelector(engine::Ref* target, const std::string& name) {
@@ -384,5 +387,9 @@ engine::MenuHandler StageLayer::onResolveMenuItemSelector(engine::Ref* target, c
     if (name == "backPress") return [this](engine::Ref* sender) { backPress(sender); };
     if (name == "battlePress") return [this](engine::Ref* sender) { battlePress(sender); };
     if (name == "autoBattlePress") return [this](engine::Ref* sender) { autoBattlePress(sender); };
+    if (name == "raidPress") return [this](engine::Ref* sender) { raidPress(sender); };
+    if (name == "raid3Press") return [this](engine::Ref* sender) { raid3Press(sender); };
+    if (name == "raid10Press") return [this](engine::Ref* sender) { raid10Press(sender); };
+    if (name == "rechargePress") return [this](engine::Ref* sender) { rechargePress(sender); };
     return {};
 }

@@ -13,16 +13,19 @@
 // the ten-run sweep, 12 and 13 the auto switch on and off). Timelines
 // "arrange_normal", "arrange_normal_raid", "arrange_elite",
 // "arrange_elite_raid", "arrange_material". Selectors "backPress",
-// "battlePress", "autoBattlePress".
+// "battlePress", "autoBattlePress" and the sweeps' "raidPress",
+// "raid3Press", "raid10Press", "rechargePress". A sweep (MSG_RAID) leaves
+// the hub for the sweep page, which hands back to this stage.
 //
 // Ownership as UILayer. Main thread only.
 
 #include "Core/Frame/UILayerNet.h"
 #include "GameModes/StageType.h"
+#include "UIScene/BattleGroup/EliteAttemptsView.h"
 #include "engine/base/Variant.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 
-class StageLayer : public UILayerNet, public engine::LayoutSelectorResolver {
+class StageLayer : public UILayerNet, public engine::LayoutSelectorResolver, public EliteAttemptsView {
 public:
     enum NodeTag {
         kNameTag = 0,
@@ -59,10 +62,16 @@ public:
     void arrangeNormalDisplay();
     void arrangeNormalRaidDisplay();
     void switchAutoBattleButtonState();
-    void setupChanllengeTime(int attempts);
+    void setupChanllengeTime(int attempts) override;
     void recordLastBattleByFinalID(int stageKey);
 
     void battlePress(engine::Ref* sender);
+    // Sweeps of 1, 3 and 10 runs and the elite-attempt purchase
+    // (StageLayerSweeps.cpp).
+    void raidPress(engine::Ref* sender);
+    void raid3Press(engine::Ref* sender);
+    void raid10Press(engine::Ref* sender);
+    void rechargePress(engine::Ref* sender);
     void autoBattlePress(engine::Ref* sender);
     void backPress(engine::Ref* sender) override;
     void itemHoldStart(HoldTouchItem* item) override;
@@ -90,6 +99,8 @@ private:
     int bossIndex() const;
     void placePanelOver(engine::Node* panel, engine::Node* area);
     void takeChallengeTimes(const engine::VariantMap& body);
+    void raidWithCount(int runs);
+    void takeRaid(const engine::VariantMap& body);
     void takeTutorialStep(const engine::VariantMap& body);
     void readQuestStage(const char* indexTable, const char* lootTable);
 

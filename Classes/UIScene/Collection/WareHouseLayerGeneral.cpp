@@ -17,14 +17,11 @@
 #include "UIScene/AnimalCardLayer.h"
 #include "UIScene/Collection/FuseItem.h"
 #include "UIScene/Collection/WareHouseScrollGeneral.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialTriggers.h"
 #include "UIScene/UIScene.h"
 #include "engine/ui/MenuItem.h"
 
 namespace {
-
-constexpr int kFuseTutorialBranch = 0;
-constexpr int kFuseTutorialTrigger = 3;
 
 void show(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);

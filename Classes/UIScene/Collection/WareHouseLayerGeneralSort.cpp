@@ -11,7 +11,7 @@
 #include "UIScene/Collection/FuseBaseItem.h"
 #include "UIScene/Collection/WareHouseLayerGeneral.h"
 #include "UIScene/Collection/WareHouseScrollGeneral.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialManager.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ void WareHouseLayerGeneral::doSort() {
         bubbleSort(_sortArray);
     else if (_sortType == kDefaultSort)
         generateSortArray();
-    if (_mode != kAnimal || !gameStateHooks().isTutorialRunning()) return;
+    if (_mode != kAnimal || !TutorialManager::getInstance()->getIsTutorialRunning()) return;
     const engine::Variant& constant = DataManager::getInstance()->getConstantParam("TUTORIAL_ANIMAL_UID");
     if (constant.isNull()) return;
     const int tutorialUID = constant.asInt();

@@ -9,7 +9,7 @@
 #include "PlayerManager/AchievementManager.h"
 #include "PlayerManager/DailyQuestManager.h"
 #include "PlayerManager/PlayerManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialTriggers.h"
 #include "UIScene/UIScene.h"
 
 namespace {
@@ -32,8 +32,7 @@ void HomeLayer::setupWithScene(HubScene* scene) {
     checkNewAchievement();
     checkChallengeLevel(menu);
     scheduleUpdate();
-    GameStateHooks& tutorial = gameStateHooks();
-    if (tutorial.isTutorialRunning()) tutorial.checkTutorialForActiveFlag(kHomeOpenedTrigger);
+    TutorialTriggers::raise(TutorialEvent::HomeSetUp);
 }
 
 void HomeLayer::checkNewAchievement() {

@@ -37,8 +37,6 @@ public:
     };
     // The current world from this value on names an elite world (value - 100).
     static constexpr int kEliteWorldBase = 100;
-    // Raised on set-up while the tutorial runs.
-    static constexpr int kHomeOpenedTrigger = 3;
 
     static HomeLayer* create();
 

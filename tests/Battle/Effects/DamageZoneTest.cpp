@@ -268,7 +268,9 @@ TEST_F(DamageZoneTest, EveryFighterTouchedGetsTheSameBuffOutcome) {
 }
 
 TEST_F(DamageZoneTest, SetUpPlaysTheZonesWorldEffectsAndReportsTheTutorialTrigger) {
-    tutorial.running = true;
+    using T = TutorialTriggerId;
+    tutorial.setRunning(true);
+    tutorial.expect({T::kTutorialZoneSetUp, T::kB11TutorialZoneSetUp});
     const VariantMap row{
         {"TutorialFlagOn", true},
         {"DamageZoneWorldVFXArray",
@@ -282,13 +284,13 @@ TEST_F(DamageZoneTest, SetUpPlaysTheZonesWorldEffectsAndReportsTheTutorialTrigge
     EXPECT_EQ(world->effects[0].position, engine::Vec2(250, 120));
     EXPECT_TRUE(world->effects[0].mirrored);
     EXPECT_EQ(world->effects[1].layer, 0);
-    EXPECT_EQ(tutorial.triggers, (std::vector<std::string>{"17", "11/1"}));
+    EXPECT_TRUE(tutorial.allCame()) << "(17, 0), (1, 11)";
 
-    tutorial.triggers.clear();
+    tutorial.expect({T::kTutorialZoneSetUp, T::kB11TutorialZoneSetUp});
     zone(VariantMap{});
-    tutorial.running = false;
+    tutorial.setRunning(false);
     zone(row);
-    EXPECT_TRUE(tutorial.triggers.empty());
+    EXPECT_TRUE(tutorial.checks().empty());
 }
 
 TEST_F(DamageZoneTest, AContactHitsTheFighterAtTheMidpointWithItsOffsetAndImpactEffect) {

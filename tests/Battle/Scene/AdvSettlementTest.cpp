@@ -267,20 +267,21 @@ TEST_F(AdvSettlementTest, EliteUnlocksOfZeroResetBothMarksAndNegativeOnesOnlyThe
 }
 
 TEST_F(AdvSettlementTest, ATutorialStepIsStoredAndTheTutorialPickedAgainButAShortOneIsSkipped) {
-    struct Tutorial : RecordingTutorial {
-        void resetTutorialManager() override { ++resets; }
-        int resets = 0;
-    } tutorialHooks;
-    setGameStateHooks(&tutorialHooks);
+    // Branch 0 at step 0 is playable in the sample constants: a new branch
+    // choice turns the tutorial on.
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    tutorial->setIsTutorialRunning(false);
     settled(stageReply({}, {{"tutorialstep", VariantList{2, 7}}}));
     EXPECT_EQ(player()->getPlayerTutorialStep(2), 7);
-    EXPECT_EQ(tutorialHooks.resets, 1);
+    EXPECT_TRUE(tutorial->getIsTutorialRunning()) << "the branch was chosen again";
+    EXPECT_EQ(tutorial->getCurrentBranch(), 0);
 
     loadPlayer();
     wonAdventure();
+    tutorial->setIsTutorialRunning(false);
     settled(stageReply({}, {{"tutorialstep", VariantList{2}}}));
     EXPECT_EQ(player()->getPlayerTutorialStep(2), 0);
-    EXPECT_EQ(tutorialHooks.resets, 1);
+    EXPECT_FALSE(tutorial->getIsTutorialRunning()) << "no branch choice";
     EXPECT_TRUE(app.log().contains("skipped a \"tutorialstep\""));
 }
 

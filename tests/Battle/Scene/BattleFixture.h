@@ -30,30 +30,13 @@
 #include "GameModes/GameModeRecords.h"
 #include "Network/NetManager.h"
 #include "Network/zq_sockets.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialRecorder.h"
 #include "engine/platform/DataCipher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlistReader.h"
 #include "engine/platform/PlistWriter.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testkit/HeadlessDirector.h"
-
-// The tutorial as the battle sees it: running or not, triggers recorded.
-class RecordingTutorial : public GameStateHooks {
-public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override {}
-    bool isTutorialRunning() override { return running; }
-    void startTutorialPage() override {}
-    void checkTutorialForActiveFlag(int trigger) override { triggers.push_back(std::to_string(trigger)); }
-    void checkTutorialForActiveFlag(int branch, int trigger) override {
-        triggers.push_back(std::to_string(branch) + "/" + std::to_string(trigger));
-    }
-    void startBossTutorialStep(int dialog) override { triggers.push_back("boss " + std::to_string(dialog)); }
-
-    bool running = false;
-    std::vector<std::string> triggers;
-};
 
 // A fighter sprite with one dynamic physics body of 40 x 56 px.
 class FixtureCharacter : public Character {
@@ -275,13 +258,11 @@ protected:
         net->setSceneEvents(scenes);
         net->resetNetManager();
         scenes->setNowScene(nullptr);
-        setGameStateHooks(&tutorial);
         RandomSource::getInstance()->reset();
         GameModeRecords::destroyForTest();
     }
 
     void TearDown() override {
-        setGameStateHooks(nullptr);
         scenes->setNowScene(nullptr);
         scenes->setBattleSceneFactory({});
         scenes->setResultSceneFactory({});
@@ -347,7 +328,7 @@ protected:
     engine::HeadlessDirector app;
     SceneManager* scenes = nullptr;
     NetManager* net = nullptr;
-    RecordingTutorial tutorial;
+    TutorialRecorder tutorial;
 
 private:
     BattleUi _ui;

@@ -116,14 +116,14 @@ TEST_F(ComboTest, AReachRowFiresOnlyWhenItsCountIsReachedAndRefillsTheGaugeUpToI
 TEST_F(ComboTest, DuringTheTutorialNoReachBonusFiresButCountsAndBonusesWork) {
     comboTable(VariantList{row(0, 0.0f, 0.0f), row(3, 0.4f, 0.1f)},
                VariantList{VariantMap{{"ComboCount", 3}, {"ActionPointIncrease", 30}, {"ComboGrade", 1}}});
-    tutorial.running = true;
+    tutorial.setRunning(true);
     world->spawn(false, 0, 150)->attacks = false;
     world->setupActionPoint(false);
     hits(false, 3);
     EXPECT_FLOAT_EQ(world->getActionPoint(false), 0.0f);
     EXPECT_EQ(hud->calls, (std::vector<std::string>{"normal 1", "normal 2", "normal 3"}));
     EXPECT_FLOAT_EQ(world->getComboAttackBonus(false), 0.4f);
-    tutorial.running = false;
+    tutorial.setRunning(false);
 }
 
 TEST_F(ComboTest, ANormalComboThatTimesOutIsReportedWithItsLengthAndAMirrorOneIsNot) {

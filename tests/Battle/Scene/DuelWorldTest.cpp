@@ -238,14 +238,16 @@ TEST_F(DuelWorldTest, CombosCountWithTheDuelsTablesAndWaitsWhileHitsTakeTheBaseB
 }
 
 TEST_F(DuelWorldTest, TheFadeEndOnlyStartsTheBattleEvenWhileTheTutorialRuns) {
-    tutorial.running = true;
+    tutorial.setRunning(true);
     AdventureManager::getInstance()->setAdvBossDialogID(3);
     loadDuelPlayer({desc(0, 11)}, {11});
     setOpponents({opponent(1, false)});
     GameLayerDual* world = loadDuel();
+    tutorial.expect({TutorialTriggerId::kFightBegins});
     world->fadeOver();
     EXPECT_TRUE(world->getScheduler()->isUpdateScheduled(world));
-    EXPECT_TRUE(tutorial.triggers.empty());
+    EXPECT_TRUE(tutorial.checks().empty());
+    EXPECT_EQ(scenes->getNowScene()->getChildByTag(TutorialManager::kPageTag), nullptr) << "no boss story";
 }
 
 TEST_F(DuelWorldTest, TheBattleEndShowsTheVictoryOrDefeatPadWithoutATutorialHook) {
@@ -259,7 +261,7 @@ TEST_F(DuelWorldTest, TheBattleEndShowsTheVictoryOrDefeatPadWithoutATutorialHook
         {"no opponent left", true, false, "pad_win"},
         {"no own fighter", false, true, "pad_lose"},
     };
-    tutorial.running = true;
+    tutorial.setRunning(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameModeRecords::destroyForTest();
@@ -269,6 +271,7 @@ TEST_F(DuelWorldTest, TheBattleEndShowsTheVictoryOrDefeatPadWithoutATutorialHook
         setOpponents(c.withOpponents ? std::vector<VariantList>{opponent(1, false)} : std::vector<VariantList>{});
         TestScene* scene = startDuelScene();
         ASSERT_NE(scene, nullptr);
+        tutorial.expect({TutorialTriggerId::kBattleLost});
         std::string pad;
         for (int i = 0; i < 600 && pad.empty(); ++i) {
             app.step();
@@ -276,7 +279,7 @@ TEST_F(DuelWorldTest, TheBattleEndShowsTheVictoryOrDefeatPadWithoutATutorialHook
         }
         EXPECT_NE(dynamic_cast<GameLayerDual*>(scene->getGameLayer()), nullptr) << "the duel's world";
         EXPECT_EQ(pad, c.pad);
-        EXPECT_TRUE(tutorial.triggers.empty());
+        EXPECT_TRUE(tutorial.checks().empty());
     }
 }
 

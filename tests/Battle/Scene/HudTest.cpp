@@ -82,7 +82,7 @@ TEST_F(HudTest, EachModeGetsItsRetireButtonRaceDisplayAreaStepAndPad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tutorial.running = c.tutorial;
+        tutorial.setRunning(c.tutorial);
         runMode(c.mode, 3);
         DualManager::getInstance()->setDataTestEnable(c.dataTest);
         scene = startBattle();
@@ -97,7 +97,7 @@ TEST_F(HudTest, EachModeGetsItsRetireButtonRaceDisplayAreaStepAndPad) {
         EXPECT_EQ(hud->getChallengePad() != nullptr, c.pad);
         if (hud->getChallengePad()) EXPECT_EQ(hud->getChallengePad()->getLocalZOrder(), HUDLayer::kChallengePadZ);
     }
-    tutorial.running = false;
+    tutorial.setRunning(false);
 }
 
 TEST_F(HudTest, TheRaceDisplayAndTheRetireButtonSlideToTheirFinalPlaces) {
@@ -233,12 +233,13 @@ TEST_F(HudTest, ARetirePressOpensTheDialogOnlyWhenNothingElseHoldsTheBattle) {
 }
 
 TEST_F(HudTest, TheRageCutInPausesTheWorldUntilItsTimelineEndsAndTellsTheTutorial) {
-    tutorial.running = true;
+    tutorial.setRunning(true);
     HUDLayer* hud = loadedHud();
-    tutorial.triggers.clear();
+    tutorial.expect({TutorialTriggerId::kRageEffectOver});
     clearSounds();
     hud->normalRageStart(2, 4, engine::Vec2(140, 120));
     EXPECT_TRUE(hud->isRagePlaying());
+    EXPECT_TRUE(tutorial.checks().empty()) << "not before the cut-in ends";
     EXPECT_FALSE(scene->getGameLayer()->isRunning()) << "the world's exit hook ran";
     EXPECT_TRUE(hud->isRunning());
     EXPECT_EQ(sounds(), std::vector<std::string>{"SE_hud_rageactive.mp3"});
@@ -252,8 +253,8 @@ TEST_F(HudTest, TheRageCutInPausesTheWorldUntilItsTimelineEndsAndTellsTheTutoria
     EXPECT_FALSE(hud->isRagePlaying());
     EXPECT_FALSE(hud->getRageBurst()->isVisible());
     EXPECT_TRUE(scene->getGameLayer()->isRunning());
-    EXPECT_EQ(tutorial.triggers, std::vector<std::string>{"5"});
-    tutorial.running = false;
+    EXPECT_TRUE(tutorial.allCame()) << "(5, 0) once the cut-in has ended";
+    tutorial.setRunning(false);
 }
 
 TEST_F(HudTest, AUITableWithoutTheChallengePadGroupGivesNoPadInAChallenge) {

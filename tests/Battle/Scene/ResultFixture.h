@@ -80,7 +80,6 @@ protected:
     }
     void TearDown() override {
         scenes->setRaidResultSceneFactory({});
-        setGameStateHooks(nullptr);
         BattleTest::TearDown();
     }
 

@@ -2,7 +2,10 @@
 // the back key, and the assisting-friend prompt.
 
 #include "Battle/Scene/AdvResultLayerFriend.h"
+#include "Battle/Scene/ChallengeResultNode.h"
+#include "Battle/Scene/RaidResultLayer.h"
 #include "Battle/Scene/ResultFriendPad.h"
+#include "Battle/Scene/RiftResultNode.h"
 #include "ResultFixture.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -55,34 +58,36 @@ TEST_F(ResultSceneTest, TypesTwoAndFourBuildNothingAndStayPut) {
     }
 }
 
-TEST_F(ResultSceneTest, FlowsStillToComeAndADuelPageThatCannotBeReadHandBackToTheHubWithTheirRecordReset) {
-    struct Case {
-        int type;
-        std::vector<std::string> pages;
-    };
+TEST_F(ResultSceneTest, ADuelPageThatCannotBeReadHandsBackToTheHubWithItsRecordReset) {
     writeLayout("Layer_DuelResultLayer_iphone5.uilx", "{ not a layout");
-    const Case cases[] = {{1, {"duel", "arena"}}, {3, {"battle hub", "rift"}}, {5, {"home", "challenges"}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        GameModeRecords::destroyForTest();
-        DualManager::getInstance()->setRunningDual(c.type == 1);
-        RiftManager::getInstance()->setIsRuningRift(c.type == 3);
-        ChallengeManager::getInstance()->setIsRuningChallenge(c.type == 5);
-        hubs = 0;
-        openResult(c.type, false);
-        app.step(2);
-        ASSERT_EQ(hubs, 1);
-        EXPECT_EQ(scenes->getM_ResultType(), c.type);
-        app.step();
-        EXPECT_EQ(hub->calls, c.pages);
-        EXPECT_FALSE(DualManager::getInstance()->getRunningDual());
-        EXPECT_FALSE(RiftManager::getInstance()->getIsRuningRift());
-        EXPECT_FALSE(ChallengeManager::getInstance()->getIsRuningChallenge());
-    }
-    // A sweep of stage 20305 goes back to that stage's pop-up.
+    DualManager::getInstance()->setRunningDual(true);
+    openResult(1, false);
+    app.step(2);
+    ASSERT_EQ(hubs, 1);
+    EXPECT_EQ(scenes->getM_ResultType(), 1);
+    app.step();
+    EXPECT_EQ(hub->calls, (std::vector<std::string>{"duel", "arena"}));
+    EXPECT_FALSE(DualManager::getInstance()->getRunningDual());
+}
+
+TEST_F(ResultSceneTest, RiftAndChallengeResultsBuildTheirSettlementsAndSweepsTheirPage) {
+    connect();
+    sent();
+    ResultScene* rift = openResult(3, false);
+    ASSERT_EQ(rift->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<RiftResultNode*>(rift->getChildren().at(0)), nullptr);
+    ResultScene* challenge = openResult(5, true);
+    ASSERT_EQ(challenge->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<ChallengeResultNode*>(challenge->getChildren().at(0)), nullptr);
+    std::vector<uint32_t> ids = sentIds();
+    EXPECT_EQ(ids, (std::vector<uint32_t>{MSG_RIFT_RESULT, MSG_STAGE_RESULT}));
     scenes->changeRaidResultScene(VariantList{VariantMap{}}, STAGE_TYPE_NORMAL, kStageKey);
-    app.step(3);
-    EXPECT_EQ(hub->calls, (std::vector<std::string>{"home", "stage 3"}));
+    app.step();
+    auto* sweep = dynamic_cast<ResultScene*>(app.runningScene());
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_NE(sweep->getRaidResultLayer(), nullptr);
+    EXPECT_EQ(sweep->getChildByTag(ResultScene::kPageTag), sweep->getRaidResultLayer());
+    EXPECT_EQ(hubs, 0);
 }
 
 TEST_F(ResultSceneTest, TheBackKeyAsksTheExitQuestionWhileTheSettlementGoesOn) {
@@ -170,7 +175,7 @@ TEST_F(ResultSceneTest, TheFriendPromptOnlyLeavesWhenThereIsNoOneToInvite) {
         partner["isfriendmax"] = c.friendListFull;
         adventure()->setupAdvFriendDesc(partner);
         if (c.alreadyFriend) player()->setupFriendList({Variant(friendEntry())});
-        tutorial.running = c.tutorial;
+        tutorial.setRunning(c.tutorial);
         hubs = 0;
         ResultScene* scene = openResult();
         sent();
@@ -183,7 +188,7 @@ TEST_F(ResultSceneTest, TheFriendPromptOnlyLeavesWhenThereIsNoOneToInvite) {
         friendPrompt->okPress(nullptr);
         EXPECT_EQ(hubs, 1);
         EXPECT_TRUE(sentIds().empty()) << "no friend request";
-        tutorial.running = false;
+        tutorial.setRunning(false);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "Battle/Units/StrategyBase.h"
 #include "BattleFixture.h"
 #include "GameModes/AdventureManager.h"
+#include "Tutorial/TutorialLayer.h"
+#include "Tutorial/TutorialModule.h"
 
 namespace {
 
@@ -203,8 +205,8 @@ TEST_F(TurnTest, ALastKillInThePlayersTurnEndsTheBattleOnlyAfterTheWaitStateIsEn
 TEST_F(TurnTest, ATutorialDefeatReportsItsTriggerAndShowsNoPad) {
     for (bool tutorialRuns : {true, false}) {
         SCOPED_TRACE(tutorialRuns);
-        tutorial.running = tutorialRuns;
-        tutorial.triggers.clear();
+        tutorial.setRunning(tutorialRuns);
+        tutorial.expect({TutorialTriggerId::kBattleLost});
         TestWorld* fresh = runWorld();
         fresh->initPhysics();
         fresh->spawn(true, 0, 400);
@@ -216,9 +218,7 @@ TEST_F(TurnTest, ATutorialDefeatReportsItsTriggerAndShowsNoPad) {
         EXPECT_TRUE(fresh->isPaused());
         const bool padShown = !scene->getChildren().empty();
         EXPECT_EQ(padShown, !tutorialRuns);
-        const bool reported =
-            std::find(tutorial.triggers.begin(), tutorial.triggers.end(), "18") != tutorial.triggers.end();
-        EXPECT_EQ(reported, tutorialRuns);
+        EXPECT_EQ(tutorial.allCame(), tutorialRuns);
     }
 }
 
@@ -287,13 +287,16 @@ TEST_F(TurnTest, TheSideAIsPlayInTheirOwnTurnsAndResetWhileTheGaugesFill) {
 }
 
 TEST_F(TurnTest, TutorialNormalTurnsReportTheirTriggers) {
-    tutorial.running = true;
+    using T = TutorialTriggerId;
+    tutorial.setRunning(true);
     twoSides(60, 30.0f, 60, 1.0f);
+    tutorial.expect({T::kPlayerTurnBegins, T::kB9PlayerTurnBegins, T::kB10PlayerTurnBegins, T::kB11PlayerTurnBegins,
+                     T::kPlayerTurnEnds});
     framesUntilStateLeaves(TURN_STATE_WAIT);
-    EXPECT_EQ(tutorial.triggers, std::vector<std::string>({"1", "0/9", "0/10", "0/11"}));
+    EXPECT_EQ(tutorial.matched(), 4u) << "(1, 0), then id 0 on branches 9, 10 and 11";
     world->setActionPoint(0, false);
     framesUntilStateLeaves(TURN_STATE_NORMAL);
-    EXPECT_EQ(tutorial.triggers.back(), "6");
+    EXPECT_EQ(tutorial.matched(), 5u) << "(6, 0) when the turn ends";
 }
 
 }  // namespace
@@ -364,3 +367,39 @@ TEST_F(TurnTest, TheDebugOperationsHitChargeAndTriggerOneSideOnly) {
 }
 
 }  // namespace
+
+TEST_F(TurnTest, TheFadeInsEndTellsTheTutorialTheFightBeginsThenStartsTheStagesBossStory) {
+    TutorialModule::registerLoaders();
+    writeLayout("BossTalk_iphone5.uilx", R"({ "root": { "class": "TutorialLayer" } })");
+    writeTable(TutorialManager::kBossStoryTable,
+               VariantList{VariantList{}, VariantList{}, VariantList{VariantMap{{"QelName", "BossTalk"}}}});
+    engine::Scene* scene = scenes->getNowScene();
+    ASSERT_EQ(world->getParent(), scene);
+    tutorial.setRunning(true);
+    tutorial.expect({TutorialTriggerId::kFightBegins});
+    // The newest normal level 0-0-0 at its one (last) area, with boss dialog 2.
+    writeTable("Level0_0_0.plist", VariantMap{{"EventList", VariantList{VariantMap{}}}});
+    AdventureManager* adventure = AdventureManager::getInstance();
+    adventure->setupAdvStageType(STAGE_TYPE_NORMAL);
+    adventure->setupAdvWorldID(0);
+    adventure->setupAdvStageID(0);
+    adventure->setupAdvLevelID(0);
+    PlayerManager::getInstance()->setUnlockWorld(0);
+    PlayerManager::getInstance()->setUnlockStage(0);
+    PlayerManager::getInstance()->setUnlockLevel(0);
+    adventure->setAdvBossDialogID(2);
+    ASSERT_EQ(adventure->getAdvBossDialogID(), 2);
+    world->fadeOver();
+    EXPECT_TRUE(tutorial.allCame()) << "(0, 0)";
+    EXPECT_NE(dynamic_cast<TutorialLayer*>(scene->getChildByTag(TutorialManager::kPageTag)), nullptr)
+        << "the boss story's page, shown after the trigger's";
+    EXPECT_TRUE(world->getScheduler()->isUpdateScheduled(world));
+
+    scene->removeChildByTag(TutorialManager::kPageTag);
+    tutorial.setRunning(false);
+    tutorial.expect({TutorialTriggerId::kFightBegins});
+    adventure->setAdvBossDialogID(-1);
+    world->fadeOver();
+    EXPECT_TRUE(tutorial.checks().empty());
+    EXPECT_EQ(scene->getChildByTag(TutorialManager::kPageTag), nullptr) << "no boss story";
+}

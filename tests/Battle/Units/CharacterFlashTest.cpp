@@ -5,7 +5,7 @@
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/Character.h"
 #include "Battle/Units/CharacterFixture.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialRecorder.h"
 
 namespace {
 
@@ -25,17 +25,6 @@ void expectNearColor(const engine::Color3B& actual, const engine::Color3B& expec
     EXPECT_NEAR(actual.b, expected.b, 1);
 }
 
-class TutorialHooks : public GameStateHooks {
-public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override {}
-    bool isTutorialRunning() override { return running; }
-    void startTutorialPage() override {}
-    void checkTutorialForActiveFlag(int trigger) override { triggers.push_back(trigger); }
-    bool running = false;
-    std::vector<int> triggers;
-};
-
 class SpawnCountingBrain : public Brain {
 public:
     static SpawnCountingBrain* create() { return engine::createAndInit<SpawnCountingBrain>(); }
@@ -47,11 +36,7 @@ public:
 
 class CharacterFlashTest : public CharacterFixture {
 protected:
-    void SetUp() override {
-        CharacterFixture::SetUp();
-        setGameStateHooks(&tutorial);
-    }
-    void TearDown() override { setGameStateHooks(nullptr); }
+    void SetUp() override { CharacterFixture::SetUp(); }
 
     Character* fighter() {
         if (!_fighter) _fighter = makeSprite<Character>(bearRow());
@@ -60,7 +45,7 @@ protected:
     // The colour of the parts (the fighter's own colour never changes).
     engine::Color3B partColor() { return fighter()->getParts().at(0)->getColor(); }
 
-    TutorialHooks tutorial;
+    TutorialRecorder tutorial;
 
 private:
     Character* _fighter = nullptr;
@@ -136,17 +121,18 @@ TEST_F(CharacterFlashTest, ThePerfectFlashIsATagTwoLoopOfShortTints) {
     EXPECT_EQ(fighter()->getActionByTag(Character::kPerfectFlashTag), nullptr);
     EXPECT_EQ(partColor(), kWhite);
     EXPECT_FALSE(fighter()->getIsPerfectEffect());
-    EXPECT_TRUE(tutorial.triggers.empty());
+    EXPECT_TRUE(tutorial.checks().empty());
 }
 
 TEST_F(CharacterFlashTest, APerfectFlashDuringATutorialTurnsRedAndReportsItsTrigger) {
-    tutorial.running = true;
+    tutorial.setRunning(true);
+    tutorial.expect({TutorialTriggerId::kPerfectFlash, TutorialTriggerId::kPerfectFlash});
     fighter()->playPerfectFlash();
     EXPECT_EQ(partColor(), kRed);
-    EXPECT_EQ(tutorial.triggers, std::vector<int>{20});
+    EXPECT_EQ(tutorial.matched(), 1u) << "(20, 0)";
     // Already on: nothing more is reported.
     fighter()->playPerfectFlash();
-    EXPECT_EQ(tutorial.triggers.size(), 1u);
+    EXPECT_EQ(tutorial.matched(), 1u);
     EXPECT_NE(fighter()->getActionByTag(Character::kPerfectFlashTag), nullptr);
 }
 

@@ -156,6 +156,9 @@ TEST_F(BattleLayerTest, TheEliteSwitchIsOffOnTheFourthWorldAndAboveTheUnlockedEl
 }
 
 TEST_F(BattleLayerTest, EliteStagesKeepTheirButtonsAndAFrontierWithAStarShowsItsBar) {
+    // The elite introduction's first row.
+    writeTable(TutorialManager::kEliteTable, VariantList{VariantList{VariantMap{{"QelName", "EliteTalk"}}}});
+    setConstants({});
     unlock(3, 4, 30, 0, 2);
     EliteBattleLayerCommon* elite = open(0, true)->getEliteBattleLayer();
     ASSERT_NE(elite, nullptr);
@@ -171,14 +174,15 @@ TEST_F(BattleLayerTest, EliteStagesKeepTheirButtonsAndAFrontierWithAStarShowsIts
     EXPECT_TRUE(flagOn(menu->getChildByTag(2))) << "the frontier without a star has the flag";
     EXPECT_FALSE(stageButton(elite, 3)->isEnabled());
     for (int stage = 0; stage < 5; ++stage) EXPECT_TRUE(menu->getChildByTag(stage)->isVisible());
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{}));
+    EXPECT_EQ(scene->getChildByTag(TutorialManager::kPageTag), nullptr) << "the introduction was seen";
 
     PlayerManager::getInstance()->setEliteStar(200, 1);
     PlayerManager::getInstance()->setEliteTutorialStep(0);
     elite = open(0, true)->getEliteBattleLayer();
     ASSERT_NE(elite, nullptr);
     EXPECT_NE(starBar(elite->getChildByTag(EliteBattleLayerCommon::kStageMenuTag)->getChildByTag(2)), nullptr);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"elite step"}));
+    EXPECT_NE(dynamic_cast<TutorialLayer*>(scene->getChildByTag(TutorialManager::kPageTag)), nullptr)
+        << "the elite introduction below step 1";
 }
 
 TEST_F(BattleLayerTest, WhenThePageComesBackAFullStoreShowsItsNotice) {

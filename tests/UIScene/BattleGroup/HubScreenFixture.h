@@ -1,7 +1,7 @@
 #pragma once
 // A running hub with a base page, over a folder of tables the test writes
 // and the shipped layouts; requests are parked by a thread-less transport and
-// replies queued by the test; the tutorial hooks are recorded. Screens of
+// replies queued by the test; the tutorial manager is the real one. Screens of
 // later subsystems that these pages open are stood in for by recording
 // classes registered under their names (see fixtures/).
 
@@ -25,7 +25,9 @@
 #include "Network/message.h"
 #include "Network/zq_sockets.h"
 #include "PlayerManager/PlayerManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialLayer.h"
+#include "Tutorial/TutorialModule.h"
+#include "Tutorial/TutorialRecorder.h"
 #include "UIScene/HubScreenSetup.h"
 #include "UIScene/UIScene.h"
 #include "UIScene/UISceneModule.h"
@@ -106,16 +108,6 @@ public:
     engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return Made::create(); }
 };
 
-class RecordingHooks : public GameStateHooks {
-public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override { calls.push_back("reset"); }
-    bool isTutorialRunning() override { return false; }
-    void startTutorialPage() override { calls.push_back("page"); }
-    void startEliteTutorialStep() override { calls.push_back("elite step"); }
-    std::vector<std::string> calls;
-};
-
 class HubScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -136,7 +128,7 @@ protected:
         writeLevels();
         setConstants({});
         GameModeRecords::destroyForTest();
-        setGameStateHooks(&hooks);
+        TutorialModule::registerLoaders();
 
         LayoutManager::getInstance()->registerNodeLoader();
         UISceneModule::registerLoaders();
@@ -166,7 +158,6 @@ protected:
     }
     void TearDown() override {
         if (std::getenv("HUB_LOG")) std::printf("%s\n", app.log().joined().c_str());
-        setGameStateHooks(nullptr);
         scenes->setNowScene(nullptr);
         net->resetNetManager();
         GameModeRecords::destroyForTest();
@@ -236,7 +227,7 @@ protected:
     }
 
     engine::HeadlessDirector app;
-    RecordingHooks hooks;
+    TutorialRecorder tutorial;
     SceneManager* scenes = nullptr;
     NetManager* net = nullptr;
     UIScene* scene = nullptr;

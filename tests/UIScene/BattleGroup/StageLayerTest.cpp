@@ -370,8 +370,13 @@ TEST_F(StageLayerTest, TheAutoSwitchIsHiddenWhenNotAllowedAndRememberedOnlyOnBos
 }
 
 TEST_F(StageLayerTest, TheLevelPadsStageReportsItsTutorialStepAndTheAnswerStartsThePage) {
-    setConstants({{"LEVELPAD_ENTER_LEVEL", 100}});
+    // Branch 2 has 9 steps and rests only before it begins; its step 7
+    // shows "StageTalk". Branches 0 and 1 have no steps.
+    setConstants({{"LEVELPAD_ENTER_LEVEL", 100}, {"MAX_BRANCH_2_TEACH_STEP", 9}, {"REST_BRANCH_2_TEACH_STEP", -1}});
     status({{"energy", 20}, {"tutoriallist", VariantList{0, 0, 0}}});
+    VariantList branch2(8, Variant(VariantList{}));
+    branch2[7] = VariantList{VariantMap{{"QelName", "StageTalk"}, {"NeedContinue", false}}};
+    TutorialManager::getInstance()->setMainStepTable(VariantList{VariantList{}, VariantList{}, branch2});
     openStage(STAGE_TYPE_NORMAL, 0);
     EXPECT_TRUE(sent(MSG_TUTORIAL_STEP).empty()) << "another stage";
 
@@ -382,7 +387,10 @@ TEST_F(StageLayerTest, TheLevelPadsStageReportsItsTutorialStepAndTheAnswerStarts
     app.step();
     EXPECT_EQ(page->getNetState(), NET_LAYER_IDLE);
     EXPECT_EQ(PlayerManager::getInstance()->getPlayerTutorialStep(2), 7);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"reset", "page"}));
+    EXPECT_TRUE(TutorialManager::getInstance()->getIsTutorialRunning()) << "the branch was chosen again";
+    EXPECT_EQ(TutorialManager::getInstance()->getCurrentBranch(), 2);
+    EXPECT_NE(dynamic_cast<TutorialLayer*>(scene->getChildByTag(TutorialManager::kPageTag)), nullptr)
+        << "and its page started";
 }
 
 TEST_F(StageLayerTest, BackGoesToTheStagesMapOrList) {

@@ -48,14 +48,6 @@ public:
     void setupWithSceneWithListID(HubScene* scene, int, int, int) override { AlertDialog::setupWithScene(scene); }
 };
 
-class TutorialHooks : public RecordingHooks {
-public:
-    bool isTutorialRunning() override { return running; }
-    void checkTutorialForActiveFlag(int branch, int trigger) override {
-        calls.push_back("trigger " + std::to_string(branch) + " " + std::to_string(trigger));
-    }
-    bool running = false;
-};
 
 // An animal description: kind, star, unique id (17 values).
 inline VariantList animal(int kind, int uniqueId, int star = 0) {
@@ -71,7 +63,6 @@ class CollectionTest : public HubScreenTest {
 protected:
     void SetUp() override {
         HubScreenTest::SetUp();
-        setGameStateHooks(&tutorial);
         const std::string dir = files().getWritablePath();
         files().setSearchPaths({dir, std::string(GAME_SOURCE_DIR) + "/tests/UIScene/Collection/fixtures/",
                                 std::string(GAME_SOURCE_DIR) + "/Resources/BuilderExport/",
@@ -88,10 +79,6 @@ protected:
         account->setMaterialSort(WareHouseLayerGeneral::kDefaultSort);
         // The card overlay's loader comes with the result screens' module.
         library->registerNodeLoader("AnimalCardLayer", AnimalCardLayerLoader::loader());
-    }
-    void TearDown() override {
-        setGameStateHooks(nullptr);
-        HubScreenTest::TearDown();
     }
 
     // A sample table row changed and written over the sample.
@@ -141,8 +128,6 @@ protected:
     }
     engine::Node* dialog() { return scene->getChildByTag(UI_TAG_DIALOG); }
     void frames(int count = 2) { app.step(count); }
-
-    TutorialHooks tutorial;
 };
 
 }  // namespace collectiontest

@@ -157,7 +157,7 @@ TEST_F(InventoryTest, AnimalsSortByKeyThenKindThenNewestAndTheTutorialsAnimalSta
     EXPECT_EQ(types, (std::vector<int>{0, 0, 1, 1, 2, 2}));
 
     setConstants({{"TUTORIAL_ANIMAL_UID", 13}});
-    tutorial.running = true;
+    tutorial.setRunning(true);
     for (int code : {1, 6, 7}) {
         page->orderSelected(code);
         EXPECT_EQ(order(page).front(), 2) << code;
@@ -277,7 +277,7 @@ TEST_F(InventoryTest, TheFuseBookGridPlacesRowsLeftToRightFromTheTop) {
 
 TEST_F(InventoryTest, AnAnimalFuseSpendsTheFirstPairAddsTheAnimalAndShowsItsCard) {
     status({{"materiallist", VariantList{VariantList{kFuseMaterial0, 45}}}});
-    tutorial.running = true;
+    tutorial.setRunning(true);
     WareHouseLayerGeneral* page = openInventory(3);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(order(page).front(), 0);
@@ -291,7 +291,7 @@ TEST_F(InventoryTest, AnAnimalFuseSpendsTheFirstPairAddsTheAnimalAndShowsItsCard
     EXPECT_EQ(player->getCountOfMaterialByMaterialID(9), 0);
     ASSERT_EQ(player->getAnimalList().size(), 1u);
     EXPECT_EQ(player->getAnimalUniqueIDByListID(0), 77);
-    EXPECT_NE(std::find(tutorial.calls.begin(), tutorial.calls.end(), "trigger 0 3"), tutorial.calls.end());
+    EXPECT_EQ(tutorial.checks(), std::vector<TutorialTrigger>{TutorialTriggerId::kB3FuseAnimalAdded});
     AnimalCardLayer* card = nullptr;
     for (engine::Node* child : scene->getChildren())
         if (auto* overlay = dynamic_cast<AnimalCardLayer*>(child)) card = overlay;

@@ -26,10 +26,10 @@
 #include "PlayerManager/AchievementManager.h"
 #include "PlayerManager/DailyQuestManager.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialRecorder.h"
 #include "UIScene/Economy/EconomyLoaders.h"
 #include "UIScene/Economy/HomeLayer.h"
 #include "UIScene/Economy/NavigatorLayer.h"
-#include "UIScene/GameStateHooks.h"
 #include "UIScene/HubPageHooks.h"
 #include "UIScene/HubPurchaseState.h"
 #include "UIScene/HubScreenSetup.h"
@@ -165,17 +165,6 @@ public:
     engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
 };
 
-class FakeTutorial : public GameStateHooks {
-public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override {}
-    bool isTutorialRunning() override { return running; }
-    void startTutorialPage() override { calls.push_back("tutorial page"); }
-    void checkTutorialForActiveFlag(int trigger) override { calls.push_back("trigger " + std::to_string(trigger)); }
-    bool running = false;
-    std::vector<std::string> calls;
-};
-
 // Level 1 (150 experience: 50 of 220 inside the level), energy 20 of 31
 // with 125 s to the next point, no VIP, nothing new, every feature locked.
 inline engine::VariantMap baseStatus() {
@@ -244,7 +233,6 @@ protected:
         registerStandIn<SoicalLayer>(library, "SoicalLayer");
         hubCalls().clear();
 
-        setGameStateHooks(&tutorial);
         scenes = SceneManager::getInstance();
         scenes->setNowScene(nullptr);
         scenes->setNeedShowNotice(false);
@@ -266,7 +254,6 @@ protected:
     }
 
     void TearDown() override {
-        setGameStateHooks(nullptr);
         scenes->setNowScene(nullptr);
         files().removeDirectory(_dir);
     }
@@ -323,7 +310,7 @@ protected:
     engine::HeadlessDirector app;
     host::SimulatedHost host{[](std::function<void()>) {}};
     host::ScopedHost scopedHost{host};
-    economy_test::FakeTutorial tutorial;
+    TutorialRecorder tutorial;
     SceneManager* scenes = nullptr;
     PlayerManager* player = nullptr;
     UIScene* hub = nullptr;

@@ -142,11 +142,13 @@ TEST_F(HomeLayerTest, TheQuestBadgeChangesOnlyAtSetUpAndOnTheHubsRefreshes) {
 }
 
 TEST_F(HomeLayerTest, TheHomeTriggerIsRaisedOnlyWhileTheTutorialRuns) {
+    tutorial.expect({TutorialTriggerId::kHomeSetUp});
     openHome();
-    EXPECT_TRUE(tutorial.calls.empty());
-    tutorial.running = true;
+    EXPECT_TRUE(tutorial.checks().empty());
+    tutorial.setRunning(true);
+    tutorial.expect({TutorialTriggerId::kHomeSetUp});
     openHome();
-    EXPECT_EQ(tutorial.calls, std::vector<std::string>{"trigger 3"});
+    EXPECT_TRUE(tutorial.allCame()) << "(3, 0)";
 }
 
 TEST_F(HomeLayerTest, TheCustomerServicePanelDisablesItsFirstItemSwallowsTouchesAndClosesOnOk) {

@@ -120,19 +120,19 @@ TEST_F(HubRefreshesTest, RemovingTheStoreOverlayResumesExactlyWhatItPaused) {
 }
 
 TEST_F(HubRefreshesTest, TheHubStartsTheTutorialPageWhenItRunsElseTheNoticeBoardOnce) {
-    tutorial.running = true;
+    tutorial.setRunning(true);
+    tutorial.makeCurrent(0, 2);
     scenes->setNeedShowNotice(true);
     runHub();
-    EXPECT_EQ(tutorial.calls, std::vector<std::string>{"tutorial page"});
+    EXPECT_EQ(TutorialManager::getInstance()->getPageIndex(), 2u) << "the page at the index was started";
     EXPECT_EQ(hub->getChildByTag(UI_TAG_DIALOG), nullptr);
     EXPECT_TRUE(scenes->getNeedShowNotice()) << "kept for later";
 
-    tutorial.running = false;
-    tutorial.calls.clear();
+    tutorial.setRunning(false);
     runHub();
     EXPECT_EQ(screenAt(UI_TAG_DIALOG), "notice");
     EXPECT_FALSE(scenes->getNeedShowNotice());
-    EXPECT_TRUE(tutorial.calls.empty());
+    EXPECT_EQ(TutorialManager::getInstance()->getPageIndex(), 2u);
     runHub();
     EXPECT_EQ(hub->getChildByTag(UI_TAG_DIALOG), nullptr) << "once";
     EXPECT_EQ(hub->getChildByTag(UI_TAG_BASE_LAYER), nullptr);

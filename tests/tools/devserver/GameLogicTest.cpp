@@ -120,3 +120,61 @@ TEST_F(GameLogicTest, AFriendRequestAddsTheFriendToTheRecordOnce) {
     EXPECT_EQ(ask(server, kQuestUpload, R"({"list":[[22,4]]})", 303), json::object());
     EXPECT_EQ(logic.questUploads().at(0)["list"], json::array({json::array({22, 4})}));
 }
+
+namespace {
+
+constexpr uint32_t kSaveTeam = 5005;
+constexpr uint32_t kEnterStage = 5002;
+
+}  // namespace
+
+TEST_F(GameLogicTest, ASavedTeamReplacesThatTeamAndLeaderInTheStatus) {
+    logic.loadRecord({{"status", {{"teamlist", json::array({json::array({1, 2, -1, -1})})}, {"leadlist", {0}}}}});
+    EXPECT_EQ(ask(server, kSaveTeam, R"({"teamlist":[7,-1,9,-1],"leader":2,"type":0})"), json::object());
+    EXPECT_EQ(ask(server, kSaveTeam, R"({"teamlist":[4,5,-1,-1],"leader":1,"type":2})", 301), json::object());
+    const json status = logic.record()["status"];
+    EXPECT_EQ(status["teamlist"][0], json::array({7, -1, 9, -1}));
+    EXPECT_EQ(status["teamlist"][1], json::array({-1, -1, -1, -1}));
+    EXPECT_EQ(status["teamlist"][2], json::array({4, 5, -1, -1}));
+    EXPECT_EQ(status["leadlist"], json::array({2, -1, 1}));
+    ASSERT_EQ(logic.savedTeams().size(), 2u);
+    logic.loadRecord({{"saveteamerrno", 9}});
+    EXPECT_EQ(ask(server, kSaveTeam, R"({"teamlist":[],"leader":-1,"type":0})", 302), json({{"errno", 9}}));
+}
+
+TEST_F(GameLogicTest, EnteringAStageTakesItsEnergyAndAnswersTheLevelLoot) {
+    logic.loadRecord({{"status", {{"energy", 12}, {"energytime", 40}}},
+                      {"stagecost", 8},
+                      {"levelloot", {{"bosslist", json::array({json::array({3, 2})})}}}});
+    json reply = ask(server, kEnterStage, R"({"stageid":20305,"partner":71,"teamid":0,"type":0})");
+    EXPECT_EQ(reply["energy"], 4);
+    EXPECT_EQ(reply["energytime"], 40);
+    EXPECT_EQ(reply["bosslist"], json::array({json::array({3, 2})}));
+    EXPECT_TRUE(reply["normallist"].is_array());
+    EXPECT_TRUE(reply["bounslist"].is_array());
+    // Never below nothing.
+    reply = ask(server, kEnterStage, R"({"stageid":20305,"partner":71,"teamid":0,"type":0})", 301);
+    EXPECT_EQ(reply["energy"], 0);
+    ASSERT_EQ(logic.enteredStages().size(), 2u);
+    EXPECT_EQ(logic.enteredStages()[0]["partner"], 71);
+}
+
+TEST_F(GameLogicTest, WinningTheNewestStageUnlocksTheNextAndKeepsTheBestStars) {
+    logic.loadRecord({{"status", {{"gold", 0}, {"curstage", 100}, {"starlist", {{"100", 3}}}}},
+                      {"stagerewards", {{"stagegold", 60}, {"exp", 30}, {"feat", 1}}},
+                      {"nextstages", {{"101", 200}}}});
+    json reply = ask(server, kStageResult, R"({"stageid":100,"battlegold":5,"star":2,"type":0})");
+    EXPECT_EQ(reply["stageid"], 101);
+    EXPECT_EQ(reply["stagegold"], 60);
+    EXPECT_EQ(reply["exp"], 30);
+    json status = logic.record()["status"];
+    EXPECT_EQ(status["gold"], 65);
+    EXPECT_EQ(status["curstage"], 101);
+    EXPECT_EQ(status["starlist"]["100"], 3);
+    reply = ask(server, kStageResult, R"({"stageid":101,"battlegold":0,"star":1,"type":0})", 301);
+    EXPECT_EQ(reply["stageid"], 200);
+    // An older stage unlocks nothing.
+    reply = ask(server, kStageResult, R"({"stageid":100,"battlegold":0,"star":3,"type":0})", 302);
+    EXPECT_FALSE(reply.contains("stageid"));
+    EXPECT_EQ(logic.record()["status"]["starlist"]["101"], 1);
+}

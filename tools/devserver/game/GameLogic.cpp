@@ -168,8 +168,13 @@ void GameLogic::install() {
     handle(kAskEnergy, &GameLogic::askEnergy);
     handle(kEnterArea, &GameLogic::enterArea);
     installResultHandlers();
-    installStageHandlers();
+    installTutorialHandlers();
+    installRaidHandlers();
+    installModeHandlers();
     installDuelHandlers();
+    installPvpHandlers();
+    installTeamHandlers();
+    installStageHandlers();
     installInventoryHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},

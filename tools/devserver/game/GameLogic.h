@@ -13,7 +13,8 @@
 //   "bound":    bool      the SDK account already owns a player here
 //   "account":  {"userid": int, "pwd": text}       that player's log-in
 //   "facebook": {"id": text, "name": text}         optional, for the relation
-//   "status":   the MSG_PLAYER_STATUS reply (nickname, exp, gold, ...)
+//   "status":   the MSG_PLAYER_STATUS reply (nickname, exp, gold, ...,
+//               "tutoriallist", "tutorialsteplist", "tutorial_mode")
 //   "rift", "mail", "friends", "facebookfriends", "achievements",
 //   "notices", "quests": the lists of the other replies ("rift": the
 //   [UniqueID, hit points] pairs of MSG_RIFT_TEAM_INFO); "loginbonus": bool
@@ -24,6 +25,47 @@
 //                          the request's battle gold, no other gain, the
 //                          status's energy); the reply is credited to the
 //                          status (gold, exp, feat, energy, "stageid")
+//   MSG_STAGE_RESULT of type 5 (a challenge) answers from the record too: the
+//   won level's stage moves on in "status"."challengeschedule" and the reply
+//   names it as "challengestate"; "challengeresult": object optional, its
+//   keys replace those of that reply
+//   MSG_RIFT_RESULT: "mypetlist" replaces "rift"; "enemypetlist" writes the
+//   hit points (element 18) of "riftinfo"."petlist" by rift id; a win adds 1
+//   to "riftinfo"."stageid", credits the reply's "stagegold" and takes
+//   "riftnext" (object optional: its keys replace those of "riftinfo", e.g.
+//   the next "petlist"), or else the same opponent at full hit points;
+//   "riftresult": object optional, its keys replace those of the win's reply
+//   ({"list": [], "stagegold": 0}); "riftresulterrno": int optional
+//   "duel":     the PvP side: "cup" (int), "pvpgroup" (int, the league
+//               0-4, negative while not placed), "groupcups" (the cups from
+//               which each league counts), "opponents" (opponent
+//               descriptions with "userid", "wincup" and "losecup", the
+//               cups a win gives and a loss takes, 10 when absent)
+//   "duelresult": object  optional; its keys replace those of the
+//                          MSG_DUEL_RESULT reply ("rise", "oldcup", "addcup")
+//                          that the record gives and credits (cups never
+//                          below 0; a placed player rises to the league the
+//                          new count reaches); "duelresulterrno": int
+//                          optional, answered instead; a request without a
+//                          boolean "iswin" or a known "userid" is refused
+//               The PvP screens (GameLogicPvp.cpp) read and keep more
+//               of it: "searchcost", "curtimes", "maxtimes", "cd",
+//               "seasonid", "isnewreport", "season_awards_list",
+//               "leaguehistory", "resetuses", "resetprice", "losecup", the
+//               opponents' "nickname", "userexp", "pvpgroup", "cup",
+//               "petlist" and "serverid" (another server's friend; such
+//               opponents make the friend ranking), and "records":
+//               {"attack": [...], "defend": [...]} duel record maps
+//   "stagecost": int       optional; the energy MSG_ENTER_STAGE takes (5)
+//   "levelloot": object    optional; its keys replace the loot lists
+//                          ("normallist", "bounslist", "bosslist") that
+//                          MSG_ENTER_STAGE answers
+//   "stagerewards": object optional; the gains of a won stage ("list",
+//                          "stagegold", "exp", "feat") before "stageresult"
+//   "nextstages": object   optional; stage key text -> the key a win of the
+//                          newest stage unlocks (default: the next level)
+//   "saveteamerrno", "enterstageerrno": int optional; MSG_SAVE_TEAM or
+//                          MSG_ENTER_STAGE answers this "errno" instead
 //   "tutorialsteparray": [branch, step]  optional; MSG_TUTORIAL_STEP of the
 //                          level pad answers it (and stores the step in the
 //                          status's "tutoriallist"); the explore step (type 6)
@@ -68,6 +110,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/devserver/DevServer.h"
@@ -151,8 +194,20 @@ public:
     std::vector<nlohmann::json> stageResults() const;
     std::vector<nlohmann::json> questUploads() const;
     std::vector<nlohmann::json> friendRequests() const;
+    // The "point" of every MSG_TUTORIAL_POINT taken, in order (never answered).
+    std::vector<int> tutorialPoints() const;
+    // The bodies of the MSG_RIFT_RESULT requests, in order.
+    std::vector<nlohmann::json> riftResults() const;
     // The bodies of the MSG_DUEL_RESULT requests, in order.
     std::vector<nlohmann::json> duelResults() const;
+    // The bodies of the MSG_SAVE_TEAM and MSG_ENTER_STAGE requests, in order.
+    std::vector<nlohmann::json> savedTeams() const;
+    std::vector<nlohmann::json> enteredStages() const;
+    // The requests of the mode screens (GameLogicRaids.cpp) as (id, body),
+    // in order.
+    std::vector<std::pair<uint32_t, nlohmann::json>> modeRequests() const;
+    // The PvP requests answered so far, in order, as {"id", "body"}.
+    std::vector<nlohmann::json> pvpRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -169,14 +224,50 @@ private:
     DevReply stageResult(const nlohmann::json& request);
     DevReply questUpload(const nlohmann::json& request);
     DevReply addFriend(const nlohmann::json& request);
+    // The tutorial's checkpoints (GameLogicTutorial.cpp).
+    void installTutorialHandlers();
+    // The mode screens' side (GameLogicRaids.cpp).
+    void installRaidHandlers();
+    // Records the request; the reply holds the scripted "errno" under key,
+    // or is null to be filled. The caller holds _mutex.
+    DevReply modeErrnoLocked(uint32_t id, const nlohmann::json& request, const char* key);
+    DevReply raid(const nlohmann::json& request);
+    DevReply resetChallengeTimes(const nlohmann::json& request);
+    DevReply materialStageList(const nlohmann::json& request);
+    DevReply materialStageState(const nlohmann::json& request);
+    DevReply riftInfo(const nlohmann::json& request);
+    DevReply riftReset(const nlohmann::json& request);
+    DevReply enterRift(const nlohmann::json& request);
+    // MSG_ENTER_STAGE of a challenge (type 5).
+    DevReply enterChallengeStage(const nlohmann::json& request);
+    // The mode results (GameLogicModes.cpp).
+    void installModeHandlers();
+    // The caller holds _mutex.
+    DevReply challengeResultLocked(const nlohmann::json& body);
+    DevReply riftResult(const nlohmann::json& request);
+    // The duel's result side (GameLogicDuel.cpp).
+    void installDuelHandlers();
+    DevReply duelResult(const nlohmann::json& request);
+    // The PvP screens' messages and the duel start (GameLogicPvp.cpp).
+    void installPvpHandlers();
+    DevReply pvpReply(uint32_t id, const nlohmann::json& request);
+    DevReply duelInfo();
+    DevReply duelSearch(const nlohmann::json& request);
+    DevReply duelPlayerInfo(const nlohmann::json& request, bool otherServer);
+    DevReply duelResetTimes();
+    DevReply vipExchangeInfo(const nlohmann::json& request);
+    DevReply leagueRanking(uint32_t id);
+    DevReply duelRecord(const nlohmann::json& request);
+    DevReply enterDuel(const nlohmann::json& request);
+    // The team builders' side (GameLogicTeams.cpp).
+    void installTeamHandlers();
+    DevReply saveTeam(const nlohmann::json& request);
+    DevReply enterStage(const nlohmann::json& request);
     // The stage road (GameLogicStages.cpp).
     void installStageHandlers();
     DevReply tutorialStep(const nlohmann::json& request);
     DevReply challengeTimes(const nlohmann::json& request);
     DevReply partnerList(const nlohmann::json& request);
-    // The duel's result side (GameLogicDuel.cpp).
-    void installDuelHandlers();
-    DevReply duelResult(const nlohmann::json& request);
     // The inventory (GameLogicInventory.cpp).
     void installInventoryHandlers();
     DevReply fuseAnimal(const nlohmann::json& request);
@@ -199,7 +290,14 @@ private:
     std::vector<nlohmann::json> _stageResults;
     std::vector<nlohmann::json> _questUploads;
     std::vector<nlohmann::json> _friendRequests;
+    std::vector<int> _tutorialPoints;
+    std::vector<nlohmann::json> _riftResults;
     std::vector<nlohmann::json> _duelResults;
+    std::vector<nlohmann::json> _savedTeams;
+    std::vector<nlohmann::json> _enteredStages;
+    std::vector<std::pair<uint32_t, nlohmann::json>> _modeRequests;
+    std::vector<nlohmann::json> _pvpRequests;
+    int _searchOffset = 0;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
     GateMode _mode = GateMode::Connect;

@@ -1,6 +1,10 @@
 // The battle's result side of the local game server: the stage result with
-// its credit to the record, the daily-quest counter upload and the friend
+// its rewards, the next unlocked stage, the stars and the credit to the
+// record, the daily-quest counter upload and the friend
 // request of the result's prompt.
+
+#include <algorithm>
+#include <string>
 
 #include "tools/devserver/game/GameLogic.h"
 
@@ -15,6 +19,8 @@ enum : uint32_t {
     kStageResult = 5010,
     kQuestBattleUpload = 8003,
 };
+
+constexpr int kChallengeType = 5;
 
 int intOr(const json& object, const char* key, int fallback) {
     auto it = object.find(key);
@@ -46,6 +52,7 @@ DevReply GameLogic::stageResult(const json& request) {
         reply.body = {{"errno", scripted}};
         return reply;
     }
+    if (intOr(body, "type", -1) == kChallengeType) return challengeResultLocked(body);
     json& status = _record["status"];
     json result = {{"list", json::array()},
                    {"battlegold", intOr(body, "battlegold", 0)},
@@ -55,6 +62,25 @@ DevReply GameLogic::stageResult(const json& request) {
                    {"feat", 0},
                    {"energy", intOr(status, "energy", 0)},
                    {"energytime", intOr(status, "energytime", 0)}};
+    const json rewards = _record.value("stagerewards", json::object());
+    if (rewards.is_object())
+        for (const char* key : {"list", "stagegold", "exp", "feat"})
+            if (rewards.contains(key)) result[key] = rewards[key];
+    // A win of the newest normal stage unlocks the next one.
+    const int key = intOr(body, "stageid", -1);
+    if (intOr(body, "type", -1) == 0 && key >= 0) {
+        if (key == intOr(status, "curstage", -2)) {
+            const json next = _record.value("nextstages", json::object());
+            const std::string name = std::to_string(key);
+            result["stageid"] = next.is_object() && next.contains(name) && next[name].is_number_integer()
+                                    ? next[name].get<int>()
+                                    : key + 1;
+        }
+        json& stars = status["starlist"];
+        if (!stars.is_object()) stars = json::object();
+        const std::string name = std::to_string(key);
+        stars[name] = std::max(intOr(stars, name.c_str(), 0), intOr(body, "star", 0));
+    }
     const json scripted = _record.value("stageresult", json::object());
     if (scripted.is_object()) result.update(scripted);
     status["gold"] = intOr(status, "gold", 0) + intOr(result, "battlegold", 0) + intOr(result, "stagegold", 0) +

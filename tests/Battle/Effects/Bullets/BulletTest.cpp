@@ -390,15 +390,16 @@ TEST_F(BulletTest, AFinishedBulletIgnoresContactsAndTicksAndItsBodyGoesWithItsSp
 }
 
 TEST_F(BulletTest, AnExplosionReportsTheBulletTriggerWhileTheTutorialRuns) {
-    CombatTutorial tutorial;
-    setGameStateHooks(&tutorial);
+    TutorialRecorder tutorial(true);
+    tutorial.expect({TutorialTriggerId::kBulletExplodes, TutorialTriggerId::kBulletExplodes});
     Bullet* bullet = fire(bulletDesc(), shooter(), kHigh, b2Vec2(1.0f, 0.0f));
     bullet->handleExplode(nullptr);
     bullet->handleExplode(nullptr);
-    EXPECT_EQ(tutorial.triggers, std::vector<int>{Bullet::kExplodeTutorialFlag});
-    tutorial.running = false;
+    EXPECT_EQ(tutorial.matched(), 1u) << "(10, 0), once";
+    tutorial.setRunning(false);
+    tutorial.expect({TutorialTriggerId::kBulletExplodes});
     fire(bulletDesc(), shooter(), kHigh, b2Vec2(1.0f, 0.0f))->handleExplode(nullptr);
-    EXPECT_EQ(tutorial.triggers.size(), 1u);
+    EXPECT_TRUE(tutorial.checks().empty());
 }
 
 TEST_F(BulletTest, MirrorFlipsApplyToTheMoveAndOnlyTheExplodeFlipToTheExplosion) {

@@ -26,7 +26,7 @@
 #include "Core/SoundController.h"
 #include "GameModes/ChallengeManager.h"
 #include "GameModes/GameModeRecords.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialRecorder.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/platform/DataCipher.h"
 #include "engine/platform/FileUtils.h"
@@ -161,20 +161,6 @@ public:
     int explodeEnds = 0;
 };
 
-// A tutorial that runs and keeps its triggers.
-class CombatTutorial : public GameStateHooks {
-public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override {}
-    bool isTutorialRunning() override { return running; }
-    void startTutorialPage() override {}
-    void checkTutorialForActiveFlag(int trigger) override { triggers.push_back(trigger); }
-    void checkTutorialForActiveFlag(int, int) override {}
-
-    bool running = true;
-    std::vector<int> triggers;
-};
-
 class CombatWorldFixture : public ::testing::Test {
 protected:
     static constexpr float kFloor = 103.0f;
@@ -211,7 +197,6 @@ protected:
     }
 
     void TearDown() override {
-        setGameStateHooks(nullptr);
         world->release();
         RandomSource::getInstance()->reset();
         GameModeRecords::destroyForTest();

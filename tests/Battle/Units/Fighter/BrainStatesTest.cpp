@@ -532,27 +532,32 @@ TEST_F(BrainStatesTest, SoundsFromTheRowPlayOnlyAsPlainFileNames) {
 }
 
 TEST_F(BrainStatesTest, TheTutorialHearsOfTheWalkHomeAndOfEnemyDeaths) {
-    TutorialRecorder tutorial;
-    setGameStateHooks(&tutorial);
+    using T = TutorialTriggerId;
+    const std::vector<TutorialTrigger> retreat{T::kPlayerRetreat, T::kB9PlayerRetreat, T::kB10PlayerRetreat};
+    const std::vector<TutorialTrigger> death{T::kEnemyDeathRise, T::kB9EnemyDeathRise};
+    TutorialRecorder tutorial(true);
+    tutorial.expect(retreat);
     TestBrain* own = makeIdle(false);
     own->getCharacter()->setPositionX(150.0f);
     own->startRetreatState();
-    EXPECT_EQ(tutorial.triggers, (std::vector<std::pair<int, int>>{{0, 8}, {9, 1}, {10, 1}}));
+    EXPECT_TRUE(tutorial.allCame()) << "(8, 0), (1, 9), (1, 10)";
 
-    tutorial.triggers.clear();
+    tutorial.expect(retreat);
     TestBrain* enemy = makeIdle(true);
     enemy->getCharacter()->setPositionX(150.0f);
     enemy->startRetreatState();
-    EXPECT_TRUE(tutorial.triggers.empty()) << "an enemy walking home is no tutorial event";
+    EXPECT_TRUE(tutorial.checks().empty()) << "an enemy walking home is no tutorial event";
+    tutorial.expect(death);
     enemy->startDeathStateRise();
-    EXPECT_EQ(tutorial.triggers, (std::vector<std::pair<int, int>>{{0, 2}, {9, 2}}));
+    EXPECT_TRUE(tutorial.allCame()) << "(2, 0), (2, 9)";
 
-    tutorial.triggers.clear();
+    tutorial.expect(death);
     own->startDeathStateRise();
-    tutorial.running = false;
+    EXPECT_TRUE(tutorial.checks().empty()) << "one of ours dying is no tutorial event";
+    tutorial.setRunning(false);
     TestBrain* later = makeIdle(true);
     later->startDeathStateRise();
-    EXPECT_TRUE(tutorial.triggers.empty());
+    EXPECT_TRUE(tutorial.checks().empty());
 }
 
 TEST_F(BrainStatesTest, TheThreeDeathStatesEndInTheFightersRemovalWithItsTriggers) {

@@ -34,7 +34,7 @@
 #include "GameModes/RiftManager.h"
 #include "PlayerManager/DailyQuestManager.h"
 #include "PlayerManager/PlayerManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialRecorder.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DataCipher.h"
@@ -326,20 +326,6 @@ public:
     CallLog* log = nullptr;
 };
 
-// A tutorial that runs and keeps its triggers as (branch, trigger).
-class TutorialRecorder : public GameStateHooks {
-public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override {}
-    bool isTutorialRunning() override { return running; }
-    void startTutorialPage() override {}
-    void checkTutorialForActiveFlag(int trigger) override { triggers.push_back({0, trigger}); }
-    void checkTutorialForActiveFlag(int branch, int trigger) override { triggers.push_back({branch, trigger}); }
-
-    bool running = true;
-    std::vector<std::pair<int, int>> triggers;
-};
-
 // A headless director, a temporary data folder the test fills with tables,
 // a battle world with a HUD, and fighters made the way the world spawns them.
 class FighterFixture : public ::testing::Test {
@@ -377,7 +363,6 @@ protected:
     }
 
     void TearDown() override {
-        setGameStateHooks(nullptr);
         GameModeRecords::destroyForTest();
         world->release();
         hud->release();

@@ -36,7 +36,7 @@
 #include "GameModes/GameModeRecords.h"
 #include "GameModes/RiftManager.h"
 #include "PlayerManager/DailyQuestManager.h"
-#include "UIScene/GameStateHooks.h"
+#include "Tutorial/TutorialRecorder.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/platform/DataCipher.h"
 #include "engine/platform/FileUtils.h"
@@ -223,22 +223,6 @@ public:
     std::size_t skillVfxCount() const { return _skillVfx.size(); }
 };
 
-// A tutorial that runs and keeps its triggers: "17" on the main branch,
-// "11/1" for trigger 1 on branch 11.
-class HitTutorial : public GameStateHooks {
-public:
-    void resetTutorialPlist() override {}
-    void resetTutorialManager() override {}
-    bool isTutorialRunning() override { return running; }
-    void startTutorialPage() override {}
-    void checkTutorialForActiveFlag(int trigger) override { triggers.push_back(std::to_string(trigger)); }
-    void checkTutorialForActiveFlag(int branch, int trigger) override {
-        triggers.push_back(std::to_string(branch) + "/" + std::to_string(trigger));
-    }
-    bool running = false;
-    std::vector<std::string> triggers;
-};
-
 class HitTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -258,7 +242,6 @@ protected:
         engine::SimpleAudioEngine::getInstance()->reset();
         SoundController::getInstance()->reloadSwitches();
         RandomSource::getInstance()->reset();
-        setGameStateHooks(&tutorial);
         hud = RecordingHud::create();
         hud->retain();
         world = HitWorld::create();
@@ -270,7 +253,6 @@ protected:
     }
 
     void TearDown() override {
-        setGameStateHooks(nullptr);
         // What the frame made goes at its end, while the world still stands.
         engine::AutoreleasePool::instance().drain();
         world->release();
@@ -341,7 +323,7 @@ protected:
 
     engine::HeadlessDirector app;
     Journal journal;
-    HitTutorial tutorial;
+    TutorialRecorder tutorial;
     HitWorld* world = nullptr;
     RecordingHud* hud = nullptr;
     RecordingRecorder* recorder = nullptr;

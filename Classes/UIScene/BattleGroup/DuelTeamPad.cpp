@@ -1,0 +1,3 @@
+#include "UIScene/BattleGroup/DuelTeamPad.h"
+
+DuelTeamPad* DuelTeamPad::create() { return engine::createAndInit<DuelTeamPad>(); }
