@@ -14,10 +14,10 @@
 #include "Core/Widgets/WareHouseItemMaterial.h"
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialTriggers.h"
 #include "UIScene/AnimalCardLayer.h"
 #include "UIScene/Collection/FuseItem.h"
 #include "UIScene/Collection/WareHouseScrollGeneral.h"
-#include "Tutorial/TutorialTriggers.h"
 #include "UIScene/UIScene.h"
 #include "engine/ui/MenuItem.h"
 
@@ -519,9 +519,7 @@ void WareHouseLayerGeneral::messageReceieved() {
     } else if (id == MSG_FUSE_ANIMAL) {
         auto pet = body.find("pet");
         if (pet != body.end() && pet->second.isList() && player->addAnimalByAnimalDesc(pet->second.asList()) >= 0) {
-            GameStateHooks& tutorial = gameStateHooks();
-            if (tutorial.isTutorialRunning())
-                tutorial.checkTutorialForActiveFlag(kFuseTutorialBranch, kFuseTutorialTrigger);
+            TutorialTriggers::raise(TutorialEvent::FuseAnimalAdded);
             engine::Node* card = SceneManager::getInstance()->showAnimalCardLayer(engine::VariantList{pet->second});
             if (auto* overlay = dynamic_cast<AnimalCardLayer*>(card)) overlay->setDelegate(this);
         }

@@ -8,10 +8,10 @@
 #include "Core/Widgets/EquipIconItem.h"
 #include "Core/Widgets/StackMaterialIconItem.h"
 #include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
 #include "UIScene/Collection/FuseBaseItem.h"
 #include "UIScene/Collection/WareHouseLayerGeneral.h"
 #include "UIScene/Collection/WareHouseScrollGeneral.h"
-#include "Tutorial/TutorialManager.h"
 
 namespace {
 

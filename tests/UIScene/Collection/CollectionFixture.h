@@ -48,7 +48,6 @@ public:
     void setupWithSceneWithListID(HubScene* scene, int, int, int) override { AlertDialog::setupWithScene(scene); }
 };
 
-
 // An animal description: kind, star, unique id (17 values).
 inline VariantList animal(int kind, int uniqueId, int star = 0) {
     VariantList desc(17, Variant(0));
