@@ -71,9 +71,12 @@ int32_t HttpSideChannel::base_php(const std::string& url, std::string& out, cons
         break;
     }
     out = deal_php_str(buffer.data);
-    std::ostringstream line;
-    line << maskCredentials(out) << "\n\r\n##get php ok ...\n###download time:" << (engine::clock().now() - started);
-    NETLOG(line.str());
+    if (engine::logKept(engine::LogPriority::Debug)) {
+        std::ostringstream line;
+        line << maskCredentials(out)
+             << "\n\r\n##get php ok ...\n###download time:" << (engine::clock().now() - started);
+        NETLOG(line.str());
+    }
     return 1;
 }
 

@@ -128,6 +128,6 @@ std::string maskCredentials(std::string_view text) {
     return out;
 }
 
-void NETLOG(const std::string& text) { engine::logPrint(engine::LogPriority::Debug, "net", "%s", text.c_str()); }
-
-void NETTRACE(const std::string& text) { engine::logPrint(engine::LogPriority::Verbose, "net", "%s", text.c_str()); }
+void netLogWrite(engine::LogPriority priority, const std::string& text) {
+    engine::logPrint(priority, "net", "%s", text.c_str());
+}

@@ -249,8 +249,9 @@ void NetManager::setSettingsSource(NetSettingsSource* source) { _settings = sour
 int NetManager::sendMessage(_MsgEnum id, const VariantMap& body) {
     message msg;
     msg.client_encode(mapToRequestText(body), id);
-    ENGINE_LOG("NetManager send %s(%u) %s", MsgCatalogue::nameOf(id), static_cast<unsigned>(id),
-               maskedBodyText(body).c_str());
+    if (engine::logKept(engine::LogPriority::Debug))
+        ENGINE_LOG("NetManager send %s(%u) %s", MsgCatalogue::nameOf(id), static_cast<unsigned>(id),
+                   maskedBodyText(body).c_str());
     return transport().send(_socketId, msg);
 }
 

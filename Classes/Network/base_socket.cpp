@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <array>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
@@ -265,10 +266,14 @@ void base_socket::pump_send_queue() {
     }
     NETLOG("---##开始发送消息##--para = " + std::to_string(front->get_id()) + "\n" +
            maskCredentials(front->body_text()) + "\n");
-    auto bytes = std::make_shared<std::string>(front->wire_bytes());
+    // Written straight from the queued message, which the handler keeps
+    // alive; nothing changes a queued message's header or body.
+    auto [head, body] = front->wire_parts();
+    std::array<boost::asio::const_buffer, 2> bytes = {boost::asio::buffer(head.data(), head.size()),
+                                                      boost::asio::buffer(body.data(), body.size())};
     auto self = shared_from_this();
-    boost::asio::async_write(_socket, boost::asio::buffer(*bytes),
-                             [self, generation, bytes, front](const boost::system::error_code& ec, std::size_t) {
+    boost::asio::async_write(_socket, bytes,
+                             [self, generation, front](const boost::system::error_code& ec, std::size_t) {
                                  self->handle_write(generation, front, ec);
                              });
 }

@@ -20,10 +20,15 @@ void message::set_field(int offset, uint32_t value) {
 }
 
 void message::client_encode(const std::string& text, uint32_t id) {
+    // One allocation and one copy of the text: the body is reserved whole and
+    // filled in place, so a large request is not moved again for its NUL.
+    const std::string_view source = text.empty() ? std::string_view("null\n") : std::string_view(text);
+    _body.clear();
+    _body.reserve(source.size() + 1);
+    _body.append(source);
+    _body.push_back('\0');
     set_id(id);
     set_seqno(0);
-    _body = text.empty() ? std::string("null\n") : text;
-    _body.push_back('\0');
     set_length(static_cast<uint32_t>(_body.size()));
     set_crc(frameCrc(_body));
 }
@@ -58,10 +63,18 @@ std::string message::body_text() const {
     return nul == std::string::npos ? _body : _body.substr(0, nul);
 }
 
-std::string message::wire_bytes() const {
+std::array<std::string_view, 2> message::wire_parts() const {
     std::size_t n = std::min<std::size_t>({get_length(), kMaxBodyLength, _body.size()});
-    std::string out(reinterpret_cast<const char*>(_header.data()), kHeaderSize);
-    out.append(_body.data(), n);
+    return {std::string_view(reinterpret_cast<const char*>(_header.data()), kHeaderSize),
+            std::string_view(_body.data(), n)};
+}
+
+std::string message::wire_bytes() const {
+    auto [head, body] = wire_parts();
+    std::string out;
+    out.reserve(head.size() + body.size());
+    out.append(head);
+    out.append(body);
     return out;
 }
 

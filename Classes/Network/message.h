@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Network/NetEnums.h"
 
@@ -48,7 +49,11 @@ public:
     // The body up to its first NUL.
     std::string body_text() const;
 
-    // Header followed by the first min(length, kMaxBodyLength) body bytes.
+    // What goes on the wire, in place: the header and the first
+    // min(length, kMaxBodyLength) body bytes. Views into this message, valid
+    // while it lives and its header and body are left alone.
+    std::array<std::string_view, 2> wire_parts() const;
+    // The same bytes as one string.
     std::string wire_bytes() const;
 
     // Empties header, body and the answered-request fields.

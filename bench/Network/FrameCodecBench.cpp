@@ -1,9 +1,12 @@
-// Encoding a request and decoding a server frame (inflate and CRC) for 1 KB
-// and 100 KB bodies.
+// Encoding a request, beside its floor, and decoding a server frame (inflate
+// and CRC) for 1 KB and 100 KB bodies.
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "Network/MsgCatalogue.h"
 #include "Network/NetCodec.h"
@@ -25,7 +28,24 @@ std::string jsonBody(std::size_t size) {
     return text;
 }
 
+// A request as the send path makes it: a fresh message, encoded, and the
+// header and body the socket writes.
 void BM_EncodeRequest(benchmark::State& state) {
+    engine::setLogSink([](const engine::LogLine&) {});
+    const std::string text = jsonBody(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        message msg;
+        msg.client_encode(text, MSG_PLAYER_STATUS);
+        auto parts = msg.wire_parts();
+        benchmark::DoNotOptimize(parts);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_EncodeRequest)->Arg(1024)->Arg(100 * 1024)->Unit(benchmark::kMicrosecond);
+
+// The same with the wire bytes gathered into one string.
+void BM_EncodeRequestWireBytes(benchmark::State& state) {
     engine::setLogSink([](const engine::LogLine&) {});
     const std::string text = jsonBody(static_cast<std::size_t>(state.range(0)));
     message msg;
@@ -35,7 +55,24 @@ void BM_EncodeRequest(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_EncodeRequest)->Arg(1024)->Arg(100 * 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeRequestWireBytes)->Arg(1024)->Arg(100 * 1024)->Unit(benchmark::kMicrosecond);
+
+// The encoder's floor: the one buffer a frame needs, one copy of the body
+// into it and the CRC over it.
+void BM_EncodeFloorCrcAndOneCopy(benchmark::State& state) {
+    const std::string text = jsonBody(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::unique_ptr<char[]> buffer(new char[text.size() + 1]);
+        std::memcpy(buffer.get(), text.data(), text.size());
+        buffer[text.size()] = '\0';
+        uint32_t crc = frameCrc(std::string_view(buffer.get(), text.size() + 1));
+        benchmark::DoNotOptimize(crc);
+        benchmark::DoNotOptimize(buffer.get());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_EncodeFloorCrcAndOneCopy)->Arg(1024)->Arg(100 * 1024)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeServerFrame(benchmark::State& state) {
     engine::setLogSink([](const engine::LogLine&) {});

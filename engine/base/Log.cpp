@@ -46,6 +46,12 @@ LogPriority thresholdFromEnvironment() {
     }
 }
 
+// Mirrors whether sinkSlot() holds a sink, for the lock-free logKept().
+std::atomic<bool>& sinkInstalled() {
+    static std::atomic<bool> installed{false};
+    return installed;
+}
+
 std::atomic<int>& thresholdSlot() {
     static std::atomic<int> threshold{static_cast<int>(thresholdFromEnvironment())};
     return threshold;
@@ -92,7 +98,13 @@ void logWrite(LogPriority priority, const std::string& tag, const std::string& t
     }
 }
 
+bool logKept(LogPriority priority) {
+    return sinkInstalled().load(std::memory_order_relaxed) ||
+           static_cast<int>(priority) >= thresholdSlot().load(std::memory_order_relaxed);
+}
+
 void logPrint(LogPriority priority, const char* tag, const char* format, ...) {
+    if (!logKept(priority)) return;
     va_list args;
     va_start(args, format);
     std::string text = vformat(format, args);
@@ -118,6 +130,7 @@ LogSink setLogSink(LogSink sink) {
     std::lock_guard<std::mutex> lock(sinkMutex());
     LogSink previous = std::move(sinkSlot());
     sinkSlot() = std::move(sink);
+    sinkInstalled().store(static_cast<bool>(sinkSlot()), std::memory_order_relaxed);
     return previous;
 }
 

@@ -24,6 +24,11 @@ void logWrite(LogPriority priority, const std::string& tag, const std::string& t
 void logPrint(LogPriority priority, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// True when a line of this priority would be written: a sink is installed
+// (it takes every line) or the priority reaches the default sink's
+// threshold. Lets a caller skip building a line that would be dropped.
+bool logKept(LogPriority priority);
+
 // Replaces the sink and returns the previous one. An empty sink restores the
 // default, which writes "P/tag: text" to stderr for lines at or above the
 // default sink's threshold.

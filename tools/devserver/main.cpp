@@ -1,7 +1,6 @@
 // The local game server as a program: prints its ports, serves until SIGINT
-// or SIGTERM. With a player fixture it runs the start-up road's game logic:
-//   --fixture FILE [--archive GamePlist.zip] [--gate connect|maintenance|update|data]
-//   [--data-version V] [--client-version V] [--purchase-public-key PEM-FILE]
+// or SIGTERM. With a player fixture it runs the start-up road's game logic
+// (see kUsage).
 
 #include <cerrno>
 #include <csignal>
@@ -15,6 +14,13 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: devserver [--root DIR] [--tcp-port N] [--http-port N]\n"
+    "                 [--fixture FILE [--archive GamePlist.zip] [--gate connect|maintenance|update|data]\n"
+    "                  [--data-version V] [--client-version V] [--purchase-public-key PEM-FILE]]\n"
+    "Serves on loopback (port 0: any free port), prints \"devserver tcp=N http=N\" and runs until\n"
+    "SIGINT or SIGTERM.\n";
+
 bool parsePort(const char* text, uint16_t& port) {
     char* end = nullptr;
     errno = 0;
@@ -24,16 +30,34 @@ bool parsePort(const char* text, uint16_t& port) {
     return true;
 }
 
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "devserver: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("%s", kUsage);
+            return 0;
+        }
+    }
     devserver::DevServer server;
     devserver::GameLogic game(server);
     bool withGame = false;
     std::string gate = "connect", dataVersion, purchaseKey;
     uint16_t tcpPort = 0, httpPort = 0;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         std::string flag = argv[i];
+        static const char* const kFlags[] = {"--root",           "--fixture",      "--archive",
+                                             "--gate",           "--data-version", "--purchase-public-key",
+                                             "--client-version", "--tcp-port",     "--http-port"};
+        bool known = false;
+        for (const char* name : kFlags) known = known || flag == name;
+        if (!known) return refuse("unknown option " + flag);
+        if (i + 1 >= argc) return refuse(flag + " needs a value");
         if (flag == "--root")
             server.set_http_root(argv[i + 1]);
         else if (flag == "--fixture") {

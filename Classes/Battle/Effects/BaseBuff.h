@@ -16,6 +16,7 @@
 
 #include "Battle/Effects/BuffRunType.h"
 #include "Battle/Units/CombatInfo.h"
+#include "engine/base/LiveCount.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/Node.h"
@@ -81,4 +82,7 @@ protected:
     Brain* _targetBrain = nullptr;
     bool _hasSender = false;
     int _senderBrainID = -1;
+
+private:
+    engine::LiveCount<BaseBuff> _liveCount;  // the soak's leak check
 };

@@ -38,6 +38,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/LiveCount.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/Action.h"
@@ -208,4 +209,7 @@ protected:
     std::uint16_t _category = 0;
     std::uint16_t _mask = 0;
     bool _finished = false;
+
+private:
+    engine::LiveCount<Bullet> _liveCount;  // the soak's leak check
 };

@@ -21,6 +21,7 @@
 
 #include "Battle/Units/CombatInfo.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/LiveCount.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/Node.h"
 
@@ -95,4 +96,7 @@ private:
     std::uint16_t _category = 0;
     std::uint16_t _mask = 0;
     bool _unregistered = false;
+
+private:
+    engine::LiveCount<DamageZone> _liveCount;  // the soak's leak check
 };

@@ -147,6 +147,13 @@ engine::VariantMap GameLayer::getCollisionDesc(const std::string& name) {
 
 b2Body* GameLayer::makeBody(const b2BodyDef& def, const b2Shape& shape, std::uint16_t category, std::uint16_t mask,
                             bool sensor) {
+    // Table values reach the definition through offsets and scales; Box2D
+    // asserts on a position or angle that is not finite.
+    if (!def.position.IsValid() || !b2IsValid(def.angle)) {
+        ENGINE_WARN("battle world: a body at (%g, %g) angle %g makes no body", def.position.x, def.position.y,
+                    def.angle);
+        return nullptr;
+    }
     b2Body* body = _world->CreateBody(&def);
     b2FixtureDef fixture;
     fixture.shape = &shape;
@@ -177,7 +184,7 @@ b2Body* GameLayer::generateRectCollision(const b2BodyDef& def, float w, float h,
         ENGINE_WARN("battle world: a box body before the world exists");
         return nullptr;
     }
-    if (!(w > 0.0f) || !(h > 0.0f)) {
+    if (!(w > 0.0f) || !(h > 0.0f) || !b2IsValid(w) || !b2IsValid(h)) {
         ENGINE_WARN("battle world: box %g x %g makes no body", w, h);
         return nullptr;
     }
@@ -192,7 +199,7 @@ b2Body* GameLayer::generateEllipseCollision(const b2BodyDef& def, float r, std::
         ENGINE_WARN("battle world: a circle body before the world exists");
         return nullptr;
     }
-    if (!(r > 0.0f)) {
+    if (!(r > 0.0f) || !b2IsValid(r)) {
         ENGINE_WARN("battle world: circle of radius %g makes no body", r);
         return nullptr;
     }

@@ -7,6 +7,7 @@
 // Ownership: the fighter adds it to its sprite and retains it in one of its
 // effect lists; the effect retains its animation. Main thread only.
 
+#include "engine/base/LiveCount.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/Animation.h"
@@ -48,4 +49,7 @@ private:
     int _playFrame = 0;
     int _playCounter = 0;
     LocalVfxState _state = LOCAL_VFX_STATE_WAIT;
+
+private:
+    engine::LiveCount<LocalVfx> _liveCount;  // the soak's leak check
 };

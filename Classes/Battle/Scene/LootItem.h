@@ -12,6 +12,7 @@
 // Ownership: a child of the battle world and retained by its loot registry;
 // it retains its animations. The world is not held. Main thread only.
 
+#include "engine/base/LiveCount.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/Animation.h"
@@ -45,4 +46,7 @@ protected:
     bool _finishing = false;
     engine::RefPtr<engine::Animation> _moveAnimation;
     engine::RefPtr<engine::Animation> _appearAnimation;
+
+private:
+    engine::LiveCount<LootItem> _liveCount;  // the soak's leak check
 };

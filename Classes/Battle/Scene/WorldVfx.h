@@ -10,6 +10,7 @@
 // Ownership: a child of the battle world, retained by its effect registry;
 // the world is not held. Main thread only.
 
+#include "engine/base/LiveCount.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/Sprite.h"
 
@@ -39,4 +40,7 @@ protected:
     float _offsetForward = 0.0f;
     float _offsetUp = 0.0f;
     GameLayer* _gameLayer = nullptr;
+
+private:
+    engine::LiveCount<WorldVfx> _liveCount;  // the soak's leak check
 };

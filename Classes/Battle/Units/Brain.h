@@ -25,6 +25,7 @@
 #include "Battle/Units/CombatInfo.h"
 #include "Battle/Units/CombatResultInfo.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/LiveCount.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/Node.h"
@@ -434,4 +435,7 @@ private:
     // drops of an attacker's answered hit.
     void dropAtThresholds(CombatInfo& hit, bool killed);
     void dropExtras(const CombatResultInfo& result);
+
+private:
+    engine::LiveCount<Brain> _liveCount;  // the soak's leak check
 };

@@ -72,7 +72,12 @@ bool Brain::isActionPointEnough() {
     if (!layer || layer->isWinLose()) return false;
     const int ap = static_cast<int>(layer->getActionPoint(_isMirror));
     if (_isFlexibleActionPoint) return ap > 0;
-    return ap >= getActionPointCost();
+    // A cost above the side's whole gauge could never be paid: the side would
+    // take turn after turn without acting and the other gauge would never
+    // fill. A full gauge pays it.
+    const int max = static_cast<int>(layer->getActionPointMax(_isMirror));
+    const int cost = getActionPointCost();
+    return ap >= (max > 0 && cost > max ? max : cost);
 }
 
 void Brain::useActionPoint() {

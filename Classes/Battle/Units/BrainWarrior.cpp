@@ -28,6 +28,10 @@ bool BrainWarrior::tick(float dt) {
     const bool steady = Brain::tick(dt);
     if (!steady || _currentBrainState != BRAIN_STATE_ATTACK) return steady;
     if (_phase == PHASE_DASH) {
+        // The battle reports a contact once, when it begins: an opponent the
+        // sensor already touched while the warrior stood (so reported and let
+        // go then) would never be met, and the dash would run through it.
+        if (_dashCounter == 0 && strikeWhatTheSensorTouches()) return steady;
         float speed = _dashSpeed * _buffedAttribute.MoveSpeedRate;
         GameLayer* layer = _character ? _character->getGameLayer() : nullptr;
         if (_isMirror) {
@@ -44,6 +48,23 @@ bool BrainWarrior::tick(float dt) {
         if (_strikeCounter >= _attackFrames) closeAttack();
     }
     return steady;
+}
+
+bool BrainWarrior::strikeWhatTheSensorTouches() {
+    auto* warrior = dynamic_cast<CharacterWarrior*>(_character);
+    b2Body* sensor = warrior ? warrior->getDetectBody() : nullptr;
+    if (!sensor) return false;
+    for (b2ContactEdge* edge = sensor->GetContactList(); edge; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        b2Fixture* other =
+            contact->GetFixtureA()->GetBody() == sensor ? contact->GetFixtureB() : contact->GetFixtureA();
+        // A wall only ends a dash that runs into it.
+        if (other->GetFilterData().categoryBits & COLLISION_WALL) continue;
+        detectTarget(other);
+        return _phase == PHASE_STRIKE;
+    }
+    return false;
 }
 
 void BrainWarrior::detectTarget(b2Fixture* other) {

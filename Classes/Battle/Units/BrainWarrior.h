@@ -27,6 +27,10 @@ public:
     int getPhase() const { return _phase; }
     int getDashCounter() const { return _dashCounter; }
 
+private:
+    // Strikes an opponent the detect sensor touches already; true when it did.
+    bool strikeWhatTheSensorTouches();
+
 protected:
     float _dashSpeed = 0.0f;
     float _rageDashRate = 0.0f;

@@ -18,6 +18,7 @@
 
 #include "Battle/Units/CharacterAnimation.h"
 #include "Battle/Units/CharacterPart.h"
+#include "engine/base/LiveCount.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/Sprite.h"
@@ -91,4 +92,7 @@ private:
     std::string _realPartName;
     engine::RefVector<CharacterPart> _parts;
     engine::VariantList _equipmentArray;
+
+private:
+    engine::LiveCount<CharacterBase> _liveCount;  // the soak's leak check
 };

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -43,10 +44,32 @@ struct ClientOptions {
     std::string sdkUser = "sdk-1001";
     std::string sdkToken = "token-1001";
     bool stay = false;
-    long maxFrames = 60 * 120;
+    long maxFrames = 0;  // 0: the default for the pacing
     bool fixedSeed = false;
     long seed = 0;
 };
+
+// Paced, frames follow the wall clock; with --fast they race ahead of a
+// download over loopback, so the fast limit is one of game time.
+constexpr long kPacedMaxFrames = 60 * 120;
+constexpr long kFastMaxFrames = 60 * 60 * 10;
+
+constexpr const char* kClientUsage =
+    "usage: startup_client --server-list-host HOST:PORT [--stay] [--max-frames N] [--sdk-user ID]\n"
+    "                      [--sdk-token TOKEN] [--seed N]\n"
+    "                      [runner options]\n"
+    "  --server-list-host  the server list and gate host (required)\n"
+    "  --stay        keep running on the hub\n"
+    "  --seed N      fix the game's random source for the run\n"
+    "  --max-frames  give up when the hub is not reached within N frames\n"
+    "                (default 7200; with --fast 36000, ten minutes of game time)\n"
+    "  --sdk-user, --sdk-token  the account the simulated publisher login answers with\n"
+    "runner options:\n";
+
+int refuseArguments(const std::string& why) {
+    std::fprintf(stderr, "startup_client: %s\n%s%s", why.c_str(), kClientUsage, host::runnerUsage().c_str());
+    return 2;
+}
 
 ClientOptions g_options;
 bool g_reachedHub = false;
@@ -209,16 +232,26 @@ int main(int argc, char** argv) {
     std::vector<std::string> runnerArgs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--server-list-host" && hasValue)
+        if (arg == "--help" || arg == "-h") {
+            std::printf("%s%s", kClientUsage, host::runnerUsage().c_str());
+            return 0;
+        }
+        const bool takesValue = arg == "--server-list-host" || arg == "--sdk-user" || arg == "--sdk-token" ||
+                                arg == "--max-frames" || arg == "--seed";
+        if (takesValue && i + 1 >= argc) return refuseArguments(arg + " needs a value");
+        if (arg == "--server-list-host")
             g_options.serverListHost = argv[++i];
-        else if (arg == "--sdk-user" && hasValue)
+        else if (arg == "--sdk-user")
             g_options.sdkUser = argv[++i];
-        else if (arg == "--sdk-token" && hasValue)
+        else if (arg == "--sdk-token")
             g_options.sdkToken = argv[++i];
-        else if (arg == "--max-frames" && hasValue)
-            g_options.maxFrames = std::atol(argv[++i]);
-        else if (arg == "--seed" && hasValue) {
+        else if (arg == "--max-frames") {
+            char* end = nullptr;
+            const char* value = argv[++i];
+            g_options.maxFrames = std::strtol(value, &end, 10);
+            if (end == value || *end != '\0' || g_options.maxFrames <= 0)
+                return refuseArguments(std::string("bad --max-frames ") + value);
+        } else if (arg == "--seed") {
             g_options.fixedSeed = true;
             g_options.seed = std::atol(argv[++i]);
         } else if (arg == "--stay")
@@ -228,18 +261,9 @@ int main(int argc, char** argv) {
     }
     host::RunnerOptions options;
     std::string error;
-    bool help = false;
-    if (!host::parseRunnerArguments(runnerArgs, &options, &error, &help) || g_options.serverListHost.empty()) {
-        std::fprintf(stderr,
-                     "%s\nusage: startup_client --server-list-host HOST:PORT [--stay] [--max-frames N] "
-                     "[--sdk-user ID] [--sdk-token TOKEN] [--seed N]\n%s",
-                     error.c_str(), host::runnerUsage().c_str());
-        return 2;
-    }
-    if (help) {
-        std::printf("%s", host::runnerUsage().c_str());
-        return 0;
-    }
+    if (!host::parseRunnerArguments(runnerArgs, &options, &error)) return refuseArguments(error);
+    if (g_options.serverListHost.empty()) return refuseArguments("--server-list-host is required");
+    if (g_options.maxFrames == 0) g_options.maxFrames = options.fast ? kFastMaxFrames : kPacedMaxFrames;
 
     TransportSettings transport = zq_sockets::singleton().get_settings();
     transport.server_list_host = g_options.serverListHost;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "Battle/Effects/Bullet.h"
 #include "Battle/Scene/MyContactListener.h"
@@ -243,6 +244,35 @@ TEST_F(PhysicsTest, ShapesAreMadeFromTheirPointsTextsOrRefusedWithALogLine) {
     b2Body* circle = world->generateEllipseCollision(def, 16, COLLISION_NORMAL_BODY, 3, false);
     ASSERT_NE(circle, nullptr);
     EXPECT_FLOAT_EQ(circle->GetFixtureList()->GetShape()->m_radius, 0.5f);
+}
+
+// Offsets and scales from a broken row can make any of these infinite or
+// not a number; Box2D would assert on them.
+TEST_F(PhysicsTest, AShapeOrPlaceThatIsNotFiniteMakesNoBodyAndALogLine) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float x, angle, w, r;
+    };
+    const Case cases[] = {
+        {"infinite place", inf, 0.0f, 4.0f, 4.0f},
+        {"place not a number", nan, 0.0f, 4.0f, 4.0f},
+        {"angle not a number", 1.0f, nan, 4.0f, 4.0f},
+        {"infinite size", 1.0f, 0.0f, inf, inf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = world->getWorld()->GetBodyCount();
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(c.x, 1.0f);
+        def.angle = c.angle;
+        EXPECT_EQ(world->generateRectCollision(def, c.w, 4.0f, COLLISION_NORMAL_BODY, 3, false), nullptr);
+        EXPECT_EQ(world->generateEllipseCollision(def, c.r, COLLISION_NORMAL_BODY, 3, false), nullptr);
+        EXPECT_EQ(world->getWorld()->GetBodyCount(), before);
+    }
+    EXPECT_TRUE(app.log().contains("makes no body"));
 }
 
 TEST_F(PhysicsTest, CollisionShapesAreFoundByNameInTheGameObjectGroup) {

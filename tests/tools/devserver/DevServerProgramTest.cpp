@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "ProgramRun.h"
 #include "RawClient.h"
 
 extern char** environ;
@@ -132,4 +133,30 @@ TEST(DevServerProgram, RefusesAFixtureItCannotReadWithExitCodeTwo) {
     ASSERT_GT(process.pid(), 0);
     EXPECT_EQ(process.waitExit(), 2);
     EXPECT_EQ(process.firstLine(0.5), "") << "no ports are reported";
+}
+
+TEST(DevServerProgram, PrintsItsUsageOnHelpAndRefusesAnUnknownOrIncompleteFlagWithItAndExitCodeTwo) {
+    ProgramRun help = runToEnd(DEVSERVER_PROGRAM, "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: devserver"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--fixture FILE"), std::string::npos);
+    const std::regex ports("devserver tcp=\\d");
+    EXPECT_FALSE(std::regex_search(help.out, ports)) << "--help started a server";
+
+    struct Case {
+        const char* arguments;
+        const char* why;
+    } refused[] = {
+        {"--verbose", "unknown option --verbose"},
+        {"--tcp-port 0 --verbose 1", "unknown option --verbose"},
+        {"--root", "--root needs a value"},
+        {"stray", "unknown option stray"},
+    };
+    for (const Case& c : refused) {
+        ProgramRun run = runToEnd(DEVSERVER_PROGRAM, c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_NE(run.err.find(c.why), std::string::npos) << c.arguments << ": " << run.err;
+        EXPECT_NE(run.err.find("usage: devserver"), std::string::npos) << c.arguments;
+        EXPECT_FALSE(std::regex_search(run.out, ports)) << c.arguments << " started a server";
+    }
 }

@@ -103,6 +103,35 @@ TEST_F(BrainResourcesTest, ActionPointsAreEnoughByCostOrFlexiblyAndNeverOnceTheB
     }
 }
 
+// A team whose gauge holds less than a fighter's cost: that fighter acts on
+// the full gauge (and empties it) instead of never.
+TEST_F(BrainResourcesTest, ACostAboveTheSidesWholeGaugeIsPaidByTheFullGauge) {
+    struct Case {
+        const char* name;
+        float max;
+        float ap;
+        bool enough;
+    };
+    const Case cases[] = {
+        {"full gauge below the cost", 3.0f, 3.0f, true},
+        {"gauge not yet full", 3.0f, 2.0f, false},
+        {"gauge that holds the cost", 8.0f, 4.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetWorld();
+        TestBrain* brain = makeFighter(false);
+        setAttributes(brain, 1000.0f, 5.0f, c.max);
+        world->setupActionPoint(false);
+        ASSERT_FLOAT_EQ(world->getActionPointMax(false), c.max);
+        world->setActionPoint(c.ap, false);
+        EXPECT_EQ(brain->isActionPointEnough(), c.enough);
+        if (!c.enough) continue;
+        brain->useActionPoint();
+        EXPECT_FLOAT_EQ(world->getActionPoint(false), 0.0f);
+    }
+}
+
 TEST_F(BrainResourcesTest, TheCostIsShownOnTheTriggersAndReadFromTheBuffedAttributes) {
     TestBrain* brain = makeCommanded();
     CharacterAttribute attribute = brain->getBaseAttribute();

@@ -121,6 +121,19 @@ TEST_F(MovingFighterTest, ADashingWarriorsDetectSensorFindsItsOpponentInTheWorld
     EXPECT_GT(spriteOf(warrior)->getPositionX(), 180.0f) << "its sensor reaches 30 ahead";
 }
 
+// The contact began (and was reported, while the warrior stood) before the
+// dash: the dash still strikes that opponent instead of running through it.
+TEST_F(MovingFighterTest, AWarriorWhoseSensorAlreadyTouchesAnOpponentStrikesItAtTheDashStart) {
+    auto* warrior = kind<BrainWarrior, WarriorSprite>(false, 100.0f, kindRow({"Hit", "Rage"}, warriorKeys(6.0f, 200)));
+    addFighter<StandingBrain>(true, 135.0f, 0);
+    for (int i = 0; i < 10; ++i) world->frame();
+    ASSERT_EQ(warrior->getCurrentBrainState(), BRAIN_STATE_IDLE);
+    warrior->startAttackState();
+    world->frame();
+    EXPECT_EQ(warrior->getPhase(), BrainWarrior::PHASE_STRIKE);
+    EXPECT_NEAR(spriteOf(warrior)->getPositionX(), 100.0f, 1.0f) << "struck where it stood";
+}
+
 TEST_F(MovingFighterTest, AStrikeWithACurrentSkillOutsideTheListIsLoggedAndClosesAtOnce) {
     VariantMap row = kindRow({"Hit", "Rage"}, warriorKeys(1.0f));
     row["CurrentSkillID"] = 5;

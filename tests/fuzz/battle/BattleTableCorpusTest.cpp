@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "BattleTableFeed.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Seed {
+    std::string name;
+    std::string bytes;
+};
+
+std::vector<Seed> seeds() {
+    std::vector<Seed> out;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(BATTLE_TABLE_CORPUS, ec)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        out.push_back({entry.path().filename().string(),
+                       std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
+    }
+    return out;
+}
+
+BattleTableFeed::Outcome feed(const std::string& bytes) {
+    return BattleTableFeed::feed(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+}  // namespace
+
+// The sample rows fight as they ship: every part is taken and every value
+// the soak checks holds on every frame.
+TEST(BattleTableCorpus, EverySampleSeedTakesItsThreePartsAndFightsWithinTheInvariants) {
+    int samples = 0;
+    for (const Seed& seed : seeds()) {
+        if (seed.name.rfind("sample-", 0) != 0) continue;
+        ++samples;
+        const BattleTableFeed::Outcome outcome = feed(seed.bytes);
+        EXPECT_EQ(outcome.partsTaken, 3) << seed.name;
+        EXPECT_TRUE(outcome.battle.ok) << seed.name << ": " << outcome.battle.failure;
+        EXPECT_GT(outcome.battle.frames, 0) << seed.name;
+    }
+    EXPECT_GE(samples, 8) << BATTLE_TABLE_CORPUS;
+}
+
+// Broken rows are data: the battle runs on them without a crash (a body at a
+// place that is not finite is refused), and nothing of it outlives its scene.
+TEST(BattleTableCorpus, BrokenRowsRunTheirBattleAndLeaveNothingAlive) {
+    int broken = 0;
+    for (const Seed& seed : seeds()) {
+        if (seed.name.rfind("broken-", 0) != 0) continue;
+        ++broken;
+        const BattleTableFeed::Outcome outcome = feed(seed.bytes);
+        EXPECT_FALSE(outcome.battle.leaked) << seed.name << ": " << outcome.battle.failure;
+        EXPECT_GT(outcome.battle.frames, 0) << seed.name;
+    }
+    EXPECT_GE(broken, 6);
+}
+
+TEST(BattleTableCorpus, BytesThatAreNoTablesLeaveTheSamplesAndStillFight) {
+    for (const std::string& bytes : {std::string(), std::string("\n%%\n\n%%\n"), std::string("\xff\x00<plist>", 9)}) {
+        const BattleTableFeed::Outcome outcome = feed(bytes);
+        EXPECT_EQ(outcome.partsTaken, 0);
+        EXPECT_TRUE(outcome.battle.ok) << outcome.battle.failure;
+        EXPECT_EQ(outcome.battle.frames, BattleTableFeed::kFrames);
+    }
+}

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Writes the battle-table seed corpus from the sample rows: each input is the
+first sample animal's row, one buff or skill row and the sample level file,
+split by lines of "%%" (see BattleTableFeed.h). A few seeds carry the kinds of
+broken values the fuzzer is after, so the replay covers them from the start.
+
+    python3 tests/fuzz/battle/make_battle_corpus.py
+"""
+import copy
+import os
+import plistlib
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
+DATA = os.path.join(ROOT, "Resources", "data")
+OUT = os.path.join(os.path.dirname(__file__), "..", "corpus", "battle_tables")
+
+
+def load(name):
+    with open(os.path.join(DATA, name), "rb") as f:
+        return plistlib.load(f)
+
+
+def xml(value):
+    return plistlib.dumps(value, fmt=plistlib.FMT_XML, sort_keys=True).decode()
+
+
+def seed(name, animal, table, row, value, level):
+    text = xml(animal) + "\n%%\n" + "%s %d\n" % (table, row) + xml(value) + "\n%%\n" + xml(level)
+    with open(os.path.join(OUT, name), "w") as f:
+        f.write(text)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    animal = load("BramblefoxA.plist")
+    buffs = load("BuffList.plist")
+    skills = load("SkillAttributeList.plist")
+    level = load("Level0_0_0.plist")
+    for i, row in enumerate(buffs):
+        seed("sample-buff-%d" % i, animal, "BuffList.plist", i, row, level)
+    for i in range(0, len(skills), 4):
+        seed("sample-skill-%d" % i, animal, "SkillAttributeList.plist", i, skills[i], level)
+
+    # Numbers out of range everywhere a fighter's row has them.
+    broken = copy.deepcopy(animal)
+    for key, value in broken.items():
+        if isinstance(value, bool):
+            continue
+        if isinstance(value, (int, float)):
+            broken[key] = -1 if isinstance(value, int) else -1e30
+    seed("broken-animal-negative-numbers", broken, "BuffList.plist", 0, buffs[0], level)
+
+    # Empty lists and maps in place of every container.
+    empty = {k: (type(v)() if isinstance(v, (list, dict)) else v) for k, v in animal.items()}
+    seed("broken-animal-empty-lists", empty, "SkillAttributeList.plist", 0, [], level)
+
+    # Wrong types: strings for numbers, numbers for strings.
+    typed = {k: ("x" if isinstance(v, (int, float)) and not isinstance(v, bool) else 7 if isinstance(v, str) else v)
+             for k, v in animal.items()}
+    seed("broken-animal-wrong-types", typed, "BuffList.plist", 1, {"BuffFrame": "long", "BuffID": []}, level)
+
+    # Names with path segments for the classes and tables a row names.
+    named = copy.deepcopy(animal)
+    for key, value in named.items():
+        if isinstance(value, str):
+            named[key] = "../../" + value
+    seed("broken-animal-path-names", named, "BuffList.plist", 2, buffs[2], level)
+
+    # A level whose areas name groups, levels and loot that are not there.
+    bad_level = copy.deepcopy(level)
+    for step in bad_level["EventList"]:
+        step["GroupID"] = 99
+        step["BrainLevel"] = [-5, 100000]
+        step["LootList"] = [["x", "0,-1,2"], []]
+        step["DropHealthBallList"] = []
+        step["SkillLevelArray"] = [[99]]
+    seed("broken-level-missing-groups", animal, "BuffList.plist", 0, buffs[0], bad_level)
+    seed("broken-level-no-areas", animal, "BuffList.plist", 0, buffs[0], {"EventList": []})
+
+    # A buff row whose frame count and rates are zero or huge.
+    buff = copy.deepcopy(buffs[0])
+    buff["BuffFrame"] = 0
+    for k in list(buff.get("AttributeBuff", {})):
+        buff["AttributeBuff"][k] = 1e9
+    seed("broken-buff-zero-frames-huge-rates", animal, "BuffList.plist", 0, buff, level)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Battle/Units/Brain.h"
+#include "BattleSoak.h"
+#include "engine/base/Ref.h"
+
+namespace {
+
+BattleSoak::Options options() {
+    BattleSoak::Options o;
+    o.layoutDir = std::string(GAME_SOURCE_DIR) + "/Resources/BuilderExport/";
+    o.dataDir = std::string(GAME_BINARY_DIR) + "/data/";
+    return o;
+}
+
+// Seeds that once broke an invariant; each stays here with its fix.
+struct Regression {
+    uint64_t seed;
+    const char* fault;
+};
+const Regression kRegressions[] = {
+    // A duel team of one animal whose cost is above its whole gauge took turn
+    // after turn without acting; the enemy's gauge never filled.
+    {5, "a cost above the side's gauge"},
+    // Two warriors left whose sensors touched each other's combat body while
+    // they stood: every dash ran through the opponent to the wall.
+    {73, "a warrior's sensor touching its opponent before the dash"},
+    {118, "a warrior's sensor touching its opponent before the dash"},
+};
+
+class BattleSoakTest : public ::testing::Test {
+protected:
+    BattleSoak soak{options()};
+};
+
+}  // namespace
+
+TEST_F(BattleSoakTest, SeedsPickEveryModeAndTeamsOfOneToFourFromTheSampleTables) {
+    std::set<BattleSoak::Mode> modes;
+    std::set<std::size_t> sizes;
+    bool friends = false;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        const BattleSoak::Plan plan = BattleSoak::plan(seed);
+        modes.insert(plan.mode);
+        sizes.insert(plan.team.size());
+        friends = friends || plan.hasFriend;
+        EXPECT_GE(plan.areas, 1);
+        EXPECT_LE(plan.areas, 3);
+        for (const BattleSoak::Animal& a : plan.team) {
+            EXPECT_GE(a.animalID, 0);
+            EXPECT_LT(a.animalID, 4);
+        }
+    }
+    EXPECT_EQ(modes.size(), 4u);
+    EXPECT_EQ(sizes, (std::set<std::size_t>{1, 2, 3, 4}));
+    EXPECT_TRUE(friends);
+    EXPECT_EQ(BattleSoak::plan(7).team.size(), BattleSoak::plan(7).team.size());
+}
+
+TEST_F(BattleSoakTest, ASampleOfSeedsFightsEveryModeToAResultWithinTheInvariants) {
+    std::set<BattleSoak::Mode> modes;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        const BattleSoak::Outcome out = soak.play(seed);
+        ASSERT_TRUE(out.ok) << "seed " << seed << ": " << out.failure;
+        EXPECT_TRUE(out.result == "win" || out.result == "lose") << "seed " << seed << ": " << out.result;
+        modes.insert(out.mode);
+    }
+    EXPECT_EQ(modes.size(), 4u);
+}
+
+TEST_F(BattleSoakTest, OneSeedGivesTheSameResultInTheSameFrames) {
+    for (uint64_t seed : {3u, 4u}) {
+        const BattleSoak::Outcome first = soak.play(seed);
+        const BattleSoak::Outcome second = soak.play(seed);
+        EXPECT_EQ(first.result, second.result) << seed;
+        EXPECT_EQ(first.frames, second.frames) << seed;
+    }
+}
+
+TEST_F(BattleSoakTest, ABattlePastItsFrameBoundIsReportedStuck) {
+    BattleSoak::Options short_ = options();
+    short_.frameBound = 30;
+    BattleSoak bounded(short_);
+    const BattleSoak::Outcome out = bounded.play(5);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.result, "stuck");
+    EXPECT_NE(out.failure.find("stuck"), std::string::npos);
+    EXPECT_EQ(out.frames, 30);
+}
+
+TEST_F(BattleSoakTest, AFighterKeptPastTheSceneIsReportedAlive) {
+    engine::RefPtr<Brain> kept(engine::createAndInit<Brain>());
+    const BattleSoak::Outcome out = soak.play(2);
+    EXPECT_TRUE(out.leaked);
+    EXPECT_NE(out.failure.find("fighters 1"), std::string::npos) << out.failure;
+}
+
+TEST_F(BattleSoakTest, TheSeedsThatOnceBrokeAnInvariantNowHoldIt) {
+    for (const Regression& r : kRegressions) {
+        const BattleSoak::Outcome out = soak.play(r.seed);
+        EXPECT_TRUE(out.ok) << "seed " << r.seed << " (" << r.fault << "): " << out.failure;
+    }
+}
