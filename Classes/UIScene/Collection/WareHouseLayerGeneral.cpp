@@ -138,8 +138,8 @@ void WareHouseLayerGeneral::initAnimalScrollView() {
     grid->setupContainerByCount(count);
     grid->setContentPercet(_keptPercent);
     for (int i = 0; i < count; ++i) {
-        auto* cell =
-            dynamic_cast<WareHouseItemAnimal*>(LayoutManager::readNodeGraph("Elm_WareHouseItemAnimal.uilx", nullptr));
+        auto* cell = dynamic_cast<WareHouseItemAnimal*>(
+            LayoutManager::readNodeGraph("Elm_WareHouseItemAnimal.uilx", nullptr, &_cellLayouts));
         if (!cell) continue;
         prepareCell(cell, i);
         const bool inTeam = player->isAnimalInUseByListID(i);
@@ -163,8 +163,8 @@ void WareHouseLayerGeneral::initEquipScrollView() {
     grid->setupContainerByCount(count);
     grid->setContentPercet(_keptPercent);
     for (int i = 0; i < count; ++i) {
-        auto* cell =
-            dynamic_cast<WareHouseItemEquip*>(LayoutManager::readNodeGraph("Elm_WareHouseItemEquip.uilx", nullptr));
+        auto* cell = dynamic_cast<WareHouseItemEquip*>(
+            LayoutManager::readNodeGraph("Elm_WareHouseItemEquip.uilx", nullptr, &_cellLayouts));
         if (!cell) continue;
         prepareCell(cell, i);
         const bool worn = player->isEquipmentInUseByListID(i);
@@ -202,7 +202,7 @@ void WareHouseLayerGeneral::initMaterialScrollView() {
             const int size = std::min(stack, owned);
             owned -= size;
             auto* cell = dynamic_cast<WareHouseItemMaterial*>(
-                LayoutManager::readNodeGraph("Elm_WareHouseItemMaterial.uilx", nullptr));
+                LayoutManager::readNodeGraph("Elm_WareHouseItemMaterial.uilx", nullptr, &_cellLayouts));
             if (cell) {
                 prepareCell(cell, counter);
                 widgets::runTimeline(cell, "arrange_normal");
@@ -224,7 +224,8 @@ void WareHouseLayerGeneral::initFuseScrollView(bool animals) {
         grid->setContentPercet(player->getFuseBookViewPercent());
         const engine::VariantList& book = DataManager::getInstance()->getArrayByFileName("AnimalFuseList.plist");
         for (std::size_t i = 0; i < book.size(); ++i) {
-            auto* row = dynamic_cast<FuseItem*>(LayoutManager::readNodeGraph("Elm_FuseItem.uilx", nullptr));
+            auto* row =
+                dynamic_cast<FuseItem*>(LayoutManager::readNodeGraph("Elm_FuseItem.uilx", nullptr, &_cellLayouts));
             if (!row) continue;
             prepareCell(row, static_cast<int>(i));
             row->setupWithWarehouseLayerWithAnimalID(this, book[i].asInt());
@@ -235,7 +236,8 @@ void WareHouseLayerGeneral::initFuseScrollView(bool animals) {
     grid->setupContainerByCount(count);
     grid->setContentPercet(player->getFuseBookViewPercent());
     for (int i = 0; i < count; ++i) {
-        auto* row = dynamic_cast<FuseItem*>(LayoutManager::readNodeGraph("Elm_FuseEquipItem.uilx", nullptr));
+        auto* row =
+            dynamic_cast<FuseItem*>(LayoutManager::readNodeGraph("Elm_FuseEquipItem.uilx", nullptr, &_cellLayouts));
         if (!row) continue;
         prepareCell(row, i);
         row->setupWithWarehouseLayerWithEquipID(this, i);

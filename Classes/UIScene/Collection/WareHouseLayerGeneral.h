@@ -20,6 +20,7 @@
 #include "UIScene/AnimalCardDelegate.h"
 #include "UIScene/HubScreenSetup.h"
 #include "engine/base/Ref.h"
+#include "engine/layout/LayoutDocumentCache.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 
 class IconTouchItem;
@@ -127,4 +128,6 @@ private:
     engine::Node* _node6 = nullptr;
     engine::Node* _node7 = nullptr;
     engine::Node* _node8 = nullptr;
+    // The cell and row layouts, parsed once for the page's many cells.
+    engine::LayoutDocumentCache _cellLayouts;
 };

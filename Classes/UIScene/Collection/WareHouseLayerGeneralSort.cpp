@@ -2,6 +2,10 @@
 // bubble sorts, placing, the saved sort codes and stepping through the
 // animals in the order shown.
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "Core/AccountManager.h"
 #include "Core/DataManager.h"
 #include "Core/Widgets/AnimalIconItem.h"
@@ -16,6 +20,14 @@
 namespace {
 
 int intAt(const engine::Variant& entry, const char* key) { return entry.isMap() ? entry.at(key).asInt() : -1; }
+
+// A sort entry with its key looked up once: the keys do not change while a
+// sort runs, and each lookup walks the grid's children.
+struct KeyedEntry {
+    engine::Variant entry;
+    int value = 0;
+    std::optional<int> order;  // asked only on a tie, as the keys are
+};
 
 }  // namespace
 
@@ -118,16 +130,26 @@ int WareHouseLayerGeneral::getOrderIDByListID(int listID) const {
 void WareHouseLayerGeneral::bubbleSort(engine::VariantList& array) {
     const int n = static_cast<int>(array.size());
     if (n < 2) return;
+    std::vector<KeyedEntry> keyed;
+    keyed.reserve(array.size());
+    for (engine::Variant& entry : array) {
+        const int value = getValueByTagID(intAt(entry, "TagID"));
+        keyed.push_back(KeyedEntry{std::move(entry), value, std::nullopt});
+    }
+    auto orderOf = [this](KeyedEntry& item) {
+        if (!item.order) item.order = getOrderIDByListID(intAt(item.entry, "ListID"));
+        return *item.order;
+    };
     for (int i = 1;; ++i) {
         bool exchanged = false;
         for (int d = n; d >= i + 1; --d) {
-            engine::Variant& later = array[static_cast<std::size_t>(d - 1)];
-            engine::Variant& earlier = array[static_cast<std::size_t>(d - 2)];
-            int a = getValueByTagID(intAt(later, "TagID"));
-            int b = getValueByTagID(intAt(earlier, "TagID"));
+            KeyedEntry& later = keyed[static_cast<std::size_t>(d - 1)];
+            KeyedEntry& earlier = keyed[static_cast<std::size_t>(d - 2)];
+            int a = later.value;
+            int b = earlier.value;
             if (a == b) {
-                a = getOrderIDByListID(intAt(later, "ListID"));
-                b = getOrderIDByListID(intAt(earlier, "ListID"));
+                a = orderOf(later);
+                b = orderOf(earlier);
             }
             if (a > b) {
                 std::swap(later, earlier);
@@ -136,19 +158,25 @@ void WareHouseLayerGeneral::bubbleSort(engine::VariantList& array) {
         }
         if (!exchanged || i >= n) break;
     }
+    for (std::size_t p = 0; p < keyed.size(); ++p) array[p] = std::move(keyed[p].entry);
 }
 
 void WareHouseLayerGeneral::bubbleSortFuse(engine::VariantList& array) {
     const int n = static_cast<int>(array.size());
     if (n < 2) return;
+    std::vector<KeyedEntry> keyed;
+    keyed.reserve(array.size());
+    for (engine::Variant& entry : array) {
+        const int value = getValueByTagID(entry.asInt());
+        keyed.push_back(KeyedEntry{std::move(entry), value, std::nullopt});
+    }
     for (int i = 1;; ++i) {
         bool exchanged = false;
         for (int d = n; d >= i + 1; --d) {
-            engine::Variant& later = array[static_cast<std::size_t>(d - 1)];
-            engine::Variant& earlier = array[static_cast<std::size_t>(d - 2)];
-            const int a = getValueByTagID(later.asInt());
-            const int b = getValueByTagID(earlier.asInt());
-            const bool swap = a != b ? a > b : earlier.asInt() > later.asInt();
+            KeyedEntry& later = keyed[static_cast<std::size_t>(d - 1)];
+            KeyedEntry& earlier = keyed[static_cast<std::size_t>(d - 2)];
+            const bool swap = later.value != earlier.value ? later.value > earlier.value
+                                                           : earlier.entry.asInt() > later.entry.asInt();
             if (swap) {
                 std::swap(later, earlier);
                 exchanged = true;
@@ -156,6 +184,7 @@ void WareHouseLayerGeneral::bubbleSortFuse(engine::VariantList& array) {
         }
         if (!exchanged || i >= n) break;
     }
+    for (std::size_t p = 0; p < keyed.size(); ++p) array[p] = std::move(keyed[p].entry);
 }
 
 void WareHouseLayerGeneral::doSort() {
