@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutDocumentCache.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/layout/LayoutProperties.h"
@@ -138,19 +139,22 @@ void LayoutReader::fail(const std::string& message) {
 }
 
 Node* LayoutReader::readNodeGraphFromFile(const std::string& fileName, Ref* owner) {
+    if (_cache)
+        if (auto parsed = _cache->find(fileName))
+            return readTopLevel(Source{nullptr, std::move(parsed)}, fileName, owner);
     std::string text;
     if (!FileUtils::getInstance().getContents(fileName, &text, kMaxFileBytes)) {
         ENGINE_ERROR("layout %s: file missing, unreadable or too large", fileName.c_str());
         return nullptr;
     }
-    return readTopLevel(text, fileName, owner);
+    return readTopLevel(Source{&text, nullptr, true}, fileName, owner);
 }
 
 Node* LayoutReader::readNodeGraphFromString(const std::string& text, Ref* owner, const std::string& name) {
-    return readTopLevel(text, name, owner);
+    return readTopLevel(Source{&text}, name, owner);
 }
 
-Node* LayoutReader::readTopLevel(const std::string& text, const std::string& name, Ref* owner) {
+Node* LayoutReader::readTopLevel(Source source, const std::string& name, Ref* owner) {
     if (_reading) {
         ENGINE_ERROR("layout %s: the reader is already reading; make one reader per file", name.c_str());
         return nullptr;
@@ -158,7 +162,7 @@ Node* LayoutReader::readTopLevel(const std::string& text, const std::string& nam
     _reading = true;
     _failed = false;
     _deferred.clear();
-    Node* root = readDocument(text, name, owner);
+    Node* root = readDocument(std::move(source), name, owner);
     std::vector<std::function<void()>> deferred;
     deferred.swap(_deferred);
     _documents.clear();
@@ -180,28 +184,37 @@ Node* LayoutReader::readSubDocument(const std::string& fileName, Ref* owner) {
              " (a file including itself?)");
         return nullptr;
     }
+    if (_cache)
+        if (auto parsed = _cache->find(fileName))
+            return readDocument(Source{nullptr, std::move(parsed)}, fileName, owner);
     std::string text;
     if (!FileUtils::getInstance().getContents(fileName, &text, kMaxFileBytes)) {
         fail("sub-document \"" + fileName + "\" missing, unreadable or too large");
         return nullptr;
     }
-    return readDocument(text, fileName, owner);
+    return readDocument(Source{&text, nullptr, true}, fileName, owner);
 }
 
-Node* LayoutReader::readDocument(const std::string& text, const std::string& name, Ref* owner) {
+Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* owner) {
     auto document = std::make_unique<Document>();
     document->file = name;
     document->owner = owner;
     _documents.push_back(std::move(document));
     Document& doc = *_documents.back();
 
-    Variant description;
-    std::string error;
-    if (!parseJson(text, &description, &error)) {
-        fail("not a layout file: " + error);
-        _documents.pop_back();
-        return nullptr;
+    std::shared_ptr<const Variant> parsed = std::move(source.parsed);
+    if (!parsed) {
+        auto fresh = std::make_shared<Variant>();
+        std::string error;
+        if (!source.text || !parseJson(*source.text, fresh.get(), &error)) {
+            fail("not a layout file: " + error);
+            _documents.pop_back();
+            return nullptr;
+        }
+        parsed = std::move(fresh);
+        if (_cache && source.cacheAsFile) _cache->store(name, parsed);
     }
+    const Variant& description = *parsed;
     if (!description.isMap() || !description["root"].isMap()) {
         fail("a layout file is an object with a \"root\" node");
         _documents.pop_back();

@@ -28,6 +28,7 @@ class NodeLoader;
 class NodeLoaderLibrary;
 class LayoutMemberVariableAssigner;
 class LayoutNodeLoadedListener;
+class LayoutDocumentCache;
 class TimelineManager;
 
 class LayoutReader : public Ref {
@@ -49,6 +50,10 @@ public:
     Node* readNodeGraphFromString(const std::string& text, Ref* owner = nullptr, const std::string& name = "<memory>");
 
     NodeLoaderLibrary* getNodeLoaderLibrary() const { return _library; }
+
+    // Files and sub-documents are looked up in the cache (not owned) before
+    // they are read, and stored there once parsed. Null: read every time.
+    void setDocumentCache(LayoutDocumentCache* cache) { _cache = cache; }
 
     // For loaders, while a read runs: the current document's owner (null
     // when it has none), root (null until the root node exists) and file.
@@ -78,8 +83,15 @@ public:
 private:
     LayoutReader() = default;
 
-    Node* readTopLevel(const std::string& text, const std::string& name, Ref* owner);
-    Node* readDocument(const std::string& text, const std::string& name, Ref* owner);
+    // Either the text to parse or its parsed form; a parsed file goes into
+    // the cache when cacheAsFile.
+    struct Source {
+        const std::string* text = nullptr;
+        std::shared_ptr<const Variant> parsed;
+        bool cacheAsFile = false;
+    };
+    Node* readTopLevel(Source source, const std::string& name, Ref* owner);
+    Node* readDocument(Source source, const std::string& name, Ref* owner);
     Node* readSubDocument(const std::string& fileName, Ref* owner);
     Node* buildNode(const Variant& description, Node* parent, int depth);
     void readCustomProperties(Node* node, const Variant& custom, const std::string& context);
@@ -94,6 +106,7 @@ private:
     LayoutMemberVariableAssigner* _assigner = nullptr;
     LayoutSelectorResolver* _resolver = nullptr;
     LayoutNodeLoadedListener* _listener = nullptr;
+    LayoutDocumentCache* _cache = nullptr;
     std::vector<std::unique_ptr<Document>> _documents;  // the innermost last
     // Member assignments, node-loaded calls and auto-play starts, run in
     // order once the whole read succeeded.

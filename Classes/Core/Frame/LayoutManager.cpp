@@ -47,9 +47,15 @@ void LayoutManager::registerNodeLoader() {
 }
 
 engine::Node* LayoutManager::readNodeGraph(const std::string& fileName, engine::Ref* owner) {
+    return readNodeGraph(fileName, owner, nullptr);
+}
+
+engine::Node* LayoutManager::readNodeGraph(const std::string& fileName, engine::Ref* owner,
+                                           engine::LayoutDocumentCache* cache) {
     engine::LayoutReader* reader = engine::LayoutReader::create(getInstance()->getNodeLoaderLibrary());
     if (!reader) return nullptr;
     reader->retain();
+    reader->setDocumentCache(cache);
     engine::Node* root = reader->readNodeGraphFromFile(fileName, owner);
     reader->release();
     return root;

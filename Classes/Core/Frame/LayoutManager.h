@@ -12,6 +12,7 @@
 #include "Core/Singleton.h"
 
 namespace engine {
+class LayoutDocumentCache;
 class Node;
 class NodeLoaderLibrary;
 class Ref;
@@ -29,6 +30,10 @@ public:
     // One read with a fresh reader over the library: the file's root (in
     // the release pool, its timeline manager as user object) or null.
     static engine::Node* readNodeGraph(const std::string& fileName, engine::Ref* owner);
+    // The same, taking the files' parsed forms from the cache (not owned)
+    // and keeping there those it parses; for screens building many cells.
+    static engine::Node* readNodeGraph(const std::string& fileName, engine::Ref* owner,
+                                       engine::LayoutDocumentCache* cache);
     // The format with its one %s replaced by the UI name ("iphone5").
     static std::string uiFileName(const char* format);
 

@@ -2,6 +2,7 @@
 
 #include "LayoutTestClasses.h"
 #include "engine/controls/ScrollView.h"
+#include "engine/layout/LayoutDocumentCache.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/TimelineManager.h"
 #include "engine/scene/Scene.h"
@@ -213,6 +214,74 @@ TEST_F(LayoutReaderTest, ATypoInAPropertyIsLoggedAndTheRestStillApplies) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getTag(), 9);
     EXPECT_TRUE(_app.log().contains("unknown property \"postion\""));
+}
+
+}  // namespace
+
+namespace {
+
+class LayoutDocumentCacheTest : public LayoutReaderTest {
+protected:
+    void SetUp() override {
+        LayoutReaderTest::SetUp();
+        FileUtils::getInstance().addSearchPath(GAME_BINARY_DIR);
+    }
+    static void write(const std::string& name, const std::string& text) {
+        FileUtils::getInstance().writeStringToFile(text, GAME_BINARY_DIR "/" + name);
+    }
+    static std::string cell(int tag) {
+        return R"({"root": {"class": "Node", "properties": {"tag": )" + std::to_string(tag) +
+               R"(}, "children": [{"file": "Elm_CachedPart.uilx"}]}})";
+    }
+    static std::string part(int tag) {
+        return R"({"root": {"class": "Node", "properties": {"tag": )" + std::to_string(tag) + "}}}";
+    }
+    Node* readCached(const std::string& file, LayoutDocumentCache* cache) {
+        LayoutReader* reader = LayoutReader::create(_library.get());
+        reader->setDocumentCache(cache);
+        return reader->readNodeGraphFromFile(file, nullptr);
+    }
+};
+
+TEST_F(LayoutDocumentCacheTest, AFileAndItsSubDocumentAreReadOnceAndBuiltFromTheParsedFormAfterwards) {
+    write("Elm_CachedCell.uilx", cell(1));
+    write("Elm_CachedPart.uilx", part(2));
+    LayoutDocumentCache cache;
+    Node* first = readCached("Elm_CachedCell.uilx", &cache);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.size(), 2u);
+
+    // Changed files are not read again: the second tree comes from the cache.
+    write("Elm_CachedCell.uilx", cell(5));
+    write("Elm_CachedPart.uilx", part(6));
+    Node* second = readCached("Elm_CachedCell.uilx", &cache);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->getTag(), 1);
+    ASSERT_EQ(second->getChildrenCount(), 1u);
+    EXPECT_EQ(second->getChildren().at(0)->getTag(), 2);
+    EXPECT_NE(second->getChildren().at(0), first->getChildren().at(0));
+
+    Node* uncached = readCached("Elm_CachedCell.uilx", nullptr);
+    ASSERT_NE(uncached, nullptr);
+    EXPECT_EQ(uncached->getTag(), 5);
+}
+
+TEST_F(LayoutDocumentCacheTest, ABrokenFileIsRefusedOnEveryReadAndTheCacheDropsItsOldestPastItsCapacity) {
+    LayoutDocumentCache cache(1);
+    write("Elm_CachedBroken.uilx", "{");
+    EXPECT_EQ(readCached("Elm_CachedBroken.uilx", &cache), nullptr);
+    EXPECT_EQ(readCached("Elm_CachedBroken.uilx", &cache), nullptr);
+    EXPECT_EQ(_app.log().count("not a layout file"), 2u);
+    EXPECT_EQ(cache.size(), 0u);
+
+    write("Elm_CachedBroken.uilx", part(3));
+    write("Elm_CachedPart.uilx", part(4));
+    ASSERT_NE(readCached("Elm_CachedBroken.uilx", &cache), nullptr);
+    ASSERT_NE(readCached("Elm_CachedPart.uilx", &cache), nullptr);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.find("Elm_CachedBroken.uilx"), nullptr);
+    EXPECT_NE(cache.find("Elm_CachedPart.uilx"), nullptr);
 }
 
 }  // namespace

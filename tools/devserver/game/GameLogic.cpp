@@ -175,6 +175,7 @@ void GameLogic::install() {
     installPvpHandlers();
     installTeamHandlers();
     installStageHandlers();
+    installInventoryHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},

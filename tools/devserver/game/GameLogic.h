@@ -91,6 +91,17 @@
 //   optional, answered instead. A request without a boolean "iswin" or a
 //   known "userid" is refused.
 //
+//   "inventory": object optional, for the inventory messages
+//                          (GameLogicInventory.cpp): "animalfuse" and
+//                          "equipfuse" {"<id>": [material id, count]} the
+//                          pieces a fuse spends, "recast" {"<animal id>":
+//                          [material id, [pieces by star]]}, "equipprices"
+//                          {"<equipment id>": gold} and "materialprices"
+//                          {"<material id>": gold per piece}; a fuse without
+//                          a cost or enough pieces, a recast of an unknown
+//                          animal and a sale of what is not owned answer
+//                          kInventoryRefused and change nothing
+//
 // Threads: handlers run on the server's thread; every accessor locks the
 // record, so tests may read it while the server runs.
 
@@ -127,6 +138,8 @@ public:
     static constexpr int kPurchaseInvalid = 210;
     // A duel result without a boolean win flag or for an unknown opponent.
     static constexpr int kDuelRefused = 701;
+    // An inventory request the record cannot honour.
+    static constexpr int kInventoryRefused = 402;
 
     // What a store tier credits (the data tables' gain constants).
     struct Product {
@@ -255,6 +268,13 @@ private:
     DevReply tutorialStep(const nlohmann::json& request);
     DevReply challengeTimes(const nlohmann::json& request);
     DevReply partnerList(const nlohmann::json& request);
+    // The inventory (GameLogicInventory.cpp).
+    void installInventoryHandlers();
+    DevReply fuseAnimal(const nlohmann::json& request);
+    DevReply fuseEquip(const nlohmann::json& request);
+    DevReply recastAnimal(const nlohmann::json& request);
+    DevReply sellItems(const nlohmann::json& request);
+    DevReply sellAnimal(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;

@@ -1,0 +1,6 @@
+#include "UIScene/Collection/FuseBaseItem.h"
+
+void FuseBaseItem::setupWithWarehouseLayer(WareHouseLayerGeneral* page) {
+    _page = page;
+    _isReady = false;
+}

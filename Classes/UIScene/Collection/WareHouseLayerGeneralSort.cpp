@@ -1,0 +1,260 @@
+// The inventory's display order: the sort array, its keys and the two
+// bubble sorts, placing, the saved sort codes and stepping through the
+// animals in the order shown.
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "Core/AccountManager.h"
+#include "Core/DataManager.h"
+#include "Core/Widgets/AnimalIconItem.h"
+#include "Core/Widgets/EquipIconItem.h"
+#include "Core/Widgets/StackMaterialIconItem.h"
+#include "PlayerManager/PlayerManager.h"
+#include "Tutorial/TutorialManager.h"
+#include "UIScene/Collection/FuseBaseItem.h"
+#include "UIScene/Collection/WareHouseLayerGeneral.h"
+#include "UIScene/Collection/WareHouseScrollGeneral.h"
+
+namespace {
+
+int intAt(const engine::Variant& entry, const char* key) { return entry.isMap() ? entry.at(key).asInt() : -1; }
+
+// A sort entry with its key looked up once: the keys do not change while a
+// sort runs, and each lookup walks the grid's children.
+struct KeyedEntry {
+    engine::Variant entry;
+    int value = 0;
+    std::optional<int> order;  // asked only on a tie, as the keys are
+};
+
+}  // namespace
+
+void WareHouseLayerGeneral::generateSortArray() {
+    _sortArray.clear();
+    PlayerManager* player = PlayerManager::getInstance();
+    switch (_mode) {
+        case kAnimal:
+        case kEquip: {
+            const int n =
+                static_cast<int>(_mode == kAnimal ? player->getAnimalList().size() : player->getEquipmentList().size());
+            for (int i = n - 1; i >= 0; --i) _sortArray.push_back(engine::VariantMap{{"ListID", i}, {"TagID", i}});
+            break;
+        }
+        case kMaterial:
+            for (int i = static_cast<int>(_stackList.size()) - 1; i >= 0; --i)
+                _sortArray.push_back(
+                    engine::VariantMap{{"ListID", _stackList[static_cast<std::size_t>(i)].asInt()}, {"TagID", i}});
+            break;
+        default: {
+            WareHouseScrollGeneral* grid = getGrid();
+            const int count =
+                grid && grid->getContainer() ? static_cast<int>(grid->getContainer()->getChildrenCount()) : 0;
+            for (int i = count - 1; i >= 0; --i) _sortArray.push_back(i);
+            break;
+        }
+    }
+}
+
+int WareHouseLayerGeneral::getValueByTagID(int tag) const {
+    WareHouseScrollGeneral* grid = getGrid();
+    if (!grid) return -1;
+    switch (_mode) {
+        case kAnimal: {
+            AnimalIconItem* icon = grid->getAnimalIcon(tag);
+            if (!icon) return -1;
+            switch (_sortType) {
+                case 0:
+                    return icon->getRare();
+                case 1:
+                    return icon->getAttack();
+                case 2:
+                    return icon->getHp();
+                case 3:
+                    return icon->getDef();
+                case 4:
+                    return icon->getLv();
+                case 5:
+                    return icon->getRec();
+                case 7:
+                    return -icon->getAnimalType();
+                default:
+                    return -1;
+            }
+        }
+        case kEquip: {
+            EquipIconItem* icon = grid->getEquipIcon(tag);
+            if (!icon) return -1;
+            switch (_sortType) {
+                case 0:
+                    return icon->getRare();
+                case 1:
+                    return icon->getAttack();
+                case 3:
+                    return icon->getDefend();
+                case 7:
+                    return icon->getOrderID();
+                default:
+                    return -1;
+            }
+        }
+        case kMaterial: {
+            StackMaterialIconItem* icon = grid->getMaterialIcon(tag);
+            if (!icon) return -1;
+            if (_sortType == 0) return icon->getRare();
+            if (_sortType == 7) return icon->getTypeID();
+            return -1;
+        }
+        default: {
+            auto* row = dynamic_cast<FuseBaseItem*>(grid->getItemByTag(tag));
+            return row && row->getIsReady() ? 1 : 0;
+        }
+    }
+}
+
+int WareHouseLayerGeneral::getOrderIDByListID(int listID) const {
+    PlayerManager* player = PlayerManager::getInstance();
+    switch (_mode) {
+        case kAnimal:
+            return player->getAnimalIDByListID(listID);
+        case kEquip:
+            return player->getEquipmentOrderIDByEquipID(player->getEquipmentIDByListID(listID));
+        case kMaterial:
+            return player->getMaterialTypeIDByMaterialID(player->getMaterialIDByListID(listID));
+        default:
+            return -1;
+    }
+}
+
+void WareHouseLayerGeneral::bubbleSort(engine::VariantList& array) {
+    const int n = static_cast<int>(array.size());
+    if (n < 2) return;
+    std::vector<KeyedEntry> keyed;
+    keyed.reserve(array.size());
+    for (engine::Variant& entry : array) {
+        const int value = getValueByTagID(intAt(entry, "TagID"));
+        keyed.push_back(KeyedEntry{std::move(entry), value, std::nullopt});
+    }
+    auto orderOf = [this](KeyedEntry& item) {
+        if (!item.order) item.order = getOrderIDByListID(intAt(item.entry, "ListID"));
+        return *item.order;
+    };
+    for (int i = 1;; ++i) {
+        bool exchanged = false;
+        for (int d = n; d >= i + 1; --d) {
+            KeyedEntry& later = keyed[static_cast<std::size_t>(d - 1)];
+            KeyedEntry& earlier = keyed[static_cast<std::size_t>(d - 2)];
+            int a = later.value;
+            int b = earlier.value;
+            if (a == b) {
+                a = orderOf(later);
+                b = orderOf(earlier);
+            }
+            if (a > b) {
+                std::swap(later, earlier);
+                exchanged = true;
+            }
+        }
+        if (!exchanged || i >= n) break;
+    }
+    for (std::size_t p = 0; p < keyed.size(); ++p) array[p] = std::move(keyed[p].entry);
+}
+
+void WareHouseLayerGeneral::bubbleSortFuse(engine::VariantList& array) {
+    const int n = static_cast<int>(array.size());
+    if (n < 2) return;
+    std::vector<KeyedEntry> keyed;
+    keyed.reserve(array.size());
+    for (engine::Variant& entry : array) {
+        const int value = getValueByTagID(entry.asInt());
+        keyed.push_back(KeyedEntry{std::move(entry), value, std::nullopt});
+    }
+    for (int i = 1;; ++i) {
+        bool exchanged = false;
+        for (int d = n; d >= i + 1; --d) {
+            KeyedEntry& later = keyed[static_cast<std::size_t>(d - 1)];
+            KeyedEntry& earlier = keyed[static_cast<std::size_t>(d - 2)];
+            const bool swap = later.value != earlier.value ? later.value > earlier.value
+                                                           : earlier.entry.asInt() > later.entry.asInt();
+            if (swap) {
+                std::swap(later, earlier);
+                exchanged = true;
+            }
+        }
+        if (!exchanged || i >= n) break;
+    }
+    for (std::size_t p = 0; p < keyed.size(); ++p) array[p] = std::move(keyed[p].entry);
+}
+
+void WareHouseLayerGeneral::doSort() {
+    if (_mode == kAnimalFuse || _mode == kEquipFuse) {
+        bubbleSortFuse(_sortArray);
+        return;
+    }
+    if (_mode == kAnimal)
+        if (WareHouseScrollGeneral* grid = getGrid()) {
+            const int n = static_cast<int>(PlayerManager::getInstance()->getAnimalList().size());
+            for (int tag = 0; tag < n; ++tag)
+                if (AnimalIconItem* icon = grid->getAnimalIcon(tag)) icon->setSortType(_sortType);
+        }
+    if ((_sortType >= 0 && _sortType <= 5) || _sortType == 7)
+        bubbleSort(_sortArray);
+    else if (_sortType == kDefaultSort)
+        generateSortArray();
+    if (_mode != kAnimal || !TutorialManager::getInstance()->getIsTutorialRunning()) return;
+    const engine::Variant& constant = DataManager::getInstance()->getConstantParam("TUTORIAL_ANIMAL_UID");
+    if (constant.isNull()) return;
+    const int tutorialUID = constant.asInt();
+    PlayerManager* player = PlayerManager::getInstance();
+    for (std::size_t p = 0; p < _sortArray.size(); ++p) {
+        if (player->getAnimalUniqueIDByListID(intAt(_sortArray[p], "ListID")) != tutorialUID) continue;
+        engine::Variant entry = _sortArray[p];
+        _sortArray.erase(_sortArray.begin() + static_cast<std::ptrdiff_t>(p));
+        _sortArray.insert(_sortArray.begin(), std::move(entry));
+        break;
+    }
+}
+
+void WareHouseLayerGeneral::arrangeItemPos() {
+    WareHouseScrollGeneral* grid = getGrid();
+    if (!grid) return;
+    for (std::size_t p = 0; p < _sortArray.size(); ++p) {
+        const engine::Variant& entry = _sortArray[p];
+        grid->arrangeItemOrder(static_cast<int>(p), entry.isMap() ? entry.at("TagID").asInt() : entry.asInt());
+    }
+}
+
+void WareHouseLayerGeneral::orderSelected(int sortType) {
+    _sortType = sortType;
+    doSort();
+    arrangeItemPos();
+    AccountManager* account = AccountManager::sharedAccountManager();
+    if (_mode == kMaterial)
+        account->setMaterialSort(sortType);
+    else if (_mode == kEquip)
+        account->setEquipSort(sortType);
+    else if (_mode == kAnimal)
+        account->setAnimalSort(sortType);
+    account->saveData();
+}
+
+int WareHouseLayerGeneral::findIndexByListID(int listID) const {
+    for (std::size_t p = 0; p < _sortArray.size(); ++p)
+        if (_sortArray[p].isMap() && _sortArray[p].at("ListID").asInt() == listID) return static_cast<int>(p);
+    return -1;
+}
+
+int WareHouseLayerGeneral::goToNext(int listID) const {
+    if (_sortArray.empty()) return listID;
+    int p = findIndexByListID(listID) + 1;
+    if (p >= static_cast<int>(_sortArray.size())) p = 0;
+    return intAt(_sortArray[static_cast<std::size_t>(p)], "ListID");
+}
+
+int WareHouseLayerGeneral::goToPrevious(int listID) const {
+    if (_sortArray.empty()) return listID;
+    const int found = findIndexByListID(listID);
+    const int p = found < 1 ? static_cast<int>(_sortArray.size()) - 1 : found - 1;
+    return intAt(_sortArray[static_cast<std::size_t>(p)], "ListID");
+}

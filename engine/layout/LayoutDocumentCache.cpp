@@ -1,0 +1,27 @@
+#include "engine/layout/LayoutDocumentCache.h"
+
+#include <algorithm>
+
+namespace engine {
+
+LayoutDocumentCache::LayoutDocumentCache(std::size_t capacity) : _capacity(std::max<std::size_t>(1, capacity)) {}
+
+std::shared_ptr<const Variant> LayoutDocumentCache::find(const std::string& fileName) const {
+    for (const auto& [name, document] : _entries)
+        if (name == fileName) return document;
+    return nullptr;
+}
+
+void LayoutDocumentCache::store(const std::string& fileName, std::shared_ptr<const Variant> document) {
+    if (!document) return;
+    auto held =
+        std::find_if(_entries.begin(), _entries.end(), [&](const auto& entry) { return entry.first == fileName; });
+    if (held != _entries.end()) {
+        held->second = std::move(document);
+        return;
+    }
+    if (_entries.size() >= _capacity) _entries.erase(_entries.begin());
+    _entries.emplace_back(fileName, std::move(document));
+}
+
+}  // namespace engine

@@ -1,0 +1,340 @@
+// The inventory page: material stacks, picks and their marks, sorting,
+// stepping, the order picker, the fuse books and the fuse replies.
+
+#include "CollectionFixture.h"
+#include "Core/AccountManager.h"
+#include "Core/Widgets/AnimalIconItem.h"
+#include "Core/Widgets/ClipBar.h"
+#include "Core/Widgets/EquipIconItem.h"
+#include "UIScene/AnimalCardLayer.h"
+#include "UIScene/Collection/FuseItem.h"
+#include "UIScene/Collection/WareHouseOrderSelectLayer.h"
+#include "engine/ui/MenuItem.h"
+
+using namespace collectiontest;
+
+namespace {
+
+constexpr int kFuseMaterial0 = 8;  // animal 0 needs 30 of it
+
+class InventoryTest : public CollectionTest {
+protected:
+    // Six animals of kinds 0, 1, 2, 0, 1, 2 with unique ids 11..16; the one
+    // with id 12 stands in team 0.
+    void sixAnimals() {
+        VariantList pets;
+        for (int i = 0; i < 6; ++i) pets.push_back(animal(i % 3, 11 + i));
+        status({{"petlist", pets}, {"teamlist", VariantList{VariantList{12, -1, -1, -1, -1}}}});
+    }
+};
+
+class RecordingPage : public UILayer {
+public:
+    static RecordingPage* create() { return engine::createAndInit<RecordingPage>(); }
+    void orderSelected(int sortType) override { told.push_back(sortType); }
+    std::vector<int> told;
+};
+
+}  // namespace
+
+TEST_F(InventoryTest, AMaterialOfManyPiecesFillsConsecutiveStacksAndItsPicksArriveMerged) {
+    patchRow("MaterialList.plist", 0, {{"MaxStackNum", 99}, {"Price", 3}});
+    status({{"materiallist", VariantList{VariantList{0, 250}, VariantList{1, 5}}}});
+    WareHouseLayerGeneral* page = openInventory(2);
+    ASSERT_NE(page, nullptr);
+    const int expected[] = {99, 99, 52, 5};
+    for (int tag = 0; tag < 4; ++tag) {
+        auto* stack = cell<WareHouseItemMaterial>(page, tag);
+        ASSERT_NE(stack, nullptr) << tag;
+        EXPECT_EQ(stack->getStackNum(), expected[tag]) << tag;
+    }
+    EXPECT_EQ(cell<WareHouseItemMaterial>(page, 4), nullptr);
+
+    page->sellButtonPress(nullptr);
+    page->itemPressed(cell<WareHouseItemMaterial>(page, 2));
+    page->itemPressed(cell<WareHouseItemMaterial>(page, 0));
+    EXPECT_EQ(LabelText::get(page->getChildByTag(WareHouseLayerGeneral::kGoldTag)), "453");
+    page->okPress(nullptr);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(UIScene::classNameOf(*dialog()), "SellMaterialConfirmLayer");
+    EXPECT_EQ(LabelText::get(dialog()->getChildByTag(0)), "151");
+
+    VariantList merged;
+    WareHouseLayerGeneral::refreshMaterialSellList(merged, 3, 99);
+    WareHouseLayerGeneral::refreshMaterialSellList(merged, 5, 1);
+    WareHouseLayerGeneral::refreshMaterialSellList(merged, 3, 52);
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[1].at("ListID").asInt(), 3);
+    EXPECT_EQ(merged[1].at("SellCount").asInt(), 151);
+}
+
+TEST_F(InventoryTest, AtMostFiveAnimalsArePickedNoneInATeamAndTheNumbersFollowThePickOrder) {
+    VariantList pets;
+    for (int i = 0; i < 7; ++i) pets.push_back(animal(i % 3, 11 + i));
+    status({{"petlist", pets}, {"teamlist", VariantList{VariantList{17, -1, -1, -1, -1}}}});
+    WareHouseLayerGeneral* page = openInventory(0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(lastTimeline(cell<WareHouseItemAnimal>(page, 6)), "arrange_normal_inTeam");
+    EXPECT_EQ(lastTimeline(cell<WareHouseItemAnimal>(page, 0)), "arrange_normal");
+
+    page->recastPress(nullptr);
+    frames();
+    auto* ok =
+        dynamic_cast<engine::MenuItem*>(page->getChildByTag(WareHouseLayerGeneral::kOkButtonTag)->getChildByTag(0));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->isEnabled());
+    sounds();
+    page->itemPressed(cell<WareHouseItemAnimal>(page, 6));
+    EXPECT_EQ(sounds(), std::vector<std::string>{"SE_button_error.mp3"});
+    EXPECT_EQ(lastTimeline(cell<WareHouseItemAnimal>(page, 6)), "arrange_inTeam");
+    for (int tag = 0; tag < 5; ++tag) page->itemPressed(cell<WareHouseItemAnimal>(page, tag));
+    sounds();
+    page->itemPressed(cell<WareHouseItemAnimal>(page, 5));
+    EXPECT_EQ(sounds(), std::vector<std::string>{"SE_button_error.mp3"});
+    EXPECT_EQ(page->getPicks().size(), 5u);
+    frames();
+    EXPECT_TRUE(ok->isEnabled());
+
+    page->itemPressed(cell<WareHouseItemAnimal>(page, 1));
+    page->itemPressed(cell<WareHouseItemAnimal>(page, 5));
+    ASSERT_EQ(page->getPicks().size(), 5u);
+    const int picked[] = {0, 2, 3, 4, 5};
+    for (int k = 0; k < 5; ++k) {
+        auto* number = cell<WareHouseItemAnimal>(page, picked[k])->getChildByTag(WareHouseItemAnimal::kSellNumberTag);
+        EXPECT_EQ(LabelText::get(number), std::to_string(k + 1)) << picked[k];
+    }
+    EXPECT_EQ(lastTimeline(cell<WareHouseItemAnimal>(page, 1)), "arrange_normal");
+
+    // Holds do nothing while picking.
+    opened().clear();
+    page->itemHold(cell<WareHouseItemAnimal>(page, 0));
+    EXPECT_EQ(dialog(), nullptr);
+
+    page->okPress(nullptr);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(UIScene::classNameOf(*dialog()), "RecastAnimalConfirmDialog");
+}
+
+TEST_F(InventoryTest, TheCurrentModesTabIsSilentAndAnotherTabLeavesThePickStatus) {
+    sixAnimals();
+    WareHouseLayerGeneral* page = openInventory(0);
+    ASSERT_NE(page, nullptr);
+    engine::Node* tabs = page->getChildByTag(WareHouseLayerGeneral::kTabsTag);
+    page->sellButtonPress(nullptr);
+    page->itemPressed(cell<WareHouseItemAnimal>(page, 0));
+    sounds();
+    page->switchModeType(tabs->getChildByTag(0));
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_EQ(page->getCurrentStatus(), WareHouseLayerGeneral::kPick);
+    page->switchModeType(tabs->getChildByTag(1));
+    EXPECT_EQ(sounds(), std::vector<std::string>{"SE_button_confirm.mp3"});
+    EXPECT_EQ(page->getCurrentMode(), 1);
+    EXPECT_EQ(page->getCurrentStatus(), WareHouseLayerGeneral::kBrowse);
+    EXPECT_TRUE(page->getPicks().empty());
+    frames();
+    EXPECT_FALSE(dynamic_cast<engine::MenuItem*>(tabs->getChildByTag(1))->isEnabled());
+    EXPECT_TRUE(dynamic_cast<engine::MenuItem*>(tabs->getChildByTag(0))->isEnabled());
+}
+
+TEST_F(InventoryTest, AnimalsSortByKeyThenKindThenNewestAndTheTutorialsAnimalStandsFirst) {
+    sixAnimals();
+    WareHouseLayerGeneral* page = openInventory(0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(order(page), (std::vector<int>{5, 4, 3, 2, 1, 0}));
+    // Attack 50 for list ids 0, 1 and 3 (kinds 0, 1, 0), less for the rest.
+    const int attack[] = {50, 50, 10, 50, 20, 30};
+    for (int tag = 0; tag < 6; ++tag) grid(page)->getAnimalIcon(tag)->setAttack(attack[tag]);
+    page->orderSelected(1);
+    EXPECT_EQ(order(page), (std::vector<int>{1, 3, 0, 5, 4, 2}));
+    EXPECT_EQ(AccountManager::sharedAccountManager()->getAnimalSort(), 1);
+
+    // Kind order: type 0 before 1 before 2.
+    const int type[] = {2, 0, 1, 2, 0, 1};
+    for (int tag = 0; tag < 6; ++tag) grid(page)->getAnimalIcon(tag)->setAnimalType(type[tag]);
+    page->orderSelected(7);
+    std::vector<int> types;
+    for (int id : order(page)) types.push_back(type[id]);
+    EXPECT_EQ(types, (std::vector<int>{0, 0, 1, 1, 2, 2}));
+
+    setConstants({{"TUTORIAL_ANIMAL_UID", 13}});
+    tutorial.setRunning(true);
+    for (int code : {1, 6, 7}) {
+        page->orderSelected(code);
+        EXPECT_EQ(order(page).front(), 2) << code;
+    }
+}
+
+TEST_F(InventoryTest, EquipmentWithoutAKeyForTheCodeSortsByItsTableOrderHighestFirst) {
+    patchRow("EquipmentList.plist", 0, {{"OrderID", 5}});
+    patchRow("EquipmentList.plist", 1, {{"OrderID", 9}});
+    patchRow("EquipmentList.plist", 2, {{"OrderID", 1}});
+    status({{"equiplist",
+             VariantList{VariantList{101, 0}, VariantList{102, 1}, VariantList{103, 2}, VariantList{104, 1}}}});
+    WareHouseLayerGeneral* page = openInventory(1);
+    ASSERT_NE(page, nullptr);
+    for (int code : {2, 4, 5}) {
+        page->orderSelected(code);
+        EXPECT_EQ(order(page), (std::vector<int>{3, 1, 0, 2})) << code;
+    }
+    EXPECT_EQ(AccountManager::sharedAccountManager()->getEquipSort(), 5);
+}
+
+TEST_F(InventoryTest, SteppingWrapsAtBothEndsAndAnUnknownIdStepsToTheEnds) {
+    sixAnimals();
+    WareHouseLayerGeneral* page = openInventory(0);
+    ASSERT_NE(page, nullptr);
+    // Default order: 5 4 3 2 1 0.
+    struct Case {
+        int id, next, previous;
+    };
+    const Case cases[] = {{5, 4, 0}, {0, 5, 1}, {3, 2, 4}, {42, 5, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(page->goToNext(c.id), c.next) << c.id;
+        EXPECT_EQ(page->goToPrevious(c.id), c.previous) << c.id;
+    }
+    EXPECT_EQ(page->findIndexByListID(42), -1);
+}
+
+TEST_F(InventoryTest, ThePickerIgnoresTheCurrentCodeAndTellsItsDelegateOnceOfAnother) {
+    sixAnimals();
+    WareHouseLayerGeneral* page = openInventory(0);
+    ASSERT_NE(page, nullptr);
+    page->orderButtonPress(nullptr);
+    auto* picker = dynamic_cast<WareHouseOrderSelectLayer*>(dialog());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getOrderDelegate(), page);
+    engine::Node* menu = picker->getChildByTag(WareHouseOrderSelectLayer::kMenuTag);
+    EXPECT_FALSE(dynamic_cast<engine::MenuItem*>(menu->getChildByTag(6))->isEnabled());
+
+    RecordingPage* recorder = RecordingPage::create();
+    picker->setOrderDelegate(recorder);
+    picker->itemPress(menu->getChildByTag(6));
+    EXPECT_TRUE(recorder->told.empty());
+    EXPECT_EQ(dialog(), picker);
+    picker->setOrderDelegate(page);
+    picker->itemPress(menu->getChildByTag(0));
+    EXPECT_EQ(page->getSortType(), 0);
+    EXPECT_EQ(AccountManager::sharedAccountManager()->getAnimalSort(), 0);
+    EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(InventoryTest, FuseRowsShowOwnedAgainstNeededAndReadyRowsSortFirstInBookOrder) {
+    status({});
+    WareHouseLayerGeneral* page = openInventory(3);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(order(page), (std::vector<int>{0, 1, 2}));
+    auto* row = cell<FuseItem>(page, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(LabelText::get(row->getChildByTag(FuseItem::kCountTag)), "0/30");
+    EXPECT_EQ(lastTimeline(row), "arrange_collect");
+    EXPECT_FALSE(row->getIsReady());
+
+    struct Case {
+        int owned;
+        bool ready;
+        float rate;
+    };
+    for (const Case& c :
+         {Case{0, false, 0.0f}, Case{29, false, 29.0f / 30.0f}, Case{30, true, 1.0f}, Case{90, true, 1.0f}}) {
+        EXPECT_FLOAT_EQ(FuseItem::barRate(c.owned, 30), c.rate) << c.owned;
+        status({{"materiallist", VariantList{VariantList{10, 50}, VariantList{kFuseMaterial0, c.owned}}}});
+        page->resumeLayer();
+        EXPECT_EQ(cell<FuseItem>(page, 0)->getIsReady(), c.ready) << c.owned;
+        EXPECT_EQ(order(page), c.ready ? (std::vector<int>{0, 2, 1}) : (std::vector<int>{2, 0, 1})) << c.owned;
+    }
+    EXPECT_EQ(lastTimeline(cell<FuseItem>(page, 0)), "arrange_fuse");
+    EXPECT_FLOAT_EQ(FuseItem::barRate(0, 0), 1.0f);
+
+    // The row's icon opens its material's detail.
+    auto* icon = dynamic_cast<IconTouchItem*>(cell<FuseItem>(page, 1)->getChildByTag(FuseItem::kIconTag));
+    ASSERT_NE(icon, nullptr);
+    page->itemPressed(icon);
+    EXPECT_EQ(opened(), std::vector<std::string>{"material 9 mode 0"});
+}
+
+TEST_F(InventoryTest, TheFuseBookGridPlacesRowsLeftToRightFromTheTop) {
+    WareHouseScrollGeneral* rows = WareHouseScrollGeneral::create();
+    rows->setViewSize(engine::Size(300, 200));
+    rows->setDirection(engine::ScrollView::Direction::VERTICAL);
+    rows->setRowItemCountFuse(3);
+    rows->setLeftWidthFuse(10);
+    rows->setRightWidthFuse(100);
+    rows->setUpHeightFuse(20);
+    rows->setDownHeightFuse(50);
+    rows->setCurrentScrollType(WareHouseScrollGeneral::kFuse);
+    rows->initContainer(14);
+    EXPECT_EQ(rows->getFuseLastRow(), 4);
+    for (int tag = 0; tag < 14; ++tag) {
+        auto* row = engine::Sprite::create();
+        row->setTag(tag);
+        rows->addItem(row);
+        rows->arrangeItemOrder(tag, tag);
+    }
+    EXPECT_EQ(rows->getItemByTag(0)->getPosition(), engine::Vec2(10, 20 + 4 * 50));
+    EXPECT_EQ(rows->getItemByTag(13)->getPosition(), engine::Vec2(110, 20));
+    EXPECT_FLOAT_EQ(rows->getContainer()->getContentSize().height, 4 * 50 + 2 * 20);
+}
+
+TEST_F(InventoryTest, AnAnimalFuseSpendsTheFirstPairAddsTheAnimalAndShowsItsCard) {
+    status({{"materiallist", VariantList{VariantList{kFuseMaterial0, 45}}}});
+    tutorial.setRunning(true);
+    WareHouseLayerGeneral* page = openInventory(3);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(order(page).front(), 0);
+    cell<FuseItem>(page, 0)->fusePress(nullptr);
+    EXPECT_EQ(sent(MSG_FUSE_ANIMAL), std::vector<std::string>{R"({"pettype":0})"});
+    queueReply(MSG_FUSE_ANIMAL,
+               R"({"goodlist":[[8,30],[9,7]],"pet":)" + std::string("[0,0,0,0,-1,-1,-1,0,0,0,0,0,0,0,0,0,77]}"));
+    frames();
+    PlayerManager* player = PlayerManager::getInstance();
+    EXPECT_EQ(player->getCountOfMaterialByMaterialID(kFuseMaterial0), 15);
+    EXPECT_EQ(player->getCountOfMaterialByMaterialID(9), 0);
+    ASSERT_EQ(player->getAnimalList().size(), 1u);
+    EXPECT_EQ(player->getAnimalUniqueIDByListID(0), 77);
+    EXPECT_EQ(tutorial.checks(), std::vector<TutorialTrigger>{TutorialTriggerId::kB3FuseAnimalAdded});
+    AnimalCardLayer* card = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* overlay = dynamic_cast<AnimalCardLayer*>(child)) card = overlay;
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getDelegate(), page);
+    // The row is still shown ready until the card closes.
+    EXPECT_TRUE(cell<FuseItem>(page, 0)->getIsReady());
+    page->cardClosed();
+    EXPECT_FALSE(cell<FuseItem>(page, 0)->getIsReady());
+    EXPECT_EQ(lastTimeline(cell<FuseItem>(page, 0)), "arrange_collect");
+}
+
+TEST_F(InventoryTest, AnEquipmentFuseAddsThePieceAndAnErrorOrAMalformedReplyChangesNothing) {
+    const int material = 11;  // equipment 0 needs 20 of it
+    status({{"materiallist", VariantList{VariantList{material, 60}}}});
+    WareHouseLayerGeneral* page = openInventory(4);
+    ASSERT_NE(page, nullptr);
+    PlayerManager* player = PlayerManager::getInstance();
+    page->doFuse(0);
+    EXPECT_EQ(sent(MSG_FUSE_EQUIP), std::vector<std::string>{R"({"equiptype":0})"});
+    queueReply(MSG_FUSE_EQUIP, R"({"errno":0,"goodlist":[[11,20]],"equip":[55]})");
+    frames();
+    EXPECT_TRUE(player->getEquipmentList().empty());
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(player->getCountOfMaterialByMaterialID(material), 40);
+
+    grid(page)->setContentPercet(0.5f);
+    page->doFuse(0);
+    queueReply(MSG_FUSE_EQUIP, R"({"errno":0,"goodlist":[[11,20]],"equip":[56,0]})");
+    frames();
+    ASSERT_EQ(player->getEquipmentList().size(), 1u);
+    EXPECT_EQ(player->getEquipmentUniqueIDByListID(0), 56);
+    EXPECT_EQ(player->getEquipmentIDByListID(0), 0);
+    EXPECT_EQ(player->getCountOfMaterialByMaterialID(material), 20);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(UIScene::classNameOf(*dialog()), "FuseBookResultDialog");
+    EXPECT_FLOAT_EQ(player->getFuseBookViewPercent(), grid(page)->getContentPercent());
+
+    scene->returnFromDialog();
+    page->doFuse(0);
+    queueReply(MSG_FUSE_EQUIP, R"({"errno":5})");
+    frames();
+    EXPECT_EQ(player->getCountOfMaterialByMaterialID(material), 20);
+    EXPECT_EQ(player->getEquipmentList().size(), 1u);
+    EXPECT_EQ(page->getNetState(), NET_LAYER_RECEIVED);
+}
