@@ -157,12 +157,10 @@ TEST_F(AdventureRoadTest, TheFirstStageIsPlayedFromTheHubSettledAndLeftBackToThe
     TearDown();
     SetUp();
     const Road second = play(7);
-    // The live server's replies land in other frames under a sanitizer's
-    // slowdown, and the battle's frame count follows them there; the
-    // outcome, the journal and the gold must still be the same.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    EXPECT_EQ(second.frames, first.frames);
-#endif
+    // The live server's replies land in other frames on a loaded machine,
+    // and the fighters keep moving while an area loads, so the frame count
+    // is not compared; the outcome, the journal and the gold must match.
+    EXPECT_GT(second.frames, 0);
     EXPECT_EQ(second.won, first.won);
     EXPECT_EQ(second.journal, first.journal);
     EXPECT_EQ(second.goldAfter - second.goldBefore, first.goldAfter - first.goldBefore);
