@@ -32,9 +32,9 @@ RECORDING_DIALOG(GoldExchangeDialog)
 RECORDING_DIALOG(SkillPointExchangeDialog)
 #undef RECORDING_DIALOG
 
-class EquipmentTargetPage : public UILayer, public ScreenSetupIntInt {
+class WareHouseLayerEquipmentTarget : public UILayer, public ScreenSetupIntInt {
 public:
-    static EquipmentTargetPage* create() { return engine::createAndInit<EquipmentTargetPage>(); }
+    static WareHouseLayerEquipmentTarget* create() { return engine::createAndInit<WareHouseLayerEquipmentTarget>(); }
     void setupWithScene(HubScene* scene) override { UILayer::setupWithScene(scene); }
     void setupWithScene(HubScene* scene, int equipType, int listIndex) override {
         UILayer::setupWithScene(scene);
@@ -52,7 +52,7 @@ protected:
         library->registerNodeLoader("FeatExchangeDialog", Loader<FeatExchangeDialog>::loader());
         library->registerNodeLoader("GoldExchangeDialog", Loader<GoldExchangeDialog>::loader());
         library->registerNodeLoader("SkillPointExchangeDialog", Loader<SkillPointExchangeDialog>::loader());
-        library->registerNodeLoader("WareHouseLayerEquipmentTarget", Loader<EquipmentTargetPage>::loader());
+        library->registerNodeLoader("WareHouseLayerEquipmentTarget", Loader<WareHouseLayerEquipmentTarget>::loader());
         for (const char* name : {"FeatExchange", "GoldExchange", "SkillPointExchange"})
             writeLayout(std::string("Dialog_") + name + "_iphone5.uilx", std::string(name) + "Dialog");
         writeLayout("Layer_WareHouseLayerEquipmentTarget_iphone5.uilx", "WareHouseLayerEquipmentTarget");

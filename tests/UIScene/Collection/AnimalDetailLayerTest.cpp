@@ -3,6 +3,8 @@
 
 #include "AnimalDetailFixture.h"
 #include "Core/Frame/FatalErrorLayer.h"
+#include "UIScene/Collection/AnimalDetailEquipBar.h"
+#include "UIScene/Collection/AnimalDetailEquipPanel.h"
 #include "UIScene/Collection/AnimalDetailEvolvePanel.h"
 #include "UIScene/Collection/AnimalEvolveResultDialog.h"
 #include "UIScene/Collection/AnimalRareUpResultDialog.h"
@@ -212,4 +214,79 @@ TEST_F(DetailRaise, ARareUpReplyRaisesTheRareAndEmptiesAllFourSlots) {
     seconds(1.0f);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(UIScene::classNameOf(*dialog()), "AnimalRareUpResultDialog");
+}
+
+// --- the hub's openers ---
+
+class DetailOpeners : public AnimalDetailTest {};
+
+TEST_F(DetailOpeners, AFriendsAnimalIsShownReadOnlyFromItsDescriptionWithItsEquipment) {
+    VariantList desc = animal(1, 70);
+    desc[1] = expAtLevel(4);
+    desc[2] = 3;
+    desc[4] = 2;
+    status({{"tutoriallist", VariantList(12, Variant(0))}});
+    scene->showAnimalDetailDialogByFriendDesc(VariantMap{{"petdesc", desc}, {"userid", 5}});
+    auto* detail = dynamic_cast<AnimalDetailLayer*>(dialog());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getMode(), 0);
+    EXPECT_EQ(detail->getListIndex(), -1);
+    EXPECT_EQ(lastTimeline(detail->getMainPanel()), "arrange_display");
+    EXPECT_EQ(LabelText::get(detail->getMainPanel()->getChildByTag(AnimalDetailMainPanel::kLevel)), "5");
+    ASSERT_NE(detail->getSkillPanel(), nullptr);
+    EXPECT_EQ(lastTimeline(detail->getSkillPanel()), "arrange_display");
+
+    detail->equipPanelPress();
+    seconds(detail->getMoveTime() + 0.1f);
+    auto* equip = dynamic_cast<AnimalDetailEquipPanel*>(detail->getChildByTag(AnimalDetailLayer::kEquipPanel));
+    ASSERT_NE(equip, nullptr);
+    EXPECT_EQ(equip->getEquipBar(0)->getEquipmentID(), 2);
+    EXPECT_EQ(equip->getEquipBar(1)->getIsEquipLock(), 0);
+    EXPECT_EQ(equip->getEquipBar(2)->getIsEquipLock(), 1);
+    EXPECT_EQ(lastTimeline(equip), "arrange_display");
+}
+
+TEST_F(DetailOpeners, APreviewShowsOnlyTheSkillPadAndSwitchesNoPanel) {
+    status({{"tutoriallist", VariantList(12, Variant(0))}});
+    scene->showAnimalDetailDialogByAnimalDesc(animal(2, 0), false);
+    auto* detail = dynamic_cast<AnimalDetailLayer*>(dialog());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getMode(), 2);
+    EXPECT_EQ(lastTimeline(detail->getMainPanel()), "arrange_preview");
+    EXPECT_NE(detail->getSkillPanel(), nullptr);
+    detail->equipPanelPress();
+    detail->skillPanelPress();
+    EXPECT_FALSE(detail->isPanelMoving());
+    EXPECT_EQ(detail->getChildByTag(AnimalDetailLayer::kEquipPanel), nullptr);
+}
+
+TEST_F(DetailOpeners, TheBackKeySavesPendingUpgradesBeforeClosing) {
+    ownAnimal(5);
+    AnimalDetailLayer* detail = openDetail();
+    ASSERT_NE(detail, nullptr);
+    detail->upgradePress();
+    scene->onKeyReleased(engine::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(sent(MSG_ANIMAL_UPGRADE).size(), 1u);
+    EXPECT_TRUE(detailOpen());
+    replyUpgrade();
+    EXPECT_FALSE(detailOpen());
+}
+
+TEST_F(DetailOpeners, TheEquipButtonOpensThePickerAndAMaterialButtonItsDetail) {
+    ownAnimal(5, {}, 3);
+    AnimalDetailLayer* detail = openDetail(1, AnimalDetailLayer::kEquipPanel);
+    ASSERT_NE(detail, nullptr);
+    detail->equipPress(1);
+    EXPECT_EQ(opened(), std::vector<std::string>{"equipment target 1 0"});
+    EXPECT_FALSE(detailOpen()) << "the picker replaces the dialog";
+
+    opened().clear();
+    detail = openDetail(1, AnimalDetailLayer::kEvolvePanel);
+    ASSERT_NE(detail, nullptr);
+    auto* star =
+        dynamic_cast<IconTouchItem*>(detail->getEvolvePanel()->getChildByTag(AnimalDetailEvolvePanel::kStarMaterial));
+    ASSERT_NE(star, nullptr);
+    detail->itemHold(star);
+    EXPECT_EQ(opened(), std::vector<std::string>{"material 6 mode 0"});
+    EXPECT_EQ(scene->getParkedDialogCount(), 1u);
 }
