@@ -514,3 +514,31 @@ TEST_F(DetailResults, OkReopensTheDetailInEditModeOnTheEvolvePanel) {
         scene->returnFromDialog();
     }
 }
+
+TEST_F(DetailResults, EveryLayoutOfTheDetailReadsAsItsClassForEveryUIClass) {
+    const struct {
+        const char* file;
+        bool (*is)(engine::Node*);
+    } layouts[] = {
+        {"Dialog_AnimalDetail_%s.uilx", [](engine::Node* n) { return dynamic_cast<AnimalDetailLayer*>(n) != nullptr; }},
+        {"Dialog_AnimalEvolveResult_%s.uilx",
+         [](engine::Node* n) { return dynamic_cast<AnimalEvolveResultDialog*>(n) != nullptr; }},
+        {"Dialog_AnimalRareUpResult_%s.uilx",
+         [](engine::Node* n) { return dynamic_cast<AnimalRareUpResultDialog*>(n) != nullptr; }},
+    };
+    for (const char* ui : {"iphone4", "iphone5", "ipad"})
+        for (const auto& layout : layouts) {
+            std::string file = layout.file;
+            file.replace(file.find("%s"), 2, ui);
+            engine::Node* root = LayoutManager::readNodeGraph(file, scene);
+            ASSERT_NE(root, nullptr) << file;
+            EXPECT_TRUE(layout.is(root)) << file;
+            if (auto* detail = dynamic_cast<AnimalDetailLayer*>(root)) {
+                EXPECT_GT(detail->getEndX(), detail->getStartX()) << file;
+                EXPECT_GT(detail->getMoveTime(), 0.0f) << file;
+                EXPECT_NE(dynamic_cast<AnimalDetailMainPanel*>(root->getChildByTag(AnimalDetailLayer::kMainPanelTag)),
+                          nullptr)
+                    << file;
+            }
+        }
+}
