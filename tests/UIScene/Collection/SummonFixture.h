@@ -14,6 +14,7 @@
 #include "UIScene/Collection/SummonLayer.h"
 #include "UIScene/Collection/SummonLayerBase.h"
 #include "UIScene/Collection/SummonResultLayer.h"
+#include "UIScene/HubNavigator.h"
 #include "engine/controls/Image.h"
 #include "engine/controls/TextureCache.h"
 #include "engine/ui/MenuItem.h"
@@ -57,6 +58,17 @@ public:
     }
 };
 
+// A top bar that counts its redraws and badge refreshes.
+class RecordingNavigator : public UILayer, public HubNavigator {
+public:
+    static RecordingNavigator* create() { return engine::createAndInit<RecordingNavigator>(); }
+    void hideDetail() override {}
+    void checkNewIcon() override { ++badgeChecks; }
+    void updateAllState() override { ++redraws; }
+    int badgeChecks = 0;
+    int redraws = 0;
+};
+
 // The sample set's summon constants.
 inline VariantMap summonConstants() {
     return {{"DIAMOND_SUMMON_1_CONSUME_POINT", 280},
@@ -94,6 +106,15 @@ protected:
         CollectionTest::TearDown();
     }
 
+    // Replaces the hub's top bar (if any) with a recording one.
+    RecordingNavigator* recordNavigator() {
+        if (engine::Node* old = scene->getNavLayer()) old->removeFromParent();
+        auto* navigator = RecordingNavigator::create();
+        navigator->setupWithScene(scene);
+        scene->addChild(navigator, UIScene::kNavigatorZ, UI_TAG_NAVIGATOR);
+        scene->setNavLayer(navigator);
+        return navigator;
+    }
     SummonLayerBase* page() { return dynamic_cast<SummonLayerBase*>(scene->getChildByTag(UI_TAG_BASE_LAYER)); }
     SummonResultLayer* result() { return dynamic_cast<SummonResultLayer*>(scene->getChildByTag(UI_TAG_LAYER)); }
     SummonEffectLayer* effect() { return dynamic_cast<SummonEffectLayer*>(dialog()); }

@@ -11,7 +11,6 @@
 #include "UIScene/Collection/SummonEventLayer.h"
 #include "UIScene/Collection/SummonGoldLayer.h"
 #include "UIScene/Collection/SummonVipLayer.h"
-#include "UIScene/Economy/NavigatorLayer.h"
 #include "engine/base/Log.h"
 
 using namespace summontest;
@@ -157,6 +156,7 @@ TEST_F(SummonPagesTest, AMissingPriceKeyReadsZeroAndIsAlwaysAffordable) {
 }
 
 TEST_F(SummonPagesTest, TheDrawReplyStoresTotalsAndCountdownsGoldFirstThenOpensTheEffectOfItsDrawType) {
+    RecordingNavigator* navigator = recordNavigator();
     setMoney(1000, 50);
     PlayerManager* player = PlayerManager::getInstance();
     player->setNextFreeDrawTime(0);
@@ -176,9 +176,8 @@ TEST_F(SummonPagesTest, TheDrawReplyStoresTotalsAndCountdownsGoldFirstThenOpensT
     EXPECT_EQ(effect()->getSummonType(), 0);
     // Credited by the result page only.
     EXPECT_EQ(player->getPlayerFeat(), 0);
-    if (auto* navigator = dynamic_cast<NavigatorLayer*>(scene->getNavLayer())) {
-        EXPECT_EQ(LabelText::get(navigator->getChildByTag(NavigatorLayer::kGoldLabel)), "60");
-    }
+    EXPECT_EQ(navigator->redraws, 1);
+    EXPECT_EQ(navigator->badgeChecks, 1);
     EXPECT_EQ(diamond->getNetState(), NET_LAYER_IDLE);
 }
 

@@ -118,6 +118,7 @@ TEST_F(SummonResultTest, TheTimelineCallbacksRestartTheParticlesAndPlayTheAnimal
 
 TEST_F(SummonResultTest, EveryGoodIsCreditedByItsTypeAndOthersLeaveTheirPositionEmpty) {
     status({{"raidcard", 1}, {"feat", 2}, {"rage_fruit", 3}, {"materiallist", VariantList{VariantList{8, 4}}}});
+    RecordingNavigator* navigator = recordNavigator();
     const VariantList types{3, 4, 5, 6, 8, 11, 0, 2, 7, 9};
     const VariantList goods{animal(2, 700), VariantList{55, 3}, VariantList{8, 6}, VariantList{5}, VariantList{40},
                             VariantList{7}, VariantList{1000},  VariantList{50},   VariantList{9}, VariantList{30, 0}};
@@ -135,6 +136,9 @@ TEST_F(SummonResultTest, EveryGoodIsCreditedByItsTypeAndOthersLeaveTheirPosition
     EXPECT_EQ(player->rageFruitCount, 10);
     EXPECT_EQ(player->getPlayerGold(), 0);
     EXPECT_EQ(player->getPlayerDiamond(), 0);
+    // The feat redraws the top bar; the page refreshes its badges once.
+    EXPECT_EQ(navigator->redraws, 1);
+    EXPECT_EQ(navigator->badgeChecks, 1);
 
     struct Expect {
         const char* kind;
@@ -275,12 +279,14 @@ TEST_F(SummonResultTest, ARepeatShortOfMoneyOpensTheAlertOrExchangeAndOtherwiseD
 
     player->setDiamond(280);
     diamond = openResult(VariantList{8}, VariantList{VariantList{1}}, 0);
+    RecordingNavigator* navigator = recordNavigator();
     diamond->summonPress(nullptr);
     EXPECT_EQ(sent(MSG_SUMMON), std::vector<std::string>{R"({"type":1})"});
     queueReply(MSG_SUMMON, drawReply("[8]", "[[3]]", 0, 77, "[1,2]"));
     frames();
     EXPECT_EQ(player->getPlayerDiamond(), 0);
     EXPECT_EQ(player->getPlayerGold(), 77);
+    EXPECT_EQ(navigator->redraws, 1);
     // The repeat does not read the countdowns.
     EXPECT_NE(player->getNextFreeDrawTime(), 2);
     ASSERT_NE(effect(), nullptr);
