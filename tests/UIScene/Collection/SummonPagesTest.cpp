@@ -319,3 +319,27 @@ TEST_F(SummonPagesTest, TheMagicPageBindsItsButtonsAsksTheEventInfoAndOpensTheFu
     ASSERT_NE(scene->getChildByTag(UI_TAG_LAYER), nullptr);
     EXPECT_EQ(UIScene::classNameOf(*scene->getChildByTag(UI_TAG_LAYER)), "PlainPageLayer");
 }
+
+TEST_F(SummonPagesTest, EveryShippedSummonLayoutReadsToItsClassForEachScreenClass) {
+    std::vector<std::pair<std::string, std::string>> files = {
+        {"Layer_SummonLayer_%s.uilx", "SummonLayer"},
+        {"Layer_SummonDiamondLayer_%s.uilx", "SummonDiamondLayer"},
+        {"Layer_SummonGoldLayer_%s.uilx", "SummonGoldLayer"},
+        {"Layer_SummonVipLayer_%s.uilx", "SummonVipLayer"},
+        {"Layer_SummonEventLayer_%s.uilx", "SummonEventLayer"},
+        {"Layer_MagicLayer_%s.uilx", "MagicLayer"},
+        {"Layer_SummonResultLayer_%s.uilx", "SummonResultLayer"}};
+    for (int draw = 1; draw <= 8; ++draw)
+        files.emplace_back("Dialog_SummonEffectLayer_" + std::to_string(draw) + "_%s.uilx", "SummonEffectLayer");
+    for (const char* screen : {"iphone4", "iphone5", "ipad"})
+        for (const auto& [format, className] : files) {
+            std::string name = format;
+            name.replace(name.find("%s"), 2, screen);
+            engine::Node* root = LayoutManager::readNodeGraph(name, scene);
+            ASSERT_NE(root, nullptr) << name;
+            EXPECT_EQ(UIScene::classNameOf(*root), className) << name;
+        }
+    engine::Node* icon = LayoutManager::readNodeGraph("Elm_AnimalSummonIcon.uilx", nullptr);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(UIScene::classNameOf(*icon), "WareHouseItemAnimal");
+}
