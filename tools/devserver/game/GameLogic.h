@@ -208,6 +208,9 @@ public:
     std::vector<std::pair<uint32_t, nlohmann::json>> modeRequests() const;
     // The PvP requests answered so far, in order, as {"id", "body"}.
     std::vector<nlohmann::json> pvpRequests() const;
+    // The exchange and market requests (GameLogicEconomy.cpp) as (id, body),
+    // in order.
+    std::vector<std::pair<uint32_t, nlohmann::json>> economyRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -275,6 +278,17 @@ private:
     DevReply recastAnimal(const nlohmann::json& request);
     DevReply sellItems(const nlohmann::json& request);
     DevReply sellAnimal(const nlohmann::json& request);
+    // The VIP-limited purchases and the markets (GameLogicEconomy.cpp); the
+    // Locked ones expect _mutex held.
+    void installEconomyHandlers();
+    DevReply economyReply(uint32_t id, const nlohmann::json& request);
+    bool hasVipPropLocked(int prop) const;
+    DevReply vipPropInfoLocked(int prop);
+    // Spends the prop's price and counts a use; false (nothing changed) when
+    // the diamonds do not cover it.
+    bool spendUseLocked(int prop);
+    DevReply marketListLocked(int type);
+    DevReply marketBuyLocked(int type, int index);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -297,6 +311,7 @@ private:
     std::vector<nlohmann::json> _enteredStages;
     std::vector<std::pair<uint32_t, nlohmann::json>> _modeRequests;
     std::vector<nlohmann::json> _pvpRequests;
+    std::vector<std::pair<uint32_t, nlohmann::json>> _economyRequests;
     int _searchOffset = 0;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
