@@ -292,6 +292,21 @@ TEST_F(MarketScreensTest, TheBlackMarketTutorialStartsAtSetUpAndAfterTheListUnti
     EXPECT_TRUE(tutorials.empty());
 }
 
+TEST_F(MarketScreensTest, TheScrollBarThumbStaysOnItsTrack) {
+    auto* market = open<BlackMarketLayer>("{\"desc\": \"\", \"remark\": \"\", \"list\": []}");
+    engine::Node* track = market->getChildByTag(MarketBaseLayer::kBarTrack);
+    engine::Node* thumb = market->getChildByTag(MarketBaseLayer::kBarThumb);
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(thumb, nullptr);
+    const float half = 0.5f * track->getContentSize().height;
+    market->setScrollPercent(0.0f);
+    EXPECT_FLOAT_EQ(thumb->getPositionY(), track->getPositionY() + half);
+    market->setScrollPercent(1.0f);
+    EXPECT_FLOAT_EQ(thumb->getPositionY(), track->getPositionY() - half);
+    market->setScrollPercent(3.0f);
+    EXPECT_FLOAT_EQ(thumb->getPositionY(), track->getPositionY() - half);
+}
+
 TEST_F(MarketScreensTest, TheMarketButtonsWaitForTheReplyAndLeadWhereTheySay) {
     status({{"gold", 1234567}, {"jewel", 9}});
     scene->showBlackMarketLayer();

@@ -8,6 +8,7 @@
 #include "UIScene/Economy/ShopLayer.h"
 #include "UIScene/Economy/VipDesc.h"
 #include "UIScene/Economy/VipExpBar.h"
+#include "UIScene/StoreOverlayHost.h"
 
 using namespace storetest;
 
@@ -182,6 +183,28 @@ TEST_F(ShopScreensTest, TheOverlaysBackWaitsForThePaymentThenTellsItsOpenerOnce)
     EXPECT_FALSE(opener->isPaused());
     // The base page was paused before the overlay came: it stays so.
     EXPECT_TRUE(base->isPaused());
+    EXPECT_EQ(shop->getShopDelegate(), nullptr);
+}
+
+TEST_F(ShopScreensTest, OverABattleOrAResultTheOverlayAsksItsHostToTakeItAway) {
+    struct Host : StoreOverlayHost {
+        void removeInstantShop() override {
+            ++removals;
+            if (overlay) overlay->removeFromParent();
+        }
+        int removals = 0;
+        engine::Node* overlay = nullptr;
+    } battle;
+    auto* opener = TestOpener::create();
+    auto* store = InstantShopLayer::create();
+    base->addChild(store);
+    battle.overlay = store;
+    store->setupWithGameScene(&battle, opener);
+    EXPECT_EQ(store->getHubHost(), nullptr);
+    EXPECT_EQ(shop->getShopDelegate(), store);
+    store->backButtonPressed(nullptr);
+    EXPECT_EQ(battle.removals, 1);
+    EXPECT_EQ(opener->iapBacks, 1);
     EXPECT_EQ(shop->getShopDelegate(), nullptr);
 }
 
