@@ -7,7 +7,6 @@
 #include "Battle/Scene/ChallengePad.h"
 #include "Battle/Scene/FailGuideLayer.h"
 #include "Battle/Scene/GameScene.h"
-#include "Battle/Scene/InstantShopLayer.h"
 #include "Battle/Scene/LoadingLayerBattleLoader.h"
 #include "Battle/Scene/LootItemIndicator.h"
 #include "Battle/Scene/RageBar.h"
@@ -59,8 +58,6 @@ void BattleModule::registerLoaders() {
     library->registerNodeLoader("FailGuideLayer", OverlayLoader<engine::LayerLoader, FailGuideLayer>::loader());
     library->registerNodeLoader("ChallengeHelpLayer",
                                 OverlayLoader<engine::ColorLayerLoader, ChallengeHelpLayer>::loader());
-    library->registerNodeLoader("InstantShopLayer",
-                                OverlayLoader<engine::ColorLayerLoader, InstantShopLayer>::loader());
     library->registerNodeLoader("ActionBarSprite", OverlayLoader<engine::SpriteLoader, ActionBarSprite>::loader());
     library->registerNodeLoader("ChallengePad", OverlayLoader<engine::SpriteLoader, ChallengePad>::loader());
     library->registerNodeLoader("LootItemIndicator", OverlayLoader<engine::SpriteLoader, LootItemIndicator>::loader());

@@ -10,7 +10,6 @@
 #include "Battle/Scene/GameLayerDual.h"
 #include "Battle/Scene/GameLayerRift.h"
 #include "Battle/Scene/HUDLayer.h"
-#include "Battle/Scene/InstantShopLayer.h"
 #include "Battle/Scene/LoadingLayerBattle.h"
 #include "Battle/Scene/RetireLayer.h"
 #include "Battle/Scene/RetireLayerChallenge.h"
@@ -24,6 +23,7 @@
 #include "GameModes/ChallengeManager.h"
 #include "GameModes/DualManager.h"
 #include "PlayerManager/PlayerManager.h"
+#include "UIScene/Economy/InstantShopLayer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerKeyboard.h"
@@ -388,10 +388,10 @@ void GameScene::showChallengeHelp() {
     addChild(root, kRetireZ);
 }
 
-void GameScene::showInstantShop(const engine::VariantMap& data) {
+void GameScene::showInstantShop(const engine::VariantMap&) {
     engine::Node* root = readLayout(LayoutManager::uiFileName("Shop_ShopLayer_%s.uilx"));
     if (!root) return;
-    if (auto* shop = dynamic_cast<InstantShopLayer*>(root)) shop->setupWithGameScene(this, data);
+    if (auto* shop = dynamic_cast<InstantShopLayer*>(root)) shop->setupWithGameScene(this, nullptr);
     addChild(root, kShopZ, kShopTag);
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "Core/Frame/BattleScene.h"
+#include "UIScene/StoreOverlayHost.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
 #include "engine/layout/LayoutSelectorResolver.h"
@@ -33,7 +34,10 @@ class GameLayer;
 class HUDLayer;
 class LoadingLayerBattle;
 
-class GameScene : public engine::Scene, public engine::LayoutSelectorResolver, public BattleScene {
+class GameScene : public engine::Scene,
+                  public engine::LayoutSelectorResolver,
+                  public BattleScene,
+                  public StoreOverlayHost {
 public:
     static constexpr int kBackgroundZ = -1;
     static constexpr int kWorldZ = 0;
@@ -107,7 +111,7 @@ public:
     void showFailGuide();
     void showChallengeHelp();
     void showInstantShop(const engine::VariantMap& data);
-    void removeInstantShop();
+    void removeInstantShop() override;
     void debugMenuToggle();
 
 protected:

@@ -20,6 +20,7 @@
 // the scene graph (the page pointer is not an extra reference); the keyboard
 // listener is retained until destruction. Main thread only.
 
+#include "UIScene/StoreOverlayHost.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/EventListenerKeyboard.h"
@@ -35,7 +36,7 @@ class RaidResultLayer;
 class RiftResultLayer;
 class DuelResultLayer;
 
-class ResultScene : public engine::Scene {
+class ResultScene : public engine::Scene, public StoreOverlayHost {
 public:
     enum ChildTag { kPageTag = 0, kFriendTag = 1, kShopTag = 7 };
     // The kind shown after sweeps.
@@ -63,7 +64,7 @@ public:
     void showFriendFullDialog() {}
     // Ends an adventure result: back to the hub with ResultType 0.
     void friendEnd();
-    void removeInstantShop();
+    void removeInstantShop() override;
 
     int getResultType() const { return _resultType; }
     bool getIsWin() const { return _isWin; }

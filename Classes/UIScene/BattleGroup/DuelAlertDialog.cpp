@@ -5,6 +5,7 @@
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "UIScene/BattleGroup/PvpReply.h"
+#include "UIScene/Economy/ExchangePress.h"
 #include "UIScene/UIScene.h"
 
 using engine::lookup;
@@ -31,16 +32,7 @@ void DuelAlertDialog::updateIAPBack() {
     showDiamonds();
 }
 
-void DuelAlertDialog::normalExchangePress(engine::Ref*) {
-    if (getNetState() != NET_DIALOG_IDLE) return;
-    if (_uses < _limit) {
-        // The reply sounds.
-        sendNetMessage(MSG_DUEL_RESET_TIMES);
-        return;
-    }
-    SoundController::getInstance()->playUIButtonOKSound();
-    if (auto* scene = dynamic_cast<UIScene*>(getScene())) scene->showExchangeAlertDialog(getVipPropName(), _uses);
-}
+void DuelAlertDialog::normalExchangePress(engine::Ref*) { exchange::press(this, MSG_DUEL_RESET_TIMES); }
 
 void DuelAlertDialog::messageReceieved() {
     NetManager* net = NetManager::getInstance();

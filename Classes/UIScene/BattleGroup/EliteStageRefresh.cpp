@@ -7,6 +7,7 @@
 #include "UIScene/BattleGroup/EliteAttemptsView.h"
 #include "UIScene/BattleGroup/ReplyFields.h"
 #include "UIScene/BattleGroup/StageLayer.h"
+#include "UIScene/Economy/ExchangePress.h"
 #include "engine/base/Log.h"
 
 EliteStageRefresh* EliteStageRefresh::create() { return engine::createAndInit<EliteStageRefresh>(); }
@@ -30,13 +31,7 @@ void EliteStageRefresh::setupWithScene(HubScene* scene, int stageKey, EliteAttem
 }
 
 void EliteStageRefresh::okPress(engine::Ref*) {
-    if (getNetState() != NET_DIALOG_IDLE) return;
-    if (_uses >= _limit) {
-        SoundController::getInstance()->playUIButtonOKSound();
-        if (HubScene* scene = getScene()) scene->showExchangeAlertDialog(getVipPropName(), _uses);
-        return;
-    }
-    sendNetMessage(MSG_RESET_CHALLENGE_TIMES, engine::VariantMap{{"stageid", _stageKey}});
+    exchange::press(this, MSG_RESET_CHALLENGE_TIMES, engine::VariantMap{{"stageid", _stageKey}});
 }
 
 void EliteStageRefresh::shopPress(engine::Ref*) {

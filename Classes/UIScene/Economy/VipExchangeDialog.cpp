@@ -7,6 +7,7 @@
 #include "Core/Widgets/WidgetSupport.h"
 #include "Network/NetManager.h"
 #include "PlayerManager/PlayerManager.h"
+#include "UIScene/Economy/VipLimit.h"
 #include "UIScene/UIScene.h"
 
 using engine::lookup;
@@ -25,12 +26,7 @@ void VipExchangeDialog::setupWithScene(HubScene* scene) {
 
 void VipExchangeDialog::update(float dt) { AlertDialogNet::update(dt); }
 
-int VipExchangeDialog::readLimit() const {
-    const engine::VariantList& table = DataManager::getInstance()->getArrayByFileName(PlayerManager::kVipTable);
-    const int level = PlayerManager::getInstance()->getVipLevel();
-    if (level < 0 || static_cast<std::size_t>(level) >= table.size()) return 0;
-    return lookup(table[static_cast<std::size_t>(level)].asMap(), getVipPropName()).asInt();
-}
+int VipExchangeDialog::readLimit() const { return viplimit::limitOf(getVipPropName()); }
 
 void VipExchangeDialog::showUses() {
     LabelText::set(getChildByTag(kUsesTag), std::to_string(_uses) + "/" + std::to_string(_limit));

@@ -206,6 +206,7 @@ inline const std::vector<std::string> kGameClasses = {
     "HomeLayer",
     "InstantShopLayer",
     "InvitationSentDialog",
+    "MarketErrorDialog",
     "MarketRefreshConfirmDialog",
     "NavigatorLayer",
     "NoticeLayer",

@@ -252,6 +252,9 @@ public:
     std::vector<nlohmann::json> summonRequests() const;
     // The free-draw countdowns [gold, diamond] as of now.
     std::vector<int> freeDrawCountdowns();
+    // The exchange and market requests (GameLogicEconomy.cpp) as (id, body),
+    // in order.
+    std::vector<std::pair<uint32_t, nlohmann::json>> economyRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -330,6 +333,17 @@ private:
     DevReply summon(const nlohmann::json& request);
     // Brings the status's "cdlist" to now; the caller holds _mutex.
     std::vector<int> freeDrawCountdownsLocked();
+    // The VIP-limited purchases and the markets (GameLogicEconomy.cpp); the
+    // Locked ones expect _mutex held.
+    void installEconomyHandlers();
+    DevReply economyReply(uint32_t id, const nlohmann::json& request);
+    bool hasVipPropLocked(int prop) const;
+    DevReply vipPropInfoLocked(int prop);
+    // Spends the prop's price and counts a use; false (nothing changed) when
+    // the diamonds do not cover it.
+    bool spendUseLocked(int prop);
+    DevReply marketListLocked(int type);
+    DevReply marketBuyLocked(int type, int index);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -353,6 +367,7 @@ private:
     std::vector<std::pair<uint32_t, nlohmann::json>> _modeRequests;
     std::vector<nlohmann::json> _pvpRequests;
     std::vector<std::pair<uint32_t, nlohmann::json>> _animalRequests;
+    std::vector<std::pair<uint32_t, nlohmann::json>> _economyRequests;
     int _searchOffset = 0;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";

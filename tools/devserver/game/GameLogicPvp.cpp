@@ -178,7 +178,10 @@ DevReply GameLogic::duelResetTimes() {
 
 DevReply GameLogic::vipExchangeInfo(const json& request) {
     const json& duel = _record["pvp"];
-    const bool attempts = intOr(request, "type", -1) == kDuelPropID;
+    const int prop = intOr(request, "type", -1);
+    // The other purchases keep their uses under "exchange" once scripted.
+    if (prop != kDuelPropID && hasVipPropLocked(prop)) return vipPropInfoLocked(prop);
+    const bool attempts = prop == kDuelPropID;
     DevReply reply;
     reply.body = {{"curtimes", attempts ? intOr(duel, "resetuses", 0) : 0}, {"jewel", intOr(duel, "resetprice", 50)}};
     return reply;
