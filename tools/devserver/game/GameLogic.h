@@ -101,6 +101,12 @@
 //                          a cost or enough pieces, a recast of an unknown
 //                          animal and a sale of what is not owned answer
 //                          kInventoryRefused and change nothing
+//   "inventory"."slotmaterials": {"<animal id>": [four material ids]}
+//                          the material each slot of that kind takes, for
+//                          MSG_PUT_SLOT_MATERIAL (GameLogicEquipment.cpp);
+//                          "changeequiperrno", "putslotmaterialerrno": int
+//                          optional; MSG_CHANGE_EQUIP or MSG_PUT_SLOT_MATERIAL
+//                          answers this "errno" instead
 //
 // Threads: handlers run on the server's thread; every accessor locks the
 // record, so tests may read it while the server runs.
@@ -208,6 +214,8 @@ public:
     std::vector<std::pair<uint32_t, nlohmann::json>> modeRequests() const;
     // The PvP requests answered so far, in order, as {"id", "body"}.
     std::vector<nlohmann::json> pvpRequests() const;
+    // The equipment and slot requests (4003, 4013), in order, as {"id", "body"}.
+    std::vector<nlohmann::json> equipmentRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -275,6 +283,10 @@ private:
     DevReply recastAnimal(const nlohmann::json& request);
     DevReply sellItems(const nlohmann::json& request);
     DevReply sellAnimal(const nlohmann::json& request);
+    // Dressing and material slots (GameLogicEquipment.cpp).
+    void installEquipmentHandlers();
+    DevReply changeEquip(const nlohmann::json& request);
+    DevReply putSlotMaterial(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -297,6 +309,7 @@ private:
     std::vector<nlohmann::json> _enteredStages;
     std::vector<std::pair<uint32_t, nlohmann::json>> _modeRequests;
     std::vector<nlohmann::json> _pvpRequests;
+    std::vector<nlohmann::json> _equipmentRequests;
     int _searchOffset = 0;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
