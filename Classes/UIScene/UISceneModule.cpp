@@ -14,6 +14,7 @@
 #include "UIScene/Collection/AnimalDetailLoaders.h"
 #include "UIScene/Collection/CollectionLoaders.h"
 #include "UIScene/Collection/SummonLoaders.h"
+#include "UIScene/Collection/EquipmentLoaders.h"
 #include "UIScene/PlainPageLayer.h"
 #include "engine/layout/ColorLayerLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -59,4 +60,5 @@ void UISceneModule::registerLoaders() {
     registerCollectionLoaders(library);
     registerAnimalDetailLoaders(library);
     registerSummonLoaders(library);
+    registerEquipmentLoaders(library);
 }

@@ -544,7 +544,7 @@ void WareHouseLayerGeneral::resumeLayer() {
                 animal->setupItemStatusWithListID(animal->getTag(), false);
                 animal->showOrHideNewIndicator(player->isAnimalReformAvaliableByListID(animal->getTag()));
             } else if (auto* equip = dynamic_cast<WareHouseItemEquip*>(cell)) {
-                equip->setupItemStatusWithListID(equip->getTag());
+                equip->setupItemStatusWithListID(equip->getListID());
             } else if (auto* row = dynamic_cast<FuseItem*>(cell)) {
                 row->refreshItem();
             }

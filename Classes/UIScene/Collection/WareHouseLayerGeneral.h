@@ -110,11 +110,17 @@ public:
     const std::vector<engine::RefPtr<IconTouchItem>>& getPicks() const { return _picks; }
     const engine::VariantList& getStackList() const { return _stackList; }
 
+protected:
+    // Tags the cell, adds it to the grid and makes this page its delegate.
+    void prepareCell(engine::Node* cell, int tag);
+    void setSortType(int sortType) { _sortType = sortType; }
+    // The cell and row layouts, parsed once for the page's many cells.
+    engine::LayoutDocumentCache _cellLayouts;
+
 private:
     void enterPick(const char* timeline);
     void leavePick();
     void openDetail(IconTouchItem* item, bool hold);
-    void prepareCell(engine::Node* cell, int tag);
     bool isPicked(IconTouchItem* item) const;
 
     int _mode = kAnimal;
@@ -128,6 +134,4 @@ private:
     engine::Node* _node6 = nullptr;
     engine::Node* _node7 = nullptr;
     engine::Node* _node8 = nullptr;
-    // The cell and row layouts, parsed once for the page's many cells.
-    engine::LayoutDocumentCache _cellLayouts;
 };

@@ -180,6 +180,7 @@ void GameLogic::install() {
     installAnimalHandlers();
     installSummonHandlers();
     installEconomyHandlers();
+    installEquipmentHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},

@@ -133,6 +133,12 @@
 //                          be paid or of an unknown type answers
 //                          kSummonRefused and changes nothing;
 //                          "eventdrawerrno", "summonerrno": int optional
+//   "inventory"."slotmaterials": {"<animal id>": [four material ids]}
+//                          the material each slot of that kind takes, for
+//                          MSG_PUT_SLOT_MATERIAL (GameLogicEquipment.cpp);
+//                          "changeequiperrno", "putslotmaterialerrno": int
+//                          optional; MSG_CHANGE_EQUIP or MSG_PUT_SLOT_MATERIAL
+//                          answers this "errno" instead
 //
 // Threads: handlers run on the server's thread; every accessor locks the
 // record, so tests may read it while the server runs.
@@ -255,6 +261,8 @@ public:
     // The exchange and market requests (GameLogicEconomy.cpp) as (id, body),
     // in order.
     std::vector<std::pair<uint32_t, nlohmann::json>> economyRequests() const;
+    // The equipment and slot requests (4003, 4013), in order, as {"id", "body"}.
+    std::vector<nlohmann::json> equipmentRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -344,6 +352,10 @@ private:
     bool spendUseLocked(int prop);
     DevReply marketListLocked(int type);
     DevReply marketBuyLocked(int type, int index);
+    // Dressing and material slots (GameLogicEquipment.cpp).
+    void installEquipmentHandlers();
+    DevReply changeEquip(const nlohmann::json& request);
+    DevReply putSlotMaterial(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -368,6 +380,7 @@ private:
     std::vector<nlohmann::json> _pvpRequests;
     std::vector<std::pair<uint32_t, nlohmann::json>> _animalRequests;
     std::vector<std::pair<uint32_t, nlohmann::json>> _economyRequests;
+    std::vector<nlohmann::json> _equipmentRequests;
     int _searchOffset = 0;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
