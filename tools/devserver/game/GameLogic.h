@@ -140,6 +140,8 @@ public:
     static constexpr int kDuelRefused = 701;
     // An inventory request the record cannot honour.
     static constexpr int kInventoryRefused = 402;
+    // An assist reward for a friend who did not assist or was rewarded.
+    static constexpr int kAssistRefused = 803;
 
     // What a store tier credits (the data tables' gain constants).
     struct Product {
@@ -208,6 +210,9 @@ public:
     std::vector<std::pair<uint32_t, nlohmann::json>> modeRequests() const;
     // The PvP requests answered so far, in order, as {"id", "body"}.
     std::vector<nlohmann::json> pvpRequests() const;
+    // The social tab's requests (GameLogicSocial.cpp), in order, as
+    // {"id", "body"}.
+    std::vector<nlohmann::json> socialRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -275,6 +280,15 @@ private:
     DevReply recastAnimal(const nlohmann::json& request);
     DevReply sellItems(const nlohmann::json& request);
     DevReply sellAnimal(const nlohmann::json& request);
+    // The social tab's side (GameLogicSocial.cpp).
+    void installSocialHandlers();
+    DevReply serverTime(const nlohmann::json& request);
+    DevReply redeemCode(const nlohmann::json& request);
+    DevReply bindGooglePlay(const nlohmann::json& request);
+    DevReply bindFacebook(const nlohmann::json& request);
+    DevReply refreshFacebookFriends(const nlohmann::json& request);
+    DevReply assistInfo(const nlohmann::json& request);
+    DevReply assistReward(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -297,6 +311,7 @@ private:
     std::vector<nlohmann::json> _enteredStages;
     std::vector<std::pair<uint32_t, nlohmann::json>> _modeRequests;
     std::vector<nlohmann::json> _pvpRequests;
+    std::vector<nlohmann::json> _socialRequests;
     int _searchOffset = 0;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
