@@ -13,6 +13,7 @@
 #include "UIScene/BattleGroup/StageLayer.h"
 #include "UIScene/Collection/CollectionLoaders.h"
 #include "UIScene/PlainPageLayer.h"
+#include "UIScene/Social/FriendMailLoaders.h"
 #include "engine/layout/ColorLayerLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/SpriteLoader.h"
@@ -55,4 +56,5 @@ void UISceneModule::registerLoaders() {
     library->registerNodeLoader("AnimalStageDescPad", SpriteKind<AnimalStageDescPad>::loader());
     library->registerNodeLoader("MaterialStageDescPad", SpriteKind<MaterialStageDescPad>::loader());
     registerCollectionLoaders(library);
+    registerFriendMailLoaders(library);
 }
