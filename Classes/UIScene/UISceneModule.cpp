@@ -13,6 +13,7 @@
 #include "UIScene/BattleGroup/StageLayer.h"
 #include "UIScene/Collection/CollectionLoaders.h"
 #include "UIScene/PlainPageLayer.h"
+#include "UIScene/Social/FriendMailLoaders.h"
 #include "UIScene/Social/SocialHubLoaders.h"
 #include "engine/layout/ColorLayerLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -56,5 +57,6 @@ void UISceneModule::registerLoaders() {
     library->registerNodeLoader("AnimalStageDescPad", SpriteKind<AnimalStageDescPad>::loader());
     library->registerNodeLoader("MaterialStageDescPad", SpriteKind<MaterialStageDescPad>::loader());
     registerCollectionLoaders(library);
+    registerFriendMailLoaders(library);
     registerSocialHubLoaders(library);
 }

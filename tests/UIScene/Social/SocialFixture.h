@@ -1,155 +1,171 @@
 #pragma once
-// The running hub of the screen tests with the social tab's screens, the
-// options sheet loaded, a simulated phone (games service, Facebook plugin,
-// web pages) and recording stand-ins for the screens of other tabs
-// (fixtures/). Helpers read the parked requests and press layout buttons.
+// The running hub of the friend and mail screens over the sample tables,
+// with recording stand-ins for the animal detail and the card overlay, and
+// helpers for friend entries, mails and the parked requests.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Core/AccountManager.h"
 #include "Core/Frame/AlertDialog.h"
-#include "Core/Frame/StartupScene.h"
+#include "Core/Frame/AnimalCardSetup.h"
 #include "Core/LabelText.h"
-#include "Core/SoundController.h"
-#include "Platform/FacebookController.h"
-#include "Platform/ThirdPartySDKManager.h"
+#include "Network/NetManager.h"
 #include "UIScene/BattleGroup/HubScreenFixture.h"
-#include "UIScene/HubScreenSetup.h"
 #include "engine/audio/SimpleAudioEngine.h"
+#include "engine/layout/ColorLayerLoader.h"
 #include "engine/layout/TimelineManager.h"
-#include "engine/platform/PlistReader.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/ui/MenuItem.h"
-#include "host/Host.h"
-#include "host/SimulatedHost.h"
-#include "host/SimulatedPlatform.h"
 
 namespace socialtest {
 
 using namespace hubtest;
 
-// Stand-ins named as the classes the hub's openers look for.
-class MailLayer : public UILayer, public ScreenSetupFloat {
+class AnimalDetailLayer : public AlertDialog, public AnimalDetailSetup {
 public:
-    static MailLayer* create() { return engine::createAndInit<MailLayer>(); }
-    void setupWithScene(HubScene* scene, float rate) override {
-        UILayer::setupWithScene(scene);
-        opened().push_back("mailbox at " + std::to_string(static_cast<int>(rate)));
+    static AnimalDetailLayer* create() { return engine::createAndInit<AnimalDetailLayer>(); }
+    void setCurrentPanelIndex(int) override {}
+    void setupWithScene(HubScene* scene, int, int) override { AlertDialog::setupWithScene(scene); }
+    void setupWithScene(HubScene* scene, const VariantMap& entry) override {
+        AlertDialog::setupWithScene(scene);
+        opened().push_back("animal detail of " + std::to_string(engine::lookup(entry, "userid").asInt()));
+    }
+    void setupWithSceneWithDuelDesc(HubScene* scene, const VariantList&) override {
+        AlertDialog::setupWithScene(scene);
+    }
+    void setupWithSceneWithPreviewAnimalDesc(HubScene* scene, const VariantList&) override {
+        AlertDialog::setupWithScene(scene);
     }
 };
 
-class TestFriendPage : public UILayer, public ScreenSetupInt {
+class AnimalCardLayer : public engine::Layer, public AnimalCardSetup {
 public:
-    static TestFriendPage* create() { return engine::createAndInit<TestFriendPage>(); }
-    void setupWithScene(HubScene* scene, int type) override {
-        UILayer::setupWithScene(scene);
-        opened().push_back("friends of type " + std::to_string(type));
+    static AnimalCardLayer* create() { return engine::createAndInit<AnimalCardLayer>(); }
+    void setupWithAnimalDescArray(const VariantList& animals) override {
+        std::string line = "cards";
+        for (const Variant& desc : animals) line += " " + std::to_string(desc.at(std::size_t{16}).asInt());
+        opened().push_back(line);
     }
+    void setupWithAnimalDesc(int, int, int) override {}
 };
 
-class StartupProbe : public engine::Scene, public StartupScene {
+template <class Made>
+class ColorLoader : public engine::ColorLayerLoader {
 public:
-    static StartupProbe* create() { return engine::createAndInit<StartupProbe>(); }
-    void setReEnter(bool reEnter) override { _reEnter = reEnter; }
-    bool getReEnter() const override { return _reEnter; }
-    bool needReset() override { return false; }
-
-private:
-    bool _reEnter = false;
+    static ColorLoader* loader() {
+        auto* made = new ColorLoader();
+        made->autorelease();
+        return made;
+    }
+    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return Made::create(); }
 };
 
-struct Request {
-    int id;
-    VariantMap body;
-};
+// An animal description: kind, rarity, unique id (17 values).
+inline VariantList animal(int kind, int uniqueId, int rare = 0) {
+    VariantList desc(17, Variant(0));
+    desc[0] = kind;
+    desc[2] = rare;
+    for (int i = 4; i <= 6; ++i) desc[static_cast<std::size_t>(i)] = -1;
+    desc[16] = uniqueId;
+    return desc;
+}
+
+// A list holding the one list given; braces alone would copy it.
+inline VariantList listOf(const VariantList& only) {
+    VariantList list;
+    list.push_back(only);
+    return list;
+}
+
+inline VariantMap friendEntry(int userId, int time = 0, int rare = 0) {
+    return VariantMap{{"userid", userId},
+                      {"nickname", "friend " + std::to_string(userId)},
+                      {"userexp", 300},
+                      {"time", time},
+                      {"petdesc", animal(0, 900 + userId, rare)}};
+}
+
+inline VariantMap facebookEntry(int userId, int serverId) {
+    VariantMap entry = friendEntry(userId);
+    entry["serverid"] = serverId;
+    entry["facebook"] = "fb" + std::to_string(userId);
+    entry["facebookname"] = "social " + std::to_string(userId);
+    return entry;
+}
 
 class SocialTest : public HubScreenTest {
 protected:
+    static constexpr int kOwnId = 4242;
+    static constexpr int kFriendLimit = 50;
+    static constexpr int kMailCapacity = 5;
+    static constexpr int kExpandPrice = 30;
+
     void SetUp() override {
         HubScreenTest::SetUp();
-        std::vector<std::string> paths = files().getSearchPaths();
-        paths.insert(paths.begin(), std::string(GAME_SOURCE_DIR) + "/tests/UIScene/Social/fixtures/");
-        files().setSearchPaths(paths);
-        engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-        frames->setSheetLoader([](const std::string& path) { return engine::PlistReader::readMapFromFile(path); });
-        frames->addSpriteFramesWithFile("UI_Option.plist");
+        const std::string dir = files().getWritablePath();
+        files().setSearchPaths({dir, std::string(GAME_SOURCE_DIR) + "/tests/UIScene/Social/fixtures/",
+                                std::string(GAME_SOURCE_DIR) + "/Resources/BuilderExport/",
+                                std::string(GAME_SOURCE_DIR) + "/Resources/data/"});
+        DataManager::getInstance()->resetDefaultConfigFiles();
+        setConstants({{"MAX_FRIEND_LIST_LIMIT", kFriendLimit},
+                      {"DEFAULT_MAIL_LIST_SIZE", kMailCapacity},
+                      {"DIAMOND_EXPEND_FRIEND_PRICE", kExpandPrice}});
         engine::NodeLoaderLibrary* library = LayoutManager::getInstance()->getNodeLoaderLibrary();
-        library->registerNodeLoader("MailLayer", Loader<MailLayer>::loader());
-        library->registerNodeLoader("TestFriendPage", Loader<TestFriendPage>::loader());
-        account = AccountManager::sharedAccountManager();
-        SoundController::getInstance()->reloadSwitches();
-        ThirdPartySDKManager::getInstance()->resetState();
-        FacebookController::getInstance()->clearSession();
-        FacebookController::getInstance()->setFacebookFriendDelegate(nullptr);
-        FacebookController::setSettings(SocialNetworkSettings());
-        scenes->setStartupSceneFactory([] { return StartupProbe::create(); });
-        scenes->setCanLocalNotify(true);
-        sentRequests();
-        engine::SimpleAudioEngine::getInstance()->clearJournal();
-    }
-    void TearDown() override {
-        FacebookController::getInstance()->setFacebookFriendDelegate(nullptr);
-        ThirdPartySDKManager::getInstance()->resetState();
-        scenes->setStartupSceneFactory({});
-        HubScreenTest::TearDown();
+        library->registerNodeLoader("AnimalDetailLayer", ColorLoader<AnimalDetailLayer>::loader());
+        library->registerNodeLoader("AnimalCardLayer", Loader<AnimalCardLayer>::loader());
+        addFrame("PlayerID_bar_bg.png");
+        engine::SimpleAudioEngine::getInstance()->reset();
+        AccountManager::sharedAccountManager()->setPlayerID(kOwnId);
+        AccountManager::sharedAccountManager()->setFriendSort(6);
+        PlayerManager::getInstance()->setFacebookID("");
+        setFriends({});
     }
 
-    // Every request parked since the last call, oldest first.
-    std::vector<Request> sentRequests() {
-        std::vector<Request> requests;
-        message parked;
-        while (zq_sockets::singleton().get_msg_of_send_error(parked))
-            requests.push_back({static_cast<int>(parked.get_id()), NetManager::jsonTextToMap(parked.body_text())});
-        return requests;
-    }
-    std::vector<int> sentIds() {
-        std::vector<int> ids;
-        for (const Request& request : sentRequests()) ids.push_back(request.id);
-        return ids;
-    }
-    void reply(_MsgEnum id, const std::string& body = "{}") {
-        queueReply(id, body);
-        app.step(2);
-    }
-    void replyTime(const std::string& time = "2026-12-29 06:00") {
-        reply(MSG_SERVER_TIME, "{\"time\":\"" + time + "\"}");
+    // Friends and the maximum the server allows.
+    void setFriends(const VariantList& friends, int maximum = 20) {
+        status({{"friendmax", maximum}});
+        PlayerManager::getInstance()->setupFriendList(friends);
     }
 
-    template <class T = UILayer>
-    T* at(int tag) const {
-        return dynamic_cast<T*>(scene->getChildByTag(tag));
+    template <class T>
+    T* page() {
+        return dynamic_cast<T*>(scene->getChildByTag(UI_TAG_LAYER));
     }
-    std::string classAt(int tag) const {
-        engine::Node* node = scene->getChildByTag(tag);
-        return node ? UIScene::classNameOf(*node) : std::string();
+    template <class T>
+    T* dialogAs() {
+        return dynamic_cast<T*>(scene->getChildByTag(UI_TAG_DIALOG));
     }
-    // Activates the item of a menu child of the node, as a tap does.
-    static bool press(engine::Node* parent, int menuTag, int itemTag) {
-        engine::Node* menu = parent ? parent->getChildByTag(menuTag) : nullptr;
-        auto* item = menu ? dynamic_cast<engine::MenuItem*>(menu->getChildByTag(itemTag)) : nullptr;
-        if (!item) return false;
-        item->activate();
-        return true;
+    std::string dialogClass() {
+        engine::Node* node = scene->getChildByTag(UI_TAG_DIALOG);
+        return node ? UIScene::classNameOf(*node) : "";
     }
-    static std::string lastTimeline(engine::Node* root) {
-        engine::TimelineManager* timelines = engine::TimelineManager::fromNode(root);
-        return timelines ? timelines->getLastRunTimelineName() : std::string();
+    std::string pageClass() {
+        engine::Node* node = scene->getChildByTag(UI_TAG_LAYER);
+        return node ? UIScene::classNameOf(*node) : "";
     }
-    static int soundCount() {
-        return static_cast<int>(
-            engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::PlayEffect).size());
+    static std::string lastTimeline(engine::Node* node) {
+        auto* manager = node ? engine::TimelineManager::fromNode(node) : nullptr;
+        return manager ? manager->getLastRunTimelineName() : "";
     }
-    VariantMap savedSettings() const {
-        return engine::PlistReader::readMapFromFile(files().getWritablePath() + AccountManager::kFileName);
+    static bool visible(engine::Node* parent, int tag) {
+        engine::Node* node = parent ? parent->getChildByTag(tag) : nullptr;
+        return node && node->isVisible();
     }
-
-    host::SimulatedHost host;
-    host::ScopedHost scopedHost{host};
-    host::SimulatedPlatform platform{host};
-    AccountManager* account = nullptr;
+    // The effects played since the last call.
+    static std::vector<std::string> sounds() {
+        std::vector<std::string> played;
+        for (const auto& event : engine::SimpleAudioEngine::getInstance()->journal())
+            if (event.kind == engine::AudioEvent::Kind::PlayEffect) played.push_back(event.file);
+        engine::SimpleAudioEngine::getInstance()->reset();
+        return played;
+    }
+    // The parked requests with that id as maps, in order.
+    std::vector<VariantMap> sentMaps(_MsgEnum id) {
+        std::vector<VariantMap> maps;
+        for (const std::string& body : sent(id)) maps.push_back(NetManager::jsonTextToMap(body));
+        return maps;
+    }
+    void reply(_MsgEnum id, const VariantMap& body) { queueReply(id, NetManager::mapToRequestText(body)); }
+    void frames(int count = 2) { app.step(count); }
 };
 
 }  // namespace socialtest

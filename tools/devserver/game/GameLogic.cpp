@@ -177,6 +177,7 @@ void GameLogic::install() {
     installStageHandlers();
     installInventoryHandlers();
     installSocialHandlers();
+    installSocialHubHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},

@@ -91,6 +91,11 @@
 //   optional, answered instead. A request without a boolean "iswin" or a
 //   known "userid" is refused.
 //
+//   "players": the directory MSG_SEARCH_PLAYER looks in (entries with
+//              "userid", "nickname", "userexp", "petdesc", "friendmax");
+//              "mail" entries may carry the whole mail MSG_READ_MAIL answers
+//              ("text", "typelist", "goodslist", "playerid", "serverid")
+//              (GameLogicSocial.cpp)
 //   "inventory": object optional, for the inventory messages
 //                          (GameLogicInventory.cpp): "animalfuse" and
 //                          "equipfuse" {"<id>": [material id, count]} the
@@ -140,6 +145,10 @@ public:
     static constexpr int kDuelRefused = 701;
     // An inventory request the record cannot honour.
     static constexpr int kInventoryRefused = 402;
+    // The friend and mail requests the record cannot honour.
+    static constexpr int kPlayerNotFound = 303;
+    static constexpr int kNotAFriend = 304;
+    static constexpr int kMailNotFound = 305;
     // An assist reward for a friend who did not assist or was rewarded.
     static constexpr int kAssistRefused = 803;
 
@@ -210,7 +219,12 @@ public:
     std::vector<std::pair<uint32_t, nlohmann::json>> modeRequests() const;
     // The PvP requests answered so far, in order, as {"id", "body"}.
     std::vector<nlohmann::json> pvpRequests() const;
-    // The social tab's requests (GameLogicSocial.cpp), in order, as
+    // New mail (first in the record) and a new friend, pushed to every
+    // session; the bodies of the MSG_SEND_MAIL requests, in order.
+    void pushNewMail(const nlohmann::json& mail);
+    void pushFriendAdded(const nlohmann::json& entry);
+    std::vector<nlohmann::json> sentMails() const;
+    // The social tab's requests (GameLogicSocialHub.cpp), in order, as
     // {"id", "body"}.
     std::vector<nlohmann::json> socialRequests() const;
 
@@ -280,8 +294,15 @@ private:
     DevReply recastAnimal(const nlohmann::json& request);
     DevReply sellItems(const nlohmann::json& request);
     DevReply sellAnimal(const nlohmann::json& request);
-    // The social tab's side (GameLogicSocial.cpp).
+    // The friend and mail screens (GameLogicSocial.cpp).
     void installSocialHandlers();
+    DevReply searchPlayer(const nlohmann::json& request);
+    DevReply deleteFriend(const nlohmann::json& request);
+    DevReply readMail(const nlohmann::json& request);
+    DevReply deleteMail(const nlohmann::json& request);
+    DevReply sendMail(const nlohmann::json& request);
+    // The social tab's side (GameLogicSocialHub.cpp).
+    void installSocialHubHandlers();
     DevReply serverTime(const nlohmann::json& request);
     DevReply redeemCode(const nlohmann::json& request);
     DevReply bindGooglePlay(const nlohmann::json& request);
@@ -311,6 +332,7 @@ private:
     std::vector<nlohmann::json> _enteredStages;
     std::vector<std::pair<uint32_t, nlohmann::json>> _modeRequests;
     std::vector<nlohmann::json> _pvpRequests;
+    std::vector<nlohmann::json> _sentMails;
     std::vector<nlohmann::json> _socialRequests;
     int _searchOffset = 0;
     int _createdAccounts = 0;

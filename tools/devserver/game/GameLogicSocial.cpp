@@ -1,24 +1,12 @@
-// The social tab's side of the local game server: the server time (1006),
-// gift codes (3014), the games-service link (2017), the Facebook bind and
-// friend upload (2014, 2015), the friend-assist statistics (3015) and the
-// assist reward (3016). Every request is kept for the tests.
-//
-// Record keys (all optional):
-//   "servertime": text        1006 answers it (else the UTC clock's time)
-//   "redeemcodes": {"<code>": "unused" | "used"}  an unused code answers 0
-//                             and becomes used, a used one 1, others 2
-//   "googleplaytaken": [id]   2017 of such an id answers 314; a link is
-//                             kept as "googleplay"
-//   "facebooktaken": [id]     2014 of such an id answers 312; a bind writes
-//                             "status"."facebook" and "facebookname"
-//   "assist": the 3015 reply ("helpmegamelist", "helphimgamelist",
-//             "helpmefblist", "helphimfblist", "rewardtime", "fbrewardtime")
-//   "assistenergy": int       what one assist reward credits (5)
-// 3016 credits the energy once per friend (user id and server id) found in
-// "helpmegamelist" or "helpmefblist" and not rewarded yet, marks the entry
-// and answers "curenergy"; anything else answers kAssistRefused.
+// The friend and mail side of the local game server: the player search
+// (3005) over the record's "players" directory, removing a friend (3003,
+// then the friend-removed push), reading a mail (3007: marks it read and
+// credits a system mail's gold and diamonds once; an invitation is answered
+// by "isaccept", and an accepted one adds the sender to "friends" with the
+// friend-added push), deleting one mail or all (3009) and sending a mail
+// (3013, recorded). New mail and friend changes are also pushed on demand.
 
-#include <ctime>
+#include <algorithm>
 
 #include "tools/devserver/game/GameLogic.h"
 
@@ -29,166 +17,171 @@ namespace {
 using json = nlohmann::json;
 
 enum : uint32_t {
-    kServerTime = 1006,
-    kBindFacebook = 2014,
-    kRefreshFacebookFriends = 2015,
-    kBindGooglePlay = 2017,
-    kRedeem = 3014,
-    kAssistInfo = 3015,
-    kAssistReward = 3016,
+    kDeleteFriend = 3003,
+    kSearchPlayer = 3005,
+    kReadMail = 3007,
+    kMailNotify = 3008,
+    kDeleteMail = 3009,
+    kFriendAddNotify = 3010,
+    kFriendRemoveNotify = 3011,
+    kSendMail = 3013,
 };
 
-constexpr int kGooglePlayUsed = 314;
-constexpr int kFacebookBoundElsewhere = 312;
-constexpr int kDefaultAssistEnergy = 5;
+constexpr int kSystemMail = 1;
+constexpr int kFriendInvite = 2;
+constexpr int kGoldGoods = 0;
+constexpr int kDiamondGoods = 2;
 
-std::string textIn(const json& object, const char* key) {
-    if (!object.is_object()) return {};
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-int intIn(const json& object, const char* key, int fallback) {
+int intField(const json& object, const char* key, int fallback) {
     if (!object.is_object()) return fallback;
     auto it = object.find(key);
     return it != object.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
-bool listed(const json& list, const std::string& value) {
-    if (!list.is_array()) return false;
-    for (const json& entry : list)
-        if (entry.is_string() && entry.get<std::string>() == value) return true;
-    return false;
+json& listIn(json& record, const char* key) {
+    json& list = record[key];
+    if (!list.is_array()) list = json::array();
+    return list;
 }
 
-std::string clockTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &utc);
-    return text;
+// A friend entry made of an invitation's sender.
+json friendFromMail(const json& mail) {
+    json entry = {{"userid", intField(mail, "playerid", 0)},
+                  {"nickname", mail.value("nickname", std::string())},
+                  {"userexp", intField(mail, "userexp", 0)},
+                  {"time", 0}};
+    if (mail.contains("petdesc")) entry["petdesc"] = mail["petdesc"];
+    return entry;
 }
 
 }  // namespace
 
 void GameLogic::installSocialHandlers() {
     auto handle = [this](uint32_t id, DevReply (GameLogic::*method)(const json&)) {
-        _server.on(id, [this, id, method](const json& request, DevSession&) {
-            {
-                std::lock_guard<std::mutex> lock(_mutex);
-                _socialRequests.push_back({{"id", id}, {"body", request}});
-            }
-            return (this->*method)(request);
-        });
+        _server.on(id, [this, method](const json& request, DevSession&) { return (this->*method)(request); });
     };
-    handle(kServerTime, &GameLogic::serverTime);
-    handle(kRedeem, &GameLogic::redeemCode);
-    handle(kBindGooglePlay, &GameLogic::bindGooglePlay);
-    handle(kBindFacebook, &GameLogic::bindFacebook);
-    handle(kRefreshFacebookFriends, &GameLogic::refreshFacebookFriends);
-    handle(kAssistInfo, &GameLogic::assistInfo);
-    handle(kAssistReward, &GameLogic::assistReward);
+    handle(kSearchPlayer, &GameLogic::searchPlayer);
+    handle(kDeleteFriend, &GameLogic::deleteFriend);
+    handle(kReadMail, &GameLogic::readMail);
+    handle(kDeleteMail, &GameLogic::deleteMail);
+    handle(kSendMail, &GameLogic::sendMail);
 }
 
-DevReply GameLogic::serverTime(const json&) {
+DevReply GameLogic::searchPlayer(const json& request) {
     std::lock_guard<std::mutex> lock(_mutex);
     DevReply reply;
-    const std::string scripted = textIn(_record, "servertime");
-    reply.body = {{"time", scripted.empty() ? clockTime() : scripted}};
+    const int user = intField(request, "userid", 0);
+    for (const json& player : listIn(_record, "players"))
+        if (intField(player, "userid", -1) == user) {
+            reply.body = player;
+            return reply;
+        }
+    reply.body = {{"errno", kPlayerNotFound}};
     return reply;
 }
 
-DevReply GameLogic::redeemCode(const json& request) {
+DevReply GameLogic::deleteFriend(const json& request) {
     std::lock_guard<std::mutex> lock(_mutex);
     DevReply reply;
-    const std::string code = textIn(request, "redeem");
-    json& codes = _record["redeemcodes"];
-    if (!codes.is_object()) codes = json::object();
-    auto it = code.empty() ? codes.end() : codes.find(code);
-    if (it == codes.end() || !it->is_string()) {
-        reply.body = {{"result", 2}};
-    } else if (it->get<std::string>() == "unused") {
-        *it = "used";
-        reply.body = {{"result", 0}};
-    } else {
-        reply.body = {{"result", 1}};
-    }
-    return reply;
-}
-
-DevReply GameLogic::bindGooglePlay(const json& request) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    DevReply reply;
-    const std::string id = textIn(request, "googleplay");
-    if (id.empty() || listed(_record.value("googleplaytaken", json::array()), id)) {
-        reply.body = {{"errno", kGooglePlayUsed}};
+    const int user = intField(request, "userid", 0);
+    json& friends = listIn(_record, "friends");
+    const auto before = friends.size();
+    friends.erase(std::remove_if(friends.begin(), friends.end(),
+                                 [user](const json& entry) { return intField(entry, "userid", -1) == user; }),
+                  friends.end());
+    if (friends.size() == before) {
+        reply.body = {{"errno", kNotAFriend}};
         return reply;
     }
-    _record["googleplay"] = id;
+    reply.pushes.emplace_back(kFriendRemoveNotify, json{{"userid", user}});
     return reply;
 }
 
-DevReply GameLogic::bindFacebook(const json& request) {
+DevReply GameLogic::readMail(const json& request) {
     std::lock_guard<std::mutex> lock(_mutex);
     DevReply reply;
-    const std::string id = textIn(request, "facebook");
-    if (id.empty() || listed(_record.value("facebooktaken", json::array()), id)) {
-        reply.body = {{"errno", kFacebookBoundElsewhere}};
+    const int id = intField(request, "mailid", -1);
+    json& mails = listIn(_record, "mail");
+    auto mail = std::find_if(mails.begin(), mails.end(),
+                             [id](const json& entry) { return intField(entry, "mailid", -1) == id; });
+    if (mail == mails.end()) {
+        reply.body = {{"errno", kMailNotFound}};
         return reply;
     }
-    _record["status"]["facebook"] = id;
-    _record["status"]["facebookname"] = textIn(request, "facebookname");
-    return reply;
-}
-
-DevReply GameLogic::refreshFacebookFriends(const json& request) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    DevReply reply;
-    auto it = request.is_object() ? request.find("facebooks") : request.end();
-    _record["facebookfriendids"] = it != request.end() && it->is_array() ? *it : json::array();
-    return reply;
-}
-
-DevReply GameLogic::assistInfo(const json&) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    DevReply reply;
-    const json assist = _record.value("assist", json::object());
-    reply.body = assist.is_object() ? assist : json::object();
-    return reply;
-}
-
-DevReply GameLogic::assistReward(const json& request) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    DevReply reply;
-    const int userId = intIn(request, "userid", -1);
-    const int serverId = intIn(request, "serverid", -1);
-    json& assist = _record["assist"];
-    if (!assist.is_object()) assist = json::object();
-    json* entry = nullptr;
-    for (const char* list : {"helpmegamelist", "helpmefblist"}) {
-        json& rows = assist[list];
-        if (!rows.is_array()) continue;
-        const bool facebook = std::string(list) == "helpmefblist";
-        for (json& row : rows)
-            if (intIn(row, "userid", -2) == userId && (!facebook || intIn(row, "serverid", -2) == serverId) && !entry)
-                entry = &row;
-    }
-    if (!entry || entry->value("isrewarded", false)) {
-        reply.body = {{"errno", kAssistRefused}};
+    if (intField(*mail, "type", 0) == kFriendInvite) {
+        const int accept = intField(request, "isaccept", -1);
+        if (accept != 0 && accept != 1) {
+            reply.body = {{"errno", kMailNotFound}};
+            return reply;
+        }
+        if (accept == 1) {
+            const json entry = friendFromMail(*mail);
+            listIn(_record, "friends").push_back(entry);
+            reply.pushes.emplace_back(kFriendAddNotify, entry);
+        }
+        mails.erase(mail);
+        reply.body = {{"type", kFriendInvite}, {"mailid", id}};
         return reply;
     }
-    (*entry)["isrewarded"] = true;
-    json& status = _record["status"];
-    const int energy = intIn(status, "energy", 0) + intIn(_record, "assistenergy", kDefaultAssistEnergy);
-    status["energy"] = energy;
-    reply.body = {{"curenergy", energy}};
+    if (intField(*mail, "type", 0) == kSystemMail && !mail->value("isread", false)) {
+        const json types = mail->value("typelist", json::array());
+        const json goods = mail->value("goodslist", json::array());
+        json& status = _record["status"];
+        for (std::size_t i = 0; i < types.size() && i < goods.size(); ++i) {
+            if (!types[i].is_number_integer() || !goods[i].is_array() || goods[i].empty() ||
+                !goods[i][0].is_number_integer())
+                continue;
+            const int amount = goods[i][0].get<int>();
+            if (types[i].get<int>() == kGoldGoods) status["gold"] = intField(status, "gold", 0) + amount;
+            if (types[i].get<int>() == kDiamondGoods) status["jewel"] = intField(status, "jewel", 0) + amount;
+        }
+    }
+    (*mail)["isread"] = true;
+    reply.body = *mail;
     return reply;
 }
 
-std::vector<nlohmann::json> GameLogic::socialRequests() const {
+DevReply GameLogic::deleteMail(const json& request) {
     std::lock_guard<std::mutex> lock(_mutex);
-    return _socialRequests;
+    DevReply reply;
+    json& mails = listIn(_record, "mail");
+    if (!request.is_object() || !request.contains("mailid")) {
+        mails = json::array();
+        return reply;
+    }
+    const int id = intField(request, "mailid", -1);
+    mails.erase(std::remove_if(mails.begin(), mails.end(),
+                               [id](const json& entry) { return intField(entry, "mailid", -1) == id; }),
+                mails.end());
+    return reply;
+}
+
+DevReply GameLogic::sendMail(const json& request) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _sentMails.push_back(request.is_object() ? request : json::object());
+    return DevReply{};
+}
+
+void GameLogic::pushNewMail(const json& mail) {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        json& mails = listIn(_record, "mail");
+        mails.insert(mails.begin(), mail);
+    }
+    _server.push_all(kMailNotify, mail);
+}
+
+void GameLogic::pushFriendAdded(const json& entry) {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        listIn(_record, "friends").push_back(entry);
+    }
+    _server.push_all(kFriendAddNotify, entry);
+}
+
+std::vector<json> GameLogic::sentMails() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _sentMails;
 }
 
 }  // namespace devserver

@@ -1,7 +1,7 @@
 // The social hub, the options pages and the language dialogs.
 
 #include "Core/LocalizationManager.h"
-#include "SocialFixture.h"
+#include "SocialHubFixture.h"
 #include "UIScene/Social/LanguageChangeConfirmDialog.h"
 #include "UIScene/Social/OptionNotificationLayer.h"
 #include "UIScene/Social/OptionSystemLayer.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/ImageMenuItem.h"
 #include "engine/ui/ToggleMenuItem.h"
 
-namespace socialtest {
+namespace socialhubtest {
 namespace {
 
 class OptionsTest : public SocialTest {
@@ -33,6 +33,9 @@ protected:
 };
 
 TEST_F(OptionsTest, SocialHubBadgeFollowsUnreadMailAndItsDoorsOpenTheirScreens) {
+    std::vector<std::string> paths = files().getSearchPaths();
+    paths.insert(paths.begin(), std::string(GAME_SOURCE_DIR) + "/tests/UIScene/SocialHub/fixtures/standin/");
+    files().setSearchPaths(paths);
     PlayerManager::getInstance()->setupMailList({VariantMap{{"mailid", 1}, {"isread", false}}});
     SoicalLayer* social = openSocial();
     ASSERT_NE(social, nullptr);
@@ -224,4 +227,4 @@ TEST_F(OptionsTest, CancellingTheLanguageChangeKeepsEverything) {
 }
 
 }  // namespace
-}  // namespace socialtest
+}  // namespace socialhubtest

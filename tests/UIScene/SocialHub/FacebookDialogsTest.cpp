@@ -1,10 +1,10 @@
 // The Facebook friend detail and the assist reward dialog.
 
-#include "SocialFixture.h"
+#include "SocialHubFixture.h"
 #include "UIScene/Social/FacebookFriendDetailDialog.h"
 #include "UIScene/Social/FriendAssistRewardDialog.h"
 
-namespace socialtest {
+namespace socialhubtest {
 namespace {
 
 class MailSendLayer : public UILayer, public ScreenSetupIntIntInt {
@@ -104,4 +104,4 @@ TEST_F(FacebookDialogsTest, TheRewardClaimSetsTheEnergyFromTheReplyAndKeepsItWit
 }
 
 }  // namespace
-}  // namespace socialtest
+}  // namespace socialhubtest

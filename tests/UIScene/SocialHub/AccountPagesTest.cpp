@@ -1,10 +1,10 @@
 // The account tab: the games-service link and the regional relation page.
 
-#include "SocialFixture.h"
+#include "SocialHubFixture.h"
 #include "UIScene/Social/OptionAccountLayer.h"
 #include "UIScene/Social/OptionHKAccountLayer.h"
 
-namespace socialtest {
+namespace socialhubtest {
 namespace {
 
 class AccountPagesTest : public SocialTest {
@@ -96,7 +96,7 @@ protected:
     void SetUp() override {
         AccountPagesTest::SetUp();
         std::vector<std::string> paths = files().getSearchPaths();
-        paths.insert(paths.begin(), std::string(GAME_SOURCE_DIR) + "/tests/UIScene/Social/fixtures/regional/");
+        paths.insert(paths.begin(), std::string(GAME_SOURCE_DIR) + "/tests/UIScene/SocialHub/fixtures/regional/");
         files().setSearchPaths(paths);
         scene->showOptionAccountLayer();
         replyTime();
@@ -167,4 +167,4 @@ TEST_F(RegionalAccountTest, LeavingWhileTheReportIsAwaitedWithdrawsTheDelegate) 
 }
 
 }  // namespace
-}  // namespace socialtest
+}  // namespace socialhubtest

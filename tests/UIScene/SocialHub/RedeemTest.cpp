@@ -1,11 +1,11 @@
 // The gift-code entry and its result dialogs.
 
-#include "SocialFixture.h"
+#include "SocialHubFixture.h"
 #include "UIScene/Social/RedeemLayer.h"
 #include "engine/controls/EditBox.h"
 #include "engine/controls/TextInput.h"
 
-namespace socialtest {
+namespace socialhubtest {
 namespace {
 
 class RedeemTest : public SocialTest {
@@ -103,4 +103,4 @@ TEST_F(RedeemTest, WhileWaitingTheLayoutBackIsIgnoredAndTheHubBackKeyCloses) {
 }
 
 }  // namespace
-}  // namespace socialtest
+}  // namespace socialhubtest
