@@ -80,13 +80,17 @@ HUB_PLAIN_ALERT(showEnergyFullDialog, "Dialog_EnergyFullAlert_%s.uilx")
 HUB_PLAIN_ALERT(showDuelAlertFullDialog, "Dialog_DuelTimeFullAlert_%s.uilx")
 HUB_PLAIN_ALERT(showFriendPointAlertDialog, "Dialog_FriendPointAlert_%s.uilx")
 HUB_PLAIN_ALERT(showGameCenterUsedDialog, "Dialog_GameCenterUsedGP_%s.uilx")
-HUB_PLAIN_ALERT(showFriendExpandDialog, "Dialog_ExpandFriendList_%s.uilx")
 HUB_PLAIN_ALERT(showMailFullLayer, "Dialog_MailFull_%s.uilx")
 HUB_PLAIN_ALERT(showEliteCountDialog, "Dialog_EliteCountAlert_%s.uilx")
 HUB_PLAIN_ALERT(showEliteCountFullDialog, "Dialog_EliteCountFullAlert_%s.uilx")
 HUB_PLAIN_ALERT(showRiftCoinAlertDialog, "Dialog_RiftCoinAlert_%s.uilx")
 
 #undef HUB_PLAIN_ALERT
+
+// Its own set-up reads the diamonds against the price.
+void UIScene::showFriendExpandDialog() {
+    openNamed(ScreenKind::Dialog, "Dialog_ExpandFriendList_%s.uilx", "ExpandFriendListDialog");
+}
 
 void UIScene::showFriendMaxFullLayer() {
     openNamed(ScreenKind::Dialog, "Dialog_FriendListMaxFull_%s.uilx", "FriendListMaxFull");

@@ -13,9 +13,11 @@
 #include "UIScene/BattleGroup/StageLayer.h"
 #include "UIScene/Collection/AnimalDetailLoaders.h"
 #include "UIScene/Collection/CollectionLoaders.h"
-#include "UIScene/Collection/SummonLoaders.h"
 #include "UIScene/Collection/EquipmentLoaders.h"
+#include "UIScene/Collection/SummonLoaders.h"
 #include "UIScene/PlainPageLayer.h"
+#include "UIScene/Social/FriendMailLoaders.h"
+#include "UIScene/Social/SocialHubLoaders.h"
 #include "engine/layout/ColorLayerLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/SpriteLoader.h"
@@ -61,4 +63,6 @@ void UISceneModule::registerLoaders() {
     registerAnimalDetailLoaders(library);
     registerSummonLoaders(library);
     registerEquipmentLoaders(library);
+    registerFriendMailLoaders(library);
+    registerSocialHubLoaders(library);
 }

@@ -36,4 +36,30 @@ TEST_F(StartupTest, TheInstalledGameRegistersOnlyListedClassesAndPrintsTheGap) {
         EXPECT_NE(library->getNodeLoader(name), nullptr) << name;
 }
 
+TEST_F(StartupTest, TheInstalledGameRegistersTheSocialTabsScreens) {
+    engine::NodeLoaderLibrary* library = LayoutManager::getInstance()->getNodeLoaderLibrary();
+    ASSERT_NE(library, nullptr);
+    for (const char* name : {"SoicalLayer",
+                             "OptionSystemLayer",
+                             "OptionNotificationLayer",
+                             "OptionAccountLayer",
+                             "OptionHKAccountLayer",
+                             "LanguageSelectDialog",
+                             "LanguageChangeConfirmDialog",
+                             "RedeemLayer",
+                             "RedeemSuccessLayer",
+                             "RedeemUsedLayer",
+                             "RedeemFailLayer",
+                             "FacebookFriendDetailDialog",
+                             "FriendAssistRewardDialog",
+                             "FacebookAlertDialog",
+                             "FacebookFriendSimplifyLayer",
+                             "FacebookFriendLayer",
+                             "FacebookBar",
+                             "FacebookInivitationBar",
+                             "FriendAssistItem",
+                             "FriendAssistStatisticLayer"})
+        EXPECT_NE(library->getNodeLoader(name), nullptr) << name;
+}
+
 }  // namespace

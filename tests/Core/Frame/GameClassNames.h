@@ -202,6 +202,7 @@ inline const std::vector<std::string> kGameClasses = {
     "FriendDetailLayer",
     "FriendLayer",
     "FriendListMaxFull",
+    "ExpandFriendListDialog",
     "FriendSearchLayer",
     "HomeLayer",
     "InstantShopLayer",

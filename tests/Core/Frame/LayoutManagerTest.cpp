@@ -36,8 +36,8 @@ protected:
 };
 
 TEST_F(LayoutRegistry, ListsTheRegisteredClassesAndTheGap) {
-    ASSERT_EQ(kGameClasses.size(), 286u);
-    ASSERT_EQ(std::set<std::string>(kGameClasses.begin(), kGameClasses.end()).size(), 286u);
+    ASSERT_EQ(kGameClasses.size(), 287u);
+    ASSERT_EQ(std::set<std::string>(kGameClasses.begin(), kGameClasses.end()).size(), 287u);
     std::vector<std::string> registered, missing;
     for (const std::string& name : kGameClasses)
         (library()->getNodeLoader(name) ? registered : missing).push_back(name);

@@ -181,6 +181,8 @@ void GameLogic::install() {
     installSummonHandlers();
     installEconomyHandlers();
     installEquipmentHandlers();
+    installSocialHandlers();
+    installSocialHubHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},

@@ -91,6 +91,11 @@
 //   optional, answered instead. A request without a boolean "iswin" or a
 //   known "userid" is refused.
 //
+//   "players": the directory MSG_SEARCH_PLAYER looks in (entries with
+//              "userid", "nickname", "userexp", "petdesc", "friendmax");
+//              "mail" entries may carry the whole mail MSG_READ_MAIL answers
+//              ("text", "typelist", "goodslist", "playerid", "serverid")
+//              (GameLogicSocial.cpp)
 //   "inventory": object optional, for the inventory messages
 //                          (GameLogicInventory.cpp): "animalfuse" and
 //                          "equipfuse" {"<id>": [material id, count]} the
@@ -184,6 +189,12 @@ public:
     static constexpr int kAnimalRefused = 403;
     // A summon the record cannot honour.
     static constexpr int kSummonRefused = 403;
+    // The friend and mail requests the record cannot honour.
+    static constexpr int kPlayerNotFound = 303;
+    static constexpr int kNotAFriend = 304;
+    static constexpr int kMailNotFound = 305;
+    // An assist reward for a friend who did not assist or was rewarded.
+    static constexpr int kAssistRefused = 803;
 
     // What a store tier credits (the data tables' gain constants).
     struct Product {
@@ -263,6 +274,14 @@ public:
     std::vector<std::pair<uint32_t, nlohmann::json>> economyRequests() const;
     // The equipment and slot requests (4003, 4013), in order, as {"id", "body"}.
     std::vector<nlohmann::json> equipmentRequests() const;
+    // New mail (first in the record) and a new friend, pushed to every
+    // session; the bodies of the MSG_SEND_MAIL requests, in order.
+    void pushNewMail(const nlohmann::json& mail);
+    void pushFriendAdded(const nlohmann::json& entry);
+    std::vector<nlohmann::json> sentMails() const;
+    // The social tab's requests (GameLogicSocialHub.cpp), in order, as
+    // {"id", "body"}.
+    std::vector<nlohmann::json> socialRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -356,6 +375,22 @@ private:
     void installEquipmentHandlers();
     DevReply changeEquip(const nlohmann::json& request);
     DevReply putSlotMaterial(const nlohmann::json& request);
+    // The friend and mail screens (GameLogicSocial.cpp).
+    void installSocialHandlers();
+    DevReply searchPlayer(const nlohmann::json& request);
+    DevReply deleteFriend(const nlohmann::json& request);
+    DevReply readMail(const nlohmann::json& request);
+    DevReply deleteMail(const nlohmann::json& request);
+    DevReply sendMail(const nlohmann::json& request);
+    // The social tab's side (GameLogicSocialHub.cpp).
+    void installSocialHubHandlers();
+    DevReply serverTime(const nlohmann::json& request);
+    DevReply redeemCode(const nlohmann::json& request);
+    DevReply bindGooglePlay(const nlohmann::json& request);
+    DevReply bindFacebook(const nlohmann::json& request);
+    DevReply refreshFacebookFriends(const nlohmann::json& request);
+    DevReply assistInfo(const nlohmann::json& request);
+    DevReply assistReward(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -381,6 +416,8 @@ private:
     std::vector<std::pair<uint32_t, nlohmann::json>> _animalRequests;
     std::vector<std::pair<uint32_t, nlohmann::json>> _economyRequests;
     std::vector<nlohmann::json> _equipmentRequests;
+    std::vector<nlohmann::json> _sentMails;
+    std::vector<nlohmann::json> _socialRequests;
     int _searchOffset = 0;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";

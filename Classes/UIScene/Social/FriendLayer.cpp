@@ -1,0 +1,3 @@
+#include "UIScene/Social/FriendLayer.h"
+
+FriendLayer* FriendLayer::create() { return engine::createAndInit<FriendLayer>(); }

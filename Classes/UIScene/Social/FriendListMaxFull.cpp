@@ -1,0 +1,3 @@
+#include "UIScene/Social/FriendListMaxFull.h"
+
+FriendListMaxFull* FriendListMaxFull::create() { return engine::createAndInit<FriendListMaxFull>(); }

@@ -1,0 +1,3 @@
+#include "UIScene/Social/MailItemScroll.h"
+
+MailItemScroll* MailItemScroll::create() { return engine::createAndInit<MailItemScroll>(); }
