@@ -58,7 +58,9 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->_paused = !node->isRunning() || node->isPaused();
     listener->_registrationOrder = _nextRegistration++;
     listener->_registered = true;
-    if (std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end()) {
+    _byNode[node].push_back(listener);
+    // Only a listener removed and not yet compacted away can still be listed.
+    if (_unregistered == 0 || std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end()) {
         listener->retain();
         _listeners.push_back(listener);
     }
@@ -74,15 +76,27 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listener->_paused = false;
     listener->_registrationOrder = _nextRegistration++;
     listener->_registered = true;
-    if (std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end()) {
+    if (_unregistered == 0 || std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end()) {
         listener->retain();
         _listeners.push_back(listener);
     }
 }
 
+void EventDispatcher::unregister(EventListener* listener) {
+    if (!listener->_registered) return;
+    listener->_registered = false;
+    ++_unregistered;
+    if (listener->_fixedPriority != 0 || !listener->_node) return;
+    auto it = _byNode.find(listener->_node);
+    if (it == _byNode.end()) return;
+    auto& owned = it->second;
+    owned.erase(std::remove(owned.begin(), owned.end(), listener), owned.end());
+    if (owned.empty()) _byNode.erase(it);
+}
+
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->isRegistered()) return;
-    listener->_registered = false;
+    unregister(listener);
     if (listener->getType() == EventListener::Type::TouchOneByOne)
         static_cast<EventListenerTouchOneByOne*>(listener)->_claimedTouches.clear();
     compact();
@@ -90,30 +104,35 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
-    for (EventListener* listener : _listeners)
-        if (listener->_node == node) listener->_registered = false;
+    auto it = _byNode.find(node);
+    if (it != _byNode.end()) {
+        const std::vector<EventListener*> owned = it->second;
+        for (EventListener* listener : owned) unregister(listener);
+    }
     if (recursive)
         for (Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
     compact();
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (EventListener* listener : _listeners) listener->_registered = false;
+    for (EventListener* listener : _listeners) unregister(listener);
     compact();
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
-    for (EventListener* listener : _listeners)
-        if (listener->_node == node) listener->_paused = true;
+    auto it = _byNode.find(node);
+    if (it != _byNode.end())
+        for (EventListener* listener : it->second) listener->_paused = true;
     if (recursive)
         for (Node* child : node->getChildren()) pauseEventListenersForTarget(child, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
-    for (EventListener* listener : _listeners)
-        if (listener->_node == node) listener->_paused = false;
+    auto it = _byNode.find(node);
+    if (it != _byNode.end())
+        for (EventListener* listener : it->second) listener->_paused = false;
     if (recursive)
         for (Node* child : node->getChildren()) resumeEventListenersForTarget(child, true);
 }
@@ -124,7 +143,8 @@ std::size_t EventDispatcher::getListenerCount() const {
 }
 
 void EventDispatcher::compact() {
-    if (_dispatching > 0) return;
+    if (_dispatching > 0 || _unregistered == 0) return;
+    _unregistered = 0;
     std::vector<EventListener*> gone;
     auto keep = std::stable_partition(_listeners.begin(), _listeners.end(),
                                       [](const EventListener* l) { return l->isRegistered(); });

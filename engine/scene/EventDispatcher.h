@@ -7,6 +7,7 @@
 // Listeners added during a dispatch are first asked by the next one;
 // listeners removed during a dispatch are not called again.
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -52,9 +53,16 @@ private:
         long order;
     };
     void orderedListeners(int type, std::vector<Ordered>& out);
+    void unregister(EventListener* listener);
     void compact();
 
+    // In no particular order: dispatch sorts by priority, drawing order and
+    // registration.
     std::vector<EventListener*> _listeners;  // retained
+    // The registered scene-graph listeners of each node, so that pausing or
+    // removing a subtree costs what the subtree owns.
+    std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
+    std::size_t _unregistered = 0;  // still in _listeners
     unsigned long _nextRegistration = 0;
     int _dispatching = 0;
     bool _enabled = true;

@@ -46,10 +46,10 @@ void Scheduler::releaseState(const void* target) {
 }
 
 Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string* key, SEL_SCHEDULE selector) const {
-    for (const auto& timer : _timers) {
-        if (timer->cancelled || timer->target != target) continue;
-        if (key ? (!timer->selector && timer->key == *key) : (timer->selector == selector)) return timer.get();
-    }
+    auto it = _states.find(target);
+    if (it == _states.end()) return nullptr;
+    for (Timer* timer : it->second->timers)
+        if (key ? (!timer->selector && timer->key == *key) : (timer->selector == selector)) return timer;
     return nullptr;
 }
 
@@ -72,6 +72,7 @@ void Scheduler::scheduleImpl(const SchedulerFunc& callback, SEL_SCHEDULE selecto
     timer->delay = std::max(0.0f, delay);
     timer->useDelay = delay > 0.0f;
     timer->repeat = repeat;
+    timer->state->timers.push_back(timer.get());
     _timers.push_back(std::move(timer));
 }
 
@@ -92,6 +93,7 @@ void Scheduler::scheduleUpdateImpl(const SchedulerFunc& callback, const void* ta
     update->ref = ref;
     update->priority = priority;
     update->state = stateFor(target, paused);
+    update->state->update = update.get();
     if (_updating) {
         _pendingUpdates.push_back(std::move(update));
         _dirty = true;
@@ -105,40 +107,52 @@ void Scheduler::scheduleUpdateImpl(const SchedulerFunc& callback, const void* ta
 void Scheduler::cancelTimer(Timer& timer) {
     if (timer.cancelled) return;
     timer.cancelled = true;
+    auto& owned = timer.state->timers;
+    owned.erase(std::remove(owned.begin(), owned.end(), &timer), owned.end());
+    // Outside an update no callback runs, so what it holds goes now even if
+    // the entry itself waits for a later compaction.
+    if (!_updating) timer.callback = nullptr;
     releaseState(timer.target);
     _dirty = true;
+    ++_cancelled;
 }
 
 void Scheduler::cancelUpdate(Update& update) {
     if (update.cancelled) return;
     update.cancelled = true;
+    if (update.state->update == &update) update.state->update = nullptr;
+    if (!_updating) update.callback = nullptr;
     releaseState(update.target);
     _dirty = true;
+    ++_cancelled;
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
     if (Timer* timer = findTimer(target, &key, nullptr)) cancelTimer(*timer);
-    if (!_updating) compact();
+    compactIfCrowded();
 }
 
 void Scheduler::unschedule(SEL_SCHEDULE selector, const Ref* target) {
     if (Timer* timer = findTimer(target, nullptr, selector)) cancelTimer(*timer);
-    if (!_updating) compact();
+    compactIfCrowded();
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
-    for (auto& update : _updates)
-        if (update->target == target) cancelUpdate(*update);
-    for (auto& update : _pendingUpdates)
-        if (update->target == target) cancelUpdate(*update);
-    if (!_updating) compact();
+    auto it = _states.find(target);
+    if (it != _states.end() && it->second->update) cancelUpdate(*it->second->update);
+    compactIfCrowded();
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
     if (!target) return;
-    for (auto& timer : _timers)
-        if (timer->target == target) cancelTimer(*timer);
-    unscheduleUpdate(target);
+    auto it = _states.find(target);
+    if (it == _states.end()) return;
+    // Cancelling may drop the state; hold it and walk a copy.
+    std::shared_ptr<TargetState> state = it->second;
+    const std::vector<Timer*> timers = state->timers;
+    for (Timer* timer : timers) cancelTimer(*timer);
+    if (state->update) cancelUpdate(*state->update);
+    compactIfCrowded();
 }
 
 void Scheduler::unscheduleAll() {
@@ -157,11 +171,8 @@ bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
-    for (const auto& update : _updates)
-        if (!update->cancelled && update->target == target) return true;
-    for (const auto& update : _pendingUpdates)
-        if (!update->cancelled && update->target == target) return true;
-    return false;
+    auto it = _states.find(target);
+    return it != _states.end() && it->second->update != nullptr;
 }
 
 void Scheduler::pauseTarget(const void* target) {
@@ -229,9 +240,16 @@ void Scheduler::update(float dt) {
     compact();
 }
 
+void Scheduler::compactIfCrowded() {
+    if (_updating) return;
+    const std::size_t size = _timers.size() + _updates.size();
+    if (_cancelled >= 64 && _cancelled * 2 >= size) compact();
+}
+
 void Scheduler::compact() {
     if (!_dirty) return;
     _dirty = false;
+    _cancelled = 0;
     _timers.erase(std::remove_if(_timers.begin(), _timers.end(), [](const auto& t) { return t->cancelled; }),
                   _timers.end());
     _updates.erase(std::remove_if(_updates.begin(), _updates.end(), [](const auto& u) { return u->cancelled; }),

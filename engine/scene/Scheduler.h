@@ -89,9 +89,15 @@ public:
     void discardMainThreadQueue();
 
 private:
+    struct Timer;
+    struct Update;
+    // What a target has scheduled, so that lookups and unscheduling cost what
+    // the target owns rather than what the whole scheduler holds.
     struct TargetState {
         bool paused = false;
         int users = 0;
+        std::vector<Timer*> timers;  // live ones only
+        Update* update = nullptr;
     };
     struct Timer {
         SchedulerFunc callback;
@@ -134,7 +140,10 @@ private:
     void cancelTimer(Timer& timer);
     void cancelUpdate(Update& update);
     void fire(Timer& timer, float dt);
+    // Drops cancelled entries; outside an update only once enough of them
+    // pile up, so tearing down a large tree stays linear.
     void compact();
+    void compactIfCrowded();
 
     std::vector<std::unique_ptr<Timer>> _timers;
     std::vector<std::unique_ptr<Update>> _updates;  // sorted by priority
@@ -142,6 +151,7 @@ private:
     std::unordered_map<const void*, std::shared_ptr<TargetState>> _states;
     bool _updating = false;
     bool _dirty = false;
+    std::size_t _cancelled = 0;
 
     std::mutex _queueMutex;
     std::vector<std::function<void()>> _queue;

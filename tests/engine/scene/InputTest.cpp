@@ -117,6 +117,33 @@ TEST_F(TouchDispatch, RemovalAndDisablingStopDelivery) {
     EXPECT_EQ(log, (std::vector<std::string>{"b began", "b ended"}));
 }
 
+TEST_F(TouchDispatch, AListenerRemovedInsideADispatchAndAddedToAnotherNodeAnswersOnceForItsNewNode) {
+    Node* first = child(0);
+    Node* second = child(1);
+    auto* moving = listener("moving", false, false);
+    RefPtr<EventListenerTouchOneByOne> keep(moving);
+    auto* mover = EventListenerTouchOneByOne::create();
+    mover->onTouchBegan = [&](Touch*, Event*) {
+        dispatcher()->removeEventListener(moving);
+        dispatcher()->addEventListenerWithSceneGraphPriority(moving, second);
+        return false;
+    };
+    dispatcher()->addEventListenerWithFixedPriority(mover, -1);
+    dispatcher()->addEventListenerWithSceneGraphPriority(moving, first);
+    app.tap({1, 1});
+    dispatcher()->removeEventListener(mover);
+    log.clear();
+    // Pausing the old node no longer reaches it; pausing the new one does.
+    dispatcher()->pauseEventListenersForTarget(first);
+    app.tap({1, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"moving began"}));
+    log.clear();
+    dispatcher()->pauseEventListenersForTarget(second);
+    app.tap({1, 1});
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(dispatcher()->getListenerCount(), 1u);
+}
+
 TEST_F(TouchDispatch, AListenerMayRemoveItsNodeInsideItsCallback) {
     Node* owner = child(0);
     auto* l = EventListenerTouchOneByOne::create();

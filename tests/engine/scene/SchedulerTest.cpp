@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Director.h"
@@ -162,6 +163,41 @@ TEST(Schedules, UpdatesRunByPriorityBeforeTimedCallbacks) {
     scheduler->scheduleUpdate([&](float) { order.push_back("a"); }, a, -5, false);
     app.step();
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "timer"}));
+}
+
+TEST(Schedules, UnschedulingOutsideAnUpdateLetsGoOfWhatTheCallbackHoldsAtOnce) {
+    HeadlessDirector app;
+    Node* node = app.runScene(Scene::create());
+    auto held = std::make_shared<int>(0);
+    node->schedule([held](float) { ++*held; }, "holder");
+    node->scheduleUpdate();
+    EXPECT_EQ(held.use_count(), 2);
+    node->unschedule("holder");
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_FALSE(node->isScheduled("holder"));
+    node->unscheduleUpdate();
+    EXPECT_FALSE(app.director()->getScheduler()->isUpdateScheduled(node));
+    app.step();
+    EXPECT_EQ(*held, 0);
+}
+
+TEST(Schedules, ManyTargetsComingAndGoingKeepEachOnesCallbacksApart) {
+    HeadlessDirector app;
+    Scene* scene = app.runScene(Scene::create());
+    std::vector<int> fired(300, 0);
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 300; ++i) {
+        Node* node = Node::create();
+        scene->addChild(node);
+        node->schedule([&fired, i](float) { ++fired[static_cast<std::size_t>(i)]; }, "tick");
+        nodes.push_back(node);
+    }
+    // Every other node leaves; the same key scheduled again on a survivor
+    // keeps its one callback.
+    for (int i = 0; i < 300; i += 2) nodes[static_cast<std::size_t>(i)]->removeFromParentAndCleanup(true);
+    nodes[1]->schedule([](float) {}, "tick");
+    app.step();
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(fired[static_cast<std::size_t>(i)], i % 2) << "node " << i;
 }
 
 }  // namespace
