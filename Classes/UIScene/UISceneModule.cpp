@@ -12,6 +12,7 @@
 #include "UIScene/BattleGroup/StageItem.h"
 #include "UIScene/BattleGroup/StageLayer.h"
 #include "UIScene/Collection/CollectionLoaders.h"
+#include "UIScene/Economy/RewardLoaders.h"
 #include "UIScene/PlainPageLayer.h"
 #include "engine/layout/ColorLayerLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -55,4 +56,5 @@ void UISceneModule::registerLoaders() {
     library->registerNodeLoader("AnimalStageDescPad", SpriteKind<AnimalStageDescPad>::loader());
     library->registerNodeLoader("MaterialStageDescPad", SpriteKind<MaterialStageDescPad>::loader());
     registerCollectionLoaders(library);
+    registerRewardLoaders(library);
 }

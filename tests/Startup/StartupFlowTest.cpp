@@ -264,6 +264,8 @@ TEST_F(StartupTest, LoginElsewhereDuringTheLoadRaisesTheMultipleLoginDialogOnThe
 }
 
 TEST_F(StartupTest, ReEntryAfterALanguageChangeSendsThePlayerStatusFirstInTheNewLanguage) {
+    // The requests compared are the load chain's alone.
+    skipHubEntryDialogs();
     enterGame();
     ASSERT_TRUE(reachHub());
     const std::size_t gateRequests = server.http_requests(devserver::GameLogic::kGatePath);
@@ -285,6 +287,8 @@ TEST_F(StartupTest, ReEntryAfterALanguageChangeSendsThePlayerStatusFirstInTheNew
 }
 
 TEST_F(StartupTest, FacebookRelationWaitsForTheFriendListButAtMostFiveSeconds) {
+    // The requests compared are the load chain's alone.
+    skipHubEntryDialogs();
     struct Case {
         const char* name;
         bool hostDeliversFriends;
@@ -544,6 +548,8 @@ TEST_F(StartupTest, AnArchiveThatCannotBeWrittenEndsUnderTheUnpackFatalDialogAft
 // The machine and the transport read "isbind" by the same rule, so a bound
 // account is logged in on both sides or on neither.
 TEST_F(StartupTest, TheSdkLoginReadsIsbindByItsIntegerValueOnTheMachineAndTheConnectionAlike) {
+    // The requests compared are the load chain's alone.
+    skipHubEntryDialogs();
     struct Case {
         const char* name;
         json isbind;  // null: the member is missing

@@ -140,6 +140,7 @@ public:
     static constexpr int kDuelRefused = 701;
     // An inventory request the record cannot honour.
     static constexpr int kInventoryRefused = 402;
+    static constexpr int kRewardRefused = 601;
 
     // What a store tier credits (the data tables' gain constants).
     struct Product {
@@ -275,6 +276,11 @@ private:
     DevReply recastAnimal(const nlohmann::json& request);
     DevReply sellItems(const nlohmann::json& request);
     DevReply sellAnimal(const nlohmann::json& request);
+    void installRewardHandlers();
+    DevReply achievementReward(const nlohmann::json& request);
+    DevReply questReward(const nlohmann::json& request);
+    DevReply readNotice(const nlohmann::json& request);
+    DevReply claimLoginBonus(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
