@@ -52,6 +52,8 @@ json parsed(const std::string& text) { return json::parse(text, nullptr, false);
 }  // namespace
 
 TEST_F(StartupTest, ReturningPlayerWalksTheStepsAndTheLoadChainInOrderAndLandsOnTheHubWithThePushTimerOn) {
+    // The requests compared are the load chain's alone.
+    skipHubEntryDialogs();
     enterGame();
     ASSERT_TRUE(reachHub());
 
@@ -102,6 +104,8 @@ TEST_F(StartupTest, TheLoadChainFillsTheRiftRecordAndTheStatusFillsTheChallengeR
 }
 
 TEST_F(StartupTest, NewPlayerGoesThroughIntroductionAndNameEntryAndKeepsTheLanguageChosenBefore) {
+    // The requests compared are the load chain's alone.
+    skipHubEntryDialogs();
     ASSERT_TRUE(game.loadFixture(fixturePath("new_player.json")));
     account->setLanguage(2);
     account->saveData();

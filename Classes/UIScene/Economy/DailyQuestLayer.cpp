@@ -90,7 +90,7 @@ void DailyQuestLayer::takeClaim(const engine::VariantMap& body) {
     PlayerManager* player = PlayerManager::getInstance();
     for (const engine::Variant& pair : engine::lookup(body, "equiplist").asList()) {
         const engine::VariantList& equipment = pair.asList();
-        // [unique id, equipment id]; anything shorter names no piece.
+        // [unique id, equipment id]; anything shorter names no equipment.
         if (equipment.size() < 2) continue;
         player->addEquipmentByEquipID(equipment[1].asInt(), equipment[0].asInt());
     }
