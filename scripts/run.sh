@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds, starts the local game server on free
 # loopback ports, runs the headless client from launch to the hub, prints the
-# scene trace and the loaded player's summary, goes on from the hub to play
+# scene trace and the loaded player's summary, closes the notice board and
+# claims the login bonus the hub opens with, goes on from the hub to play
 # the first stage of the first world and back, prints the battle's summary,
 # and stops both.
 #
@@ -78,6 +79,18 @@ fi
     echo "frames 5"
     echo "type Pip"
     echo "return"
+  fi
+  if [ "$new_player" = 0 ]; then
+    # The hub's first entry shows the notice board and, on the first login
+    # of the day, the login-bonus calendar: the board is read and closed,
+    # today's bonus claimed, and the calendar closes into the home page.
+    echo "wait name notice_close 1200"
+    echo "frames 60"
+    echo "touch name notice_close"
+    echo "wait name bonus_claim 600"
+    echo "frames 60"
+    echo "touch name bonus_claim"
+    echo "frames 90"
   fi
   if [ "$battle" = 1 ]; then
     echo "frames 240"

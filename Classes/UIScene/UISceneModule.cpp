@@ -15,6 +15,7 @@
 #include "UIScene/Collection/CollectionLoaders.h"
 #include "UIScene/Collection/EquipmentLoaders.h"
 #include "UIScene/Collection/SummonLoaders.h"
+#include "UIScene/Economy/RewardLoaders.h"
 #include "UIScene/PlainPageLayer.h"
 #include "UIScene/Social/FriendMailLoaders.h"
 #include "UIScene/Social/SocialHubLoaders.h"
@@ -65,4 +66,5 @@ void UISceneModule::registerLoaders() {
     registerEquipmentLoaders(library);
     registerFriendMailLoaders(library);
     registerSocialHubLoaders(library);
+    registerRewardLoaders(library);
 }

@@ -32,7 +32,9 @@ TEST_F(StartupTest, TheInstalledGameRegistersOnlyListedClassesAndPrintsTheGap) {
     for (const std::string& name : library->classNames())
         EXPECT_TRUE(listed.count(name) || standard.count(name) || hubOwn.count(name)) << "stray registration " << name;
     for (const char* name : {"IntroLayer", "FatalErrorLayer", "WareHouseScroll", "AnimalIconItem", "ServerBar",
-                             "LoginLayer", "EnterNameLayer", "AchievementIndicatorLayer", "QuestIndicatorLayer"})
+                             "LoginLayer", "EnterNameLayer", "AchievementIndicatorLayer", "QuestIndicatorLayer",
+                             "AchievementLayer", "DailyQuestLayer", "NoticeLayer", "TotalBonusLayer", "AchievementPad",
+                             "DailyQuestPad", "NoticeItem", "BonusIcon", "AchievementScroll", "NoticeScrollView"})
         EXPECT_NE(library->getNodeLoader(name), nullptr) << name;
 }
 

@@ -7,6 +7,8 @@
 #include "UIScene/Economy/NavigatorLayer.h"
 
 TEST_F(StartupTest, TheHubsTopBarShowsTheLoadedPlayer) {
+    // The top bar runs on the home page; the entry's dialogs would pause it.
+    skipHubEntryDialogs();
     // The data set this installation already holds (no update is due).
     const std::string resources = std::string(GAME_SOURCE_DIR) + "/Resources/";
     files().setSearchPaths(

@@ -16,6 +16,7 @@
 
 #include "Core/AccountManager.h"
 #include "Core/DataManager.h"
+#include "Core/Frame/AlertDialogNet.h"
 #include "Core/Frame/FatalErrorLayer.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/LabelText.h"
@@ -35,6 +36,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/testkit/HeadlessDirector.h"
+#include "engine/ui/MenuItem.h"
+#include "host/HeadlessRunner.h"
 #include "host/HostClasses.h"
 #include "host/SimulatedHost.h"
 #include "tools/devserver/DevServer.h"
@@ -163,6 +166,30 @@ protected:
     }
     bool reachHub() {
         return stepUntil([&] { return hub() != nullptr && net->isNotifyTimerOn(); });
+    }
+    // Roads that are about something else start on the home page: no notice
+    // board or login-bonus calendar on the hub's entry.
+    void skipHubEntryDialogs() {
+        scenes->setNeedShowNotice(false);
+        scenes->setNeedShowBonus(false);
+    }
+    // As the main command does on the hub's first entry: the board's notice
+    // read and the board closed, then today's bonus claimed on the calendar
+    // until it closes into the home page. False when a step did not come.
+    bool closeHubEntryDialogs() {
+        auto dialogNamed = [&](const char* name) -> AlertDialogNet* {
+            engine::Node* dialog = hub() ? hub()->getChildByTag(UI_TAG_DIALOG) : nullptr;
+            return dialog && UIScene::classNameOf(*dialog) == name ? dynamic_cast<AlertDialogNet*>(dialog) : nullptr;
+        };
+        AlertDialogNet* board = dialogNamed("NoticeLayer");
+        if (!board || !stepUntil([&] { return board->getNetState() == NET_DIALOG_IDLE; })) return false;
+        board->cancelPress(nullptr);
+        AlertDialogNet* calendar = dialogNamed("TotalBonusLayer");
+        if (!calendar) return true;
+        if (!stepUntil([&] { return calendar->getNetState() == NET_DIALOG_IDLE; })) return false;
+        if (auto* claim = dynamic_cast<engine::MenuItem*>(host::HeadlessRunner::findByName("bonus_claim")))
+            claim->activate();
+        return stepUntil([&] { return hub()->getChildByTag(UI_TAG_DIALOG) == nullptr; });
     }
 
     // Message ids the server received, oldest first.

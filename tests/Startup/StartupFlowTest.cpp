@@ -52,6 +52,8 @@ json parsed(const std::string& text) { return json::parse(text, nullptr, false);
 }  // namespace
 
 TEST_F(StartupTest, ReturningPlayerWalksTheStepsAndTheLoadChainInOrderAndLandsOnTheHubWithThePushTimerOn) {
+    // The requests compared are the load chain's alone.
+    skipHubEntryDialogs();
     enterGame();
     ASSERT_TRUE(reachHub());
 
@@ -102,6 +104,8 @@ TEST_F(StartupTest, TheLoadChainFillsTheRiftRecordAndTheStatusFillsTheChallengeR
 }
 
 TEST_F(StartupTest, NewPlayerGoesThroughIntroductionAndNameEntryAndKeepsTheLanguageChosenBefore) {
+    // The requests compared are the load chain's alone.
+    skipHubEntryDialogs();
     ASSERT_TRUE(game.loadFixture(fixturePath("new_player.json")));
     account->setLanguage(2);
     account->saveData();
@@ -264,6 +268,8 @@ TEST_F(StartupTest, LoginElsewhereDuringTheLoadRaisesTheMultipleLoginDialogOnThe
 }
 
 TEST_F(StartupTest, ReEntryAfterALanguageChangeSendsThePlayerStatusFirstInTheNewLanguage) {
+    // The requests compared are the load chain's alone.
+    skipHubEntryDialogs();
     enterGame();
     ASSERT_TRUE(reachHub());
     const std::size_t gateRequests = server.http_requests(devserver::GameLogic::kGatePath);
@@ -285,6 +291,8 @@ TEST_F(StartupTest, ReEntryAfterALanguageChangeSendsThePlayerStatusFirstInTheNew
 }
 
 TEST_F(StartupTest, FacebookRelationWaitsForTheFriendListButAtMostFiveSeconds) {
+    // The requests compared are the load chain's alone.
+    skipHubEntryDialogs();
     struct Case {
         const char* name;
         bool hostDeliversFriends;
@@ -544,6 +552,8 @@ TEST_F(StartupTest, AnArchiveThatCannotBeWrittenEndsUnderTheUnpackFatalDialogAft
 // The machine and the transport read "isbind" by the same rule, so a bound
 // account is logged in on both sides or on neither.
 TEST_F(StartupTest, TheSdkLoginReadsIsbindByItsIntegerValueOnTheMachineAndTheConnectionAlike) {
+    // The requests compared are the load chain's alone.
+    skipHubEntryDialogs();
     struct Case {
         const char* name;
         json isbind;  // null: the member is missing

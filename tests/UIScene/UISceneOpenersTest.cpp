@@ -321,7 +321,7 @@ TEST_F(UISceneOpenersTest, AnUnbuiltScreenLeavesTheStackAsItWas) {
     const Case cases[] = {
         {"base page", [](UIScene* s) { s->showShopLayer(); }, "cannot be read"},
         {"summon page of a kind", [](UIScene* s) { s->showSummonLayer(1); }, "cannot be read"},
-        {"page", [](UIScene* s) { s->showAchievementLayer(); }, "cannot be read"},
+        {"page", [](UIScene* s) { s->showOptionNotificationLayer(); }, "cannot be read"},
         {"page of another class", [](UIScene* s) { s->showLeagueLayer(); }, "is not a LeagueLayer"},
         {"world map of a world without layout", [](UIScene* s) { s->showBattleLayer(9); }, "cannot be read"},
         {"covering page", [](UIScene* s) { s->showBlackMarketLayer(); }, "cannot be read"},

@@ -10,12 +10,13 @@
 
 #include <string>
 
+#include "Core/Frame/LevelUpSetup.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 #include "engine/scene/Layer.h"
 
 class UILayer;
 
-class BaseLevelup : public engine::Layer, public engine::LayoutSelectorResolver {
+class BaseLevelup : public engine::Layer, public engine::LayoutSelectorResolver, public LevelUpSetup {
 public:
     enum ChildTag { kGlowTag = 0, kLevelTag = 1, kAnimalLevelTag = 3, kEnergyTag = 4, kTeamSizeTag = 5 };
     static constexpr float kTurnSeconds = 1.0f;
@@ -24,7 +25,7 @@ public:
     static BaseLevelup* create();
 
     // exp: the player's experience now.
-    void setupWithDelegate(UILayer* delegate, int exp);
+    void setupWithDelegate(UILayer* delegate, int exp) override;
     UILayer* getDelegate() const { return _delegate; }
     void okPress(engine::Ref* sender);
 

@@ -1,4 +1,5 @@
-// The main command's road against the local server: from the hub to the
+// The main command's road against the local server: the notice board and
+// the login-bonus calendar of the hub's entry closed, from the hub to the
 // battle hub and the world map, the first stage's pop-up with auto battle
 // on, the stage team builder with an assisting friend, the battle to its
 // result, the settlement and the tap back to the hub; one seed gives one
@@ -65,6 +66,7 @@ protected:
         enterGame();
         EXPECT_TRUE(reachHub());
         if (!hub()) return road;
+        EXPECT_TRUE(closeHubEntryDialogs());
         settle(10);
         server.clear_received();
         road.goldBefore = PlayerManager::getInstance()->getPlayerGold();

@@ -183,6 +183,7 @@ void GameLogic::install() {
     installEquipmentHandlers();
     installSocialHandlers();
     installSocialHubHandlers();
+    installRewardHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},
@@ -206,6 +207,8 @@ void GameLogic::install() {
         std::lock_guard<std::mutex> lock(_mutex);
         DevReply reply;
         reply.body = {{"isget", _record.value("loginbonus", false) ? 1 : 0}};
+        if (_record.contains("totallogin")) reply.body["totallogin"] = _record["totallogin"];
+        if (_record.contains("bonuslist")) reply.body["goods_list"] = _record["bonuslist"];
         return reply;
     });
     writeServerList();

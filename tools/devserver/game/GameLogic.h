@@ -195,6 +195,7 @@ public:
     static constexpr int kMailNotFound = 305;
     // An assist reward for a friend who did not assist or was rewarded.
     static constexpr int kAssistRefused = 803;
+    static constexpr int kRewardRefused = 601;
 
     // What a store tier credits (the data tables' gain constants).
     struct Product {
@@ -391,6 +392,11 @@ private:
     DevReply refreshFacebookFriends(const nlohmann::json& request);
     DevReply assistInfo(const nlohmann::json& request);
     DevReply assistReward(const nlohmann::json& request);
+    void installRewardHandlers();
+    DevReply achievementReward(const nlohmann::json& request);
+    DevReply questReward(const nlohmann::json& request);
+    DevReply readNotice(const nlohmann::json& request);
+    DevReply claimLoginBonus(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
