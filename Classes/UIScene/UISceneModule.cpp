@@ -11,6 +11,7 @@
 #include "UIScene/BattleGroup/StageAnimal.h"
 #include "UIScene/BattleGroup/StageItem.h"
 #include "UIScene/BattleGroup/StageLayer.h"
+#include "UIScene/Collection/AnimalDetailLoaders.h"
 #include "UIScene/Collection/CollectionLoaders.h"
 #include "UIScene/PlainPageLayer.h"
 #include "engine/layout/ColorLayerLoader.h"
@@ -55,4 +56,5 @@ void UISceneModule::registerLoaders() {
     library->registerNodeLoader("AnimalStageDescPad", SpriteKind<AnimalStageDescPad>::loader());
     library->registerNodeLoader("MaterialStageDescPad", SpriteKind<MaterialStageDescPad>::loader());
     registerCollectionLoaders(library);
+    registerAnimalDetailLoaders(library);
 }

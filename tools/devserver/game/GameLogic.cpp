@@ -176,6 +176,7 @@ void GameLogic::install() {
     installTeamHandlers();
     installStageHandlers();
     installInventoryHandlers();
+    installAnimalHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},

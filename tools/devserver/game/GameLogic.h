@@ -112,6 +112,19 @@
 //                          a cost or enough pieces, a recast of an unknown
 //                          animal and a sale of what is not owned answer
 //                          kInventoryRefused and change nothing
+//   "animalupgrade": object optional, for the animal detail's messages
+//                          (GameLogicAnimal.cpp): "exptable" (the cumulative
+//                          experience of each 0-based level), "levelfeat",
+//                          "skillcosts" (four lists) and "ragecosts" (what
+//                          reaching level L + 1 costs is entry L + 1, the last
+//                          entry past the end; no table costs nothing),
+//                          "starcosts" {"<animal id>": [{"MaterialID",
+//                          "Number"} per star]} and "rarecosts" {"<animal
+//                          id>": [[four slot needs] per rare]}; 4010 is
+//                          recomputed from the pet in "status"."petlist"
+//                          and the totals of "status"; a request the record
+//                          cannot pay, a lowered level or an unknown pet
+//                          answers kAnimalRefused and changes nothing
 //
 // Threads: handlers run on the server's thread; every accessor locks the
 // record, so tests may read it while the server runs.
@@ -151,6 +164,8 @@ public:
     static constexpr int kDuelRefused = 701;
     // An inventory request the record cannot honour.
     static constexpr int kInventoryRefused = 402;
+    // An animal upgrade, star-up or rare-up the record cannot honour.
+    static constexpr int kAnimalRefused = 403;
 
     // What a store tier credits (the data tables' gain constants).
     struct Product {
@@ -219,6 +234,8 @@ public:
     std::vector<std::pair<uint32_t, nlohmann::json>> modeRequests() const;
     // The PvP requests answered so far, in order, as {"id", "body"}.
     std::vector<nlohmann::json> pvpRequests() const;
+    // The animal detail's requests (4010, 4011, 4012) as (id, body), in order.
+    std::vector<std::pair<uint32_t, nlohmann::json>> animalRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -291,6 +308,11 @@ private:
     DevReply recastAnimal(const nlohmann::json& request);
     DevReply sellItems(const nlohmann::json& request);
     DevReply sellAnimal(const nlohmann::json& request);
+    // The animal detail (GameLogicAnimal.cpp).
+    void installAnimalHandlers();
+    DevReply animalUpgrade(const nlohmann::json& request);
+    DevReply animalUpStar(const nlohmann::json& request);
+    DevReply animalUpRare(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -313,6 +335,7 @@ private:
     std::vector<nlohmann::json> _enteredStages;
     std::vector<std::pair<uint32_t, nlohmann::json>> _modeRequests;
     std::vector<nlohmann::json> _pvpRequests;
+    std::vector<std::pair<uint32_t, nlohmann::json>> _animalRequests;
     int _searchOffset = 0;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
