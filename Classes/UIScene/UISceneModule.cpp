@@ -13,6 +13,7 @@
 #include "UIScene/BattleGroup/StageLayer.h"
 #include "UIScene/Collection/AnimalDetailLoaders.h"
 #include "UIScene/Collection/CollectionLoaders.h"
+#include "UIScene/Collection/SummonLoaders.h"
 #include "UIScene/PlainPageLayer.h"
 #include "engine/layout/ColorLayerLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -57,4 +58,5 @@ void UISceneModule::registerLoaders() {
     library->registerNodeLoader("MaterialStageDescPad", SpriteKind<MaterialStageDescPad>::loader());
     registerCollectionLoaders(library);
     registerAnimalDetailLoaders(library);
+    registerSummonLoaders(library);
 }

@@ -6,6 +6,7 @@
 #include "Core/Frame/UILayerNet.h"
 #include "UIScene/BattleGroup/BattleBaseLayer.h"
 #include "UIScene/BattleGroup/BattleLayer.h"
+#include "UIScene/Collection/MagicLayer.h"
 #include "UIScene/Economy/HomeLayer.h"
 #include "UIScene/HubNavigator.h"
 #include "UIScene/HubPageHooks.h"
@@ -39,10 +40,12 @@ void UIScene::checkNewMailIcon() {
 
 void UIScene::checkFreeSummonIcon() {
     if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->checkNewIcon();
+    if (auto* magic = dynamic_cast<MagicLayer*>(getChildByTag(UI_TAG_BASE_LAYER))) magic->checkFreeSummon();
 }
 
 void UIScene::checkFuseAvailableIcon() {
     if (auto* navigator = dynamic_cast<HubNavigator*>(_navLayer)) navigator->checkNewIcon();
+    if (auto* magic = dynamic_cast<MagicLayer*>(getChildByTag(UI_TAG_BASE_LAYER))) magic->checkFuseAvaliable();
 }
 
 void UIScene::updateNavigatorState() {

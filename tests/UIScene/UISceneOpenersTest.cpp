@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -328,6 +329,11 @@ TEST_F(UISceneOpenersTest, AnUnbuiltScreenLeavesTheStackAsItWas) {
         {"dialog over a dialog", [](UIScene* s) { s->showExchangeAlertDialog("GoldExchangeTimes", 2); },
          "cannot be read"},
     };
+    // The summon pages are built now: a broken layout keeps that opener's case.
+    {
+        std::ofstream broken(_dir + "Layer_SummonGoldLayer_iphone5.uilx");
+        broken << "{ not a layout";
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenerPage* page = openPage();

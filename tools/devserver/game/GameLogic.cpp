@@ -82,6 +82,7 @@ bool GameLogic::loadFixture(const std::string& file) {
 void GameLogic::loadRecord(const json& record) {
     std::lock_guard<std::mutex> lock(_mutex);
     _record = record;
+    ++_recordLoads;
     if (!_record.contains("status") || !_record["status"].is_object()) _record["status"] = json::object();
 }
 
@@ -177,6 +178,7 @@ void GameLogic::install() {
     installStageHandlers();
     installInventoryHandlers();
     installAnimalHandlers();
+    installSummonHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},

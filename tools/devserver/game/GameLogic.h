@@ -126,12 +126,33 @@
 //                          cannot pay, a lowered level or an unknown pet
 //                          answers kAnimalRefused and changes nothing
 //
+//   "summon": object optional, for the summon messages (GameLogicSummon.cpp):
+//                          "event" the MSG_EVENT_DRAW_INFO reply ("enable",
+//                          "jewel", "pictureid", "today_list", "week_list";
+//                          disabled with empty lists when absent); "draws"
+//                          {"<draw type>": {"count": goods per draw, "jewel"
+//                          or "gold": the price, "free": "gold" or
+//                          "diamond" for a free draw, "table": [[item type,
+//                          template], ...]}} the goods are picked from
+//                          (templates: an animal desc or its first values,
+//                          [equipment id], [material id, count], [count]);
+//                          "seed": int the generator's seed (1); "freecd":
+//                          {"gold": s, "diamond": s} the countdowns after a
+//                          free draw (600, 86400). The status's "cdlist"
+//                          [gold, diamond] counts down in real time; a free
+//                          draw while its countdown runs, a draw that cannot
+//                          be paid or of an unknown type answers
+//                          kSummonRefused and changes nothing;
+//                          "eventdrawerrno", "summonerrno": int optional
+//
 // Threads: handlers run on the server's thread; every accessor locks the
 // record, so tests may read it while the server runs.
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -166,6 +187,8 @@ public:
     static constexpr int kInventoryRefused = 402;
     // An animal upgrade, star-up or rare-up the record cannot honour.
     static constexpr int kAnimalRefused = 403;
+    // A summon the record cannot honour.
+    static constexpr int kSummonRefused = 403;
 
     // What a store tier credits (the data tables' gain constants).
     struct Product {
@@ -236,6 +259,10 @@ public:
     std::vector<nlohmann::json> pvpRequests() const;
     // The animal detail's requests (4010, 4011, 4012) as (id, body), in order.
     std::vector<std::pair<uint32_t, nlohmann::json>> animalRequests() const;
+    // The bodies of the MSG_SUMMON requests, in order.
+    std::vector<nlohmann::json> summonRequests() const;
+    // The free-draw countdowns [gold, diamond] as of now.
+    std::vector<int> freeDrawCountdowns();
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -313,6 +340,12 @@ private:
     DevReply animalUpgrade(const nlohmann::json& request);
     DevReply animalUpStar(const nlohmann::json& request);
     DevReply animalUpRare(const nlohmann::json& request);
+    // The summons (GameLogicSummon.cpp).
+    void installSummonHandlers();
+    DevReply eventDrawInfo();
+    DevReply summon(const nlohmann::json& request);
+    // Brings the status's "cdlist" to now; the caller holds _mutex.
+    std::vector<int> freeDrawCountdownsLocked();
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -345,6 +378,12 @@ private:
     std::set<std::string> _seenOrders;
     std::vector<std::string> _creditedOrders;
     int _publisherOrders = 0;
+    std::vector<nlohmann::json> _summonRequests;
+    // When the status's countdowns were last brought to date, and for which
+    // loaded record.
+    std::optional<std::chrono::steady_clock::time_point> _summonStamp;
+    int _recordLoads = 0;
+    int _summonRecordLoads = -1;
 };
 
 }  // namespace devserver

@@ -1,0 +1,157 @@
+// Against the local game server: entering the summon tab asks the event
+// info, a free diamond draw and a paid gold draw are skipped by a touch, and
+// the client's goods, balances and countdowns agree with the server's record.
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "SummonFixture.h"
+#include "UIScene/AnimalCardLayer.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/game/GameLogic.h"
+
+using namespace summontest;
+using nlohmann::json;
+
+namespace {
+
+constexpr uint32_t kLogin = 2002;
+
+class SummonEndToEndTest : public SummonTest {
+protected:
+    void SetUp() override {
+        SummonTest::SetUp();
+        ASSERT_TRUE(server.start());
+        logic.install();
+        server.on(kLogin, [](const json&, devserver::DevSession&) { return devserver::DevReply(); });
+        zq_sockets::set_singleton(std::make_unique<zq_sockets>(TransportSettings()));
+        net->resetNetManager();
+        net->setSocketIp("127.0.0.1");
+        net->setSocketPort(std::to_string(server.tcp_port()));
+        net->connectSocket();
+        ASSERT_TRUE(stepUntil([&] { return net->getNetState() == NET_STATE_CONNECTED; }));
+        net->sendMessage(MSG_LOGIN, VariantMap{{"userid", 5001}, {"pwd", "pw"}});
+        ASSERT_TRUE(stepUntil([&] { return net->newMessage(MSG_LOGIN) == 1; }));
+        net->receieveMessage(MSG_LOGIN);
+    }
+    void TearDown() override {
+        net->resetNetManager();
+        server.stop();
+        // The transport's threads sleep on the director's clock: stop them
+        // while it still runs.
+        TransportSettings quiet;
+        quiet.start_threads = false;
+        zq_sockets::set_singleton(std::make_unique<zq_sockets>(quiet));
+        SummonTest::TearDown();
+    }
+
+    bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            app.step();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    void press(engine::Node* node, const char* selector) {
+        auto* resolver = dynamic_cast<engine::LayoutSelectorResolver*>(node);
+        ASSERT_NE(resolver, nullptr);
+        engine::MenuHandler handler = resolver->onResolveMenuItemSelector(node, selector);
+        ASSERT_TRUE(handler) << selector;
+        handler(nullptr);
+    }
+    // Skips the effect with a touch and answers the result page.
+    SummonResultLayer* skipEffect() {
+        if (!stepUntil([&] { return effect() != nullptr; })) return nullptr;
+        app.touchBegan(engine::Vec2(500, 300));
+        app.touchEnded(engine::Vec2(500, 300));
+        for (engine::Node* child : scene->getChildren())
+            if (dynamic_cast<AnimalCardLayer*>(child)) child->removeFromParent();
+        return result();
+    }
+
+    static json clientState() {
+        PlayerManager* player = PlayerManager::getInstance();
+        json state = {{"gold", player->getPlayerGold()},
+                      {"jewel", player->getPlayerDiamond()},
+                      {"feat", player->getPlayerFeat()},
+                      {"cdlist", json::array({player->getNextFreeGoldDrawTime(), player->getNextFreeDrawTime()})},
+                      {"pets", json::array()},
+                      {"materials", json::array()}};
+        for (int i = 0; i < player->getAnimalCount(); ++i)
+            state["pets"].push_back(
+                json::array({player->getAnimalUniqueIDByListID(i), player->getAnimalIDByListID(i)}));
+        for (int i = 0; i < static_cast<int>(player->getMaterialList().size()); ++i)
+            if (player->getCountOfMaterialByListID(i) > 0)
+                state["materials"].push_back(
+                    json::array({player->getMaterialIDByListID(i), player->getCountOfMaterialByListID(i)}));
+        return state;
+    }
+    json serverState() const {
+        const json status = logic.record()["status"];
+        json state = {{"gold", status.value("gold", 0)}, {"jewel", status.value("jewel", 0)},
+                      {"feat", status.value("feat", 0)}, {"cdlist", status.value("cdlist", json::array())},
+                      {"pets", json::array()},           {"materials", status.value("materiallist", json::array())}};
+        for (const json& desc : status.value("petlist", json::array()))
+            state["pets"].push_back(json::array({desc[16], desc[0]}));
+        return state;
+    }
+
+    devserver::DevServer server;
+    devserver::GameLogic logic{server};
+};
+
+}  // namespace
+
+TEST_F(SummonEndToEndTest, AFreeDiamondAndAPaidGoldDrawKeepTheClientAndTheServerInAgreement) {
+    const json table = json::array({json::array({3, json::array({1})}), json::array({5, json::array({8, 2})}),
+                                    json::array({8, json::array({15})})});
+    logic.loadRecord({{"status",
+                       {{"gold", 30000},
+                        {"jewel", 100},
+                        {"feat", 0},
+                        {"cdlist", json::array({3600, 0})},
+                        {"petlist", json::array()},
+                        {"materiallist", json::array()}}},
+                      {"summon",
+                       {{"event", {{"enable", true}, {"jewel", 150}, {"pictureid", 1}}},
+                        {"seed", 3},
+                        {"draws",
+                         {{"3", {{"count", 1}, {"free", "diamond"}, {"table", table}}},
+                          {"4", {{"count", 1}, {"gold", 10000}, {"table", table}}}}}}}});
+    status({{"gold", 30000}, {"jewel", 100}, {"cdlist", VariantList{3600, 0}}});
+    ASSERT_EQ(clientState(), serverState());
+
+    // The top bar's summon entry.
+    scene->showMagicLayer();
+    SummonLayerBase* diamond = page();
+    ASSERT_NE(diamond, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return PlayerManager::getInstance()->isEventDrawEnable(); }));
+    EXPECT_TRUE(visible(diamond->getCommonLayer()->getTab(3)));
+    EXPECT_EQ(PlayerManager::getInstance()->getEventDrawCost(), 150);
+
+    // The free diamond draw.
+    ASSERT_TRUE(visible(child(diamond, 10, 1)));
+    press(diamond, "summonFreePress");
+    SummonResultLayer* first = skipEffect();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getResultCount(), 1);
+    EXPECT_EQ(logic.summonRequests().back(), json({{"type", 3}, {"istutorial", false}}));
+    EXPECT_EQ(PlayerManager::getInstance()->getNextFreeDrawTime(), 86400);
+    EXPECT_EQ(clientState(), serverState());
+
+    // Back to the page, over to gold and a paid draw.
+    press(first, "okPress");
+    ASSERT_NE(page(), nullptr);
+    press(page()->getCommonLayer(), "goldButtonPress");
+    SummonLayerBase* gold = page();
+    ASSERT_EQ(UIScene::classNameOf(*gold), "SummonGoldLayer");
+    press(gold, "summon1Press");
+    SummonResultLayer* second = skipEffect();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(PlayerManager::getInstance()->getPlayerGold(), 20000);
+    EXPECT_EQ(clientState(), serverState());
+    EXPECT_EQ(logic.summonRequests().size(), 2u);
+}
