@@ -15,6 +15,7 @@
 #include "UIScene/Collection/CollectionLoaders.h"
 #include "UIScene/Collection/SummonLoaders.h"
 #include "UIScene/PlainPageLayer.h"
+#include "UIScene/Social/SocialHubLoaders.h"
 #include "engine/layout/ColorLayerLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/SpriteLoader.h"
@@ -59,4 +60,5 @@ void UISceneModule::registerLoaders() {
     registerCollectionLoaders(library);
     registerAnimalDetailLoaders(library);
     registerSummonLoaders(library);
+    registerSocialHubLoaders(library);
 }

@@ -416,7 +416,19 @@ void UIScene::showRecordLayer() { openNamed(ScreenKind::Page, "Layer_RecordLayer
 void UIScene::showOptionSystemLayer() { openNamed(ScreenKind::Page, "Layer_SystemLayer_%s.uilx", "OptionSystemLayer"); }
 
 void UIScene::showOptionAccountLayer() {
-    openNamed(ScreenKind::Page, "Layer_OptionAccountLayerGP_%s.uilx", "OptionAccountLayer");
+    // The layout's root class picks the games-service page or the regional one.
+    const std::string file = LayoutManager::uiFileName("Layer_OptionAccountLayerGP_%s.uilx");
+    engine::Node* root = readScreen(file);
+    if (!root) return;
+    auto* page = dynamic_cast<UILayer*>(root);
+    const std::string name = classNameOf(*root);
+    if (!page || (name != "OptionAccountLayer" && name != "OptionHKAccountLayer")) {
+        logWrongRoot(file, "OptionAccountLayer");
+        return;
+    }
+    prepareScreen(ScreenKind::Page);
+    page->setupWithScene(this);
+    addScreen(page, ScreenKind::Page);
 }
 
 void UIScene::showOptionNotificationLayer() {

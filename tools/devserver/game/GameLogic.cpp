@@ -179,6 +179,7 @@ void GameLogic::install() {
     installInventoryHandlers();
     installAnimalHandlers();
     installSummonHandlers();
+    installSocialHandlers();
     const std::pair<uint32_t, std::pair<const char*, const char*>> lists[] = {
         {kRiftTeamInfo, {"rift", "list"}},  {kMailList, {"mail", "list"}},
         {kFriendList, {"friends", "list"}}, {kFacebookFriendList, {"facebookfriends", "facebookfriendlist"}},

@@ -189,6 +189,8 @@ public:
     static constexpr int kAnimalRefused = 403;
     // A summon the record cannot honour.
     static constexpr int kSummonRefused = 403;
+    // An assist reward for a friend who did not assist or was rewarded.
+    static constexpr int kAssistRefused = 803;
 
     // What a store tier credits (the data tables' gain constants).
     struct Product {
@@ -263,6 +265,9 @@ public:
     std::vector<nlohmann::json> summonRequests() const;
     // The free-draw countdowns [gold, diamond] as of now.
     std::vector<int> freeDrawCountdowns();
+    // The social tab's requests (GameLogicSocial.cpp), in order, as
+    // {"id", "body"}.
+    std::vector<nlohmann::json> socialRequests() const;
 
 private:
     DevReply thirdPartyLogin(const nlohmann::json& request);
@@ -346,6 +351,15 @@ private:
     DevReply summon(const nlohmann::json& request);
     // Brings the status's "cdlist" to now; the caller holds _mutex.
     std::vector<int> freeDrawCountdownsLocked();
+    // The social tab's side (GameLogicSocial.cpp).
+    void installSocialHandlers();
+    DevReply serverTime(const nlohmann::json& request);
+    DevReply redeemCode(const nlohmann::json& request);
+    DevReply bindGooglePlay(const nlohmann::json& request);
+    DevReply bindFacebook(const nlohmann::json& request);
+    DevReply refreshFacebookFriends(const nlohmann::json& request);
+    DevReply assistInfo(const nlohmann::json& request);
+    DevReply assistReward(const nlohmann::json& request);
     // The record's scripted "errno" under that key, or 0; the caller holds
     // _mutex.
     int scriptedErrnoLocked(const std::string& key) const;
@@ -369,6 +383,7 @@ private:
     std::vector<std::pair<uint32_t, nlohmann::json>> _modeRequests;
     std::vector<nlohmann::json> _pvpRequests;
     std::vector<std::pair<uint32_t, nlohmann::json>> _animalRequests;
+    std::vector<nlohmann::json> _socialRequests;
     int _searchOffset = 0;
     int _createdAccounts = 0;
     std::string _clientVersion = "1.9.0";
