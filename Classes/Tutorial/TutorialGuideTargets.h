@@ -17,7 +17,8 @@ public:
     virtual ~AnimalDetailGuideTarget() = default;
     virtual void upgradePress() = 0;
     virtual void rareUpgradePress() = 0;
-    virtual void skillUpgradePress(int slot) = 0;
+    // True when the upgrade was made.
+    virtual bool skillUpgradePress(int slot) = 0;
     virtual void starUpgradePress() = 0;
     virtual void evolvePanelPress() = 0;
     virtual void equipPanelPress() = 0;

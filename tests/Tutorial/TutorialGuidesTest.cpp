@@ -11,6 +11,18 @@
 #include "TutorialScreensFixture.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamBuilderLayer.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamLeaderSelectLayer.h"
+#include "UIScene/Collection/AnimalDetailLayer.h"
+#include "UIScene/Collection/MagicLayer.h"
+#include "UIScene/Collection/SummonLayerBase.h"
+#include "UIScene/Collection/SummonResultLayer.h"
+#include "UIScene/Social/OptionLayer.h"
+
+// The guides find the real screens by the interfaces the doubles share.
+static_assert(std::is_base_of_v<AnimalDetailGuideTarget, AnimalDetailLayer>);
+static_assert(std::is_base_of_v<MagicLayerGuideTarget, MagicLayer>);
+static_assert(std::is_base_of_v<SummonPageGuideTarget, SummonLayerBase>);
+static_assert(std::is_base_of_v<SummonResultGuideTarget, SummonResultLayer>);
+static_assert(std::is_base_of_v<OptionGuideTarget, OptionLayer>);
 
 namespace {
 
@@ -80,7 +92,10 @@ public:
     }
     void upgradePress() override { g_calls.push_back("detail upgrade"); }
     void rareUpgradePress() override { g_calls.push_back("detail rare-up"); }
-    void skillUpgradePress(int slot) override { g_calls.push_back("detail skill " + std::to_string(slot)); }
+    bool skillUpgradePress(int slot) override {
+        g_calls.push_back("detail skill " + std::to_string(slot));
+        return true;
+    }
     void starUpgradePress() override { g_calls.push_back("detail star-up"); }
     void evolvePanelPress() override {
         engine::Scene* now = SceneManager::getInstance()->getNowScene();
