@@ -296,6 +296,7 @@ TEST_F(TutorialDialogTest, TheBattleEntryPreparesTheTutorialLevelAndAnErrorStart
 // Run under the sanitizer build: the page removes itself before its start
 // event changes the scene.
 TEST_F(TutorialDialogTest, TheBattleEntrysReplyStoresTheLootAndEnergyClosesThePageAndStartsTheBattle) {
+    engine::RefPtr<engine::Scene> under(scene);  // the battle replaces it
     ASSERT_NE(showDialog({{"TutorialLevelID", 0}, {"DialogStart", 0}, {"DialogEnd", 17}, {"NeedAddStep", true}},
                          "TutorialDialogEnterAdv"),
               nullptr);
