@@ -74,6 +74,11 @@ public:
     void startEliteTutorialStep();
     void startBossTutorialStep(int dialogId);
 
+    // Plays a dialog event (0 to 16) on the now-scene: the tutorial battle,
+    // pausing and driving the battle, opening and closing hub screens.
+    // Others do nothing.
+    void playDialogEvent(int event);
+
     int getCurrentBranch() const { return _currentBranch; }
     unsigned getPageIndex() const { return _pageIndex; }
     const engine::VariantList& getMainStepTable() const { return _mainSteps; }

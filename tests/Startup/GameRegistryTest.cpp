@@ -64,4 +64,18 @@ TEST_F(StartupTest, TheInstalledGameRegistersTheSocialTabsScreens) {
         EXPECT_NE(library->getNodeLoader(name), nullptr) << name;
 }
 
+// Every tutorial page a step table can name is registered: the bases, the
+// dialogs and the click guides.
+TEST_F(StartupTest, TheInstalledGameRegistersEveryTutorialPageClass) {
+    engine::NodeLoaderLibrary* library = LayoutManager::getInstance()->getNodeLoaderLibrary();
+    ASSERT_NE(library, nullptr);
+    int pages = 0;
+    for (const std::string& name : kGameClasses) {
+        if (name.rfind("Tutorial", 0) != 0) continue;
+        ++pages;
+        EXPECT_NE(library->getNodeLoader(name), nullptr) << name;
+    }
+    EXPECT_EQ(pages, 59) << "3 bases, 9 dialogs, 47 guides";
+}
+
 }  // namespace

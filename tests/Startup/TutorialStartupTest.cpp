@@ -5,9 +5,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "Battle/Scene/GameScene.h"
+#include "GameModes/AdventureManager.h"
+#include "PlayerManager/PlayerManager.h"
 #include "StartupFixture.h"
+#include "Tutorial/TutorialDialog.h"
+#include "Tutorial/TutorialDialogEnterAdv.h"
+#include "Tutorial/TutorialHubGuides.h"
 #include "Tutorial/TutorialManager.h"
-#include "Tutorial/TutorialTouchDialogLayer.h"
 
 namespace {
 
@@ -31,7 +36,7 @@ TEST_F(StartupTest, APlayerAtAPlayableMainStepLandsOnTheHubWithThatStepsFirstPag
     EXPECT_TRUE(tutorial->getIsTutorialRunning());
     EXPECT_EQ(tutorial->getCurrentBranch(), 0);
     engine::Node* page = hub()->getChildByTag(TutorialManager::kPageTag);
-    ASSERT_NE(dynamic_cast<TutorialTouchDialogLayer*>(page), nullptr) << "the sample's welcome page";
+    ASSERT_NE(dynamic_cast<TutorialDialog*>(page), nullptr) << "the sample's welcome page";
     EXPECT_EQ(page->getLocalZOrder(), TutorialManager::kPageZOrder);
     EXPECT_TRUE(app.log().contains("Tutorial: Tutorial_Welcome_iphone5.uilx step:1"));
     EXPECT_EQ(hub()->getChildByTag(UI_TAG_DIALOG), nullptr) << "the tutorial comes before the notices";
@@ -45,6 +50,47 @@ TEST_F(StartupTest, APlayerAtAPlayableMainStepLandsOnTheHubWithThatStepsFirstPag
 
     tutorial->setIsTutorialRunning(false);
     tutorial->setMainStepTable({});
+}
+
+// The sample's first step: the welcome dialog's two pages, the guide to the
+// home page, then the battle entry, which the local server answers and
+// which starts the tutorial battle.
+TEST_F(StartupTest, TheSampleTutorialsFirstStepLeadsFromTheWelcomeToTheTutorialBattle) {
+    std::ifstream in(fixturePath("returning_player.json"));
+    nlohmann::json fixture = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(fixture.is_object());
+    fixture["status"]["tutoriallist"][0] = 0;
+    const std::string path = dir() + "tutorial_player.json";
+    std::ofstream(path) << fixture.dump();
+    ASSERT_TRUE(game.loadFixture(path));
+    game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");
+    enterGame();
+    ASSERT_TRUE(reachHub());
+    auto page = [&] { return hub() ? hub()->getChildByTag(TutorialManager::kPageTag) : nullptr; };
+
+    ASSERT_NE(dynamic_cast<TutorialDialog*>(page()), nullptr);
+    app.tap({100, 100});
+    EXPECT_EQ(dynamic_cast<TutorialDialog*>(page())->getCurrentPage(), 1u);
+    app.tap({100, 100});
+    settle(2);
+    ASSERT_NE(dynamic_cast<TutorialClickHome*>(page()), nullptr) << "the guide to the home page";
+    app.tap({284, 176});
+    settle(2);
+    ASSERT_NE(dynamic_cast<TutorialDialogEnterAdv*>(page()), nullptr) << "the battle entry follows the guide";
+
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<GameScene*>(app.runningScene()) != nullptr; }));
+    const std::vector<nlohmann::json> entered = game.enteredStages();
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(entered.back(), nlohmann::json({{"stageid", 0}, {"partner", -1}, {"teamid", -1}, {"type", 4}}));
+    AdventureManager* adventure = AdventureManager::getInstance();
+    EXPECT_EQ(adventure->getAdvStageType(), STAGE_TYPE_TUTORIAL);
+    EXPECT_EQ(adventure->getAdvGroupID(), AdventureManager::kTutorialGroupID);
+    EXPECT_EQ(PlayerManager::getInstance()->getPlayerTutorialStep(0), 1) << "the first step is done";
+    EXPECT_EQ(game.tutorialPoints(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(fatalDialog(), nullptr);
+
+    TutorialManager::getInstance()->setIsTutorialRunning(false);
+    TutorialManager::getInstance()->setMainStepTable({});
 }
 
 TEST_F(StartupTest, TheMainCommandsFixturesKeepEveryBranchFinished) {

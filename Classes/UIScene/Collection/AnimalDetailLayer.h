@@ -16,6 +16,7 @@
 
 #include "Core/Frame/AlertDialogNet.h"
 #include "PlayerManager/EnergyChangeDelegate.h"
+#include "Tutorial/TutorialGuideTargets.h"
 #include "UIScene/HubBackKeyDialog.h"
 #include "UIScene/HubScreenSetup.h"
 #include "engine/base/Variant.h"
@@ -30,7 +31,8 @@ class AnimalDetailLayer : public AlertDialogNet,
                           public EnergyChangeDelegate,
                           public HubBackKeyDialog,
                           public AnimalDetailSetup,
-                          public engine::LayoutMemberVariableAssigner {
+                          public engine::LayoutMemberVariableAssigner,
+                          public AnimalDetailGuideTarget {
 public:
     enum Tag { kMainPanelTag = 3, kHoldDescTag = 4 };
     enum Panel { kSkillPad = 0, kEvolvePanel = 1, kEquipPanel = 2 };
@@ -108,6 +110,8 @@ public:
     bool showNextPrevious() const;
     int getAnimalLevel() const;
     AnimalDetailEvolvePanel* getEvolvePanel() const;
+    // For the tutorial's guides (AnimalDetailLayerGuide.cpp).
+    IconTouchItem* getEvolvePanelMaterialIcon(int slot) override;
 
     int getMode() const { return _mode; }
     int getListIndex() const { return _listIndex; }

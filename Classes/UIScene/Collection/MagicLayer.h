@@ -7,9 +7,10 @@
 // Ownership: the hub owns the page. Main thread only.
 
 #include "Core/Frame/UILayerNet.h"
+#include "Tutorial/TutorialGuideTargets.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 
-class MagicLayer : public UILayerNet, public engine::LayoutSelectorResolver {
+class MagicLayer : public UILayerNet, public engine::LayoutSelectorResolver, public MagicLayerGuideTarget {
 public:
     static constexpr int kButtonsTag = 1001;
 

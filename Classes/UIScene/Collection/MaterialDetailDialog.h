@@ -14,11 +14,12 @@
 // child. Main thread only.
 
 #include "Core/Frame/AlertDialogNet.h"
+#include "Tutorial/TutorialGuideTargets.h"
 #include "UIScene/HubScreenSetup.h"
 
 class MaterialGetList;
 
-class MaterialDetailDialog : public AlertDialogNet, public MaterialDetailSetup {
+class MaterialDetailDialog : public AlertDialogNet, public MaterialDetailSetup, public MaterialDetailGuideTarget {
 public:
     enum DetailType { kDisplay = 0, kPutIntoSlot = 1 };
     enum ChildTag {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Core/Frame/UILayerNet.h"
+#include "Tutorial/TutorialGuideTargets.h"
 #include "UIScene/HubScreenSetup.h"
 #include "engine/base/Variant.h"
 #include "engine/layout/LayoutSelectorResolver.h"
@@ -24,7 +25,10 @@ class SummonLayer;
 
 enum SummonKind { SUMMON_KIND_DIAMOND = 0, SUMMON_KIND_GOLD = 1, SUMMON_KIND_VIP = 2, SUMMON_KIND_EVENT = 3 };
 
-class SummonLayerBase : public UILayerNet, public engine::LayoutSelectorResolver, public SummonLayerSetup {
+class SummonLayerBase : public UILayerNet,
+                        public engine::LayoutSelectorResolver,
+                        public SummonLayerSetup,
+                        public SummonPageGuideTarget {
 public:
     enum ChildTag {
         kCommonTag = 0,

@@ -16,11 +16,15 @@
 #include <vector>
 
 #include "Core/Frame/UILayerNet.h"
+#include "Tutorial/TutorialGuideTargets.h"
 #include "UIScene/HubScreenSetup.h"
 #include "engine/base/Variant.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 
-class SummonResultLayer : public UILayerNet, public engine::LayoutSelectorResolver, public ScreenSetupListListInt {
+class SummonResultLayer : public UILayerNet,
+                          public engine::LayoutSelectorResolver,
+                          public ScreenSetupListListInt,
+                          public SummonResultGuideTarget {
 public:
     enum ChildTag { kMenuTag = 10, kGoldMarkTag = 11, kDiamondMarkTag = 12, kPriceTag = 13 };
     enum MenuTag { kRepeatSingleItem = 0, kRepeatTenItem = 1 };

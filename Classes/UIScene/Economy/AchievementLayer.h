@@ -12,11 +12,12 @@
 // only.
 
 #include "Core/Frame/UILayerNet.h"
+#include "Tutorial/TutorialGuideTargets.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 
 class AchievementScroll;
 
-class AchievementLayer : public UILayerNet, public engine::LayoutSelectorResolver {
+class AchievementLayer : public UILayerNet, public engine::LayoutSelectorResolver, public AchievementGuideTarget {
 public:
     enum ChildTag { kList = 0, kQuestBadge = 1, kAchievementBadge = 2 };
     static constexpr const char* kPadFile = "Elm_AchievementPad.uilx";

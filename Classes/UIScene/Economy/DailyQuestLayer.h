@@ -15,12 +15,16 @@
 // the page. Main thread only.
 
 #include "Core/Frame/UILayerNet.h"
+#include "Tutorial/TutorialGuideTargets.h"
 #include "UIScene/HubPageHooks.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 
 class AchievementScroll;
 
-class DailyQuestLayer : public UILayerNet, public HubQuestPage, public engine::LayoutSelectorResolver {
+class DailyQuestLayer : public UILayerNet,
+                        public HubQuestPage,
+                        public engine::LayoutSelectorResolver,
+                        public DailyQuestGuideTarget {
 public:
     enum ChildTag { kList = 0, kQuestBadge = 1, kAchievementBadge = 2, kLevelUp = 100 };
     static constexpr const char* kPadFile = "Elm_QuestPad.uilx";

@@ -11,8 +11,9 @@
 // it as the dialog (tag 101). Main thread only.
 
 #include "Core/Frame/AlertDialogNet.h"
+#include "Tutorial/TutorialGuideTargets.h"
 
-class TotalBonusLayer : public AlertDialogNet {
+class TotalBonusLayer : public AlertDialogNet, public TotalBonusGuideTarget {
 public:
     static TotalBonusLayer* create();
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Core/Frame/UILayerNet.h"
+#include "Tutorial/TutorialGuideTargets.h"
 #include "engine/base/Geometry.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 
@@ -20,7 +21,7 @@ namespace engine {
 class ToggleMenuItem;
 }
 
-class OptionLayer : public UILayerNet, public engine::LayoutSelectorResolver {
+class OptionLayer : public UILayerNet, public engine::LayoutSelectorResolver, public OptionGuideTarget {
 public:
     enum ChildTag { kServerTimeLabel = 8, kMenu = 10 };
     static constexpr float kTimeInterval = 60.0f;

@@ -73,6 +73,17 @@
 //   "challengetimes": {"<stage key>": int}  elite attempts left per stage;
 //   "challengetimesdefault": int  for other stages (3 when absent)
 //   "partners": the MSG_PARTNER_LIST "list" (assisting-friend candidates)
+//   "tutorialmaxsteps": [int]  the teach step each branch ends at (the sample
+//                          data's: 4 for branch 0, 1 for the others); MSG_SKIP_
+//                          TUTORIAL moves every branch of "tutoriallist" there
+//                          and answers the list; "skiptutorialerrno": int
+//                          optional, answered instead
+//   MSG_TUTORIAL_STEP of types 0-4 (the feature dialogs) adds 1 to
+//                          "tutorialsteplist"[type] and answers it
+//   MSG_ENTER_STAGE of type 4 (the tutorial battle) takes no energy and
+//                          answers "tutorialloot" (object optional; the
+//                          sample tutorial level drops nothing: empty lists)
+//                          with the status's energy; "enterstageerrno" holds
 //   "tutorialsteperrno", "challengetimeserrno", "partnerlisterrno": int
 //                          optional; that request answers this "errno"
 //   "stageresulterrno", "questuploaderrno", "addfrienderrno", and
@@ -301,6 +312,11 @@ private:
     DevReply addFriend(const nlohmann::json& request);
     // The tutorial's checkpoints (GameLogicTutorial.cpp).
     void installTutorialHandlers();
+    // The tutorial's skip (2010), the feature steps of its dialogs (2016
+    // types 0-4) and its battle entry (5002 type 4) (GameLogicTutorial.cpp).
+    DevReply skipTutorial(const nlohmann::json& request);
+    DevReply featureTutorialStepLocked(int type);
+    DevReply enterTutorialStage(const nlohmann::json& request);
     // The mode screens' side (GameLogicRaids.cpp).
     void installRaidHandlers();
     // Records the request; the reply holds the scripted "errno" under key,

@@ -19,6 +19,7 @@ enum : uint32_t {
 };
 
 // Feature branches of "tutorialsteplist" the step message advances.
+constexpr int kLastFeatureDialogType = 4;
 constexpr int kExploreStepType = 6;
 constexpr int kExploreStepIndex = 6;
 constexpr int kFeatureSteps = 7;
@@ -49,7 +50,9 @@ DevReply GameLogic::tutorialStep(const json& request) {
         return reply;
     }
     json& status = _record["status"];
-    if (intIn(body, "tutorialsteptype", -1) == kExploreStepType) {
+    const int type = intIn(body, "tutorialsteptype", -1);
+    if (type >= 0 && type <= kLastFeatureDialogType) return featureTutorialStepLocked(type);
+    if (type == kExploreStepType) {
         json& steps = status["tutorialsteplist"];
         if (!steps.is_array()) steps = json::array();
         while (steps.size() < static_cast<std::size_t>(kFeatureSteps)) steps.push_back(0);

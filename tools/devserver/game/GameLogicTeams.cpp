@@ -20,6 +20,7 @@ enum : uint32_t {
 constexpr int kDefaultStageCost = 5;
 // A challenge start is the challenge side's (GameLogicRaids.cpp).
 constexpr int kChallengeStageType = 5;
+constexpr int kTutorialStageType = 4;
 
 int intOr(const json& object, const char* key, int fallback) {
     auto it = object.find(key);
@@ -65,6 +66,8 @@ DevReply GameLogic::enterStage(const json& request) {
     const auto type = request.is_object() ? request.find("type") : request.end();
     if (type != request.end() && type->is_number_integer() && type->get<int>() == kChallengeStageType)
         return enterChallengeStage(request);
+    if (type != request.end() && type->is_number_integer() && type->get<int>() == kTutorialStageType)
+        return enterTutorialStage(request);
     std::lock_guard<std::mutex> lock(_mutex);
     const json body = request.is_object() ? request : json::object();
     _enteredStages.push_back(body);
