@@ -19,6 +19,7 @@
 #include "UIScene/HubScreenSetup.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/layout/TimelineManager.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/PlistReader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -92,6 +93,8 @@ protected:
     }
     void TearDown() override {
         FacebookController::getInstance()->setFacebookFriendDelegate(nullptr);
+        // Pictures the screens asked for are still queued: drop them.
+        engine::HttpClient::destroyInstance();
         ThirdPartySDKManager::getInstance()->resetState();
         scenes->setStartupSceneFactory({});
         HubScreenTest::TearDown();
