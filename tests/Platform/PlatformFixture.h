@@ -9,13 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Core/AccountManager.h"
@@ -35,6 +33,7 @@
 #include "Platform/ShopPurchaseDelegate.h"
 #include "Platform/ThirdPartySDKManager.h"
 #include "PlayerManager/PlayerManager.h"
+#include "StepInRealTime.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -159,13 +158,7 @@ protected:
     // Frames with a little real time in between (host natives, HTTP and
     // loopback traffic arrive between frames); false after the limit.
     bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            app.step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return stepInRealTime(app, done, seconds);
     }
 
     std::vector<std::string> callNames() const {

@@ -30,6 +30,7 @@
 #include "Startup/InitScene.h"
 #include "Startup/LoginLayer.h"
 #include "Startup/StartupModule.h"
+#include "StepInRealTime.h"
 #include "UIScene/UIScene.h"
 #include "engine/layout/TimelineManager.h"
 #include "engine/network/HttpClient.h"
@@ -125,13 +126,7 @@ protected:
     // Steps frames (with a little real time for the loopback traffic) until
     // the test holds; false after the real-time limit.
     bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            app.step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return stepInRealTime(app, done, seconds);
     }
     // Frames with real time in between, for "nothing more happens".
     void settle(int frames = 60) {

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
-#include <thread>
 
 #include "Battle/Scene/BaseResult.h"
 #include "Battle/Scene/ChallengeResultLayer.h"
@@ -33,6 +31,7 @@
 #include "Network/zq_sockets.h"
 #include "PlayerManager/PlayerManager.h"
 #include "Startup/StartupModule.h"
+#include "StepInRealTime.h"
 #include "Tutorial/TutorialManager.h"
 #include "UIScene/BattleGroup/ChallengeLayer.h"
 #include "UIScene/BattleGroup/RiftLayer.h"
@@ -106,13 +105,7 @@ protected:
 
     // Frames with a little real time for the loopback traffic until done.
     bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            app.step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return stepInRealTime(app, done, seconds);
     }
     // Connects, logs in and loads the player from the record's status, then
     // runs a hub.

@@ -3,12 +3,11 @@
 // server's record agrees; then a star-up with its material leads through
 // the result dialog back to the evolve panel.
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "AnimalDetailFixture.h"
 #include "UIScene/Collection/AnimalEvolveResultDialog.h"
+#include "UIScene/LiveServerSession.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/game/GameLogic.h"
 
@@ -16,8 +15,6 @@ using namespace animaldetailtest;
 using nlohmann::json;
 
 namespace {
-
-constexpr uint32_t kLogin = 2002;
 
 json jsonOf(const Variant& value) {
     if (value.isList()) {
@@ -37,37 +34,14 @@ class AnimalDetailEndToEndTest : public AnimalDetailTest {
 protected:
     void SetUp() override {
         AnimalDetailTest::SetUp();
-        ASSERT_TRUE(server.start());
-        logic.install();
-        server.on(kLogin, [](const json&, devserver::DevSession&) { return devserver::DevReply(); });
-        zq_sockets::set_singleton(std::make_unique<zq_sockets>(TransportSettings()));
-        net->resetNetManager();
-        net->setSocketIp("127.0.0.1");
-        net->setSocketPort(std::to_string(server.tcp_port()));
-        net->connectSocket();
-        ASSERT_TRUE(stepUntil([&] { return net->getNetState() == NET_STATE_CONNECTED; }));
-        net->sendMessage(MSG_LOGIN, VariantMap{{"userid", 5001}, {"pwd", "pw"}});
-        ASSERT_TRUE(stepUntil([&] { return net->newMessage(MSG_LOGIN) == 1; }));
-        net->receieveMessage(MSG_LOGIN);
+        ASSERT_NO_FATAL_FAILURE(live.connect());
     }
     void TearDown() override {
-        net->resetNetManager();
-        server.stop();
-        TransportSettings quiet;
-        quiet.start_threads = false;
-        zq_sockets::set_singleton(std::make_unique<zq_sockets>(quiet));
+        live.disconnect();
         AnimalDetailTest::TearDown();
     }
 
-    bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            app.step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) { return live.stepUntil(done, seconds); }
 
     // The server's tables are the client's sample tables.
     static json upgradeTables() {
@@ -96,6 +70,7 @@ protected:
 
     devserver::DevServer server;
     devserver::GameLogic logic{server};
+    LiveServerSession live{app, server, logic};
 };
 
 }  // namespace

@@ -2,12 +2,11 @@
 // info, a free diamond draw and a paid gold draw are skipped by a touch, and
 // the client's goods, balances and countdowns agree with the server's record.
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "SummonFixture.h"
 #include "UIScene/AnimalCardLayer.h"
+#include "UIScene/LiveServerSession.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/game/GameLogic.h"
 
@@ -16,45 +15,18 @@ using nlohmann::json;
 
 namespace {
 
-constexpr uint32_t kLogin = 2002;
-
 class SummonEndToEndTest : public SummonTest {
 protected:
     void SetUp() override {
         SummonTest::SetUp();
-        ASSERT_TRUE(server.start());
-        logic.install();
-        server.on(kLogin, [](const json&, devserver::DevSession&) { return devserver::DevReply(); });
-        zq_sockets::set_singleton(std::make_unique<zq_sockets>(TransportSettings()));
-        net->resetNetManager();
-        net->setSocketIp("127.0.0.1");
-        net->setSocketPort(std::to_string(server.tcp_port()));
-        net->connectSocket();
-        ASSERT_TRUE(stepUntil([&] { return net->getNetState() == NET_STATE_CONNECTED; }));
-        net->sendMessage(MSG_LOGIN, VariantMap{{"userid", 5001}, {"pwd", "pw"}});
-        ASSERT_TRUE(stepUntil([&] { return net->newMessage(MSG_LOGIN) == 1; }));
-        net->receieveMessage(MSG_LOGIN);
+        ASSERT_NO_FATAL_FAILURE(live.connect());
     }
     void TearDown() override {
-        net->resetNetManager();
-        server.stop();
-        // The transport's threads sleep on the director's clock: stop them
-        // while it still runs.
-        TransportSettings quiet;
-        quiet.start_threads = false;
-        zq_sockets::set_singleton(std::make_unique<zq_sockets>(quiet));
+        live.disconnect();
         SummonTest::TearDown();
     }
 
-    bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            app.step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) { return live.stepUntil(done, seconds); }
     void press(engine::Node* node, const char* selector) {
         auto* resolver = dynamic_cast<engine::LayoutSelectorResolver*>(node);
         ASSERT_NE(resolver, nullptr);
@@ -101,6 +73,7 @@ protected:
 
     devserver::DevServer server;
     devserver::GameLogic logic{server};
+    LiveServerSession live{app, server, logic};
 };
 
 }  // namespace

@@ -3,14 +3,13 @@
 // open friend list), a player found and invited, and a mail written to a
 // friend.
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "Core/Widgets/ContentScrollView.h"
 #include "PlayerManager/PlayerStateEvents.h"
 #include "SocialFixture.h"
 #include "UIScene/BattleGroup/TeamLayer/FriendBar.h"
+#include "UIScene/LiveServerSession.h"
 #include "UIScene/Social/FriendSearchLayer.h"
 #include "UIScene/Social/FriendSelectLayer.h"
 #include "UIScene/Social/FriendSelectScroll.h"
@@ -31,8 +30,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr uint32_t kLogin = 2002;
-
 json petdesc(int uniqueId) {
     json desc = json::array();
     for (int i = 0; i < 17; ++i) desc.push_back(i >= 4 && i <= 6 ? -1 : 0);
@@ -46,38 +43,13 @@ protected:
         SocialTest::SetUp();
         // The pushes reach the player state as in the game.
         PlayerStateEvents::install();
-        ASSERT_TRUE(server.start());
-        logic.install();
-        server.on(kLogin, [](const json&, devserver::DevSession&) { return devserver::DevReply(); });
-        zq_sockets::set_singleton(std::make_unique<zq_sockets>(TransportSettings()));
-        net->resetNetManager();
-        net->setSocketIp("127.0.0.1");
-        net->setSocketPort(std::to_string(server.tcp_port()));
-        net->connectSocket();
-        ASSERT_TRUE(stepUntil([&] { return net->getNetState() == NET_STATE_CONNECTED; }));
-        net->sendMessage(MSG_LOGIN, VariantMap{{"userid", 5001}, {"pwd", "pw"}});
-        ASSERT_TRUE(stepUntil([&] { return net->newMessage(MSG_LOGIN) == 1; }));
-        net->receieveMessage(MSG_LOGIN);
+        ASSERT_NO_FATAL_FAILURE(live.connect());
     }
     void TearDown() override {
-        net->resetNetManager();
-        server.stop();
-        TransportSettings quiet;
-        quiet.start_threads = false;
-        zq_sockets::set_singleton(std::make_unique<zq_sockets>(quiet));
+        live.disconnect();
         SocialTest::TearDown();
     }
-    // Steps frames, taking the pushes as the facade's check does.
-    bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            app.step();
-            net->notifyCheck(0.0f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) { return live.stepUntil(done, seconds); }
     MailBar* mailRow(int mailId) {
         auto* mailbox = page<MailLayer>();
         if (!mailbox) return nullptr;
@@ -90,6 +62,8 @@ protected:
 
     devserver::DevServer server;
     devserver::GameLogic logic{server};
+    // Takes the pushes each frame as the facade's check does.
+    LiveServerSession live{app, server, logic, [this] { net->notifyCheck(0.0f); }};
 };
 
 }  // namespace

@@ -2,13 +2,12 @@
 // Facebook sign-in chain and an assist reward; the client and the server's
 // record agree after each step.
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "Core/Widgets/ContentScrollView.h"
 #include "Platform/FacebookControllerForAndroid.h"
 #include "SocialHubFixture.h"
+#include "UIScene/LiveServerSession.h"
 #include "UIScene/Social/FacebookBar.h"
 #include "UIScene/Social/FacebookFriendLayer.h"
 #include "UIScene/Social/FriendAssistItem.h"
@@ -26,44 +25,19 @@ using nlohmann::json;
 namespace socialhubtest {
 namespace {
 
-constexpr uint32_t kLogin = 2002;
-
 class SocialEndToEndTest : public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
-        ASSERT_TRUE(server.start());
-        logic.install();
-        server.on(kLogin, [](const json&, devserver::DevSession&) { return devserver::DevReply(); });
-        zq_sockets::set_singleton(std::make_unique<zq_sockets>(TransportSettings()));
-        net->resetNetManager();
-        net->setSocketIp("127.0.0.1");
-        net->setSocketPort(std::to_string(server.tcp_port()));
-        net->connectSocket();
-        ASSERT_TRUE(stepUntil([&] { return net->getNetState() == NET_STATE_CONNECTED; }));
-        net->sendMessage(MSG_LOGIN, VariantMap{{"userid", 5001}, {"pwd", "pw"}});
-        ASSERT_TRUE(stepUntil([&] { return net->newMessage(MSG_LOGIN) == 1; }));
-        net->receieveMessage(MSG_LOGIN);
+        ASSERT_NO_FATAL_FAILURE(live.connect());
     }
     void TearDown() override {
         if (engine::TextInput::getAttached()) engine::TextInput::detach(engine::TextInput::getAttached());
         engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(FacebookController::getInstance());
-        net->resetNetManager();
-        server.stop();
-        TransportSettings quiet;
-        quiet.start_threads = false;
-        zq_sockets::set_singleton(std::make_unique<zq_sockets>(quiet));
+        live.disconnect();
         SocialTest::TearDown();
     }
-    bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            app.step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) { return live.stepUntil(done, seconds); }
     bool idle(int tag) {
         auto* page = at<UILayerNet>(tag);
         return page && page->getNetState() == NET_LAYER_IDLE;
@@ -76,6 +50,7 @@ protected:
 
     devserver::DevServer server;
     devserver::GameLogic logic{server};
+    LiveServerSession live{app, server, logic};
 };
 
 TEST_F(SocialEndToEndTest, OptionsGiftCodeFacebookSignInAndAssistRewardAgreeWithTheServer) {

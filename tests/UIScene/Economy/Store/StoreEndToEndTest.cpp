@@ -3,9 +3,7 @@
 // the market refreshed; the client's balances and goods agree with the
 // server's record after each step.
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "Core/Widgets/WareHouseScroll.h"
 #include "StoreFixture.h"
@@ -14,6 +12,7 @@
 #include "UIScene/Economy/MarketItem.h"
 #include "UIScene/Economy/MarketRefreshConfirmDialog.h"
 #include "UIScene/Economy/NavigatorLayer.h"
+#include "UIScene/LiveServerSession.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/game/GameLogic.h"
 
@@ -21,8 +20,6 @@ using namespace storetest;
 using nlohmann::json;
 
 namespace {
-
-constexpr uint32_t kLogin = 2002;
 
 class StoreEndToEndTest : public StoreTest {
 protected:
@@ -36,39 +33,14 @@ protected:
         writeVipTable();
         setConstants({{"VIP_DIAMOND_TO_GOLD_RATE", 100}, {"VIP_DIAMOND_TO_GOLD_INITIAL", 1000}});
 
-        ASSERT_TRUE(server.start());
-        logic.install();
-        server.on(kLogin, [](const json&, devserver::DevSession&) { return devserver::DevReply(); });
-        zq_sockets::set_singleton(std::make_unique<zq_sockets>(TransportSettings()));
-        net->resetNetManager();
-        net->setSocketIp("127.0.0.1");
-        net->setSocketPort(std::to_string(server.tcp_port()));
-        net->connectSocket();
-        ASSERT_TRUE(stepUntil([&] { return net->getNetState() == NET_STATE_CONNECTED; }));
-        net->sendMessage(MSG_LOGIN, VariantMap{{"userid", 5001}, {"pwd", "pw"}});
-        ASSERT_TRUE(stepUntil([&] { return net->newMessage(MSG_LOGIN) == 1; }));
-        net->receieveMessage(MSG_LOGIN);
+        ASSERT_NO_FATAL_FAILURE(live.connect());
     }
     void TearDown() override {
-        net->resetNetManager();
-        server.stop();
-        // The transport's threads sleep on the director's clock: stop them
-        // while it still runs.
-        TransportSettings quiet;
-        quiet.start_threads = false;
-        zq_sockets::set_singleton(std::make_unique<zq_sockets>(quiet));
+        live.disconnect();
         StoreTest::TearDown();
     }
 
-    bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            app.step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) { return live.stepUntil(done, seconds); }
 
     static json clientState() {
         PlayerManager* player = PlayerManager::getInstance();
@@ -88,6 +60,7 @@ protected:
 
     devserver::DevServer server;
     devserver::GameLogic logic{server};
+    LiveServerSession live{app, server, logic};
 };
 
 TEST_F(StoreEndToEndTest, GoldBoughtFromTheTopBarAMarketTileAndARefreshAgreeWithTheRecord) {
