@@ -9,9 +9,9 @@
 #include "GameModes/AdventureManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "StartupFixture.h"
+#include "Tutorial/TutorialClickHome.h"
 #include "Tutorial/TutorialDialog.h"
 #include "Tutorial/TutorialDialogEnterAdv.h"
-#include "Tutorial/TutorialHubGuides.h"
 #include "Tutorial/TutorialManager.h"
 
 namespace {

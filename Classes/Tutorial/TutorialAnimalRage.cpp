@@ -1,4 +1,4 @@
-#include "Tutorial/TutorialBattleGuides.h"
+#include "Tutorial/TutorialAnimalRage.h"
 
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/GameScene.h"
@@ -16,18 +16,6 @@ Brain* fighterAt(GameScene* battle, int position) {
 
 }  // namespace
 
-TutorialAnimalAttack* TutorialAnimalAttack::create() { return engine::createAndInit<TutorialAnimalAttack>(); }
-
-void TutorialAnimalAttack::act(engine::Ref* sender) {
-    auto* battle = sceneAs<GameScene>();
-    if (!battle) return;
-    battle->resumeGame();
-    if (Brain* brain = fighterAt(battle, tagOf(sender))) {
-        brain->startAttackState();
-        brain->setattackCount(brain->getattackCount() + 1);
-    }
-}
-
 TutorialAnimalRage* TutorialAnimalRage::create() { return engine::createAndInit<TutorialAnimalRage>(); }
 
 void TutorialAnimalRage::act(engine::Ref* sender) {
@@ -35,10 +23,4 @@ void TutorialAnimalRage::act(engine::Ref* sender) {
     if (!battle) return;
     battle->resumeGame();
     if (Brain* brain = fighterAt(battle, tagOf(sender))) brain->startRageAttackState();
-}
-
-TutorialRagePress* TutorialRagePress::create() { return engine::createAndInit<TutorialRagePress>(); }
-
-void TutorialRagePress::act(engine::Ref*) {
-    if (auto* battle = sceneAs<GameScene>()) battle->resumeGame();
 }

@@ -1,0 +1,3 @@
+#include "Tutorial/TutorialGameCenter.h"
+
+TutorialGameCenter* TutorialGameCenter::create() { return engine::createAndInit<TutorialGameCenter>(); }

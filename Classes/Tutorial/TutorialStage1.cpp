@@ -1,0 +1,22 @@
+#include "Tutorial/TutorialStage1.h"
+
+#include "Tutorial/TutorialGuideScreens.h"
+#include "UIScene/BattleGroup/BattleLayer.h"
+#include "UIScene/BattleGroup/BattleLayerCommon.h"
+
+using namespace guidescreens;
+
+namespace {
+
+void pressStage(bool second) {
+    auto* map = screenAt<BattleLayer>(kSecondPage);
+    BattleLayerCommon* world = map ? map->getBattleLayer() : nullptr;
+    if (!world) return;
+    if (engine::Node* button = second ? world->getStage1Node() : world->getStage0Node()) world->battlePressed(button);
+}
+
+}  // namespace
+
+TutorialStage1* TutorialStage1::create() { return engine::createAndInit<TutorialStage1>(); }
+
+void TutorialStage1::act(engine::Ref*) { pressStage(true); }

@@ -1,0 +1,3 @@
+#include "Tutorial/TutorialSummonClose.h"
+
+TutorialSummonClose* TutorialSummonClose::create() { return engine::createAndInit<TutorialSummonClose>(); }
