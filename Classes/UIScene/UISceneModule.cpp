@@ -20,6 +20,7 @@
 #include "UIScene/Social/FriendMailLoaders.h"
 #include "UIScene/Social/SocialHubLoaders.h"
 #include "engine/layout/ColorLayerLoader.h"
+#include "engine/layout/NodeLoaderFor.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/SpriteLoader.h"
 
@@ -27,15 +28,7 @@ namespace {
 
 // A loader of the kind Base that makes T.
 template <class Base, class T>
-class HubLoader : public Base {
-public:
-    static HubLoader* loader() {
-        auto* made = new HubLoader();
-        made->autorelease();
-        return made;
-    }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
-};
+using HubLoader = engine::NodeLoaderFor<Base, T>;
 
 template <class T>
 using ColorLayerKind = HubLoader<engine::ColorLayerLoader, T>;

@@ -22,6 +22,7 @@
 #include "engine/layout/ColorLayerLoader.h"
 #include "engine/layout/ImageMenuItemLoader.h"
 #include "engine/layout/LayerLoader.h"
+#include "engine/layout/NodeLoaderFor.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/SpriteLoader.h"
 #include "engine/platform/PlistReader.h"
@@ -32,15 +33,7 @@ namespace {
 // A loader of the kind Base that makes T (the overlays whose own loaders come
 // with their screens, and the display's widgets).
 template <class Base, class T>
-class OverlayLoader : public Base {
-public:
-    static OverlayLoader* loader() {
-        auto* made = new OverlayLoader();
-        made->autorelease();
-        return made;
-    }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
-};
+using OverlayLoader = engine::NodeLoaderFor<Base, T>;
 
 }  // namespace
 

@@ -14,21 +14,14 @@
 #include "UIScene/BattleGroup/TeamLayer/RiftTeamItem.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamBuilderRiftLayer.h"
 #include "engine/layout/ColorLayerLoader.h"
+#include "engine/layout/NodeLoaderFor.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/SpriteLoader.h"
 
 namespace {
 
 template <class Base, class T>
-class ScreenLoader : public Base {
-public:
-    static ScreenLoader* loader() {
-        auto* made = new ScreenLoader();
-        made->autorelease();
-        return made;
-    }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
-};
+using ScreenLoader = engine::NodeLoaderFor<Base, T>;
 
 template <class T>
 using PageLoader = ScreenLoader<engine::ColorLayerLoader, T>;

@@ -20,6 +20,7 @@
 #include "UIScene/BattleGroup/LeagueRewardIcon.h"
 #include "UIScene/BattleGroup/RecordBar.h"
 #include "engine/layout/ColorLayerLoader.h"
+#include "engine/layout/NodeLoaderFor.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/ScrollViewLoader.h"
 #include "engine/layout/SpriteLoader.h"
@@ -27,15 +28,7 @@
 namespace {
 
 template <class Base, class T>
-class PvpLoader : public Base {
-public:
-    static PvpLoader* loader() {
-        auto* made = new PvpLoader();
-        made->autorelease();
-        return made;
-    }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
-};
+using PvpLoader = engine::NodeLoaderFor<Base, T>;
 
 template <class T>
 using ScreenKind = PvpLoader<engine::ColorLayerLoader, T>;

@@ -11,6 +11,7 @@
 #include "UIScene/Economy/SellEquipConfirmLayer.h"
 #include "UIScene/Economy/SellMaterialConfirmLayer.h"
 #include "engine/layout/ColorLayerLoader.h"
+#include "engine/layout/NodeLoaderFor.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/ScrollViewLoader.h"
 #include "engine/layout/SpriteLoader.h"
@@ -18,15 +19,7 @@
 namespace {
 
 template <class Base, class T>
-class Loader : public Base {
-public:
-    static Loader* loader() {
-        auto* made = new Loader();
-        made->autorelease();
-        return made;
-    }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
-};
+using Loader = engine::NodeLoaderFor<Base, T>;
 
 template <class T>
 using Screen = Loader<engine::ColorLayerLoader, T>;

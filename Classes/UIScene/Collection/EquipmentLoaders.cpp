@@ -7,20 +7,13 @@
 #include "UIScene/Collection/WareHouseLayerEquipmentTarget.h"
 #include "engine/layout/ColorLayerLoader.h"
 #include "engine/layout/LayerLoader.h"
+#include "engine/layout/NodeLoaderFor.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
 namespace {
 
 template <class Base, class T>
-class Loader : public Base {
-public:
-    static Loader* loader() {
-        auto* made = new Loader();
-        made->autorelease();
-        return made;
-    }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
-};
+using Loader = engine::NodeLoaderFor<Base, T>;
 
 template <class T>
 using Screen = Loader<engine::ColorLayerLoader, T>;

@@ -9,20 +9,13 @@
 #include "UIScene/Collection/SummonResultLayer.h"
 #include "UIScene/Collection/SummonVipLayer.h"
 #include "engine/layout/ColorLayerLoader.h"
+#include "engine/layout/NodeLoaderFor.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
 namespace {
 
 template <class T>
-class Loader : public engine::ColorLayerLoader {
-public:
-    static Loader* loader() {
-        auto* made = new Loader();
-        made->autorelease();
-        return made;
-    }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
-};
+using Loader = engine::NodeLoaderFor<engine::ColorLayerLoader, T>;
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "UIScene/Economy/VipExpBar.h"
 #include "engine/layout/ColorLayerLoader.h"
 #include "engine/layout/LayerLoader.h"
+#include "engine/layout/NodeLoaderFor.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/SpriteLoader.h"
 
@@ -30,15 +31,7 @@ namespace {
 
 // A loader of the kind Base that makes T.
 template <class Base, class T>
-class KindLoader : public Base {
-public:
-    static KindLoader* loader() {
-        auto* made = new KindLoader();
-        made->autorelease();
-        return made;
-    }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
-};
+using KindLoader = engine::NodeLoaderFor<Base, T>;
 
 template <class T>
 using ScreenLoader = KindLoader<engine::ColorLayerLoader, T>;

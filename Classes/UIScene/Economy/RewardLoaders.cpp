@@ -12,6 +12,7 @@
 #include "UIScene/Economy/NoticeScrollView.h"
 #include "UIScene/Economy/TotalBonusLayer.h"
 #include "engine/layout/ColorLayerLoader.h"
+#include "engine/layout/NodeLoaderFor.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/ScrollViewLoader.h"
 #include "engine/layout/SpriteLoader.h"
@@ -19,15 +20,7 @@
 namespace {
 
 template <class Base, class T>
-class KindLoader : public Base {
-public:
-    static KindLoader* loader() {
-        auto* made = new KindLoader();
-        made->autorelease();
-        return made;
-    }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
-};
+using KindLoader = engine::NodeLoaderFor<Base, T>;
 
 template <class T>
 engine::NodeLoader* screen() {

@@ -20,6 +20,7 @@
 #include "UIScene/Social/MailSendLayer.h"
 #include "UIScene/Social/MailSentDialog.h"
 #include "engine/layout/ColorLayerLoader.h"
+#include "engine/layout/NodeLoaderFor.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/ScrollViewLoader.h"
 #include "engine/layout/SpriteLoader.h"
@@ -27,15 +28,7 @@
 namespace {
 
 template <class Base, class T>
-class Loader : public Base {
-public:
-    static Loader* loader() {
-        auto* made = new Loader();
-        made->autorelease();
-        return made;
-    }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
-};
+using Loader = engine::NodeLoaderFor<Base, T>;
 
 template <class T>
 using Screen = Loader<engine::ColorLayerLoader, T>;

@@ -14,6 +14,7 @@
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/layout/NodeLoaderFor.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/LayerColor.h"
@@ -100,15 +101,7 @@ public:
 };
 
 template <class Base, class NodeT>
-class TestLoader : public Base {
-public:
-    static TestLoader* loader() {
-        auto* loader = new TestLoader();
-        loader->autorelease();
-        return loader;
-    }
-    Node* createNode(Node*, LayoutReader*) override { return NodeT::create(); }
-};
+using TestLoader = NodeLoaderFor<Base, NodeT>;
 
 struct FailingNode {
     static Node* create() { return nullptr; }

@@ -15,6 +15,7 @@
 #include "UIScene/BattleGroup/TeamLayer/TeamScroll.h"
 #include "UIScene/Social/FacebookFriendBar.h"
 #include "engine/layout/ColorLayerLoader.h"
+#include "engine/layout/NodeLoaderFor.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/ScrollViewLoader.h"
 #include "engine/layout/SpriteLoader.h"
@@ -23,15 +24,7 @@ namespace {
 
 // A loader of the kind Base that makes T.
 template <class Base, class T>
-class MakeLoader : public Base {
-public:
-    static MakeLoader* loader() {
-        auto* made = new MakeLoader();
-        made->autorelease();
-        return made;
-    }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
-};
+using MakeLoader = engine::NodeLoaderFor<Base, T>;
 
 template <class T>
 using SpriteKind = MakeLoader<engine::SpriteLoader, T>;
