@@ -329,9 +329,9 @@ TEST_F(UISceneOpenersTest, AnUnbuiltScreenLeavesTheStackAsItWas) {
         {"dialog over a dialog", [](UIScene* s) { s->showExchangeAlertDialog("GoldExchangeTimes", 2); },
          "cannot be read"},
     };
-    // The summon pages are built now: a broken layout keeps that opener's case.
-    {
-        std::ofstream broken(_dir + "Layer_SummonGoldLayer_iphone5.uilx");
+    // Screens built since: a broken layout keeps their openers' cases.
+    for (const char* built : {"Layer_SummonGoldLayer_iphone5.uilx", "Layer_OptionNotificationLayer_iphone5.uilx"}) {
+        std::ofstream broken(_dir + built);
         broken << "{ not a layout";
     }
     for (const Case& c : cases) {
