@@ -11,7 +11,8 @@
 //   background          the host activity goes to the background
 //   foreground          and comes back
 //   call NAME [N ...]   ask the application's call handler for NAME with
-//                       integer arguments (the game: a hub opener by name);
+//                       integer arguments (the game: a hub opener by name,
+//                       or "summary" for the player's summary line);
 //                       asked again each frame until it answers, at most
 //                       6000 frames
 //   wait name NAME [N]  run frames until a visible node named NAME is under

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds, starts the local game server on free
 # loopback ports, runs the headless client from launch to the hub, prints the
-# scene trace and the loaded player's summary, closes the notice board and
-# claims the login bonus the hub opens with, goes on from the hub to play
-# the first stage of the first world and back, prints the battle's summary,
-# and stops both.
+# scene trace and the loaded player's summary, reads the notice the hub opens
+# with and claims the login bonus, goes on from the hub to play the first
+# stage of the first world and back, prints the battle's summary, tours the
+# hub (the inventory and one animal's level-up, a free summon, the store),
+# and stops both. Each hub screen that comes up is printed ("screen: ..."),
+# and the player's summary after each step.
 #
 #   bash scripts/run.sh [--new-player] [--no-battle] [--seed N] [--stay] [--script FILE]
 #     --new-player  a publisher account the server does not know: the client
-#                   goes through the introduction and the name entry
+#                   goes through the introduction and the name entry, lands
+#                   on the hub with the main tutorial's first page and taps
+#                   through its first pages up to the tutorial battle
 #     --no-battle   stop on the hub instead of playing a stage
 #     --seed N      fix the game's random source: one seed, one battle
 #     --stay        keep the client running on the hub (Ctrl-C ends it)
@@ -81,20 +85,14 @@ fi
     echo "return"
   fi
   if [ "$new_player" = 0 ]; then
-    # The hub's first entry shows the notice board and, on the first login
-    # of the day, the login-bonus calendar: the board is read and closed,
-    # today's bonus claimed, and the calendar closes into the home page.
-    echo "wait name notice_close 1200"
-    echo "frames 60"
-    echo "touch name notice_close"
-    echo "wait name bonus_claim 600"
-    echo "frames 60"
-    echo "touch name bonus_claim"
-    echo "frames 90"
+    cat scripts/hub_entry.script
   fi
-  if [ "$battle" = 1 ]; then
+  if [ "$battle" = 1 ] && [ "$new_player" = 1 ]; then
+    cat scripts/tutorial.script
+  elif [ "$battle" = 1 ]; then
     echo "frames 240"
     cat scripts/battle.script
+    cat scripts/tour.script
   fi
   if [ -n "$user_script" ]; then
     echo "frames 240"

@@ -35,10 +35,10 @@ TEST_F(StartupTest, TheHubsTopBarShowsTheLoadedPlayer) {
     EXPECT_EQ(text(NavigatorLayer::kAnimalLevelLabel), "26");
     EXPECT_EQ(text(NavigatorLayer::kServerLabel), "Local server");
 
-    // Energy above the maximum: no countdown. An unread mail and the first
-    // login of the day light their badges; both free draws are hours away.
+    // Energy above the maximum: no countdown. An unread mail, the first
+    // login of the day and the free gold draw light their badges.
     EXPECT_FALSE(nav->getChildByTag(NavigatorLayer::kEnergyTimeLabel)->isVisible());
     EXPECT_TRUE(nav->getChildByTag(NavigatorLayer::kMailBadge)->isVisible());
     EXPECT_TRUE(nav->getChildByTag(NavigatorLayer::kHomeBadge)->isVisible());
-    EXPECT_FALSE(nav->getChildByTag(NavigatorLayer::kSummonBadge)->isVisible());
+    EXPECT_TRUE(nav->getChildByTag(NavigatorLayer::kSummonBadge)->isVisible());
 }

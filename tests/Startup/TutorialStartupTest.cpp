@@ -93,16 +93,45 @@ TEST_F(StartupTest, TheSampleTutorialsFirstStepLeadsFromTheWelcomeToTheTutorialB
     TutorialManager::getInstance()->setMainStepTable({});
 }
 
-TEST_F(StartupTest, TheMainCommandsFixturesKeepEveryBranchFinished) {
-    for (const char* name : {"returning_player.json", "new_player.json"}) {
-        SCOPED_TRACE(name);
-        std::ifstream in(fixturePath(name));
+// The returning player has every branch behind them; the new player starts
+// the main tutorial, so that the run with a new account lands on its first
+// page after the name entry.
+TEST_F(StartupTest, TheMainCommandsReturningPlayerHasFinishedEveryBranchAndTheNewPlayerStartsTheMainTutorial) {
+    struct Case {
+        const char* fixture;
+        int firstBranch;  // the main tutorial's step
+        bool tutorial;
+    } cases[] = {
+        {"returning_player.json", 99, false},
+        {"new_player.json", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        std::ifstream in(fixturePath(c.fixture));
         nlohmann::json fixture = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_EQ(fixture["status"]["tutoriallist"].size(), static_cast<std::size_t>(TutorialManager::kBranchCount));
+        const nlohmann::json& branches = fixture["status"]["tutoriallist"];
+        ASSERT_EQ(branches.size(), static_cast<std::size_t>(TutorialManager::kBranchCount));
+        EXPECT_EQ(branches[0], c.firstBranch);
+        for (std::size_t branch = 1; branch < branches.size(); ++branch) EXPECT_EQ(branches[branch], 99) << branch;
+
+        ASSERT_TRUE(game.loadFixture(fixturePath(c.fixture)));
+        game.install();
+        ThirdPartySDKManager::getInstance()->resetState();
+        game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");
+        enterGame();
+        ASSERT_TRUE(stepUntil([&] {
+            if (machine->getStep() == 11 && machine->getNickname().empty()) machine->nickNameSelect("Pip");
+            return hub() != nullptr && net->isNotifyTimerOn();
+        }));
+        EXPECT_EQ(TutorialManager::getInstance()->getIsTutorialRunning(), c.tutorial);
+        engine::Node* page = hub()->getChildByTag(TutorialManager::kPageTag);
+        EXPECT_EQ(dynamic_cast<TutorialDialog*>(page) != nullptr, c.tutorial);
+        if (c.tutorial) {
+            EXPECT_EQ(TutorialManager::getInstance()->getCurrentBranch(), 0);
+        }
+        TutorialManager::getInstance()->setIsTutorialRunning(false);
+        TutorialManager::getInstance()->setMainStepTable({});
+        TearDown();
+        SetUp();
     }
-    game.setGateMode(devserver::GateMode::DataUpdate, "1.9.1");
-    enterGame();
-    ASSERT_TRUE(reachHub());
-    EXPECT_FALSE(TutorialManager::getInstance()->getIsTutorialRunning());
-    EXPECT_EQ(hub()->getChildByTag(TutorialManager::kPageTag), nullptr);
 }

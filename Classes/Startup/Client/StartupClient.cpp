@@ -1,8 +1,8 @@
 // The headless client from launch to the hub: the game application on the
 // headless runner, with the simulated host answering the publisher SDK's
 // login, against the server list host given on the command line. Prints the
-// scene trace and the loaded player's summary once the hub is up; exits 0
-// when it got there, 1 otherwise.
+// scene trace and the loaded player's summary once the hub is up, then each
+// hub screen that comes up; exits 0 when it got there, 1 otherwise.
 //
 //   startup_client --server-list-host 127.0.0.1:PORT [--stay] [--max-frames N]
 //                  [--sdk-user ID] [--sdk-token TOKEN] [runner options]
@@ -95,12 +95,16 @@ void printSummary() {
     std::fflush(stdout);
 }
 
-// The hub openers a script may call by name, with their integer arguments.
+// The hub openers a script may call by name, with their integer arguments,
+// and "summary", which prints the player's summary line.
 bool callHubOpener(const std::string& name, const std::vector<int>& args) {
-    auto* hub = dynamic_cast<HubScene*>(engine::Director::getInstance()->getRunningScene());
+    auto* hub = dynamic_cast<UIScene*>(engine::Director::getInstance()->getRunningScene());
     if (!hub) return false;
     const int first = args.empty() ? 0 : args[0];
-    if (name == "showHomeLayer")
+    const int second = args.size() < 2 ? 0 : args[1];
+    if (name == "summary")
+        printSummary();
+    else if (name == "showHomeLayer")
         hub->showHomeLayer();
     else if (name == "showBattleBaseLayer")
         hub->showBattleBaseLayer();
@@ -120,10 +124,48 @@ bool callHubOpener(const std::string& name, const std::vector<int>& args) {
         hub->showRiftLayer();
     else if (name == "showChallengeLayer")
         hub->showChallengeLayer();
+    else if (name == "showNoticeDialog")
+        hub->showNoticeDialog();
+    else if (name == "showWareHouseAnimalLayer")
+        hub->showWareHouseAnimalLayer();
+    else if (name == "showAnimalDetailDialogByListID")
+        hub->showAnimalDetailDialogByListID(first, second);
+    else if (name == "showMagicLayer")
+        hub->showMagicLayer();
+    else if (name == "showSummonLayer")
+        hub->showSummonLayer(first);
+    else if (name == "showShopLayer")
+        hub->showShopLayer();
     else
         return false;
     return true;
 }
+
+// The hub's uppermost screen: the tutorial's page, else the dialog, else
+// the page, else the base page; a line each time another one comes up.
+class ScreenWatch {
+public:
+    void frame(engine::Scene* scene) {
+        auto* hub = dynamic_cast<UIScene*>(scene);
+        engine::Node* top = nullptr;
+        if (hub)
+            for (int tag : {static_cast<int>(UI_TAG_TUTORIAL), static_cast<int>(UI_TAG_DIALOG),
+                            static_cast<int>(UI_TAG_LAYER), static_cast<int>(UI_TAG_BASE_LAYER)})
+                if ((top = hub->getChildByTag(tag))) break;
+        const std::string name = top ? UIScene::classNameOf(*top) : std::string();
+        if (top == _top && name == _name) return;
+        _top = top;
+        _name = name;
+        if (!top) return;
+        std::printf("screen: %s\n", name.c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    // Compared only, never followed.
+    const engine::Node* _top = nullptr;
+    std::string _name;
+};
 
 // One adventure battle from its scene to the hub again.
 class BattleWatch {
@@ -208,6 +250,7 @@ private:
             _lastScene = name;
         }
         _battle.frame(scene);
+        _screens.frame(scene);
         if (!g_reachedHub && name == "UIScene" && NetManager::getInstance()->isNotifyTimerOn()) {
             g_reachedHub = true;
             printSummary();
@@ -222,6 +265,7 @@ private:
     long _frames = 0;
     std::string _lastScene;
     BattleWatch _battle;
+    ScreenWatch _screens;
 };
 
 void onSignal(int) { host::HeadlessRunner::interrupt(); }
