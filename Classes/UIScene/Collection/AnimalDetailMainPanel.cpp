@@ -33,7 +33,10 @@ engine::MenuHandler AnimalDetailMainPanel::onResolveMenuItemSelector(engine::Ref
     for (const auto& [selector, action] : kBindings)
         if (name == selector)
             return [this, action](engine::Ref*) {
-                if (_parentLayer) (_parentLayer->*action)();
+                // Read before the press: a close replaces the dialog and this
+                // panel with it, and nothing of them is touched afterwards.
+                AnimalDetailLayer* dialog = _parentLayer;
+                if (dialog) (dialog->*action)();
             };
     return {};
 }

@@ -32,7 +32,9 @@ engine::MenuHandler PurchaseItem::onResolveMenuItemSelector(engine::Ref* target,
     for (const auto& [selector, press] : kPresses)
         if (name == selector)
             return [this, press](engine::Ref* sender) {
-                if (_shop) (_shop->*press)(sender);
+                // Read before the press, which may replace the page and this row with it.
+                ShopLayer* shop = _shop;
+                if (shop) (shop->*press)(sender);
             };
     return {};
 }
