@@ -22,6 +22,7 @@ TEST_F(StartupTest, TheInstalledGameRegistersOnlyListedClassesAndPrintsTheGap) {
     std::printf("registered by the installed game: %zu of %zu; missing:", registered.size(), kGameClasses.size());
     for (const std::string& name : missing) std::printf(" %s", name.c_str());
     std::printf("\n");
+    EXPECT_TRUE(missing.empty()) << "every class a layout may name is registered";
 
     const std::set<std::string> listed(kGameClasses.begin(), kGameClasses.end());
     const std::set<std::string> standard = {"Node",       "Layer",          "ColorLayer",  "Sprite",
