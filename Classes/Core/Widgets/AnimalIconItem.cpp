@@ -19,6 +19,27 @@ engine::Color3B colorOf(int r, int g, int b) {
 
 AnimalIconItem* AnimalIconItem::create() { return engine::createAndInit<AnimalIconItem>(); }
 
+int AnimalIconItem::getSortValue(int sortType) const {
+    switch (sortType) {
+        case 0:
+            return _rare;
+        case 1:
+            return _attack;
+        case 2:
+            return _hp;
+        case 3:
+            return _def;
+        case 4:
+            return _lv;
+        case 5:
+            return _rec;
+        case 7:
+            return -_animalType;
+        default:
+            return -1;
+    }
+}
+
 AnimalIconItem::AnimalIconItem() {
     _lv = 0;
     setCascadeOpacityEnabled(true);

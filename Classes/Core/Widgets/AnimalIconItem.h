@@ -39,6 +39,11 @@ public:
     bool onAssignCustomProperty(engine::Ref* target, const std::string& propertyName,
                                 const engine::Variant& value) override;
 
+    // The key of the animal sort orders: 0 rare, 1 attack, 2 HP, 3 defence,
+    // 4 level, 5 recovery, 7 the type negated (lower types first); -1 for
+    // any other order, whose key is not the icon's.
+    int getSortValue(int sortType) const;
+
     WIDGET_PROPERTY(int, _animalType, AnimalType)
     WIDGET_PROPERTY(int, _animalListID, AnimalListID)
     WIDGET_PROPERTY(int, _attack, Attack)

@@ -38,6 +38,10 @@ void WareHouseScroll::setupContainerByCount(uint64_t count) {
     const float gridWidth = static_cast<float>(2 * getLeftWidth() + getRightWidth() * (perRow - 1));
     // An empty grid (last row -1) would come out shorter than nothing.
     const float gridHeight = std::max(0.0f, static_cast<float>(_lastRow * getDownHeight() + 2 * getUpHeight()));
+    resizeForGrid(gridWidth, gridHeight);
+}
+
+void WareHouseScroll::resizeForGrid(float gridWidth, float gridHeight) {
     const float viewWidth = static_cast<float>(static_cast<int>(getViewSize().width));
     const float viewHeight = static_cast<float>(static_cast<int>(getViewSize().height));
     engine::Size size;

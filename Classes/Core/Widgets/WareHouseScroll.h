@@ -53,6 +53,11 @@ public:
     // ceil(count / perRow) - 1 in single precision, as the grid sizes itself.
     static int lastRowForCount(uint64_t count, int perRow);
 
+protected:
+    // Sizes the container to the grid along the scroll direction and to the
+    // view across it.
+    void resizeForGrid(float gridWidth, float gridHeight);
+
 private:
     // Zero cells per row would divide by zero; the layouts always set it.
     int itemsPerRow() const;

@@ -64,24 +64,7 @@ int WareHouseLayerGeneral::getValueByTagID(int tag) const {
         case kAnimal: {
             AnimalIconItem* icon = grid->getAnimalIcon(tag);
             if (!icon) return -1;
-            switch (_sortType) {
-                case 0:
-                    return icon->getRare();
-                case 1:
-                    return icon->getAttack();
-                case 2:
-                    return icon->getHp();
-                case 3:
-                    return icon->getDef();
-                case 4:
-                    return icon->getLv();
-                case 5:
-                    return icon->getRec();
-                case 7:
-                    return -icon->getAnimalType();
-                default:
-                    return -1;
-            }
+            return icon->getSortValue(_sortType);
         }
         case kEquip: {
             EquipIconItem* icon = grid->getEquipIcon(tag);

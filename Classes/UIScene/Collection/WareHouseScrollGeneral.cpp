@@ -16,26 +16,9 @@ void WareHouseScrollGeneral::setupContainerByCount(int count) {
         return;
     }
     _fuseLastRow = lastRowForCount(static_cast<uint64_t>(n), fusePerRow());
-    const float viewWidth = static_cast<float>(static_cast<int>(getViewSize().width));
-    const float viewHeight = static_cast<float>(static_cast<int>(getViewSize().height));
     const float gridHeight = std::max(0.0f, static_cast<float>(_fuseLastRow * _downHeightFuse + 2 * _upHeightFuse));
     const float gridWidth = static_cast<float>(2 * _leftWidthFuse + _rightWidthFuse * (fusePerRow() - 1));
-    engine::Size size;
-    switch (getDirection()) {
-        case Direction::VERTICAL:
-            size = engine::Size(viewWidth, gridHeight);
-            break;
-        case Direction::BOTH:
-            size = engine::Size(gridWidth, gridHeight);
-            break;
-        case Direction::HORIZONTAL:
-            size = engine::Size(gridWidth, viewHeight);
-            break;
-        default:
-            size = engine::Size(viewWidth, viewHeight);
-            break;
-    }
-    resizeContainer(size);
+    resizeForGrid(gridWidth, gridHeight);
 }
 
 void WareHouseScrollGeneral::arrangeItemOrder(int index, int tag) {

@@ -163,26 +163,7 @@ int TeamBuilderFriendLayer::getValueByListID(int tag, bool ascending) {
     AnimalIconItem* icon = row ? row->getIconItem() : nullptr;
     // The own social-network row has no icon and always comes first.
     if (!icon) return ascending ? -1 : INT_MAX;
-    switch (_sortType) {
-        case 0:
-            return icon->getRare();
-        case 1:
-            return icon->getAttack();
-        case 2:
-            return icon->getHp();
-        case 3:
-            return icon->getDef();
-        case 4:
-            return icon->getLv();
-        case 5:
-            return icon->getRec();
-        case 6:
-            return row->getTime();
-        case 7:
-            return -icon->getAnimalType();
-        default:
-            return -1;
-    }
+    return _sortType == 6 ? row->getTime() : icon->getSortValue(_sortType);
 }
 
 void TeamBuilderFriendLayer::bubbleSort(engine::VariantList& order) {

@@ -186,24 +186,7 @@ int TeamBuilderLayer::getValueByAnimalID(int listIndex) {
         return -1;
     }
     if (!icon) return -1;
-    switch (_sortType) {
-        case 0:
-            return icon->getRare();
-        case 1:
-            return icon->getAttack();
-        case 2:
-            return icon->getHp();
-        case 3:
-            return icon->getDef();
-        case 4:
-            return icon->getLv();
-        case 5:
-            return icon->getRec();
-        case 7:
-            return -icon->getAnimalType();
-        default:
-            return -1;
-    }
+    return icon->getSortValue(_sortType);
 }
 
 void TeamBuilderLayer::bubbleSort(engine::VariantList& order) {
