@@ -138,6 +138,34 @@ TEST_F(TutorialManagerTest, ThePageIndexIsSharedByEveryBranchAndBadStepsShowNoth
     EXPECT_FALSE(tutorial->checkTutorialForActiveFlag(0, 12)) << "no such branch";
 }
 
+TEST_F(TutorialManagerTest, ATriggerOfABranchOutsideZeroToElevenIsRefusedEvenWhenTheTableHoldsIt) {
+    pageLayout("A");
+    // A table one branch longer than the tutorial, each branch with a page
+    // waiting for trigger 0 at step 0, and a step for that extra branch too.
+    std::vector<std::vector<VariantList>> branches(TutorialManager::kBranchCount + 1, {VariantList{page("A", 0)}});
+    mainTable(tableOf(branches));
+    std::vector<int> steps = finishedBut({});
+    steps.push_back(0);
+    for (int branch : {-1, TutorialManager::kBranchCount}) {
+        SCOPED_TRACE(branch);
+        loadSteps(steps);
+        tutorial->resetTutorialManager();
+        const int current = tutorial->getCurrentBranch();
+        scene->removeAllChildren();
+        EXPECT_FALSE(tutorial->checkTutorialForActiveFlag(0, branch));
+        EXPECT_EQ(shown(), nullptr);
+        EXPECT_EQ(tutorial->getCurrentBranch(), current);
+        EXPECT_EQ(tutorial->getPageIndex(), 0u);
+    }
+    // The last branch of the range is taken.
+    steps[TutorialManager::kBranchCount - 1] = 0;
+    loadSteps(steps);
+    tutorial->resetTutorialManager();
+    EXPECT_TRUE(tutorial->checkTutorialForActiveFlag(0, TutorialManager::kBranchCount - 1));
+    EXPECT_NE(shown(), nullptr);
+    EXPECT_EQ(tutorial->getCurrentBranch(), TutorialManager::kBranchCount - 1);
+}
+
 TEST_F(TutorialManagerTest, ClosingThePageChainsTheNextPageAndCompletingAStepChoosesTheBranchAgain) {
     pageLayout("P");
     mainTable(

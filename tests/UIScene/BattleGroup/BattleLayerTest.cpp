@@ -8,6 +8,7 @@
 #include "UIScene/BattleGroup/EliteBattleLayerCommon.h"
 #include "UIScene/BattleGroup/StageLayer.h"
 #include "UIScene/PlainPageLayer.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/ui/ImageMenuItem.h"
 
 using namespace hubtest;
@@ -183,6 +184,70 @@ TEST_F(BattleLayerTest, EliteStagesKeepTheirButtonsAndAFrontierWithAStarShowsIts
     EXPECT_NE(starBar(elite->getChildByTag(EliteBattleLayerCommon::kStageMenuTag)->getChildByTag(2)), nullptr);
     EXPECT_NE(dynamic_cast<TutorialLayer*>(scene->getChildByTag(TutorialManager::kPageTag)), nullptr)
         << "the elite introduction below step 1";
+}
+
+TEST_F(BattleLayerTest, TheMapCentresTheFocusStageClampedToItsEndsOrTheLastStagePlayedInThatWorld) {
+    unlock(3, 0, 30);
+    auto scrollOf = [](BattleLayer* map) { return dynamic_cast<engine::ScrollView*>(map->getChildByTag(0)); };
+    struct Case {
+        const char* name;
+        int focus;      // -1: none
+        int lastWorld;  // of the last stage played, stage 2
+        char where;     // 'h' upper end, 'l' lower end, 'c' centred, 's' as opened
+    };
+    // World 1's map is wider than its view; the first stage sits left of the
+    // view's centre and the last one within half a view of the map's end.
+    const Case cases[] = {
+        {"first stage", 0, 0, 'h'},
+        {"middle stage", 2, 0, 'c'},
+        {"last stage", 4, 0, 'l'},
+        {"no focus, last played here", -1, 1, 'c'},
+        {"no focus, played elsewhere", -1, 0, 's'},
+    };
+    PlayerManager::getInstance()->setLastWorld(0);
+    scene->showBattleLayer(1);
+    BattleLayer* first = dynamic_cast<BattleLayer*>(scene->getChildByTag(UI_TAG_LAYER));
+    ASSERT_NE(first, nullptr);
+    const float opened = scrollOf(first)->getContentOffset().x;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerManager::getInstance()->setLastWorld(c.lastWorld);
+        PlayerManager::getInstance()->setLastStage(2);
+        if (c.focus >= 0)
+            scene->showBattleLayerWithFocusStageID(1, c.focus);
+        else
+            scene->showBattleLayer(1);
+        auto* map = dynamic_cast<BattleLayer*>(scene->getChildByTag(UI_TAG_LAYER));
+        ASSERT_NE(map, nullptr);
+        engine::ScrollView* view = scrollOf(map);
+        ASSERT_NE(view, nullptr);
+        const float low = view->minContainerOffset().x;
+        const float high = view->maxContainerOffset().x;
+        ASSERT_LT(low, high);
+        const int stage = c.focus >= 0 ? c.focus : 2;
+        const float centred =
+            -(map->getBattleLayer()->getHorizontalPositionByStageID(stage) - view->getViewSize().width / 2);
+        const float x = view->getContentOffset().x;
+        switch (c.where) {
+            case 'h':
+                EXPECT_GT(centred, high);
+                EXPECT_FLOAT_EQ(x, high);
+                break;
+            case 'l':
+                EXPECT_LT(centred, low);
+                EXPECT_FLOAT_EQ(x, low);
+                break;
+            case 'c':
+                ASSERT_GT(centred, low);
+                ASSERT_LT(centred, high);
+                EXPECT_FLOAT_EQ(x, centred);
+                break;
+            default:
+                EXPECT_FLOAT_EQ(x, opened);
+                EXPECT_NE(x, centred) << "stage 2 was played in another world";
+                break;
+        }
+    }
 }
 
 TEST_F(BattleLayerTest, WhenThePageComesBackAFullStoreShowsItsNotice) {

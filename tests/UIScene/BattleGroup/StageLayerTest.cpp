@@ -393,6 +393,34 @@ TEST_F(StageLayerTest, TheLevelPadsStageReportsItsTutorialStepAndTheAnswerStarts
         << "and its page started";
 }
 
+TEST_F(StageLayerTest, ThePopUpTakesItsSweepReplyCreditsItRemembersTheStageAndLeavesForTheSweepPage) {
+    std::vector<std::string> sweeps;
+    scenes->setRaidResultSceneFactory([&sweeps](const VariantList& runs, int type, int key) -> engine::Scene* {
+        sweeps.push_back(std::to_string(runs.size()) + " " + std::to_string(type) + " " + std::to_string(key));
+        return engine::Scene::create();
+    });
+    struct Forget {
+        SceneManager* scenes;
+        ~Forget() { scenes->setRaidResultSceneFactory({}); }
+    } forget{scenes};
+    status({{"energy", 20}, {"raidcard", 3}, {"jewel", 90}});
+    PlayerManager::getInstance()->setLevelStar(200, 3);
+    AccountManager::sharedAccountManager()->setLastNormalBattleStageID(-5);
+    engine::RefPtr<StageLayer> page(openStage(STAGE_TYPE_NORMAL, 2));
+    ASSERT_NE(page.get(), nullptr);
+    page->raidPress(nullptr);
+    ASSERT_EQ(sent(MSG_RAID).size(), 1u);
+    EXPECT_EQ(page->getNetState(), NET_LAYER_WAITING);
+
+    queueReply(MSG_RAID, R"({"jewel":40,"raidcard":2,"raidlist":[{"exp":1}]})");
+    app.step();
+    EXPECT_EQ(page->getNetState(), NET_LAYER_IDLE);
+    EXPECT_EQ(PlayerManager::getInstance()->getPlayerDiamond(), 40);
+    EXPECT_EQ(PlayerManager::getInstance()->getRaidCard(), 2);
+    EXPECT_EQ(AccountManager::sharedAccountManager()->getLastNormalBattleStageID(), 200);
+    EXPECT_EQ(sweeps, std::vector<std::string>{"1 0 200"});
+}
+
 TEST_F(StageLayerTest, BackGoesToTheStagesMapOrList) {
     StageLayer* page = openStage(STAGE_TYPE_EVENT, 0);
     ASSERT_NE(page, nullptr);

@@ -7,7 +7,10 @@
 #include "UIScene/Collection/AnimalDetailEquipPanel.h"
 #include "UIScene/Collection/AnimalDetailEvolvePanel.h"
 #include "UIScene/Collection/AnimalEvolveResultDialog.h"
+#include "UIScene/Collection/AnimalRageSkillItem.h"
 #include "UIScene/Collection/AnimalRareUpResultDialog.h"
+#include "UIScene/Collection/EvolveMaterialIcon.h"
+#include "engine/ui/ImageMenuItem.h"
 
 using namespace animaldetailtest;
 
@@ -162,6 +165,65 @@ TEST_F(DetailGate, ASkillUpWithoutPointsOrGoldOpensTheMatchingExchange) {
     EXPECT_FALSE(detail->skillUpgradePress(0));
     EXPECT_EQ(opened(), std::vector<std::string>{"GoldExchangeDialog"});
     EXPECT_EQ(player()->getAnimalSkillLevelByListID(0, 0), 0);
+}
+
+TEST_F(DetailGate, ASkillUpPaysItsRowsGoldAndAPointAndARageUpItsRowsFruitWithoutAskingTheServer) {
+    ownAnimal(20, {{"skillpoint", 5}});
+    AnimalDetailLayer* detail = openDetail();
+    ASSERT_NE(detail, nullptr);
+    AnimalSkillItem* row = skillRow(detail, 0);
+    ASSERT_NE(row, nullptr);
+    // Each skill-up pays the price shown before it, which rises with the level.
+    for (int point = 4; point >= 3; --point) {
+        SCOPED_TRACE(point);
+        const int gold = player()->getPlayerGold();
+        const int cost = row->getCost();
+        ASSERT_GT(cost, 0);
+        ASSERT_TRUE(detail->skillUpgradePress(0));
+        EXPECT_EQ(player()->getPlayerGold(), gold - cost);
+        EXPECT_EQ(player()->getSkillPoint(), point);
+        EXPECT_EQ(detail->getCachedSkillPoints(), point);
+    }
+
+    AnimalRageSkillItem* rage = detail->getSkillPanel()->getRageItem();
+    ASSERT_NE(rage, nullptr);
+    ASSERT_GT(rage->getCost(), 0);
+    player()->rageFruitCount = rage->getCost() + 2;
+    const int gold = player()->getPlayerGold();
+    ASSERT_TRUE(detail->rageSkillUpgradePress());
+    EXPECT_EQ(player()->rageFruitCount, 2);
+    EXPECT_EQ(player()->getPlayerGold(), gold) << "a rage-up costs fruit only";
+    EXPECT_EQ(player()->getSkillPoint(), 3);
+    EXPECT_TRUE(sent(MSG_ANIMAL_UPGRADE).empty()) << "charged locally, saved later";
+    EXPECT_TRUE(detail->isPendingSync());
+}
+
+TEST_F(DetailGate, ComingBackFromAParkedDialogReadsTheSkillPointsAndTheRareAndStarGroupsAgain) {
+    ownAnimal(5, {{"skillpoint", 0}, {"materiallist", VariantList{VariantList{2, 1}, VariantList{6, 2}}}});
+    AnimalDetailLayer* detail = openDetail(1, AnimalDetailLayer::kEvolvePanel);
+    ASSERT_NE(detail, nullptr);
+    AnimalDetailEvolvePanel* evolve = detail->getEvolvePanel();
+    ASSERT_NE(evolve, nullptr);
+    // Slot 1 needs 2 of material 1, none owned; the star needs 3 of material 6.
+    EXPECT_EQ(lastTimeline(evolve->getMaterialIcon(1)), "arrange_no_item");
+    EXPECT_EQ(LabelText::get(evolve->getChildByTag(AnimalDetailEvolvePanel::kStarOwned)), "2");
+    EXPECT_FALSE(evolve->getStarUpButton()->isEnabled());
+
+    detail->upgradeSkillPointPress();
+    ASSERT_EQ(opened(), std::vector<std::string>{"SkillPointExchangeDialog"});
+    // What the parked dialog bought.
+    player()->setSkillPoint(6);
+    player()->addMaterialByMatID(1, 1);
+    player()->addMaterialByMatID(6, 1);
+    EXPECT_EQ(detail->getCachedSkillPoints(), 0);
+    scene->returnFromDialogToDialog();
+    ASSERT_EQ(dialog(), detail);
+
+    EXPECT_EQ(detail->getCachedSkillPoints(), 6);
+    EXPECT_EQ(lastTimeline(evolve->getMaterialIcon(1)), "arrange_have_item");
+    EXPECT_TRUE(evolve->getMaterialIcon(1)->getCanEquip());
+    EXPECT_EQ(LabelText::get(evolve->getChildByTag(AnimalDetailEvolvePanel::kStarOwned)), "3");
+    EXPECT_TRUE(evolve->getStarUpButton()->isEnabled());
 }
 
 TEST_F(DetailGate, AStaminaRefreshSendsPendingUpgradesAndForgetsTheEvent) {

@@ -1,6 +1,8 @@
 // The inventory page: material stacks, picks and their marks, sorting,
 // stepping, the order picker, the fuse books and the fuse replies.
 
+#include <functional>
+
 #include "CollectionFixture.h"
 #include "Core/AccountManager.h"
 #include "Core/Widgets/AnimalIconItem.h"
@@ -9,6 +11,7 @@
 #include "UIScene/AnimalCardLayer.h"
 #include "UIScene/Collection/FuseItem.h"
 #include "UIScene/Collection/WareHouseOrderSelectLayer.h"
+#include "engine/platform/PlistReader.h"
 #include "engine/ui/MenuItem.h"
 
 using namespace collectiontest;
@@ -134,6 +137,73 @@ TEST_F(InventoryTest, TheCurrentModesTabIsSilentAndAnotherTabLeavesThePickStatus
     frames();
     EXPECT_FALSE(dynamic_cast<engine::MenuItem*>(tabs->getChildByTag(1))->isEnabled());
     EXPECT_TRUE(dynamic_cast<engine::MenuItem*>(tabs->getChildByTag(0))->isEnabled());
+}
+
+TEST_F(InventoryTest, WhileAReplyIsAwaitedEveryButtonIsSilentAndChangesNothing) {
+    status({{"equiplist", VariantList{VariantList{101, 0}, VariantList{102, 1}}}});
+    engine::RefPtr<WareHouseLayerGeneral> page(openInventory(1));
+    ASSERT_NE(page.get(), nullptr);
+    engine::Node* tabs = page->getChildByTag(WareHouseLayerGeneral::kTabsTag);
+    ASSERT_NE(tabs, nullptr);
+    page->sellButtonPress(nullptr);
+    page->itemPressed(cell<WareHouseItemEquip>(page.get(), 0));
+    ASSERT_EQ(page->getPicks().size(), 1u);
+
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } buttons[] = {
+        {"reset", [&] { page->resetPress(nullptr); }},
+        {"ok", [&] { page->okPress(nullptr); }},
+        {"sell", [&] { page->sellButtonPress(nullptr); }},
+        {"recast", [&] { page->recastPress(nullptr); }},
+        {"order", [&] { page->orderButtonPress(nullptr); }},
+        {"mode tab", [&] { page->switchModeType(tabs->getChildByTag(2)); }},
+        {"close", [&] { page->closePress(nullptr); }},
+    };
+    for (NetLayerState state : {NET_LAYER_WAITING, NET_LAYER_RECEIVED}) {
+        page->setNetState(state);
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(std::string(button.name) + (state == NET_LAYER_WAITING ? " waiting" : " received"));
+            sounds();
+            button.press();
+            EXPECT_TRUE(sounds().empty());
+            EXPECT_EQ(page->getCurrentMode(), 1);
+            EXPECT_EQ(page->getCurrentStatus(), WareHouseLayerGeneral::kPick);
+            EXPECT_EQ(page->getPicks().size(), 1u);
+            EXPECT_EQ(lastTimeline(page.get()), "arrange_sell");
+            EXPECT_EQ(dialog(), nullptr);
+            EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), page.get());
+        }
+    }
+    page->setNetState(NET_LAYER_IDLE);
+    page->resetPress(nullptr);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"SE_button_confirm.mp3"});
+    EXPECT_EQ(page->getCurrentStatus(), WareHouseLayerGeneral::kBrowse);
+}
+
+TEST_F(InventoryTest, TheMaterialsSortIsSavedAsMaterialSortAndReadWhenTheListIsBuiltAgain) {
+    status({{"materiallist", VariantList{VariantList{0, 5}, VariantList{1, 5}}}});
+    WareHouseLayerGeneral* page = openInventory(2);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getSortType(), WareHouseLayerGeneral::kDefaultSort);
+    page->orderSelected(0);
+    AccountManager* account = AccountManager::sharedAccountManager();
+    EXPECT_EQ(account->getMaterialSort(), 0);
+    EXPECT_EQ(account->getAnimalSort(), WareHouseLayerGeneral::kDefaultSort);
+    EXPECT_EQ(account->getEquipSort(), WareHouseLayerGeneral::kDefaultSort);
+    const VariantMap saved = engine::PlistReader::readMapFromFile(files().getWritablePath() + "data.save");
+    ASSERT_TRUE(saved.count("materialSort"));
+    EXPECT_EQ(saved.at("materialSort").asInt(), 0);
+    EXPECT_EQ(saved.at("animalSort").asInt(), WareHouseLayerGeneral::kDefaultSort);
+    EXPECT_EQ(saved.at("equipSort").asInt(), WareHouseLayerGeneral::kDefaultSort);
+
+    page = openInventory(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getSortType(), WareHouseLayerGeneral::kDefaultSort) << "equipment keeps its own";
+    page = openInventory(2);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getSortType(), 0);
 }
 
 TEST_F(InventoryTest, AnimalsSortByKeyThenKindThenNewestAndTheTutorialsAnimalStandsFirst) {

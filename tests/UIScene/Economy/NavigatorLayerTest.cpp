@@ -134,6 +134,38 @@ TEST_F(EconomyTest, EachBadgeConditionLightsItsBadgeAlone) {
     }
 }
 
+TEST_F(EconomyTest, AFreeDrawIsDueAtZeroSecondsNotAtOneAndTheDuelMarkShowsAtStepZeroNotAtOne) {
+    engine::VariantMap status = baseStatus();
+    status["exp"] = kExpPvp;
+    loadPlayer(status);
+    runHub();
+    const struct {
+        const char* name;
+        std::function<void(int)> set;
+    } draws[] = {
+        {"diamond draw", [&](int seconds) { player->setNextFreeDrawTime(seconds); }},
+        {"gold draw", [&](int seconds) { player->setNextFreeGoldDrawTime(seconds); }},
+    };
+    for (const auto& draw : draws) {
+        player->setNextFreeDrawTime(100);
+        player->setNextFreeGoldDrawTime(100);
+        for (int seconds : {1, 0, 1}) {
+            SCOPED_TRACE(std::string(draw.name) + " in " + std::to_string(seconds) + " s");
+            draw.set(seconds);
+            nav->checkNewIcon();
+            EXPECT_EQ(visible(nav, NavigatorLayer::kSummonBadge), seconds == 0);
+        }
+    }
+
+    ASSERT_TRUE(player->isPVPUnlock());
+    for (int step : {1, 0, 1}) {
+        SCOPED_TRACE("duel step " + std::to_string(step));
+        player->setDuelTutorialStep(step);
+        app.step();
+        EXPECT_EQ(visible(nav, NavigatorLayer::kDuelNew), step == 0);
+    }
+}
+
 TEST_F(EconomyTest, VipMarksFollowTheVipLevel) {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     runHub();

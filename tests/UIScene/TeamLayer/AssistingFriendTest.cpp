@@ -7,10 +7,12 @@
 #include "Platform/FacebookController.h"
 #include "TeamFixture.h"
 #include "Tutorial/TutorialRecorder.h"
+#include "UIScene/BattleGroup/StageLayer.h"
 #include "UIScene/BattleGroup/TeamLayer/FacebookBattleBar.h"
 #include "UIScene/BattleGroup/TeamLayer/FriendBar.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamBlankItem.h"
 #include "UIScene/Social/FacebookFriendBar.h"
+#include "UIScene/UISceneModule.h"
 #include "engine/controls/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
@@ -121,6 +123,62 @@ TEST_F(AssistingFriendTest, SlotMarkersLeadBackToTheGridOnlyWhileTheRowsShow) {
     // The empty friend cell brings the rows back.
     press(page, page->getFriendCell());
     EXPECT_EQ(page->getTeamScroll()->getScrollType(), TEAM_SCROLL_FRIEND);
+}
+
+TEST_F(AssistingFriendTest, BackSavesAWorthyTeamFirstThenReturnsToTheStagePageOfItsKindButNotForTeamsOneAndTwo) {
+    struct Case {
+        const char* name;
+        StageType type;
+        int team;
+        bool opensStage;
+    };
+    // Stage key 20305: stage 3, level 5.
+    const Case cases[] = {
+        {"normal", STAGE_TYPE_NORMAL, 0, true},     {"elite", STAGE_TYPE_ELITE, 0, true},
+        {"material", STAGE_TYPE_MATERIAL, 3, true}, {"event", STAGE_TYPE_EVENT, 9, true},
+        {"duel team", STAGE_TYPE_NORMAL, 1, false}, {"rift team", STAGE_TYPE_NORMAL, 2, false},
+    };
+    // The stage pop-ups the builder returns to.
+    UISceneModule::registerLoaders();
+    for (const Case& c : cases) {
+        for (bool withLeader : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (withLeader ? " with a leader" : " without a member"));
+            // Every team number stored, all empty.
+            loadPlayer({-1, -1, -1, -1}, {-1, -1, -1, -1}, 320,
+                       VariantMap{{"teamlist", VariantList(10, engine::Variant(VariantList{-1, -1, -1, -1}))},
+                                  {"leadlist", VariantList(10, engine::Variant(-1))}});
+            engine::RefPtr<TeamBuilderFacebookFriendLayer> page(openStage({}, c.type, 20305, c.team));
+            ASSERT_NE(page.get(), nullptr);
+            if (withLeader) press(page.get(), listCell(page.get(), 0));
+            sent();
+            sounds();
+            page->backPress(nullptr);
+            if (withLeader) {
+                auto requests = sent();
+                ASSERT_EQ(requests.size(), 1u);
+                EXPECT_EQ(requests[0].first, static_cast<uint32_t>(MSG_SAVE_TEAM));
+                EXPECT_EQ(requests[0].second.at("type").asInt(), c.team);
+                EXPECT_EQ(hub->getChildByTag(UI_TAG_LAYER), page.get()) << "leaves on the save reply";
+                EXPECT_TRUE(sounds().empty());
+                queueReply(MSG_SAVE_TEAM, "{}");
+                steps(2);
+            } else {
+                for (const auto& request : sent()) EXPECT_NE(request.first, static_cast<uint32_t>(MSG_SAVE_TEAM));
+            }
+            EXPECT_EQ(sounds(), std::vector<std::string>{kCancel});
+            EXPECT_EQ(battles, 0);
+            auto* stage = dynamic_cast<StageLayer*>(hub->getChildByTag(UI_TAG_LAYER));
+            if (!c.opensStage) {
+                EXPECT_EQ(hub->getChildByTag(UI_TAG_LAYER), page.get());
+                continue;
+            }
+            ASSERT_NE(stage, nullptr);
+            EXPECT_EQ(stage->getStageType(), c.type);
+            EXPECT_EQ(stage->getStage(), 3);
+            const bool byLevel = c.type == STAGE_TYPE_MATERIAL || c.type == STAGE_TYPE_EVENT;
+            EXPECT_EQ(stage->getLevel(), byLevel ? 5 : 0);
+        }
+    }
 }
 
 TEST_F(AssistingFriendTest, TheStartSavesEntersTheStageAndFillsTheRecordBeforeTheBattle) {

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Core/LabelText.h"
+#include "Core/Widgets/LeaderSelectItemAnimal.h"
 #include "GameModes/DualManager.h"
 #include "TeamFixture.h"
 #include "UIScene/BattleGroup/TeamLayer/LeaderFrame.h"
+#include "UIScene/BattleGroup/TeamLayer/TeamLeaderSelectLayer.h"
 #include "UIScene/BattleGroup/TeamLayer/TeamMemberFullDialog.h"
 #include "engine/layout/TimelineManager.h"
 #include "engine/ui/MenuItem.h"
@@ -179,6 +183,63 @@ TEST_F(TeamBuilderTest, TheSavedTeamStartsTheDuelAndItsReplyEntersTheBattle) {
     EXPECT_EQ(duel->getDuelUserID(), 55);
     EXPECT_TRUE(duel->getRunningDual());
     EXPECT_EQ(battles, 1);
+}
+
+TEST_F(TeamBuilderTest, TheLeaderDialogShowsTheMembersMarksTheLeaderAndThePressedMemberLeads) {
+    TeamBuilderLayer* page = openDuel();
+    ASSERT_NE(page, nullptr);
+    sounds();
+    page->leaderSelectPress(nullptr);
+    EXPECT_EQ(hub->getChildByTag(UI_TAG_DIALOG), nullptr) << "no member, no dialog";
+    EXPECT_EQ(sounds(), std::vector<std::string>{kDisabled});
+
+    for (int i = 0; i < 3; ++i) press(page, listCell(page, i));
+    ASSERT_EQ(page->getLeader(), 501);
+    // Each member in turn: the dialog marks the current leader, a press on
+    // another member's cell makes that one the leader.
+    for (int chosen : {503, 502, 501}) {
+        SCOPED_TRACE(chosen);
+        const int leader = page->getLeader();
+        sounds();
+        page->leaderSelectPress(nullptr);
+        EXPECT_EQ(sounds(), std::vector<std::string>{kOk});
+        auto* dialog = dynamic_cast<TeamLeaderSelectLayer*>(hub->getChildByTag(UI_TAG_DIALOG));
+        ASSERT_NE(dialog, nullptr);
+        engine::Node* marker = dialog->getChildByTag(TeamLeaderSelectLayer::kMarkerTag);
+        EXPECT_TRUE(marker->isVisible());
+        std::vector<int> shown;
+        LeaderSelectItemAnimal* pick = nullptr;
+        for (int tag = 0; tag < 5; ++tag) {
+            auto* cell = dynamic_cast<LeaderSelectItemAnimal*>(dialog->getChildByTag(tag));
+            ASSERT_NE(cell, nullptr) << tag;
+            if (!cell->isVisible()) continue;
+            const int uid = player()->getAnimalUniqueIDByListID(cell->getListID());
+            shown.push_back(uid);
+            if (uid == leader) {
+                EXPECT_EQ(marker->getPosition(), cell->getPosition()) << "marks " << leader;
+            }
+            if (uid == chosen) pick = cell;
+        }
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, (std::vector<int>{501, 502, 503})) << "one shown cell per member";
+        ASSERT_NE(pick, nullptr);
+
+        dialog->itemPressed(pick);
+        EXPECT_EQ(hub->getChildByTag(UI_TAG_DIALOG), nullptr);
+        EXPECT_EQ(page->getLeader(), chosen);
+        EXPECT_EQ(page->getMemberList(), (VariantList{501, 502, 503, -1})) << "the order stays";
+        steps(12);
+        EXPECT_EQ(leaderFrame(page)->getPosition(), page->findTeamItemByUniqueID(chosen)->getPosition());
+        EXPECT_EQ(engine::TimelineManager::fromNode(page)->getLastRunTimelineName(), "arrange_leader");
+    }
+
+    // Without a leader the dialog shows no marker.
+    press(page, page->findTeamItemByUniqueID(501));
+    ASSERT_EQ(page->getLeader(), -1);
+    page->leaderSelectPress(nullptr);
+    auto* dialog = dynamic_cast<TeamLeaderSelectLayer*>(hub->getChildByTag(UI_TAG_DIALOG));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->getChildByTag(TeamLeaderSelectLayer::kMarkerTag)->isVisible());
 }
 
 TEST_F(TeamBuilderTest, BackWithoutALeaderLeavesWithoutSaving) {

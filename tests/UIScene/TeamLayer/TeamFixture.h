@@ -175,8 +175,8 @@ protected:
     }
     // The stage builder of stage 20305 with the partner reply taken.
     TeamBuilderFacebookFriendLayer* openStage(engine::VariantList partners = {}, StageType type = STAGE_TYPE_NORMAL,
-                                              int key = 20305) {
-        hub->showTeamBuildPVELayer(key, type, 0, -1);
+                                              int key = 20305, int team = 0) {
+        hub->showTeamBuildPVELayer(key, type, team, -1);
         auto* page = dynamic_cast<TeamBuilderFacebookFriendLayer*>(hub->getChildByTag(UI_TAG_LAYER));
         queueReply(MSG_PARTNER_LIST, engine::VariantMap{{"list", partners}});
         steps(2);
@@ -195,6 +195,18 @@ protected:
         return static_cast<int>(
             engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::PlayEffect).size());
     }
+    // The effects played since the last call.
+    static std::vector<std::string> sounds() {
+        std::vector<std::string> files;
+        for (const engine::AudioEvent& event :
+             engine::SimpleAudioEngine::getInstance()->journal(engine::AudioEvent::Kind::PlayEffect))
+            files.push_back(event.file);
+        engine::SimpleAudioEngine::getInstance()->clearJournal();
+        return files;
+    }
+    static constexpr const char* kOk = "SE_button_confirm.mp3";
+    static constexpr const char* kCancel = "SE_button_cancel.mp3";
+    static constexpr const char* kDisabled = "SE_button_error.mp3";
 
     engine::HeadlessDirector app{engine::HeadlessDirector::Options{{1136, 640}, {568, 320}, 0, "team"}};
     SceneManager* scenes = nullptr;

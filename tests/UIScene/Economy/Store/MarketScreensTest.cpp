@@ -307,6 +307,38 @@ TEST_F(MarketScreensTest, TheScrollBarThumbStaysOnItsTrack) {
     EXPECT_FLOAT_EQ(thumb->getPositionY(), track->getPositionY() - half);
 }
 
+TEST_F(MarketScreensTest, TheScrollBarThumbFollowsTheListAsItScrolls) {
+    std::initializer_list<VariantList> rows = {
+        row(8, 5, 1, 0, 0, 10), row(8, 5, 2, 0, 0, 10),  row(8, 5, 3, 0, 0, 10),  row(8, 5, 4, 0, 0, 10),
+        row(8, 5, 5, 0, 0, 10), row(8, 5, 6, 0, 0, 10),  row(8, 5, 7, 0, 0, 10),  row(8, 5, 8, 0, 0, 10),
+        row(8, 5, 9, 0, 0, 10), row(8, 5, 10, 0, 0, 10), row(8, 5, 11, 0, 0, 10), row(8, 5, 12, 0, 0, 10)};
+    PlayerManager::getInstance()->setBlackMarketList(goods(rows));
+    auto* market = open<BlackMarketLayer>("{\"desc\": \"\", \"remark\": \"\", \"list\": []}");
+    ASSERT_NE(market, nullptr);
+    WareHouseScroll* grid = market->getGrid();
+    engine::Node* track = market->getChildByTag(MarketBaseLayer::kBarTrack);
+    engine::Node* thumb = market->getChildByTag(MarketBaseLayer::kBarThumb);
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(thumb, nullptr);
+    const float low = grid->minContainerOffset().y;
+    const float high = grid->maxContainerOffset().y;
+    ASSERT_LT(low, high) << "twelve tiles are more than the view shows";
+    const float top = track->getPositionY() + 0.5f * track->getContentSize().height;
+    const float bottom = track->getPositionY() - 0.5f * track->getContentSize().height;
+    // The list moved by the finger, not through the page: the thumb follows
+    // on the next frame.
+    const struct {
+        float share;
+        float thumbY;
+    } cases[] = {{1.0f, bottom}, {0.5f, 0.5f * (top + bottom)}, {0.0f, top}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.share);
+        grid->setContentOffset(engine::Vec2(grid->getContentOffset().x, low + c.share * (high - low)));
+        app.step(1);
+        EXPECT_NEAR(thumb->getPositionY(), c.thumbY, 0.01f);
+    }
+}
+
 TEST_F(MarketScreensTest, TheMarketButtonsWaitForTheReplyAndLeadWhereTheySay) {
     status({{"gold", 1234567}, {"jewel", 9}});
     scene->showBlackMarketLayer();
