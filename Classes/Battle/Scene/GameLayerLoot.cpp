@@ -32,8 +32,7 @@ const engine::VariantMap* lootRow(int itemId) {
 bool GameLayer::dropItem(int kind, engine::Vec2 position) {
     const int itemId = AdventureManager::getInstance()->selectLootItem(kind);
     if (itemId < 0) return false;
-    dropItemWithItemID(itemId, position);
-    return true;
+    return dropItemWithItemID(itemId, position) != nullptr;
 }
 
 LootItem* GameLayer::dropItemWithItemID(int itemId, engine::Vec2 position) {
@@ -55,7 +54,8 @@ LootItem* GameLayer::dropItemWithItemID(int itemId, engine::Vec2 position) {
 bool GameLayer::dropPerfectItem(int kind, engine::Vec2 position) {
     const int itemId = AdventureManager::getInstance()->selectLootItem(kind);
     if (itemId < 0) return false;
-    dropItemWithItemID(itemId, position);
+    // Gold that never fell is not the player's.
+    if (!dropItemWithItemID(itemId, position)) return false;
     const engine::VariantMap* row = lootRow(itemId);
     if (row && AdventureManager::getInstance()->getIsRunningAdventure() &&
         engine::lookup(*row, "ItemClass").asString() == "LootGold")
