@@ -76,7 +76,12 @@ int GameLayer::dropHealth(engine::Vec2 position, bool sideFlag) {
 
 int GameLayer::dropBomb(Brain* owner, engine::Vec2 position, b2Vec2 velocity, engine::VariantMap bulletDesc) {
     if (!owner) return 0;
-    owner->generateBullet(owner->getCharacter(), owner->getIsMirror() ? kMirrorHost : kNormalHost, owner->getBrainID(),
-                          position, velocity, engine::Vec2(0.0f, 0.0f), std::move(bulletDesc));
-    return 1;
+    // The fighter reads a bullet from a skill entry's "BulletDesc"; the bomb
+    // row holds the description itself.
+    engine::VariantMap entry;
+    entry["BulletDesc"] = engine::Variant(std::move(bulletDesc));
+    const Bullet* bomb =
+        owner->generateBullet(owner->getCharacter(), owner->getIsMirror() ? kMirrorHost : kNormalHost,
+                              owner->getBrainID(), position, velocity, engine::Vec2(0.0f, 0.0f), std::move(entry));
+    return bomb ? 1 : 0;
 }
