@@ -272,7 +272,8 @@ TEST_F(ResultPageTest, AnimalAndEquipmentChestsShowTheGoodsIconsOfAMail) {
     writeLayout("Elm_AnimalIcon.uilx", icon("AnimalIconItem", 64));
     writeLayout("Elm_EquipIcon.uilx", icon("EquipIconItem", 72));
     VariantList animalEntry{3, 1};
-    for (const Variant& value : animal(0, 777, 2, 0, 1).asList()) animalEntry.push_back(value);
+    const Variant animalDesc = animal(0, 777, 2, 0, 1);
+    for (const Variant& value : animalDesc.asList()) animalEntry.push_back(value);
     BaseResult* page = fullPage(0, 0, {VariantList{4, 0, 900, 1}, animalEntry});
     ASSERT_NE(page, nullptr);
     engine::Node* shown = nullptr;
