@@ -149,7 +149,8 @@ public:
     virtual void unregisterBullet(Bullet* bullet);
     virtual bool isWinLose();
     virtual bool isInRage(bool isMirror);
-    // A loot item of the kind drawn by the adventure record; false when none.
+    // A loot item of the kind drawn by the adventure record; false when none
+    // fell (nothing drawn, or a row that makes no item).
     virtual bool dropItem(int kind, engine::Vec2 position);
     virtual void playBattleEnd();
     virtual void fadeOver();
@@ -172,9 +173,10 @@ public:
 
     // Loot and bombs that fighters drop. A perfect item is drawn and dropped
     // as dropItem draws, and perfect-hit gold counts for the adventure at
-    // once; a health ball (sideFlag: the dropper's side, the other side
-    // receives it) answers 1 when it fell; a bomb is thrown by its owner as
-    // one of its bullets (1).
+    // once when it fell; a health ball (sideFlag: the dropper's side, the
+    // other side receives it) answers 1 when it fell; a bomb (the bullet
+    // description of its leader buff row) is thrown by its owner as one of
+    // its bullets: 1, or 0 when no bullet was made.
     virtual bool dropPerfectItem(int kind, engine::Vec2 position);
     virtual int dropHealth(engine::Vec2 position, bool sideFlag);
     virtual int dropBomb(Brain* owner, engine::Vec2 position, b2Vec2 velocity, engine::VariantMap bulletDesc);

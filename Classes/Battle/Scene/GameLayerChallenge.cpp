@@ -194,8 +194,7 @@ void GameLayerChallenge::setupInitAP() {
 bool GameLayerChallenge::dropItem(int slot, engine::Vec2 position) {
     const int itemID = ChallengeManager::getInstance()->selectLootItem(slot);
     if (itemID < 0) return false;
-    dropItemWithItemID(itemID, position);
-    return true;
+    return dropItemWithItemID(itemID, position) != nullptr;
 }
 
 void GameLayerChallenge::playBattleEnd() {

@@ -32,8 +32,7 @@ const engine::VariantMap* lootRow(int itemId) {
 bool GameLayer::dropItem(int kind, engine::Vec2 position) {
     const int itemId = AdventureManager::getInstance()->selectLootItem(kind);
     if (itemId < 0) return false;
-    dropItemWithItemID(itemId, position);
-    return true;
+    return dropItemWithItemID(itemId, position) != nullptr;
 }
 
 LootItem* GameLayer::dropItemWithItemID(int itemId, engine::Vec2 position) {
@@ -55,7 +54,8 @@ LootItem* GameLayer::dropItemWithItemID(int itemId, engine::Vec2 position) {
 bool GameLayer::dropPerfectItem(int kind, engine::Vec2 position) {
     const int itemId = AdventureManager::getInstance()->selectLootItem(kind);
     if (itemId < 0) return false;
-    dropItemWithItemID(itemId, position);
+    // Gold that never fell is not the player's.
+    if (!dropItemWithItemID(itemId, position)) return false;
     const engine::VariantMap* row = lootRow(itemId);
     if (row && AdventureManager::getInstance()->getIsRunningAdventure() &&
         engine::lookup(*row, "ItemClass").asString() == "LootGold")
@@ -76,7 +76,12 @@ int GameLayer::dropHealth(engine::Vec2 position, bool sideFlag) {
 
 int GameLayer::dropBomb(Brain* owner, engine::Vec2 position, b2Vec2 velocity, engine::VariantMap bulletDesc) {
     if (!owner) return 0;
-    owner->generateBullet(owner->getCharacter(), owner->getIsMirror() ? kMirrorHost : kNormalHost, owner->getBrainID(),
-                          position, velocity, engine::Vec2(0.0f, 0.0f), std::move(bulletDesc));
-    return 1;
+    // The fighter reads a bullet from a skill entry's "BulletDesc"; the bomb
+    // row holds the description itself.
+    engine::VariantMap entry;
+    entry["BulletDesc"] = engine::Variant(std::move(bulletDesc));
+    const Bullet* bomb =
+        owner->generateBullet(owner->getCharacter(), owner->getIsMirror() ? kMirrorHost : kNormalHost,
+                              owner->getBrainID(), position, velocity, engine::Vec2(0.0f, 0.0f), std::move(entry));
+    return bomb ? 1 : 0;
 }

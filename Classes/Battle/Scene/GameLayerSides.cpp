@@ -276,10 +276,12 @@ void GameLayer::setupPlayerGroup() {
     int memberCount = 0;
     if (group == kTutorialGroupID) {
         const VariantMap& tutorial = DataManager::getInstance()->getDictionaryByFileName(kTutorialGroupTable);
-        const int area = adventure->getSaveAreaID();
+        // The table's groups count the areas already cleared from one.
+        const int area = adventure->getSaveAreaID() - 1;
         const Variant& groups = engine::lookup(tutorial, "GroupList");
         if (area < 0 || static_cast<std::size_t>(area) >= groups.size()) {
-            ENGINE_WARN("battle set-up: %s has no group for area %d", kTutorialGroupTable, area);
+            ENGINE_WARN("battle set-up: %s has no group %d for saved area %d", kTutorialGroupTable, area,
+                        adventure->getSaveAreaID());
         } else {
             members = groups.at(static_cast<std::size_t>(area)).asList();
             const int leaderIndex = engine::lookup(tutorial, "LeaderList").at(static_cast<std::size_t>(area)).asInt();

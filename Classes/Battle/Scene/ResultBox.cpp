@@ -77,12 +77,12 @@ void ResultBox::playOpenEffect() {
 engine::Node* ResultBox::makeContent() const {
     switch (_itemType) {
         case ITEM_TYPE_ANIMAL: {
-            auto* icon = readIcon<AnimalIconItem>("Elm_AnimalIconItem.uilx");
+            auto* icon = readIcon<AnimalIconItem>("Elm_AnimalIcon.uilx");
             if (icon) icon->setupWithAnimalID(_animalID, _animalRare, _animalStar);
             return icon;
         }
         case ITEM_TYPE_EQUIPMENT: {
-            auto* icon = readIcon<EquipIconItem>("Elm_EquipIconItem.uilx");
+            auto* icon = readIcon<EquipIconItem>("Elm_EquipIcon.uilx");
             if (icon) icon->setupWithEquipID(_equipID);
             return icon;
         }

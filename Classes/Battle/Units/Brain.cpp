@@ -1,6 +1,22 @@
 #include "Battle/Units/Brain.h"
 
+#include "Battle/Effects/Material.h"
+#include "Battle/Effects/Talent.h"
+#include "Battle/Units/Character.h"
+
 Brain* Brain::create() { return engine::createAndInit<Brain>(); }
+
+Brain::~Brain() {
+    if (_talent) _talent->release();
+    for (Material*& material : _slotMaterials) {
+        if (material) material->release();
+        material = nullptr;
+    }
+}
+
+engine::Vec2 Brain::getCharacterPosition() const {
+    return _character ? _character->getBodyPoint() : engine::Vec2(0.0f, 0.0f);
+}
 
 // Set-up, resources, effects, life and the state machine live in the
 // BrainSetup, BrainResources, BrainEffects and BrainStates sources; attacks,

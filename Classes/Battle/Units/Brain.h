@@ -10,8 +10,8 @@
 // attacker by BrainID in the battle world, never by a held pointer.
 //
 // Ownership: the battle world retains the fighter in its registry. The
-// fighter retains everything in its lists and releases it when destroyed;
-// the talent and slot materials are remembered, not retained. It owns
+// fighter retains everything in its lists, its talent and its slot
+// materials, and releases them when destroyed. It owns
 // neither its sprite nor its triggers (the world holds them); the health bar
 // and the rage effect are children of the sprite. Main thread only.
 
@@ -57,6 +57,7 @@ public:
 
     static Brain* create();
     Brain() = default;
+    ~Brain() override;
 
     // --- virtual operations, in slot order
     virtual void setupWithProp(engine::VariantMap row);
@@ -182,6 +183,8 @@ public:
     bool canSwitch() const { return _mainBehaviourTrigger != nullptr && _auxiBehaviorTrigger != nullptr; }
     // Life x LifeRate of the buffed record.
     float maxLife() const;
+    // The body point of the fighter sprite; the origin without one.
+    engine::Vec2 getCharacterPosition() const;
 
     // --- set-up, called by the battle world in this order after linking:
     // attributes, skill levels, the row (which starts the spawn), drops,
@@ -267,7 +270,8 @@ public:
     // --- drops
     void setDropHealthList(engine::VariantList list) { _dropHealthList = std::move(list); }
     const engine::VariantList& getDropHealthList() const { return _dropHealthList; }
-    // The material worn in a slot 0..3; null for none or another slot.
+    // The material worn in a slot 0..3 (held by the fighter); null for none
+    // or another slot.
     Material* getSlotMaterial(int slot) const { return slot >= 0 && slot < 4 ? _slotMaterials[slot] : nullptr; }
     void addDropHealthAddRate(float value) { _extraDropHealthAddRate += value; }
 

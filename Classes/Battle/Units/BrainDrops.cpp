@@ -67,9 +67,9 @@ int Brain::dropHealthOrBombAtPosition(engine::Vec2 point, bool allowed) {
     if (!allowed && AdventureManager::getInstance()->getIsRunningAdventure()) return 0;
     GameLayer* layer = gameLayer();
     if (!layer) return 0;
+    // A bomb that cannot be made leaves the health ball it stands for.
     if (LeaderAttributeBuffBomb* bomb = getLeaderBuffBomb()) {
-        layer->dropBomb(this, point, bomb->computeStartSpeedVec(), bomb->getBulletDesc());
-        return 0;
+        if (layer->dropBomb(this, point, bomb->computeStartSpeedVec(), bomb->getBulletDesc())) return 0;
     }
     return layer->dropHealth(point, allowed);
 }

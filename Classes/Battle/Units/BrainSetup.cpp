@@ -252,6 +252,8 @@ void Brain::setupTalentAttribute(int list, int index) {
         ENGINE_WARN("fighter set-up: talent class \"%s\" skipped", className.c_str());
         return;
     }
+    talent->retain();
+    if (_talent) _talent->release();
     _talent = talent;
     talent->setOwnerBrain(this);
     talent->setupWithProp(*row);
@@ -272,6 +274,8 @@ void Brain::setupSlotMatAttribute(int materialId, int slot, int count) {
         ENGINE_WARN("fighter set-up: material class \"%s\" skipped", className.c_str());
         return;
     }
+    material->retain();
+    if (_slotMaterials[slot]) _slotMaterials[slot]->release();
     _slotMaterials[slot] = material;
     material->setOwnerBrain(this);
     material->setupWithProp(*row);

@@ -168,6 +168,32 @@ TEST_F(DefendSkillTest, TheHealthSkillHoldsBelowItsShareOfTheBuffedMaximumAndWhe
     EXPECT_EQ(other->getCurrentCondition(), 1) << "0 / 0";
 }
 
+TEST_F(DefendSkillTest, TheHealthSkillsAttributeIDPicksDamageOrArmorAndAnyOtherIDSetsNothing) {
+    writeSkillNumbers({25.0f});
+    struct Case {
+        int id;
+        float damage;
+        float armor;
+    };
+    for (const Case& c : {Case{0, 25.0f, 0.0f}, Case{1, 0.0f, 25.0f}, Case{2, 0.0f, 0.0f}}) {
+        SCOPED_TRACE(c.id);
+        useEffectsWorld();
+        EffectsBrain* brain = fighter(false, 1000.0f);
+        auto* skill = equip<DefendSkillHealth>(
+            brain, VariantMap{{"ClassName", "DefendSkillHealth"}, {"HealthRate", 0.3f}, {"AttributeID", c.id}});
+        brain->setCurrentLifePoint(100.0f);
+        step({brain});
+        ASSERT_EQ(skill->getCurrentCondition(), 1);
+        const CharacterAttribute bonus = skill->getDefendBuff();
+        EXPECT_FLOAT_EQ(bonus.Damage, c.damage);
+        EXPECT_FLOAT_EQ(bonus.Armor, c.armor);
+        EXPECT_FLOAT_EQ(brain->getBuffedAttribute().Armor, c.armor);
+        brain->setCurrentLifePoint(900.0f);
+        step({brain});
+        EXPECT_FLOAT_EQ(skill->getDefendBuff().Armor, 0.0f) << "gone above the share";
+    }
+}
+
 TEST_F(DefendSkillTest, ReductionsTakeTheirRateFromTheSkillValueOrTheirKey) {
     writeSkillNumbers({0.5f});
     EffectsBrain* brain = fighter(false);

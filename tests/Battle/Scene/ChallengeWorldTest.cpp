@@ -165,6 +165,18 @@ TEST_F(ChallengeWorldTest, LootComesFromTheChallengePoolAndAnEmptyPoolDropsNothi
     EXPECT_FALSE(world->dropItem(0, engine::Vec2(200, 100))) << "the one item was taken from the pool";
 }
 
+TEST_F(ChallengeWorldTest, ADrawnRowThatMakesNoItemIsNoDrop) {
+    challengeOf({desc(0, -1, 400)}, condition("ChallengeCondition"));
+    VariantList table = DataManager::getInstance()->getArrayByFileName("LootItemDesc.plist");
+    table.push_back(Variant(VariantMap{{"ItemClass", "LootChest"}}));
+    writeTable("LootItemDesc.plist", Variant(table));
+    DataManager::getInstance()->resetDefaultConfigFiles();
+    GameLayerChallenge* world = loadChallenge();
+    challenge()->setupChallengeLevelLootBase(VariantList{Variant(VariantList{Variant(VariantList{10, 1})})});
+    EXPECT_FALSE(world->dropItem(0, engine::Vec2(200, 100)));
+    EXPECT_EQ(world->getItemCount(), 0u);
+}
+
 TEST_F(ChallengeWorldTest, TheStartingPointsAreTheChallengeGroupValuesCappedByTheGauge) {
     challengeOf({desc(0, -1, 400)}, condition("ChallengeCondition"));
     challenge()->groupValue.initAP = 1;

@@ -123,6 +123,22 @@ TEST_F(LootTest, IdsOutsideTheTableAndUnknownClassesDropNothing) {
     EXPECT_TRUE(app.log().contains("LootChest"));
 }
 
+TEST_F(LootTest, ADrawnRowThatMakesNoItemIsNoDropAndCreditsNoPerfectGold) {
+    load();
+    VariantList table = DataManager::getInstance()->getArrayByFileName("LootItemDesc.plist");
+    table.push_back(Variant(VariantMap{{"ItemClass", "LootChest"}, {"GoldValue", 50}}));
+    writeTable("LootItemDesc.plist", Variant(table));
+    DataManager::getInstance()->resetDefaultConfigFiles();
+    AdventureManager* adventure = AdventureManager::getInstance();
+    adventure->setupLevelLootBase(VariantList{Variant(VariantList{Variant(VariantList{10, 2})})});
+    const int perfect = adventure->getPerfectGold();
+
+    EXPECT_FALSE(world->dropItem(0, engine::Vec2(200, 150)));
+    EXPECT_FALSE(world->dropPerfectItem(0, engine::Vec2(200, 150)));
+    EXPECT_EQ(world->getItemCount(), 0u);
+    EXPECT_EQ(adventure->getPerfectGold(), perfect);
+}
+
 TEST_F(LootTest, HealthOrbsWaitOnTheFloorThenEachFliesToTheLowestWeightAndHealsHalfTheLifeRecovery) {
     load();
     AdventureManager::getInstance()->setupLifeRecover(200.0f);

@@ -4,6 +4,8 @@
 #include "Battle/Scene/BaseLevelup.h"
 #include "Battle/Scene/ResultLayer.h"
 #include "Core/Frame/LayoutManager.h"
+#include "Core/Widgets/AnimalIconItem.h"
+#include "Core/Widgets/EquipIconItem.h"
 #include "Core/Widgets/StackMaterialIconItem.h"
 #include "ResultFixture.h"
 #include "UIScene/AnimalCardLayer.h"
@@ -259,6 +261,31 @@ TEST_F(ResultPageTest, AnAnimalChestWaitsForTheCardToClose) {
     app.stepSeconds(1);
     EXPECT_EQ(lastRun(page->getBox(1)), "play_silver");
     EXPECT_TRUE(finish(page));
+}
+
+TEST_F(ResultPageTest, AnimalAndEquipmentChestsShowTheGoodsIconsOfAMail) {
+    // The goods icons, told apart from the list icons by their size.
+    const auto icon = [](const char* root, int side) {
+        return std::string("{\"format\": \"uilx\", \"version\": 1, \"root\": {\"class\": \"") + root +
+               "\", \"properties\": {\"size\": [" + std::to_string(side) + ", " + std::to_string(side) + "]}}}";
+    };
+    writeLayout("Elm_AnimalIcon.uilx", icon("AnimalIconItem", 64));
+    writeLayout("Elm_EquipIcon.uilx", icon("EquipIconItem", 72));
+    VariantList animalEntry{3, 1};
+    const Variant animalDesc = animal(0, 777, 2, 0, 1);
+    for (const Variant& value : animalDesc.asList()) animalEntry.push_back(value);
+    BaseResult* page = fullPage(0, 0, {VariantList{4, 0, 900, 1}, animalEntry});
+    ASSERT_NE(page, nullptr);
+    engine::Node* shown = nullptr;
+    for (int i = 0; i < 3000 && !shown; ++i) {
+        app.step();
+        shown = page->getBox(1)->getChildByTag(ResultBox::kContentTag);
+    }
+    engine::Node* equipment = page->getBox(0)->getChildByTag(ResultBox::kContentTag);
+    ASSERT_NE(dynamic_cast<EquipIconItem*>(equipment), nullptr);
+    EXPECT_EQ(equipment->getContentSize(), engine::Size(72, 72));
+    ASSERT_NE(dynamic_cast<AnimalIconItem*>(shown), nullptr);
+    EXPECT_EQ(shown->getContentSize(), engine::Size(64, 64));
 }
 
 TEST_F(ResultPageTest, TapsAreRefusedUntilTheChestsAreOpenAndTheTapLeavesForTheHub) {

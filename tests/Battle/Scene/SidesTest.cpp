@@ -311,19 +311,32 @@ TEST_F(TutorialSideTest, AnAreaOfThreeDescsTakesTheSlotsOfThreeWithButtonsOnly) 
     EXPECT_EQ(types, 0) << "no animal types counted";
 }
 
-TEST_F(TutorialSideTest, OutsideARunningAdventureTheTutorialTeamIsTheSavedAreasGroup) {
-    AdventureManager::getInstance()->setupAreaID(1);
-    AdventureManager::getInstance()->setIsRunningAdventure(false);
-    SidesWorld* world = loadSides();
-    // "GroupList"[1] holds four animals, its leader at index 1 (animal 1).
-    EXPECT_EQ(world->getSideBrianList(false).size(), 5u) << "four and the friend";
-    EXPECT_EQ(world->leaderSkillIDs, (VariantList{Variant(3), Variant(1)}));
-
-    AdventureManager::getInstance()->setupAreaID(5);
-    AdventureManager::getInstance()->setIsRunningAdventure(false);
-    world = loadSides();
-    EXPECT_EQ(world->getSideBrianList(false).size(), 1u) << "only the friend: no group for area 5";
-    EXPECT_TRUE(app.log().contains("no group for area 5"));
+TEST_F(TutorialSideTest, OutsideARunningAdventureTheTutorialTeamIsTheGroupOfTheAreaBeforeTheSavedOne) {
+    struct Case {
+        int savedArea;
+        std::size_t fighters;
+        VariantList leaderSkills;
+        const char* log;
+    };
+    // "GroupList"[0] holds three animals led by animal 0, [1] four led by
+    // animal 1; the friend is animal 3.
+    const Case cases[] = {
+        {1, 4u, VariantList{Variant(3), Variant(0)}, nullptr},
+        {2, 5u, VariantList{Variant(3), Variant(1)}, nullptr},
+        {0, 1u, VariantList{Variant(3)}, "no group -1 for saved area 0"},
+        {3, 1u, VariantList{Variant(3)}, "no group 2 for saved area 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.savedArea);
+        AdventureManager::getInstance()->setupAreaID(c.savedArea);
+        AdventureManager::getInstance()->setIsRunningAdventure(false);
+        SidesWorld* world = loadSides();
+        EXPECT_EQ(world->getSideBrianList(false).size(), c.fighters) << "the group and the friend";
+        EXPECT_EQ(world->leaderSkillIDs, c.leaderSkills);
+        if (c.log) {
+            EXPECT_TRUE(app.log().contains(c.log));
+        }
+    }
 }
 
 class SpawnTest : public SidesTest {

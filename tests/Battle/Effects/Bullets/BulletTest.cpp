@@ -450,4 +450,50 @@ TEST_F(BulletTest, BulletsHeldPastTheirWorldLeaveTheirBodiesToIt) {
     }
 }
 
+TEST_F(BulletTest, APlainBulletKeepsItsStartSpeedEveryTickWhateverItsGravityScale) {
+    for (float gravity : {0.0f, 1.0f, 3.0f}) {
+        SCOPED_TRACE(gravity);
+        VariantMap desc = bulletDesc();
+        desc["GravityScale"] = gravity;
+        Bullet* bullet = fire(desc, shooter(), kHigh, b2Vec2(2.0f, 0.0f));
+        world->frame();  // joins the world
+        ASSERT_NE(bullet->getBody(), nullptr);
+        EXPECT_FLOAT_EQ(bullet->getBody()->GetGravityScale(), gravity);
+        for (int tick = 0; tick < 30; ++tick) world->frame();
+        ASSERT_EQ(bullet->getState(), Bullet::STATE_MOVING);
+        // Gravity acts within one physics step only; it never builds up.
+        const b2Vec2 stepped = bullet->getBody()->GetLinearVelocity();
+        EXPECT_FLOAT_EQ(stepped.x, 2.0f);
+        EXPECT_NEAR(stepped.y, -10.0f * gravity / 60.0f, 1e-4f);
+        EXPECT_NEAR(bullet->getPositionX(), kHigh.x + 2.0f * 32.0f * 31.0f / 60.0f, 1.0f) << "at 2 m/s";
+        // About 0.09 px a tick for each unit of scale; an arc would have
+        // fallen some 43 px per unit by now.
+        EXPECT_GE(bullet->getPositionY(), kHigh.y - 1.0f - 3.0f * gravity) << "no arc";
+        bullet->updateMove();
+        EXPECT_EQ(bullet->getBody()->GetLinearVelocity(), b2Vec2(2.0f, 0.0f));
+        bullet->handleExplode(nullptr);
+    }
+}
+
+TEST_F(BulletTest, ABulletDestroyedInFlightStopsItsMoveSound) {
+    files().writeStringToFile("x", files().getWritablePath() + "whirr.mp3");
+    auto* audio = engine::SimpleAudioEngine::getInstance();
+    VariantMap desc = bulletDesc();
+    desc["MoveSFXName"] = "whirr.mp3";
+    auto* bullet = Bullet::create();
+    bullet->retain();
+    bullet->setGameLayer(world);
+    bullet->setPosition(kHigh);
+    bullet->setupWithProp(desc, 0, 0, 0, false);
+    b2Vec2 speed(1.0f, 0.0f);
+    bullet->setStartSpeed(speed);
+    const unsigned id = static_cast<unsigned>(bullet->getMoveSound());
+    ASSERT_GT(id, 0u);
+    engine::AutoreleasePool::instance().drain();
+    ASSERT_EQ(bullet->getState(), Bullet::STATE_MOVING);
+    EXPECT_EQ(audio->getEffectState(id), engine::SimpleAudioEngine::EffectState::Playing);
+    bullet->release();
+    EXPECT_EQ(audio->getEffectState(id), engine::SimpleAudioEngine::EffectState::Stopped);
+}
+
 }  // namespace

@@ -166,6 +166,29 @@ TEST_F(SkillKindTest, ExtraBulletsGoAboveEachEnemyInTheAirAndTheEndIsReportedAft
     EXPECT_EQ(owner->reports, 2);
 }
 
+TEST_F(SkillKindTest, OnTheTabletExtraBulletsStartHigherAboveTheEnemyInTheAir) {
+    struct Case {
+        int platform;
+        float height;
+    };
+    for (const Case& c : {Case{engine::kTargetPlatformAndroid, 113.0f}, Case{engine::kTargetPlatformTablet, 146.0f}}) {
+        SCOPED_TRACE(c.platform);
+        app.director()->setTargetPlatform(c.platform);
+        auto* owner = mage<BrainMage>(200.0f);
+        StandingBrain* high = addFighter<StandingBrain>(true, 300.0f, 0);
+        high->setCurrentBrainState(BRAIN_STATE_FLOAT_FLOAT);
+        VariantMap row;
+        row["BulletArrayExtra"] = VariantList{shotEntry(1)};
+        auto* skill = startSkill<MageSkillExtra>(row, owner);
+        const std::size_t before = bulletCount();
+        for (int tick = 1; tick <= 2; ++tick) skill->tick(0.0f);
+        ASSERT_EQ(bulletCount(), before + 1);
+        EXPECT_EQ(world->bullets.back()->getPosition(), engine::Vec2(spriteOf(high)->getBodyPoint().x, c.height));
+        high->setCurrentBrainState(BRAIN_STATE_IDLE);
+    }
+    app.director()->setTargetPlatform(engine::kTargetPlatformAndroid);
+}
+
 TEST_F(SkillKindTest, AnArchedShotLeavesAtTheSpeedThatCarriesItToTheArchersRangeOfAtLeast90) {
     struct Case {
         float range;

@@ -1,3 +1,4 @@
+#include "Battle/Effects/Material.h"
 #include "Battle/Scene/HPBarSprite.h"
 #include "Battle/Units/GameFactory.h"
 #include "FighterFixture.h"
@@ -161,6 +162,33 @@ TEST_F(BrainSetupTest, AMaterialSlotCountsItsBonusOncePerMaterialAndLeavesBlockO
     EXPECT_FLOAT_EQ(brain->getBaseAttribute().CritRate, 0.03f);
     EXPECT_FLOAT_EQ(brain->getBaseAttribute().Block, 1.0f);
     EXPECT_FLOAT_EQ(brain->getBaseAttribute().BlockRate, 0.0f);
+}
+
+TEST_F(BrainSetupTest, AWornMaterialOutlivesTheFramesReleasePoolAndKeepsItsOwner) {
+    writeTable("MaterialList.plist",
+               VariantList{
+                   VariantMap{{"ClassName", "Material"}, {"MaterialAttribute", VariantMap{{"MaterialDamage", 2.0f}}}}});
+    TestBrain* brain = makeFighter(false);
+    brain->setupSlotMatAttribute(0, 2, 1);
+    brain->setupSlotMatAttribute(0, 2, 1);  // the slot worn again lets the first go
+    engine::AutoreleasePool::instance().drain();
+
+    Material* material = brain->getSlotMaterial(2);
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->getReferenceCount(), 1u) << "held by the fighter alone";
+    EXPECT_EQ(material->getOwnerBrain(), brain);
+    EXPECT_FLOAT_EQ(material->getMatAttribute().Damage, 2.0f);
+    EXPECT_EQ(brain->getSlotMaterial(0), nullptr);
+    EXPECT_EQ(brain->getSlotMaterial(4), nullptr);
+}
+
+TEST_F(BrainSetupTest, TheCharacterPositionIsTheSpritesBodyPointAndTheOriginWithoutOne) {
+    TestBrain* brain = makeFighter(true, 120.0f);
+    brain->getCharacter()->setBodyOffsetX(-6.0f);
+    brain->getCharacter()->setBodyOffsetY(28.0f);
+    EXPECT_EQ(brain->getCharacterPosition(), engine::Vec2(114.0f, 78.0f));
+    EXPECT_EQ(brain->getCharacterPosition(), brain->getCharacter()->getBodyPoint());
+    EXPECT_EQ(Brain::create()->getCharacterPosition(), engine::Vec2(0.0f, 0.0f));
 }
 
 TEST_F(BrainSetupTest, ATalentAddsItsBonusOnceWithoutBlock) {

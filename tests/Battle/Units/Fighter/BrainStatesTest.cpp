@@ -432,6 +432,31 @@ TEST_F(BrainStatesTest, IdleAttacksWhenItsTriggerIsOnAndThePointsAreThere) {
     EXPECT_FALSE(trigger->getIsTiggerOn());
 }
 
+TEST_F(BrainStatesTest, ANormalSideAttackFeedsTheHintTimelineAndAMirrorSideAttackDoesNot) {
+    VariantList weights;
+    for (int id = 0; id < 5; ++id) weights.push_back(VariantMap{{"MaxTimeLineFrame", 100}});
+    writeTable(ButtonAssistence::kWeightTable, Variant(weights));
+    ButtonAssistence* assistant = ButtonAssistence::create();
+    assistant->setupWithLayer(world);
+    world->addAssistant(assistant);
+
+    TestBrain* enemy = makeIdle(true, 400.0f);
+    enemy->setAnimalID(3);
+    enemy->getMainBehaviourTrigger()->setIsTiggerOn(true);
+    world->setActionPoint(10.0f, true);
+    EXPECT_FALSE(enemy->tick(kFrame));
+    EXPECT_EQ(enemy->attacks, 1);
+    EXPECT_TRUE(assistant->getTimeLine().empty());
+
+    TestBrain* brain = makeCommanded();
+    brain->setAnimalID(4);
+    brain->getMainBehaviourTrigger()->setIsTiggerOn(true);
+    world->setActionPoint(10.0f, false);
+    EXPECT_FALSE(brain->tick(kFrame));
+    EXPECT_EQ(brain->attacks, 1);
+    EXPECT_EQ(assistant->getTimeLine(), (VariantMap{{"4", 0}}));
+}
+
 TEST_F(BrainStatesTest, AStunnedFighterSpendsItsPointsCountsATurnEndOnEachStunAndStaysIdle) {
     TestBrain* brain = makeIdle();
     VariantMap stunRow{{"BuffRunType", 1}, {"MaxTurnCount", 5}};

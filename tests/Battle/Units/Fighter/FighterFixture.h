@@ -23,6 +23,7 @@
 #include "Battle/Units/BehaviourTriggerAI.h"
 #include "Battle/Units/BehaviourTriggerButton.h"
 #include "Battle/Units/Brain.h"
+#include "Battle/Units/ButtonAssistence.h"
 #include "Battle/Units/Character.h"
 #include "Core/AccountManager.h"
 #include "Core/DataManager.h"
@@ -96,6 +97,11 @@ public:
     void setDecided(bool decided) { _winFlag = decided; }
     void addFighter(Brain* brain) { registerBrain(brain); }
     void addTrigger(BehaviourTrigger* trigger) { registerBehaviour(trigger); }
+    // The hint assistant as the loading makes it: a child of the world.
+    void addAssistant(ButtonAssistence* assistant) {
+        _buttonAssistence = assistant;
+        addChild(assistant);
+    }
 
     bool normalRage = false;
     CallLog* log = nullptr;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "Battle/Effects/BattleSkill.h"
+#include "Battle/Effects/Bullet.h"
 #include "Battle/Effects/LeaderAttributeBuff.h"
 #include "Battle/Units/BehaviourTriggerAI.h"
 #include "HitFixture.h"
@@ -227,6 +228,30 @@ TEST_F(AttackTest, WithoutABulletClassNothingIsRegisteredAndNoBulletComesBack) {
     EXPECT_EQ(brain->generateBullet(brain->getCharacter(), 0, 0, engine::Vec2(), b2Vec2(1, 1), engine::Vec2(), row),
               nullptr);
     EXPECT_EQ(world->getWaitingBulletCount(), 0u);
+}
+
+TEST_F(AttackTest, AFightersBulletCarriesItsUnroundedDamageTimesRateAndItsCriticalNumbers) {
+    CharacterAttribute attribute;
+    attribute.Life = 1000.0f;
+    attribute.LifeRate = 1.0f;
+    attribute.Damage = 101.0f;
+    attribute.DamageRate = 1.5f;
+    attribute.CritRate = 0.25f;
+    attribute.CritDamage = 1.8f;
+    HitBrain* brain = makeFighter(true, 0, 100.0f, attribute);
+    const VariantMap row{{"BulletDesc", VariantMap{{"BulletClass", "Bullet"}}}};
+    Bullet* bullet = brain->generateBullet(brain->getCharacter(), 2, 7, engine::Vec2(100.0f, 50.0f), b2Vec2(1, 1),
+                                           engine::Vec2(-10.0f, 5.0f), row);
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_FLOAT_EQ(bullet->getDamage(), 151.5f) << "101 x 1.5, not rounded";
+    EXPECT_FLOAT_EQ(bullet->getCritRate(), 0.25f);
+    EXPECT_FLOAT_EQ(bullet->getCritDamage(), 1.8f);
+    EXPECT_EQ(bullet->getPosition(), engine::Vec2(90.0f, 55.0f)) << "origin plus offset";
+    EXPECT_EQ(bullet->getHost(), 2);
+    EXPECT_EQ(bullet->getAttackerId(), 7);
+    EXPECT_TRUE(bullet->isMirror());
+    EXPECT_EQ(bullet->getOwnerBrain(), brain);
+    EXPECT_EQ(world->getWaitingBulletCount(), 1u);
 }
 
 TEST_F(AttackTest, LeaderFlagsSetOneBitPerHeldFlagFromZeroToThirtyOne) {

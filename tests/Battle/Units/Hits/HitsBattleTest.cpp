@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Battle/Effects/Bullet.h"
+#include "Battle/Effects/LeaderAttributeBuffBomb.h"
 #include "Battle/Effects/RunningSkill.h"
 #include "Battle/Scene/AnimalActionButton.h"
 #include "Battle/Scene/BattleFixture.h"
@@ -17,6 +19,7 @@
 #include "Battle/Units/BehaviourTriggerAI.h"
 #include "Battle/Units/BehaviourTriggerButton.h"
 #include "Battle/Units/GameFactory.h"
+#include "Core/RandomSource.h"
 #include "GameModes/AdventureManager.h"
 #include "PlayerManager/PlayerManager.h"
 
@@ -169,6 +172,95 @@ TEST_F(HitsBattleTest, AHeldButtonStartsTheSkillWhoseZoneHitsKillsAndRemovesTheT
         << "the attack ends and the fighter is home again";
     EXPECT_EQ(attacker->runningSkills(), 0u);
     EXPECT_TRUE(stepUntil([&] { return world->getWinFlag(); }, 600));
+}
+
+// The bullets flying in the world (children of its layer).
+std::vector<Bullet*> bulletsOf(GameLayer* world) {
+    std::vector<Bullet*> bullets;
+    for (engine::Node* child : world->getChildren())
+        if (auto* bullet = dynamic_cast<Bullet*>(child)) bullets.push_back(bullet);
+    return bullets;
+}
+
+TEST_F(HitsBattleTest, TheSampleBombBuffThrowsAnArchedBombInPlaceOfTheHealthBallThatFallsAndExplodes) {
+    TestWorld* world = runWorld();
+    world->setHudLayer(hud);
+    StrikerBrain* bomber = nullptr;
+    world->playerGroup = [&](TestWorld* w) { bomber = spawn(w, {0, "BramblefoxA.plist", false, 150}, 0); };
+    world->aiGroup = [&](TestWorld* w) { spawn(w, {3, "GloomjawA.plist", true, 205}, 0); };
+    ASSERT_TRUE(stepUntilRunning(world));
+    ASSERT_NE(bomber, nullptr);
+    // Row 3 of the sample leader buffs is the bomb.
+    bomber->generateLeaderBuff(3);
+    ASSERT_NE(bomber->getLeaderBuffBomb(), nullptr);
+    const std::size_t items = world->getItemCount();
+
+    // Angle 30 of at most 60, kept (draw 0 of 100): up and to the right.
+    RandomSource::getInstance()->script({30, 0});
+    const engine::Vec2 from(400.0f, world->getFloorHeight() + 150.0f);
+    EXPECT_EQ(bomber->dropHealthOrBombAtPosition(from, true), 0) << "no health ball";
+    EXPECT_EQ(world->getItemCount(), items);
+    ASSERT_EQ(world->getWaitingBulletCount(), 1u);
+    app.step();
+    std::vector<Bullet*> bullets = bulletsOf(world);
+    ASSERT_EQ(bullets.size(), 1u);
+    engine::RefPtr<Bullet> bomb(bullets[0]);
+    EXPECT_EQ(bomb->getOwnerBrain(), bomber);
+    EXPECT_EQ(bomb->getHost(), 0);
+    ASSERT_NE(bomb->getBody(), nullptr) << "the row names its shape under BodyCollisionName";
+    EXPECT_EQ(bomb->getState(), Bullet::STATE_MOVING);
+
+    // It rises, turns and falls under gravity, and bursts at the floor.
+    float highest = bomb->getPositionY();
+    float lastX = bomb->getPositionX();
+    bool rose = false;
+    bool fell = false;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            if (bomb->getState() == Bullet::STATE_MOVING) {
+                EXPECT_GE(bomb->getPositionX(), lastX);
+                lastX = bomb->getPositionX();
+                rose = rose || bomb->getPositionY() > from.y + 10.0f;
+                if (bomb->getPositionY() > highest) highest = bomb->getPositionY();
+                fell = fell || bomb->getPositionY() < highest - 10.0f;
+            }
+            return bomb->getState() == Bullet::STATE_EXPLODING;
+        },
+        300));
+    EXPECT_TRUE(rose);
+    EXPECT_TRUE(fell);
+    EXPECT_GT(bomb->getPositionX(), from.x + 50.0f);
+    EXPECT_LT(bomb->getPositionY(), from.y) << "it came down";
+    EXPECT_TRUE(stepUntil([&] { return bulletsOf(world).empty() && world->getBulletCount() == 0; }, 60))
+        << "the explosion ends and the bomb leaves";
+}
+
+TEST_F(HitsBattleTest, ABombThatCannotBeMadeLeavesTheHealthBallItStandsFor) {
+    TestWorld* world = runWorld();
+    world->setHudLayer(hud);
+    StrikerBrain* bomber = nullptr;
+    world->playerGroup = [&](TestWorld* w) { bomber = spawn(w, {0, "BramblefoxA.plist", false, 150}, 0); };
+    world->aiGroup = [&](TestWorld* w) { spawn(w, {3, "GloomjawA.plist", true, 205}, 0); };
+    ASSERT_TRUE(stepUntilRunning(world));
+    ASSERT_NE(bomber, nullptr);
+    const engine::Vec2 at(400.0f, world->getFloorHeight() + 150.0f);
+
+    EXPECT_EQ(world->dropBomb(nullptr, at, b2Vec2(1.0f, 1.0f), engine::VariantMap{{"BulletClass", "Bullet"}}), 0);
+    EXPECT_EQ(world->dropBomb(bomber, at, b2Vec2(1.0f, 1.0f), engine::VariantMap{{"BulletClass", "NoSuchBullet"}}), 0);
+    EXPECT_EQ(world->getWaitingBulletCount(), 0u);
+
+    LeaderAttributeBuffBomb* broken = LeaderAttributeBuffBomb::create();
+    broken->setupWithProp(engine::VariantMap{
+        {"ClassName", "LeaderAttributeBuffBomb"},
+        {"BulletArray", engine::VariantList{engine::VariantMap{
+                            {"BulletClass", "NoSuchBullet"}, {"BulletMaxAngle", 60}, {"BulletStartSpeed", 8.0f}}}}});
+    bomber->addLeaderBuff(broken);
+    ASSERT_EQ(bomber->getLeaderBuffBomb(), broken);
+    const std::size_t items = world->getItemCount();
+    EXPECT_EQ(bomber->dropHealthOrBombAtPosition(at, true), 1) << "the ball fell";
+    EXPECT_EQ(world->getItemCount(), items + 1);
+    EXPECT_EQ(world->getWaitingBulletCount(), 0u);
+    EXPECT_TRUE(app.log().contains("NoSuchBullet"));
 }
 
 }  // namespace
