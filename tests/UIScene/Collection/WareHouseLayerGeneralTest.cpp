@@ -68,6 +68,30 @@ TEST_F(InventoryTest, AMaterialOfManyPiecesFillsConsecutiveStacksAndItsPicksArri
     EXPECT_EQ(merged[1].at("SellCount").asInt(), 151);
 }
 
+TEST_F(InventoryTest, AMaterialAtOrAboveTheStackCapLeavesTheNextMaterialItsCells) {
+    // Stacks of one: the count is the number of stacks the material asks for.
+    patchRow("MaterialList.plist", 0, {{"MaxStackNum", 1}});
+    patchRow("MaterialList.plist", 1, {{"MaxStackNum", 99}});
+    const int cap = PlayerManager::kMaxMaterialStacks;
+    for (int owned : {cap, cap + 1}) {
+        SCOPED_TRACE(owned);
+        status({{"materiallist", VariantList{VariantList{0, owned}, VariantList{1, 5}}}});
+        WareHouseLayerGeneral* page = openInventory(2);
+        ASSERT_NE(page, nullptr);
+        for (int tag : {0, cap - 1}) {
+            auto* stack = cell<WareHouseItemMaterial>(page, tag);
+            ASSERT_NE(stack, nullptr) << tag;
+            EXPECT_EQ(stack->getListID(), 0) << tag;
+            EXPECT_EQ(stack->getStackNum(), 1) << tag;
+        }
+        auto* next = cell<WareHouseItemMaterial>(page, cap);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->getListID(), 1);
+        EXPECT_EQ(next->getStackNum(), 5);
+        EXPECT_EQ(cell<WareHouseItemMaterial>(page, cap + 1), nullptr);
+    }
+}
+
 TEST_F(InventoryTest, AtMostFiveAnimalsArePickedNoneInATeamAndTheNumbersFollowThePickOrder) {
     VariantList pets;
     for (int i = 0; i < 7; ++i) pets.push_back(animal(i % 3, 11 + i));
