@@ -43,9 +43,7 @@ void AlertDialog::onTouchMoved(engine::Touch*, engine::Event*) {}
 void AlertDialog::onTouchEnded(engine::Touch*, engine::Event*) {}
 
 engine::MenuHandler AlertDialog::onResolveMenuItemSelector(engine::Ref* target, const std::string& name) {
-    if (target != this) return {};
-    if (name == "okPress") return [this](engine::Ref* sender) { okPress(sender); };
-    if (name == "cancelPress") return [this](engine::Ref* sender) { cancelPress(sender); };
+    if (target == this && name == "okPress") return [this](engine::Ref* sender) { okPress(sender); };
     return {};
 }
 

@@ -3,7 +3,7 @@
 // listener with scene-graph priority claims every touch that reaches the
 // dialog, so nothing below it sees one; OK and cancel return to the hub
 // scene (to the parked dialog when opened from one). A plain AlertDialog
-// built from a layout answers its "okPress" and "cancelPress" buttons.
+// built from a layout answers only its "okPress" button.
 //
 // Ownership: the hub scene owns the dialog (as its child, or on its stack
 // of parked dialogs); the dialog keeps a plain pointer to the scene. The

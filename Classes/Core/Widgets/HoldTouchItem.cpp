@@ -45,13 +45,7 @@ bool HoldTouchItem::onTouchBegan(engine::Touch* touch, engine::Event*) {
     return true;
 }
 
-void HoldTouchItem::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    if (!_pressed || touch->getLocation().distance(touch->getStartLocation()) < kDragDistance) return;
-    // A drag ends the hold; the release that follows changes nothing more.
-    _pressed = false;
-    _holdTime = 0.0f;
-    hideDescPanel();
-}
+void HoldTouchItem::onTouchMoved(engine::Touch*, engine::Event*) {}
 
 void HoldTouchItem::onTouchEnded(engine::Touch*, engine::Event*) {
     _pressed = false;

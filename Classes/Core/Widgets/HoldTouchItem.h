@@ -1,7 +1,6 @@
 #pragma once
 // A sprite that asks its page to show a description panel 0.1 s into a press
-// and to hide it on the first frame after the finger lifts, or at once when
-// the finger drags away (as far as a list's drag must go). The page draws
+// and to hide it on the first frame after the finger lifts. The page draws
 // and removes the panel itself.
 //
 // Ownership: the item delegate is not owned (the page outlives its items);
@@ -9,7 +8,6 @@
 // thread only.
 
 #include "engine/base/Ref.h"
-#include "engine/controls/ScrollView.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
 #include "engine/scene/Sprite.h"
 
@@ -22,8 +20,6 @@ class UILayer;
 class HoldTouchItem : public engine::Sprite {
 public:
     static constexpr float kPanelDelay = 0.1f;
-    // Points from where the press began that make it a drag.
-    static constexpr float kDragDistance = engine::ScrollView::kMoveThreshold;
 
     static HoldTouchItem* create();
     bool init() override;

@@ -281,41 +281,14 @@ TEST_F(HoldItemTest, ThePanelOpensATenthIntoAPressAndClosesTheFrameAfterRelease)
     app.step(2);
     ASSERT_EQ(page->holdStarts.size(), 1u);
     EXPECT_EQ(page->holdStarts[0], item);
+    app.touchMoved({400, 20});  // moving off the item keeps the panel
     app.step(30);
     EXPECT_EQ(page->holdStarts.size(), 1u);
     EXPECT_EQ(page->holdEnds, 0);
-    app.touchEnded({200, 200});
+    app.touchEnded({400, 20});
     app.step();
     EXPECT_EQ(page->holdEnds, 1);
     app.step(5);
-    EXPECT_EQ(page->holdEnds, 1);
-}
-
-TEST_F(HoldItemTest, ADragEndsTheHoldBeforeTheFingerLifts) {
-    app.touchBegan({200, 200});
-    app.step(7);
-    ASSERT_EQ(page->holdStarts.size(), 1u);
-    app.touchMoved({203, 202});  // a finger's tremble is no drag
-    app.step(3);
-    EXPECT_EQ(page->holdEnds, 0);
-    app.touchMoved({230, 200});
-    app.step();
-    EXPECT_EQ(page->holdEnds, 1) << "the panel goes at once";
-    app.touchMoved({200, 200});  // back on the item: the hold does not resume
-    app.step(30);
-    EXPECT_EQ(page->holdStarts.size(), 1u);
-    app.touchEnded({200, 200});
-    app.step(5);
-    EXPECT_EQ(page->holdEnds, 1);
-
-    // A drag before the tenth opens no panel at all.
-    app.touchBegan({200, 200});
-    app.step(2);
-    app.touchMoved({200, 240});
-    app.step(30);
-    app.touchEnded({200, 240});
-    app.step();
-    EXPECT_EQ(page->holdStarts.size(), 1u);
     EXPECT_EQ(page->holdEnds, 1);
 }
 
