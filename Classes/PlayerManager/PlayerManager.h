@@ -369,7 +369,8 @@ public:
     void bubbleSortGroup(engine::VariantList& list) const;
     // Drops from the rift team the animals that have fallen in the rift, are
     // under its level floor or are no longer owned; the rest move forward
-    // and -1 fills the end. True when anyone was dropped.
+    // and -1 fills the end; the leader stays with its animal, or passes to
+    // the first member left when it fell. True when anyone was dropped.
     bool removeIllegalMemederInRiftGroup();
     bool canAutoBattle() const;
 

@@ -143,6 +143,7 @@ bool PlayerManager::removeIllegalMemederInRiftGroup() {
     if (!members) return false;
     RiftManager* rift = RiftManager::getInstance();
     const std::size_t length = members->size();
+    const int leader = getLeaderUniqueID(kRiftTeam);
     VariantList kept;
     for (const Variant& member : *members) {
         const int uniqueID = member.asInt();
@@ -157,9 +158,21 @@ bool PlayerManager::removeIllegalMemederInRiftGroup() {
         kept.push_back(member);
     }
     const bool removed = kept.size() != length;
+    if (!removed) return false;
     kept.resize(length, Variant(-1));
     *members = std::move(kept);
-    return removed;
+    // The leader is an animal, not a place: it follows its animal as the team
+    // closes up; a fallen leader hands over to the first member left. A team
+    // without a leader keeps none.
+    if (kRiftTeam < static_cast<int>(_leaderList.size())) {
+        int position = -1;
+        for (std::size_t i = 0; leader >= 0 && i < members->size() && position < 0; ++i)
+            if ((*members)[i].asInt() == leader) position = static_cast<int>(i);
+        for (std::size_t i = 0; leader >= 0 && i < members->size() && position < 0; ++i)
+            if ((*members)[i].asInt() >= 0) position = static_cast<int>(i);
+        _leaderList[static_cast<std::size_t>(kRiftTeam)] = position;
+    }
+    return true;
 }
 
 bool PlayerManager::canAutoBattle() const {

@@ -90,6 +90,6 @@ bool IconTouchItem::itemPress() {
 }
 
 bool IconTouchItem::itemHold() {
-    if (containerTouchMoved()) return false;
+    if (containerTouchMoved() || !isVisible()) return false;
     return _holdDelegate != nullptr;
 }

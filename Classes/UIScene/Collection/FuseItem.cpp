@@ -27,6 +27,7 @@ void FuseItem::setupWithWarehouseLayerWithAnimalID(WareHouseLayerGeneral* page, 
     const engine::Variant& fuse = known ? table[animalID].at("AnimalFuseDict") : engine::Variant::null();
     _materialID = fuse.isMap() ? fuse.at("MaterialID").asInt() : 0;
     _materialNum = fuse.isMap() ? fuse.at("Number").asInt() : 0;
+    _hasRecipe = fuse.isMap() && fuse.has("MaterialID") && fuse.has("Number");
     refreshItem();
 }
 
@@ -38,12 +39,14 @@ void FuseItem::setupWithWarehouseLayerWithEquipID(WareHouseLayerGeneral* page, i
     const bool known = equipID >= 0 && static_cast<std::size_t>(equipID) < table.size() && table[equipID].isMap();
     _materialID = known ? table[equipID].at("EquipMaterialID").asInt() : 0;
     _materialNum = known ? table[equipID].at("EquipMaterialNum").asInt() : 0;
+    _hasRecipe = known && table[equipID].has("EquipMaterialID") && table[equipID].has("EquipMaterialNum");
     refreshItem();
 }
 
 void FuseItem::refreshItem() {
     PlayerManager* player = PlayerManager::getInstance();
-    const int owned = std::max(0, player->getCountOfMaterialByMaterialID(_materialID));
+    // Without a recipe nothing owned counts toward the row.
+    const int owned = _hasRecipe ? std::max(0, player->getCountOfMaterialByMaterialID(_materialID)) : 0;
     if (auto* name = dynamic_cast<LocalizedBitmapFontLabel*>(getChildByTag(kNameTag)))
         name->setLocKey(player->getMaterialDescByMaterialID(_materialID));
     if (auto* icon = dynamic_cast<WareHouseItemMaterial*>(getChildByTag(kIconTag))) {
@@ -59,14 +62,15 @@ void FuseItem::refreshItem() {
     LabelText::set(getChildByTag(kCountTag), text);
     if (auto* bar = dynamic_cast<ClipBar*>(getChildByTag(kBarTag))) {
         bar->setupBar();
-        bar->setBarRate(barRate(owned, _materialNum));
+        bar->setBarRate(_hasRecipe ? barRate(owned, _materialNum) : 0.0f);
     }
-    _isReady = owned >= _materialNum;
+    _isReady = _hasRecipe && owned >= _materialNum;
     widgets::runTimeline(this, _isReady ? "arrange_fuse" : "arrange_collect");
 }
 
 void FuseItem::fusePress(engine::Ref*) {
-    if (_page) _page->doFuse(_animalID >= 0 ? _animalID : _equipID);
+    // The server refuses a fuse without a recipe, and its refusal is fatal.
+    if (_page && _hasRecipe) _page->doFuse(_animalID >= 0 ? _animalID : _equipID);
 }
 
 void FuseItem::collectPress(engine::Ref*) {

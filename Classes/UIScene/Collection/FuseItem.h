@@ -5,8 +5,9 @@
 // when enough is owned, else "arrange_collect". "fusePress" asks the page to
 // fuse, "collectPress" shows where the material is found.
 //
-// A table row that is missing reads as material 0 needed 0; a needed count
-// of 0 (or less) is always ready with a full bar.
+// A row without its recipe (no fuse piece or no count in the table, or no
+// table row) is never ready: "0/0", an empty bar, and "fusePress" sends
+// nothing. A recipe needing 0 (or less) is always ready with a full bar.
 //
 // Ownership as FuseBaseItem. Main thread only.
 
@@ -40,4 +41,5 @@ public:
 private:
     int _animalID = -1;
     int _equipID = -1;
+    bool _hasRecipe = false;
 };

@@ -188,7 +188,8 @@ void WareHouseLayerGeneral::initMaterialScrollView() {
     grid->setupContainerByCount(stacks);
     grid->setContentPercet(_keptPercent);
     // One counter names the cells and picks the next material: a material
-    // of k stacks fills the k entries it has in the per-stack list.
+    // of k stacks fills the k entries it has in the per-stack list, and no
+    // more when its count outruns them (the list caps the stacks).
     int counter = 0;
     while (counter < stacks) {
         const int listID = _stackList[static_cast<std::size_t>(counter)].asInt();
@@ -198,7 +199,7 @@ void WareHouseLayerGeneral::initMaterialScrollView() {
             ++counter;
             continue;
         }
-        while (owned >= 1 && counter < stacks) {
+        while (owned >= 1 && counter < stacks && _stackList[static_cast<std::size_t>(counter)].asInt() == listID) {
             const int size = std::min(stack, owned);
             owned -= size;
             auto* cell = dynamic_cast<WareHouseItemMaterial*>(

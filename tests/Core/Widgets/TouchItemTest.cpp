@@ -146,6 +146,16 @@ TEST_F(GridTest, AnInvisibleTileNeverReportsAPress) {
     EXPECT_TRUE(page->pressed.empty());
 }
 
+TEST_F(GridTest, AHiddenTileHeldForHalfASecondReportsNoHoldAndPlaysNoSound) {
+    cell(1)->setVisible(false);
+    app.touchBegan(centre(1));
+    app.step(31);
+    app.touchEnded(centre(1));
+    EXPECT_TRUE(page->held.empty());
+    EXPECT_TRUE(page->pressed.empty());
+    EXPECT_EQ(soundCount(kOkSound), 0);
+}
+
 TEST_F(GridTest, ATileWithoutDelegatesReportsNothing) {
     cell(1)->setPressDelegate(nullptr);
     cell(1)->setHoldDelegate(nullptr);

@@ -189,6 +189,44 @@ TEST_F(Teams, RiftCleanUpDropsFallenUnderLevelAndUnownedMembers) {
     EXPECT_EQ(rift->getPlayerAnimalHpByUniqueID(42), 100) << "an unowned id is not asked about";
 }
 
+TEST_F(Teams, RiftCleanUpKeepsTheLeaderWithItsAnimal) {
+    struct Case {
+        const char* name;
+        VariantList before;
+        int leaderBefore;
+        VariantList after;
+        int leaderAfter;  // its UniqueID
+    };
+    // 7 and 5 at the rift's floor, 3 fallen: each case drops 3 from a
+    // different position, led from first, middle and last.
+    const Case cases[] = {
+        {"led from the middle, the first falls", {3, 7, 5}, 1, {7, 5, -1}, 7},
+        {"led from the middle, the leader falls", {7, 3, 5}, 1, {7, 5, -1}, 7},
+        {"led from the middle, the last falls", {7, 5, 3}, 1, {7, 5, -1}, 5},
+        {"led first, the leader falls", {3, 7, 5}, 0, {7, 5, -1}, 7},
+        {"led first, the middle falls", {7, 3, 5}, 0, {7, 5, -1}, 7},
+        {"led last, the first falls", {3, 7, 5}, 2, {7, 5, -1}, 5},
+        {"led last, the middle falls", {7, 3, 5}, 2, {7, 5, -1}, 5},
+        {"led last, the leader falls", {7, 5, 3}, 2, {7, 5, -1}, 7},
+        {"a leader behind a gap moves up", {3, -1, 5}, 2, {-1, 5, -1}, 5},
+        {"the leader falls ahead of a gap", {3, -1, 5}, 0, {-1, 5, -1}, 5},
+        {"nobody left to lead", {3, -1, -1}, 0, {-1, -1, -1}, -1},
+        {"no leader stays no leader", {7, 3, 5}, -1, {7, 5, -1}, -1},
+        {"a leader on an empty place stays none", {3, -1, 5}, 1, {-1, 5, -1}, -1},
+        {"nobody falls: the leader is untouched", {7, -1, 5}, 2, {7, -1, 5}, 5},
+    };
+    RiftManager::getInstance()->loadTeamRiftInfo(VariantMap{{"list", VariantList{VariantList{3, 0}}}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadStatus({{"petlist", VariantList{desc(0, 7, 1900), desc(0, 3, 1900), desc(0, 5, 1900)}},
+                    {"teamlist", VariantList{VariantList{}, VariantList{}, c.before}},
+                    {"leadlist", VariantList{-1, -1, c.leaderBefore}}});
+        pm().removeIllegalMemederInRiftGroup();
+        EXPECT_EQ(pm().getGroupList(PlayerManager::kRiftTeam), c.after);
+        EXPECT_EQ(pm().getLeaderUniqueID(PlayerManager::kRiftTeam), c.leaderAfter);
+    }
+}
+
 TEST_F(Teams, TeamSizeAndAutoBattleFollowThePlayerLevel) {
     setConstants({{"AUTO_BATTLE_DEFAULT_ENABLE", false}, {"AUTO_BATTLE_UNLOCK_PLAYER_LEVEL", 1}});
     loadStatus({{"exp", 99}});

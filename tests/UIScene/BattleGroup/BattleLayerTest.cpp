@@ -325,3 +325,25 @@ TEST_F(BattleLayerTest, TappingAStageOnTheShippedMapOpensItsPopUpAndItsBackButto
     EXPECT_NE(dynamic_cast<BattleLayer*>(scene->getChildByTag(UI_TAG_LAYER)), nullptr);
     EXPECT_EQ(PlayerManager::getInstance()->getLastStage(), 2u);
 }
+
+// The elite maps carry a fourth world button: once the elite frontier
+// reaches it, it opens the fourth world's elite map, which has no stages.
+TEST_F(BattleLayerTest, TheFourthWorldButtonOfTheEliteMapsOpensItsMap) {
+    unlock(3, 0, 30, 3, 0);
+    BattleLayer* map = open(2, true);
+    ASSERT_NE(map, nullptr);
+    engine::RefPtr<BattleLayer> keep(map);
+    ASSERT_NE(worldButton(map, 3), nullptr);
+    ASSERT_TRUE(worldButton(map, 3)->isEnabled());
+    map->changeWorld(worldButton(map, 3));
+    app.stepSeconds(0.4);
+    auto* next = dynamic_cast<BattleLayer*>(scene->getChildByTag(UI_TAG_LAYER));
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, map);
+    EXPECT_TRUE(next->getIsElitType());
+    EXPECT_EQ(AccountManager::sharedAccountManager()->getCurrentWorld(), 103);
+    engine::Node* stages = next->getEliteBattleLayer();
+    ASSERT_NE(stages, nullptr);
+    EXPECT_TRUE(stages->getChildByTag(BattleLayerCommon::kStageMenuTag)->getChildren().empty());
+    EXPECT_FALSE(worldButton(next, 3)->isEnabled()) << "the shown world's own button";
+}

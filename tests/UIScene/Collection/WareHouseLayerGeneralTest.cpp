@@ -71,6 +71,30 @@ TEST_F(InventoryTest, AMaterialOfManyPiecesFillsConsecutiveStacksAndItsPicksArri
     EXPECT_EQ(merged[1].at("SellCount").asInt(), 151);
 }
 
+TEST_F(InventoryTest, AMaterialAtOrAboveTheStackCapLeavesTheNextMaterialItsCells) {
+    // Stacks of one: the count is the number of stacks the material asks for.
+    patchRow("MaterialList.plist", 0, {{"MaxStackNum", 1}});
+    patchRow("MaterialList.plist", 1, {{"MaxStackNum", 99}});
+    const int cap = PlayerManager::kMaxMaterialStacks;
+    for (int owned : {cap, cap + 1}) {
+        SCOPED_TRACE(owned);
+        status({{"materiallist", VariantList{VariantList{0, owned}, VariantList{1, 5}}}});
+        WareHouseLayerGeneral* page = openInventory(2);
+        ASSERT_NE(page, nullptr);
+        for (int tag : {0, cap - 1}) {
+            auto* stack = cell<WareHouseItemMaterial>(page, tag);
+            ASSERT_NE(stack, nullptr) << tag;
+            EXPECT_EQ(stack->getListID(), 0) << tag;
+            EXPECT_EQ(stack->getStackNum(), 1) << tag;
+        }
+        auto* next = cell<WareHouseItemMaterial>(page, cap);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->getListID(), 1);
+        EXPECT_EQ(next->getStackNum(), 5);
+        EXPECT_EQ(cell<WareHouseItemMaterial>(page, cap + 1), nullptr);
+    }
+}
+
 TEST_F(InventoryTest, AtMostFiveAnimalsArePickedNoneInATeamAndTheNumbersFollowThePickOrder) {
     VariantList pets;
     for (int i = 0; i < 7; ++i) pets.push_back(animal(i % 3, 11 + i));
@@ -320,6 +344,70 @@ TEST_F(InventoryTest, FuseRowsShowOwnedAgainstNeededAndReadyRowsSortFirstInBookO
     ASSERT_NE(icon, nullptr);
     page->itemPressed(icon);
     EXPECT_EQ(opened(), std::vector<std::string>{"material 9 mode 0"});
+}
+
+TEST_F(InventoryTest, AnEquipmentRowWithoutAFusePieceIsNeverReadyAndItsPressSendsNothing) {
+    // Row 0 has its recipe (20 of material 11); row 1 has none; row 2 names
+    // its piece (13) without a count.
+    VariantList rows = DataManager::getInstance()->getArrayByFileName("EquipmentList.plist");
+    ASSERT_GE(rows.size(), 3u);
+    rows.resize(3);
+    VariantMap noRecipe = rows[1].asMap(), noCount = rows[2].asMap();
+    noRecipe.erase("EquipMaterialID");
+    noRecipe.erase("EquipMaterialNum");
+    noCount.erase("EquipMaterialNum");
+    rows[1] = noRecipe;
+    rows[2] = noCount;
+    writeTable("EquipmentList.plist", rows);
+    // Material 0 is what a missing piece would read as.
+    status({{"materiallist", VariantList{VariantList{0, 5}, VariantList{13, 5}}}});
+    WareHouseLayerGeneral* page = openInventory(4);
+    ASSERT_NE(page, nullptr);
+    for (int tag : {1, 2}) {
+        SCOPED_TRACE(tag);
+        auto* row = cell<FuseItem>(page, tag);
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(row->getIsReady());
+        EXPECT_EQ(lastTimeline(row), "arrange_collect");
+        EXPECT_EQ(LabelText::get(row->getChildByTag(FuseItem::kCountTag)), "0/0");
+        auto* bar = dynamic_cast<ClipBar*>(row->getChildByTag(FuseItem::kBarTag));
+        ASSERT_NE(bar, nullptr);
+        const engine::Vec2 shown = bar->getContentSp()->getPosition();
+        bar->setBarRate(0.0f);
+        EXPECT_EQ(bar->getContentSp()->getPosition(), shown) << "an empty bar";
+        row->fusePress(nullptr);
+        frames();
+    }
+    EXPECT_TRUE(sent(MSG_FUSE_EQUIP).empty());
+    EXPECT_EQ(page->getNetState(), NET_LAYER_IDLE);
+    EXPECT_EQ(order(page), (std::vector<int>{0, 1, 2})) << "nothing ready: the book's order";
+
+    // With its pieces, the row that has a recipe is the one that leads.
+    status({{"materiallist", VariantList{VariantList{0, 5}, VariantList{11, 20}}}});
+    page->resumeLayer();
+    EXPECT_TRUE(cell<FuseItem>(page, 0)->getIsReady());
+    EXPECT_EQ(order(page), (std::vector<int>{0, 1, 2}));
+    cell<FuseItem>(page, 0)->fusePress(nullptr);
+    EXPECT_EQ(sent(MSG_FUSE_EQUIP), std::vector<std::string>{R"({"equiptype":0})"});
+}
+
+TEST_F(InventoryTest, AnAnimalWithoutAFuseRecipeIsNeverReadyAndItsPressSendsNothing) {
+    VariantList animals = DataManager::getInstance()->getArrayByFileName("Animal_ID.plist");
+    ASSERT_GE(animals.size(), 1u);
+    VariantMap kind = animals[0].asMap();
+    kind.erase("AnimalFuseDict");
+    animals[0] = kind;
+    writeTable("Animal_ID.plist", animals);
+    status({{"materiallist", VariantList{VariantList{0, 5}}}});
+    WareHouseLayerGeneral* page = openInventory(3);
+    ASSERT_NE(page, nullptr);
+    auto* row = cell<FuseItem>(page, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->getIsReady());
+    EXPECT_EQ(LabelText::get(row->getChildByTag(FuseItem::kCountTag)), "0/0");
+    row->fusePress(nullptr);
+    frames();
+    EXPECT_TRUE(sent(MSG_FUSE_ANIMAL).empty());
 }
 
 TEST_F(InventoryTest, TheFuseBookGridPlacesRowsLeftToRightFromTheTop) {
