@@ -331,6 +331,7 @@ TEST_F(SceneTest, ADecidedFightWhosePadCannotBeReadGoesOnAsThePadsEndWould) {
         results.clear();
         battleScenes = 0;
         TestScene* scene = startBattle();
+        const engine::RefPtr<TestScene> kept(scene);  // read after the switch replaced it
         ASSERT_TRUE(loadFully(scene));
         if (c.win)
             scene->playWin();
