@@ -89,8 +89,8 @@ public:
     void pauseCurrentLayer() override;
     void resumeCurrentLayer() override;
     // --- store overlay ---
-    void showInstantShop(UILayer* caller);
-    void showPrivilegeShop(UILayer* caller);
+    void showInstantShop(UILayer* caller) override;
+    void showPrivilegeShop(UILayer* caller) override;
     void removeInstantShop();
 
     // --- base pages (tag 10, z 0) ---
@@ -129,8 +129,8 @@ public:
     // - 100, stage, 0, elite).
     void showAdvStageLayer(int stage) override;
     void showEliteStageLayer(int stage) override;
-    void showMaterialStageLayer(int kind, int level);
-    void showEventStageLayer(int stage, int level);
+    void showMaterialStageLayer(int kind, int level) override;
+    void showEventStageLayer(int stage, int level) override;
     void showMaterialStageBaseLayer(int listTag) override;
     void showRiftLayer() override;
     void showArenaLayer() override;
@@ -143,10 +143,10 @@ public:
     // --- covering pages (tag 11, z 101, the navigator paused) ---
     void showChallengeLayer() override;
     void showBlackMarketLayer();
-    void showRiftMarketLayer();
+    void showRiftMarketLayer() override;
     void showWareHouseEquipmentTargetLayer(int listId, int position);
     void showTeamBuildPVELayer(int stageKey, StageType stageType, int team, int animalTypeLimit);
-    void showTeamBuildRiftLayer();
+    void showTeamBuildRiftLayer() override;
     void showDuelConfirmLayer(int duelUserId);
     // --- dialogs (tag 101, z 101) ---
     void showNoticeDialog();
@@ -154,7 +154,7 @@ public:
     void showSellAnimalConfirmDialog(const engine::VariantList& animals, int gold);
     void showSellMaterialConfirmDialog(const engine::VariantList& materials);
     void showSellEquipConfirmDialog(const engine::VariantList& equipment, int gold);
-    void showEnergyDialog(bool fromBattle);
+    void showEnergyDialog(bool fromBattle) override;
     void showDuelAlertDialog(bool fromBattle);
     void showDiamondAlertDialog();
     void showMaxEnergyDialog();
@@ -164,8 +164,8 @@ public:
     void showGameCenterUsedDialog();
     void showFriendExpandDialog();
     void showMailFullLayer();
-    void showEliteCountDialog();
-    void showEliteCountFullDialog();
+    void showEliteCountDialog() override;
+    void showEliteCountFullDialog() override;
     void showRiftCoinAlertDialog();
     void showFriendMaxFullLayer();
     void showEquipDetailDialogByEquipListID(int listId, int mode);
@@ -190,9 +190,9 @@ public:
     void showLeaderSelectFriendLayer(const engine::VariantList& animals, TeamBuilderLayer* builder, int leader,
                                      bool flag);
     void showTeamMemberAlert(TeamBuilderLayer* builder);
-    void showRiftResetConfirmDialog();
-    void showLackRaidCardDialog(int count, int stageKey, StageType stageType);
-    void showEliteRefreshDialog(int stageKey, StageLayer* stageLayer);
+    void showRiftResetConfirmDialog() override;
+    void showLackRaidCardDialog(int count, int stageKey, StageType stageType) override;
+    void showEliteRefreshDialog(int stageKey, StageLayer* stageLayer) override;
     void showMarketRefreshConfrimDialog(int price);
     void showMarketAlertDialog(int error);
     void showAnimalEvolveResultDialog(int listId);
@@ -223,7 +223,7 @@ public:
     void showMaterialDetailDialog(int listId, bool overDialog);
     void showMaterialDetailDialogWithMaterialID(int materialId, bool overDialog) override;
     // --- dialogs always over a dialog ---
-    void showExchangeAlertDialog(const std::string& vipPropName, int count);
+    void showExchangeAlertDialog(const std::string& vipPropName, int count) override;
     void showAnimalLevelAlertDialog();
     // The dialog is set up with the first two arguments swapped.
     void showMaterialDialog(int first, int second, int third, int fourth);

@@ -37,6 +37,7 @@ namespace {
 
 constexpr const char* kUpdateLoadingKey = "gameSceneLoading";
 constexpr const char* kUpdateResetingKey = "gameSceneReseting";
+constexpr const char* kPadOverKey = "gameScenePadOver";
 constexpr int kBackgroundVariants = 3;
 constexpr int kResultAdventure = 0;
 constexpr int kResultDuel = 1;
@@ -50,6 +51,7 @@ GameScene* GameScene::create() { return engine::createAndInit<GameScene>(); }
 GameScene::~GameScene() {
     unschedule(kUpdateLoadingKey);
     unschedule(kUpdateResetingKey);
+    unschedule(kPadOverKey);
     if (_keyboardListener) getEventDispatcher()->removeEventListener(_keyboardListener.get());
 }
 
@@ -171,17 +173,22 @@ void GameScene::updateLoading(float) {
             _busy = true;
             break;
         case 3:
-            if (_hudLayer) _hudLayer->updateActionBarLevel();
-            if (_loadingLayer) _loadingLayer->setVisible(false);
-            _busy = true;
-            unschedule(kUpdateLoadingKey);
-            if (_deferredLogout) {
-                _deferredLogout = false;
-                runLogoutHandler();
-            }
+            endLoading(kUpdateLoadingKey);
             break;
         default:
             break;
+    }
+}
+
+void GameScene::endLoading(const char* updateKey) {
+    if (_hudLayer) _hudLayer->updateActionBarLevel();
+    if (_loadingLayer) _loadingLayer->setVisible(false);
+    _busy = true;
+    unschedule(updateKey);
+    // A logout that waited for the loading screen runs now, after any load.
+    if (_deferredLogout) {
+        _deferredLogout = false;
+        runLogoutHandler();
     }
 }
 
@@ -205,13 +212,25 @@ void GameScene::playWin() {
         format = "Layer_pad_clear_%s.uilx";
     else if (mode == BattleMode::Challenge)
         format = "Layer_pad_success_%s.uilx";
-    if (engine::Node* pad = readLayout(LayoutManager::uiFileName(format.c_str()))) addChild(pad, kPadZ, kWinPadTag);
+    if (engine::Node* pad = readLayout(LayoutManager::uiFileName(format.c_str()))) {
+        addChild(pad, kPadZ, kWinPadTag);
+        return;
+    }
+    // The fight is decided: without its pad it goes on as the pad's end
+    // would, next frame, outside the world's update that reported the end.
+    ENGINE_WARN("battle scene: no victory pad; going on without it");
+    scheduleOnce([this](float) { PadWinOver(nullptr); }, 0.0f, kPadOverKey);
 }
 
 void GameScene::playLose() {
     const char* format =
         currentBattleMode() == BattleMode::Challenge ? "Layer_pad_fail_%s.uilx" : "Layer_pad_lose_%s.uilx";
-    if (engine::Node* pad = readLayout(LayoutManager::uiFileName(format))) addChild(pad, kPadZ);
+    if (engine::Node* pad = readLayout(LayoutManager::uiFileName(format))) {
+        addChild(pad, kPadZ);
+        return;
+    }
+    ENGINE_WARN("battle scene: no defeat pad; going on without it");
+    scheduleOnce([this](float) { PadLoseOver(nullptr); }, 0.0f, kPadOverKey);
 }
 
 void GameScene::PadWinOver(engine::Node*) {
@@ -258,10 +277,7 @@ void GameScene::updateReseting(float) {
     if (_loadingStep == 2 && !_busy) {
         _busy = true;
     } else if (_loadingStep == 3 && !_busy) {
-        if (_hudLayer) _hudLayer->updateActionBarLevel();
-        if (_loadingLayer) _loadingLayer->setVisible(false);
-        _busy = true;
-        unschedule(kUpdateResetingKey);
+        endLoading(kUpdateResetingKey);
     }
 }
 
@@ -334,19 +350,26 @@ void GameScene::resumeGameLayer() {
 }
 
 void GameScene::startRetireLayer() {
-    pauseGame();
     const char* format = "Layer_retireLayer_%s.uilx";
     const BattleMode mode = currentBattleMode();
     if (mode == BattleMode::Dual)
         format = "Layer_DuelRetireLayer_%s.uilx";
     else if (mode == BattleMode::Challenge)
         format = "Layer_ChallengeRetireLayer_%s.uilx";
+    // Read before pausing: a dialog that cannot be read, or cannot reach this
+    // scene to resume or retire, must not leave the fight paused.
     engine::Node* dialog = readLayout(LayoutManager::uiFileName(format));
+    auto* retire = dynamic_cast<RetireLayer*>(dialog);
+    auto* challenge = dynamic_cast<RetireLayerChallenge*>(dialog);
+    if (!retire && !challenge) {
+        ENGINE_WARN("battle scene: no retire dialog; the fight goes on");
+        return;
+    }
+    pauseGame();
     _retireLayer = dialog;
-    if (!dialog) return;
-    if (auto* retire = dynamic_cast<RetireLayer*>(dialog))
+    if (retire)
         retire->setGameScene(this);
-    else if (auto* challenge = dynamic_cast<RetireLayerChallenge*>(dialog))
+    else
         challenge->setGameScene(this);
     addChild(dialog, kRetireZ);
 }

@@ -124,6 +124,8 @@ private:
     // logged.
     engine::Node* readLayout(const std::string& fileName);
     std::string backgroundFileName(int variant);
+    // Hides the loading screen and stops the update that ran it.
+    void endLoading(const char* updateKey);
 
     int _loadingStep = 0;
     bool _busy = false;

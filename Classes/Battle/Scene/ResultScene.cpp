@@ -193,14 +193,15 @@ void ResultScene::showRiftResultLayer(int star, int gold, const engine::VariantL
 }
 
 void ResultScene::startResultFriendLayer(int star) {
-    removeChildByTag(kPageTag, true);
-    _advResultLayer = nullptr;
     const std::string file = LayoutManager::uiFileName("Layer_AdvResultLayerFriend_%s.uilx");
     auto* prompt = dynamic_cast<AdvResultLayerFriend*>(LayoutManager::readNodeGraph(file, this));
     if (!prompt) {
-        ENGINE_ERROR("result scene: %s cannot be read", file.c_str());
+        // The page stays: it leaves through friendEnd on its own.
+        ENGINE_ERROR("result scene: %s cannot be read; the page stays", file.c_str());
         return;
     }
+    removeChildByTag(kPageTag, true);
+    _advResultLayer = nullptr;
     prompt->setTag(kFriendTag);
     addChild(prompt);
     prompt->setupWithScene(this, AdventureManager::getInstance()->getAdvFriendDesc(), star);

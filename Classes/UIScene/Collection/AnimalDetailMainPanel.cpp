@@ -30,9 +30,9 @@ engine::MenuHandler AnimalDetailMainPanel::onResolveMenuItemSelector(engine::Ref
         {"upgradePress", &AnimalDetailLayer::upgradePress},    {"previousPress", &AnimalDetailLayer::goToPrevious},
         {"nextPress", &AnimalDetailLayer::goToNext},           {"animalCardPress", &AnimalDetailLayer::showAnimalCard},
     };
-    for (const auto& [selector, action] : kBindings)
-        if (name == selector)
-            return [this, action](engine::Ref*) {
+    for (const auto& binding : kBindings)
+        if (name == binding.first)
+            return [this, action = binding.second](engine::Ref*) {
                 // Read before the press: a close replaces the dialog and this
                 // panel with it, and nothing of them is touched afterwards.
                 AnimalDetailLayer* dialog = _parentLayer;

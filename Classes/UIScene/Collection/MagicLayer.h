@@ -22,7 +22,7 @@ public:
     // Called by the hub's badge refreshes; nothing to redraw here.
     void checkFreeSummon() {}
     void checkFuseAvaliable() {}
-    void summonPress(engine::Node* sender);
+    void summonPress(engine::Node* sender) override;
     void bookPress(engine::Node* sender);
 
     engine::CallFuncHandler onResolveCallFuncSelector(engine::Ref* target, const std::string& name) override;

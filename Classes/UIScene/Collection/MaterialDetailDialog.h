@@ -46,7 +46,7 @@ public:
     void setupWithScene(HubScene* scene, int materialID, int animalListID, int slotID, int count) override;
     void setupWithType(int type);
 
-    void equipPress(engine::Ref* sender);
+    void equipPress(engine::Ref* sender) override;
     void previewPress(engine::Ref* sender);
     void okPress(engine::Ref* sender) override;
     void cancelPress(engine::Ref* sender) override;

@@ -55,7 +55,7 @@ public:
 
     void setupWithScene(HubScene* scene) override { UILayerNet::setupWithScene(scene); }
     void setupWithScene(HubScene* scene, int kind) override;
-    virtual void summonFreePress(engine::Ref* /*sender*/) {}
+    void summonFreePress(engine::Ref* /*sender*/) override {}
     void messageReceieved() override;
     // While the tutorial runs it raises the entering triggers and sends
     // nothing; otherwise 4006.

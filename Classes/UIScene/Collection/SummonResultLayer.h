@@ -38,7 +38,7 @@ public:
     void setupSummonState();
 
     void backPress(engine::Ref* sender) override;
-    void okPress(engine::Ref* sender);
+    void okPress(engine::Ref* sender) override;
     void summonPress(engine::Ref* sender);
     void itemPressed(IconTouchItem* item) override;
     void itemHold(IconTouchItem* item) override;

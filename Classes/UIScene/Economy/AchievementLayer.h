@@ -28,7 +28,7 @@ public:
     void backButtonPressed(engine::Ref* sender) override;
     void messageReceieved() override;
     void checkNewIcon();
-    void getPress(int id);
+    void getPress(int id) override;
     void dailyTaskPress(engine::Ref* sender);
 
     AchievementScroll* getList() const { return _list; }

@@ -38,9 +38,9 @@ public:
     void messageReceieved() override;
     void refreshLayer() override;
     void checkNewIcon() override;
-    void getPress(int questID);
+    void getPress(int questID) override;
     void goPress(int goID);
-    void achievementPress(engine::Ref* sender);
+    void achievementPress(engine::Ref* sender) override;
     void padFinishOver() {}
 
     bool isLevelUpOpen() const { return _levelUpOpen; }

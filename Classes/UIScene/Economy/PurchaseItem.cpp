@@ -29,9 +29,9 @@ engine::MenuHandler PurchaseItem::onResolveMenuItemSelector(engine::Ref* target,
         {"tire5Press", &ShopLayer::tire5Press}, {"tire6Press", &ShopLayer::tire6Press},
         {"tire7Press", &ShopLayer::tire7Press},
     };
-    for (const auto& [selector, press] : kPresses)
-        if (name == selector)
-            return [this, press](engine::Ref* sender) {
+    for (const auto& binding : kPresses)
+        if (name == binding.first)
+            return [this, press = binding.second](engine::Ref* sender) {
                 // Read before the press, which may replace the page and this row with it.
                 ShopLayer* shop = _shop;
                 if (shop) (shop->*press)(sender);

@@ -25,8 +25,9 @@ engine::MenuHandler ShopLayer::onResolveMenuItemSelector(engine::Ref* target, co
         {"tire7Press", &ShopLayer::tire7Press}, {"privilegePress", &ShopLayer::privilegePress},
         {"shopPress", &ShopLayer::shopPress},   {"backButtonPressed", &ShopLayer::backButtonPressed},
     };
-    for (const auto& [selector, press] : kPresses)
-        if (name == selector) return [this, press](engine::Ref* sender) { (this->*press)(sender); };
+    for (const auto& binding : kPresses)
+        if (name == binding.first)
+            return [this, press = binding.second](engine::Ref* sender) { (this->*press)(sender); };
     return {};
 }
 

@@ -20,7 +20,7 @@ public:
     void setupWithScene(HubScene* scene) override;
     void cancelPress(engine::Ref* sender) override;
     void messageReceieved() override;
-    void claimPress(engine::Ref* sender);
+    void claimPress(engine::Ref* sender) override;
     // The home page replaces the calendar; `this` is gone after the call.
     void closeDialog();
 

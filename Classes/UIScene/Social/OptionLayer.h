@@ -35,7 +35,7 @@ public:
 
     void systemPress(engine::Ref* sender);
     void notificationPress(engine::Ref* sender);
-    void accountPress(engine::Ref* sender);
+    void accountPress(engine::Ref* sender) override;
     void sendSupportPress(engine::Ref* sender);
 
     engine::MenuHandler onResolveMenuItemSelector(engine::Ref* target, const std::string& name) override;

@@ -144,6 +144,24 @@ TEST_F(ResultSceneTest, TheFriendPromptReplacesThePageAndShowsTheFriend) {
     EXPECT_TRUE(friendPrompt->getChildByTag(AdvResultLayerFriend::kInviteNoteTag)->isVisible());
 }
 
+TEST_F(ResultSceneTest, AFriendPromptThatCannotBeReadKeepsThePageWhichStillLeaves) {
+    ResultScene* scene = openResult();
+    replyToSettlement(stageReply());
+    app.step(2);
+    BaseResult* page = pageOf(scene);
+    ASSERT_NE(page, nullptr);
+    writeLayout("Layer_AdvResultLayerFriend_iphone5.uilx", "{ not a layout");
+    EXPECT_EQ(prompt(scene), nullptr);
+    ASSERT_EQ(pageOf(scene), page);
+    EXPECT_NE(scene->getAdvResultLayer(), nullptr);
+    ASSERT_TRUE(finish(page));
+    app.tap({284, 160});
+    app.tap({284, 160});
+    app.stepSeconds(0.5);
+    EXPECT_EQ(hubs, 1);
+    EXPECT_EQ(scenes->getM_ResultType(), 0);
+}
+
 TEST_F(ResultSceneTest, APartnerWithoutANameIsTheTutorialGuide) {
     ResultScene* scene = openResult();
     VariantMap partner = friendEntry();

@@ -259,6 +259,98 @@ TEST_F(SceneTest, RetiringLeavesARiftForTheHubRestartsTheHubFromAChallengeAndLos
     }
 }
 
+TEST_F(SceneTest, ARetireDialogThatCannotBeReadLeavesTheFightRunning) {
+    struct Case {
+        const char* mode;
+        const char* file;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"adventure", "Layer_retireLayer_iphone5.uilx", "{ not a layout"},
+        {"duel", "Layer_DuelRetireLayer_iphone5.uilx", "{ not a layout"},
+        {"challenge", "Layer_ChallengeRetireLayer_iphone5.uilx", "{ not a layout"},
+        {"adventure, a root that cannot call back", "Layer_retireLayer_iphone5.uilx",
+         R"({"root": {"class": "Layer"}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        GameModeRecords::destroyForTest();
+        afterAnAdventure();
+        const std::string mode = c.mode;
+        if (mode.rfind("adventure", 0) == 0) runAdventure(1, 1);
+        ChallengeManager::getInstance()->setIsRuningChallenge(mode == "challenge");
+        ChallengeManager::getInstance()->currentStageID = 1;
+        DualManager::getInstance()->setRunningDual(mode == "duel");
+        writeLayout(c.file, c.text);
+        TestScene* scene = startBattle();
+        ASSERT_TRUE(loadFully(scene));
+        ASSERT_TRUE(stepUntilRunning(scene->world));
+        const std::size_t children = scene->getChildrenCount();
+        scene->startRetireLayer();
+        EXPECT_FALSE(scene->isGamePaused());
+        EXPECT_EQ(scene->getRetireLayer(), nullptr);
+        EXPECT_EQ(scene->getChildrenCount(), children);
+        auto* fighter = static_cast<FixtureBrain*>(scene->world->getBrainList().at(0));
+        const int ticks = fighter->ticks;
+        app.step(5);
+        EXPECT_EQ(fighter->ticks, ticks + 5);
+        EXPECT_TRUE(scene->getHUDLayer()->isRunning());
+        files().removeFile(dir() + c.file);
+    }
+}
+
+TEST_F(SceneTest, ADecidedFightWhosePadCannotBeReadGoesOnAsThePadsEndWould) {
+    struct Case {
+        const char* mode;
+        bool win;
+        const char* file;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"adventure", true, "Layer_pad_clear_iphone5.uilx", "result 0"},
+        {"adventure, a further area", true, "Layer_pad_win_iphone5.uilx", "next area"},
+        {"duel", true, "Layer_pad_win_iphone5.uilx", "result 1"},
+        {"rift", true, "Layer_pad_win_iphone5.uilx", "result 3"},
+        {"challenge", true, "Layer_pad_success_iphone5.uilx", "result 5"},
+        {"challenge", false, "Layer_pad_fail_iphone5.uilx", "retry"},
+        {"duel", false, "Layer_pad_lose_iphone5.uilx", "fail guide"},
+        {"adventure", false, "Layer_pad_lose_iphone5.uilx", "fail guide"},
+    };
+    writeLayout("Layer_FailGuide_iphone5.uilx", R"({"root": {"class": "FailGuideLayer"}})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + (c.win ? " won" : " lost"));
+        GameModeRecords::destroyForTest();
+        afterAnAdventure();
+        const std::string mode = c.mode;
+        if (mode.rfind("adventure", 0) == 0) runAdventure(mode == "adventure" ? 1 : 2, mode == "adventure" ? 1 : 2);
+        ChallengeManager::getInstance()->setIsRuningChallenge(mode == "challenge");
+        ChallengeManager::getInstance()->currentStageID = 1;
+        DualManager::getInstance()->setRunningDual(mode == "duel");
+        RiftManager::getInstance()->setIsRuningRift(mode == "rift");
+        writeLayout(c.file, "{ not a layout");
+        results.clear();
+        battleScenes = 0;
+        TestScene* scene = startBattle();
+        const engine::RefPtr<TestScene> kept(scene);  // read after the switch replaced it
+        ASSERT_TRUE(loadFully(scene));
+        if (c.win)
+            scene->playWin();
+        else
+            scene->playLose();
+        EXPECT_EQ(padName(scene), "");
+        app.step(2);
+        bool guide = false;
+        for (engine::Node* child : scene->getChildren()) guide |= dynamic_cast<FailGuideLayer*>(child) != nullptr;
+        std::string outcome = "stuck";
+        if (!results.empty()) outcome = "result " + std::to_string(results.at(0).first);
+        if (battleScenes == 2) outcome = "retry";
+        if (guide) outcome = "fail guide";
+        if (scene->world && scene->world->resets == 1 && loadingShown(scene)) outcome = "next area";
+        EXPECT_EQ(outcome, c.outcome);
+        files().removeFile(dir() + c.file);
+    }
+}
+
 TEST_F(SceneTest, TwoPausesAndOneResumeLeaveTheBattleRunning) {
     runAdventure(1, 1);
     TestScene* scene = startBattle();
@@ -296,6 +388,28 @@ TEST_F(SceneTest, ALogoutDuringLoadingIsCarriedOutOnceWhenLoadingEnds) {
     app.step(40);
     EXPECT_EQ(host.callCount("loginOrvixgame"), 1u);
     EXPECT_FALSE(scene->checkLoadingState());
+    BattleScene::setLogoutHandler({});
+}
+
+TEST_F(SceneTest, ALogoutDuringTheLoadingBetweenTwoAreasIsCarriedOutWhenThatLoadingEnds) {
+    host.registerStatic(host::kMainActivityClass, "loginOrvixgame", "()V");
+    PlatformModule::install();
+    ThirdPartySDKManager::getInstance()->resetState();
+    runAdventure(1, 2);
+    TestScene* scene = startBattle();
+    ASSERT_TRUE(loadFully(scene));
+    scene->playWin();
+    app.stepSeconds(2.1);
+    ASSERT_TRUE(loadingShown(scene)) << "the second area loads";
+    ThirdPartySDKManager::getInstance()->logout();
+    app.step(3);
+    EXPECT_EQ(host.callCount("loginOrvixgame"), 0u) << "postponed while the second area loads";
+    scene->loadingLayerEnd();
+    app.step();
+    ASSERT_FALSE(loadingShown(scene));
+    EXPECT_EQ(host.callCount("loginOrvixgame"), 1u);
+    app.step(40);
+    EXPECT_EQ(host.callCount("loginOrvixgame"), 1u);
     BattleScene::setLogoutHandler({});
 }
 
