@@ -220,7 +220,8 @@ Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* ow
         _documents.pop_back();
         return nullptr;
     }
-    warnUnknownKeys(description, {"format", "version", "root", "timelines", "autoPlay"}, name, "file");
+    static const std::set<std::string> kFileKeys{"format", "version", "root", "timelines", "autoPlay"};
+    warnUnknownKeys(description, kFileKeys, name, "file");
     readTimelines(description["timelines"]);
     if (description.has("autoPlay")) {
         if (description["autoPlay"].isString())
@@ -271,7 +272,8 @@ void LayoutReader::readTimelines(const Variant& timelines) {
             ENGINE_WARN("layout %s: a timeline needs a \"name\" and a \"duration\" of 0 or more", doc.file.c_str());
             continue;
         }
-        warnUnknownKeys(entry, {"name", "duration", "callbacks"}, doc.file, "timeline");
+        static const std::set<std::string> kTimelineKeys{"name", "duration", "callbacks"};
+        warnUnknownKeys(entry, kTimelineKeys, doc.file, "timeline");
         if (doc.timelines.count(name)) {
             ENGINE_WARN("layout %s: timeline \"%s\" declared twice; the first is kept", doc.file.c_str(), name.c_str());
             continue;
@@ -375,12 +377,16 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
         fail("a node is not an object");
         return nullptr;
     }
-    warnUnknownKeys(description, {"class", "file", "owner", "properties", "custom", "member", "timelines", "children"},
-                    doc.file, "node");
+    static const std::set<std::string> kNodeKeys{"class",  "file",   "owner",     "properties",
+                                                 "custom", "member", "timelines", "children"};
+    warnUnknownKeys(description, kNodeKeys, doc.file, "node");
 
     Node* node = nullptr;
     NodeLoader* loader = nullptr;
-    std::string context;
+    // The log context, "<file> <class>" or "<file> sub-document <file>",
+    // joined only when a line is written.
+    const char* separator = " ";
+    const std::string* contextName = nullptr;
     if (description.has("file")) {
         const std::string& file = description["file"].asString();
         if (!description["file"].isString() || file.empty() || description.has("class")) {
@@ -395,7 +401,8 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
         node = readSubDocument(file, rule == "inherit" ? doc.owner : nullptr);
         if (!node || _failed) return nullptr;
         loader = _plainLoader;
-        context = doc.file + " sub-document " + file;
+        separator = " sub-document ";
+        contextName = &file;
     } else {
         if (!description["class"].isString()) {
             fail("a node needs a \"class\" or a \"file\"");
@@ -412,25 +419,25 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
             fail("the loader of \"" + className + "\" made no node");
             return nullptr;
         }
-        context = doc.file + " " + className;
+        contextName = &className;
     }
     if (!doc.root) doc.root = node;
 
     const Variant& properties = description["properties"];
+    LayoutProperties settings(properties.asMap(), doc.file, separator, *contextName);
     if (!properties.isNull() && !properties.isMap())
-        ENGINE_WARN("layout %s: \"properties\" is not an object", context.c_str());
-    LayoutProperties settings(properties.asMap(), context);
+        ENGINE_WARN("layout %s: \"properties\" is not an object", settings.context().c_str());
     loader->applyProperties(node, parent, settings, this);
     if (_failed) return nullptr;
     for (const auto& key : settings.unusedKeys())
-        ENGINE_WARN("layout %s: unknown property \"%s\"", context.c_str(), key.c_str());
+        ENGINE_WARN("layout %s: unknown property \"%s\"", settings.context().c_str(), key.c_str());
 
-    readCustomProperties(node, description["custom"], context);
-    readTracks(node, description["timelines"], context);
+    readCustomProperties(node, description["custom"], settings);
+    readTracks(node, description["timelines"], settings);
 
     const Variant& children = description["children"];
     if (!children.isNull() && !children.isList()) {
-        fail("\"children\" of " + context + " is not a list");
+        fail("\"children\" of " + settings.context() + " is not a list");
         return nullptr;
     }
     for (const Variant& childDescription : children.asList()) {
@@ -466,10 +473,10 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
     return node;
 }
 
-void LayoutReader::readCustomProperties(Node* node, const Variant& custom, const std::string& context) {
+void LayoutReader::readCustomProperties(Node* node, const Variant& custom, const LayoutProperties& settings) {
     if (custom.isNull()) return;
     if (!custom.isMap()) {
-        ENGINE_WARN("layout %s: \"custom\" is not an object", context.c_str());
+        ENGINE_WARN("layout %s: \"custom\" is not an object", settings.context().c_str());
         return;
     }
     for (const auto& [name, entry] : custom.asMap()) {
@@ -489,22 +496,23 @@ void LayoutReader::readCustomProperties(Node* node, const Variant& custom, const
             ENGINE_WARN(
                 "layout %s: custom property \"%s\" needs a \"type\" (int, float, bool, text) and a "
                 "matching \"value\"",
-                context.c_str(), name.c_str());
+                settings.context().c_str(), name.c_str());
             continue;
         }
         bool taken = false;
         if (auto* own = dynamic_cast<LayoutMemberVariableAssigner*>(node))
             taken = own->onAssignCustomProperty(node, name, value);
         if (!taken && _assigner) taken = _assigner->onAssignCustomProperty(node, name, value);
-        if (!taken) ENGINE_WARN("layout %s: custom property \"%s\" not taken", context.c_str(), name.c_str());
+        if (!taken)
+            ENGINE_WARN("layout %s: custom property \"%s\" not taken", settings.context().c_str(), name.c_str());
     }
 }
 
-void LayoutReader::readTracks(Node* node, const Variant& tracks, const std::string& context) {
+void LayoutReader::readTracks(Node* node, const Variant& tracks, const LayoutProperties& settings) {
     if (tracks.isNull()) return;
     Document& doc = *_documents.back();
     if (!tracks.isMap()) {
-        ENGINE_WARN("layout %s: \"timelines\" of a node is not an object", context.c_str());
+        ENGINE_WARN("layout %s: \"timelines\" of a node is not an object", settings.context().c_str());
         return;
     }
     static const std::map<std::string, TimelineProperty> kProperties{
@@ -514,14 +522,15 @@ void LayoutReader::readTracks(Node* node, const Variant& tracks, const std::stri
     for (const auto& [timelineName, properties] : tracks.asMap()) {
         auto timeline = doc.timelines.find(timelineName);
         if (timeline == doc.timelines.end()) {
-            ENGINE_WARN("layout %s: keyframes for undeclared timeline \"%s\"", context.c_str(), timelineName.c_str());
+            ENGINE_WARN("layout %s: keyframes for undeclared timeline \"%s\"", settings.context().c_str(),
+                        timelineName.c_str());
             continue;
         }
         for (const auto& [propertyName, keyframes] : properties.asMap()) {
             auto property = kProperties.find(propertyName);
             if (property == kProperties.end() || !keyframes.isList()) {
                 ENGINE_WARN("layout %s: timeline \"%s\": \"%s\" is no animated property with a keyframe list",
-                            context.c_str(), timelineName.c_str(), propertyName.c_str());
+                            settings.context().c_str(), timelineName.c_str(), propertyName.c_str());
                 continue;
             }
             TimelineTrack track;
@@ -566,13 +575,13 @@ void LayoutReader::readTracks(Node* node, const Variant& tracks, const std::stri
                         ok = false;
                 }
                 if (!ok) {
-                    ENGINE_WARN("layout %s: timeline \"%s\": a bad \"%s\" keyframe is skipped", context.c_str(),
-                                timelineName.c_str(), propertyName.c_str());
+                    ENGINE_WARN("layout %s: timeline \"%s\": a bad \"%s\" keyframe is skipped",
+                                settings.context().c_str(), timelineName.c_str(), propertyName.c_str());
                     continue;
                 }
                 if (key.time > timeline->second.duration)
-                    ENGINE_WARN("layout %s: timeline \"%s\": keyframe at %.3f after the end", context.c_str(),
-                                timelineName.c_str(), key.time);
+                    ENGINE_WARN("layout %s: timeline \"%s\": keyframe at %.3f after the end",
+                                settings.context().c_str(), timelineName.c_str(), key.time);
                 track.keyframes.push_back(std::move(key));
             }
             std::stable_sort(track.keyframes.begin(), track.keyframes.end(),

@@ -28,6 +28,7 @@ class NodeLoader;
 class NodeLoaderLibrary;
 class LayoutMemberVariableAssigner;
 class LayoutNodeLoadedListener;
+class LayoutProperties;
 class LayoutDocumentCache;
 class TimelineManager;
 
@@ -94,8 +95,9 @@ private:
     Node* readDocument(Source source, const std::string& name, Ref* owner);
     Node* readSubDocument(const std::string& fileName, Ref* owner);
     Node* buildNode(const Variant& description, Node* parent, int depth);
-    void readCustomProperties(Node* node, const Variant& custom, const std::string& context);
-    void readTracks(Node* node, const Variant& tracks, const std::string& context);
+    // The settings give the log context.
+    void readCustomProperties(Node* node, const Variant& custom, const LayoutProperties& settings);
+    void readTracks(Node* node, const Variant& tracks, const LayoutProperties& settings);
     void readTimelines(const Variant& timelines);
     // The owner or the document root named by a selector or member
     // description; null (logged) when the file names an owner it has not.
