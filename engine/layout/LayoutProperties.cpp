@@ -25,11 +25,21 @@ bool readPair(const Variant& value, float* first, float* second) {
 }  // namespace
 
 LayoutProperties::LayoutProperties(const VariantMap& properties, std::string context)
-    : _properties(properties), _context(std::move(context)) {}
+    : _properties(properties), _context(std::move(context)) {
+    fillFlat();
+}
 
 LayoutProperties::LayoutProperties(const VariantMap& properties, const std::string& file, const char* separator,
                                    const std::string& name)
-    : _properties(properties), _file(&file), _separator(separator), _name(&name) {}
+    : _properties(properties), _file(&file), _separator(separator), _name(&name) {
+    fillFlat();
+}
+
+void LayoutProperties::fillFlat() {
+    if (_properties.size() > kFlatEntries) return;
+    for (const auto& [key, value] : _properties) _flat[_flatCount++] = Entry{&key, &value, false};
+    _flatHolds = true;
+}
 
 const std::string& LayoutProperties::context() const {
     if (_file) {
@@ -39,9 +49,25 @@ const std::string& LayoutProperties::context() const {
     return _context;
 }
 
-bool LayoutProperties::has(const std::string& key) const { return _properties.count(key) != 0; }
+bool LayoutProperties::has(const std::string& key) const {
+    if (_flatHolds) {
+        for (std::size_t i = 0; i < _flatCount; ++i)
+            if (*_flat[i].key == key) return true;
+        return false;
+    }
+    return _properties.count(key) != 0;
+}
 
 const Variant* LayoutProperties::find(const std::string& key) {
+    if (_flatHolds) {
+        for (std::size_t i = 0; i < _flatCount; ++i) {
+            Entry& entry = _flat[i];
+            if (*entry.key != key) continue;
+            entry.used = true;
+            return entry.value;
+        }
+        return nullptr;
+    }
     auto it = _properties.find(key);
     if (it == _properties.end()) return nullptr;
     const std::string* held = &it->first;
@@ -194,6 +220,11 @@ bool LayoutProperties::takeEnum(const std::string& key, const std::vector<std::s
 
 std::vector<std::string> LayoutProperties::unusedKeys() const {
     std::vector<std::string> keys;
+    if (_flatHolds) {
+        for (std::size_t i = 0; i < _flatCount; ++i)
+            if (!_flat[i].used) keys.push_back(*_flat[i].key);
+        return keys;
+    }
     for (const auto& [key, value] : _properties)
         if (std::find(_used.begin(), _used.end(), &key) == _used.end()) keys.push_back(key);
     return keys;

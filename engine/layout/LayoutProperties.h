@@ -4,6 +4,8 @@
 // took (typos in hand-written files). A present but malformed value is
 // logged and reads as absent; the caller keeps its default.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -48,15 +50,29 @@ public:
     void warn(const std::string& key, const char* what) const;
 
 private:
+    // A node has a handful of settings; they are scanned in a flat table
+    // rather than looked up in the map, which costs a string compare per
+    // level for every setting a loader asks about.
+    static constexpr std::size_t kFlatEntries = 16;
+    struct Entry {
+        const std::string* key;
+        const Variant* value;
+        bool used;
+    };
+
+    void fillFlat();
     // The value under the key, marked used; null when absent.
     const Variant* find(const std::string& key);
 
     const VariantMap& _properties;
+    std::array<Entry, kFlatEntries> _flat;
+    std::size_t _flatCount = 0;  // entries of _flat in use, when the map fits in it
+    bool _flatHolds = false;
     mutable std::string _context;
     mutable const std::string* _file = nullptr;  // set while the context is still in parts
     const char* _separator = "";
     const std::string* _name = nullptr;
-    std::vector<const std::string*> _used;  // keys of the map, in the order taken
+    std::vector<const std::string*> _used;  // keys taken, when the map is larger than the table
 };
 
 }  // namespace engine

@@ -91,6 +91,35 @@ void warnUnknownKeys(const Variant& description, const std::set<std::string>& kn
         if (!known.count(key)) ENGINE_WARN("layout %s: unknown %s key \"%s\"", context.c_str(), what, key.c_str());
 }
 
+// The keys of a node description the reader knows, each null when absent.
+struct NodeParts {
+    const Variant* className = nullptr;
+    const Variant* file = nullptr;
+    const Variant* owner = nullptr;
+    const Variant* properties = nullptr;
+    const Variant* custom = nullptr;
+    const Variant* member = nullptr;
+    const Variant* timelines = nullptr;
+    const Variant* children = nullptr;
+
+    // False for a key the reader does not know.
+    bool take(const std::string& key, const Variant& value) {
+        static const std::pair<const char*, const Variant * NodeParts::*> kKeys[] = {
+            {"class", &NodeParts::className},       {"file", &NodeParts::file},         {"owner", &NodeParts::owner},
+            {"properties", &NodeParts::properties}, {"custom", &NodeParts::custom},     {"member", &NodeParts::member},
+            {"timelines", &NodeParts::timelines},   {"children", &NodeParts::children},
+        };
+        for (const auto& [name, slot] : kKeys) {
+            if (key == name) {
+                this->*slot = &value;
+                return true;
+            }
+        }
+        return false;
+    }
+    static const Variant& get(const Variant* part) { return part ? *part : Variant::null(); }
+};
+
 bool readTime(const Variant& value, float* out) {
     if (!value.isNumber()) return false;
     float time = value.asFloat();
@@ -163,7 +192,7 @@ Node* LayoutReader::readTopLevel(Source source, const std::string& name, Ref* ow
     _failed = false;
     _deferred.clear();
     Node* root = readDocument(std::move(source), name, owner);
-    std::vector<std::function<void()>> deferred;
+    std::vector<DeferredStep> deferred;
     deferred.swap(_deferred);
     _documents.clear();
     if (!root || _failed) {
@@ -173,7 +202,15 @@ Node* LayoutReader::readTopLevel(Source source, const std::string& name, Ref* ow
     }
     // Keep the tree alive even if a callback drops the last other reference.
     RefPtr<Node> keep(root);
-    for (auto& step : deferred) step();
+    for (auto& step : deferred) {
+        if (step.call) {
+            step.call();
+        } else if (auto* own = dynamic_cast<LayoutNodeLoadedListener*>(step.node)) {
+            own->onNodeLoaded(step.node, step.loader);
+        } else if (_listener) {
+            _listener->onNodeLoaded(step.node, step.loader);
+        }
+    }
     _reading = false;
     return root;
 }
@@ -249,7 +286,8 @@ Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* ow
         if (manager->hasTimeline(doc.autoPlay)) {
             manager->setAutoPlayTimelineName(doc.autoPlay);
             RefPtr<TimelineManager> held(manager);
-            _deferred.push_back([held] { held->runTimelineNamed(held->getAutoPlayTimelineName()); });
+            _deferred.push_back(
+                {nullptr, nullptr, [held] { held->runTimelineNamed(held->getAutoPlayTimelineName()); }});
         } else {
             ENGINE_WARN("layout %s: auto-play timeline \"%s\" is not declared", name.c_str(), doc.autoPlay.c_str());
         }
@@ -377,9 +415,11 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
         fail("a node is not an object");
         return nullptr;
     }
-    static const std::set<std::string> kNodeKeys{"class",  "file",   "owner",     "properties",
-                                                 "custom", "member", "timelines", "children"};
-    warnUnknownKeys(description, kNodeKeys, doc.file, "node");
+    // One walk over the node's keys picks out those the reader knows and
+    // warns about the others, in key order.
+    NodeParts parts;
+    for (const auto& [key, value] : description.asMap())
+        if (!parts.take(key, value)) ENGINE_WARN("layout %s: unknown node key \"%s\"", doc.file.c_str(), key.c_str());
 
     Node* node = nullptr;
     NodeLoader* loader = nullptr;
@@ -387,13 +427,13 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
     // joined only when a line is written.
     const char* separator = " ";
     const std::string* contextName = nullptr;
-    if (description.has("file")) {
-        const std::string& file = description["file"].asString();
-        if (!description["file"].isString() || file.empty() || description.has("class")) {
+    if (parts.file) {
+        const std::string& file = parts.file->asString();
+        if (!parts.file->isString() || file.empty() || parts.className) {
             fail("a sub-document node names one \"file\" and no \"class\"");
             return nullptr;
         }
-        std::string rule = description.has("owner") ? description["owner"].asString() : "inherit";
+        std::string rule = parts.owner ? parts.owner->asString() : "inherit";
         if (rule != "inherit" && rule != "none") {
             fail("sub-document \"" + file + "\": \"owner\" is \"inherit\" or \"none\"");
             return nullptr;
@@ -404,11 +444,11 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
         separator = " sub-document ";
         contextName = &file;
     } else {
-        if (!description["class"].isString()) {
+        if (!parts.className || !parts.className->isString()) {
             fail("a node needs a \"class\" or a \"file\"");
             return nullptr;
         }
-        const std::string& className = description["class"].asString();
+        const std::string& className = parts.className->asString();
         loader = _library->getNodeLoader(className);
         if (!loader) {
             fail("class \"" + className + "\" is not registered");
@@ -423,7 +463,7 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
     }
     if (!doc.root) doc.root = node;
 
-    const Variant& properties = description["properties"];
+    const Variant& properties = NodeParts::get(parts.properties);
     LayoutProperties settings(properties.asMap(), doc.file, separator, *contextName);
     if (!properties.isNull() && !properties.isMap())
         ENGINE_WARN("layout %s: \"properties\" is not an object", settings.context().c_str());
@@ -432,10 +472,10 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
     for (const auto& key : settings.unusedKeys())
         ENGINE_WARN("layout %s: unknown property \"%s\"", settings.context().c_str(), key.c_str());
 
-    readCustomProperties(node, description["custom"], settings);
-    readTracks(node, description["timelines"], settings);
+    readCustomProperties(node, NodeParts::get(parts.custom), settings);
+    readTracks(node, NodeParts::get(parts.timelines), settings);
 
-    const Variant& children = description["children"];
+    const Variant& children = NodeParts::get(parts.children);
     if (!children.isNull() && !children.isList()) {
         fail("\"children\" of " + settings.context() + " is not a list");
         return nullptr;
@@ -446,30 +486,25 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
         loader->addChildFromFile(node, child);
     }
 
-    if (description.has("member")) {
+    if (parts.member) {
         std::string name;
-        Ref* target = targetFor(description["member"], "member variable", &name);
+        Ref* target = targetFor(*parts.member, "member variable", &name);
         if (target) {
             LayoutMemberVariableAssigner* assigner = _assigner;
             std::string file = doc.file;
-            _deferred.push_back([target, name, node, assigner, file] {
-                bool taken = false;
-                if (auto* own = dynamic_cast<LayoutMemberVariableAssigner*>(target))
-                    taken = own->onAssignMemberVariable(target, name, node);
-                if (!taken && assigner) taken = assigner->onAssignMemberVariable(target, name, node);
-                if (!taken) ENGINE_WARN("layout %s: member variable \"%s\" not taken", file.c_str(), name.c_str());
-            });
+            _deferred.push_back({nullptr, nullptr, [target, name, node, assigner, file] {
+                                     bool taken = false;
+                                     if (auto* own = dynamic_cast<LayoutMemberVariableAssigner*>(target))
+                                         taken = own->onAssignMemberVariable(target, name, node);
+                                     if (!taken && assigner)
+                                         taken = assigner->onAssignMemberVariable(target, name, node);
+                                     if (!taken)
+                                         ENGINE_WARN("layout %s: member variable \"%s\" not taken", file.c_str(),
+                                                     name.c_str());
+                                 }});
         }
     }
-    if (loader != _plainLoader) {
-        LayoutNodeLoadedListener* listener = _listener;
-        _deferred.push_back([node, loader, listener] {
-            if (auto* own = dynamic_cast<LayoutNodeLoadedListener*>(node))
-                own->onNodeLoaded(node, loader);
-            else if (listener)
-                listener->onNodeLoaded(node, loader);
-        });
-    }
+    if (loader != _plainLoader) _deferred.push_back({node, loader, {}});
     return node;
 }
 

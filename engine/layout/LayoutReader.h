@@ -55,6 +55,7 @@ public:
     // Files and sub-documents are looked up in the cache (not owned) before
     // they are read, and stored there once parsed. Null: read every time.
     void setDocumentCache(LayoutDocumentCache* cache) { _cache = cache; }
+    LayoutDocumentCache* getDocumentCache() const { return _cache; }
 
     // For loaders, while a read runs: the current document's owner (null
     // when it has none), root (null until the root node exists) and file.
@@ -112,7 +113,14 @@ private:
     std::vector<std::unique_ptr<Document>> _documents;  // the innermost last
     // Member assignments, node-loaded calls and auto-play starts, run in
     // order once the whole read succeeded.
-    std::vector<std::function<void()>> _deferred;
+    // A step with a call runs it; one without is the node-loaded call of
+    // that node (most steps: it needs no allocation).
+    struct DeferredStep {
+        Node* node;
+        NodeLoader* loader;
+        std::function<void()> call;
+    };
+    std::vector<DeferredStep> _deferred;
     bool _failed = false;
     bool _reading = false;
 };

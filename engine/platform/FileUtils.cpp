@@ -71,6 +71,11 @@ void FileUtils::purgeResolved() const {
 
 void FileUtils::purgeCachedEntries() { purgeResolved(); }
 
+uint64_t FileUtils::generation() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _generation;
+}
+
 void FileUtils::setDefaultResourceRootPath(const std::string& path) {
     std::lock_guard<std::mutex> lock(_mutex);
     _resourceRoot = withSlash(path);

@@ -49,6 +49,8 @@ public:
     // changes files by other means calls purgeCachedEntries afterwards.
     std::string fullPathForFilename(const std::string& name) const;
     void purgeCachedEntries();
+    // Changes whenever the kept answers are emptied.
+    uint64_t generation() const;
     static bool isAbsolutePath(const std::string& path);
 
     // The writable data path: the root given by the host or a test, always
