@@ -181,11 +181,13 @@ WareHouseItemMaterial* materialCellByCode() {
     return cell;
 }
 
-// Seconds per build of `count` cells by code, each set up as the page sets
-// up its cell, into a container emptied before every build.
+// Seconds per build of the cells by code, each set up as the page sets up
+// its cell, into a container on the running scene (so the cells enter and
+// leave it as the page's do), emptied before every build.
 template <typename Build>
 double floorSeconds(Build build) {
     engine::RefPtr<engine::Node> container(engine::Node::create());
+    inventory().scene->addChild(container.get());
     const auto start = std::chrono::steady_clock::now();
     int rounds = 0;
     do {
@@ -193,8 +195,10 @@ double floorSeconds(Build build) {
         build(container.get());
         ++rounds;
     } while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
     container->removeAllChildren();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+    container->removeFromParent();
+    return seconds;
 }
 
 // Runs the page's build in the benchmark loop, then the floor, and puts

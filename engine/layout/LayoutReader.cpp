@@ -191,6 +191,7 @@ Node* LayoutReader::readTopLevel(Source source, const std::string& name, Ref* ow
     _reading = true;
     _failed = false;
     _deferred.clear();
+    _deferred.reserve(kDeferredReserve);
     Node* root = readDocument(std::move(source), name, owner);
     std::vector<DeferredStep> deferred;
     deferred.swap(_deferred);
@@ -426,9 +427,10 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
     // The log context, "<file> <class>" or "<file> sub-document <file>",
     // joined only when a line is written.
     const char* separator = " ";
-    const std::string* contextName = nullptr;
+    std::string contextName;  // the sub-document's file or the class name
     if (parts.file) {
-        const std::string& file = parts.file->asString();
+        contextName = parts.file->asString();
+        const std::string& file = contextName;
         if (!parts.file->isString() || file.empty() || parts.className) {
             fail("a sub-document node names one \"file\" and no \"class\"");
             return nullptr;
@@ -442,13 +444,13 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
         if (!node || _failed) return nullptr;
         loader = _plainLoader;
         separator = " sub-document ";
-        contextName = &file;
     } else {
         if (!parts.className || !parts.className->isString()) {
             fail("a node needs a \"class\" or a \"file\"");
             return nullptr;
         }
-        const std::string& className = parts.className->asString();
+        contextName = parts.className->asString();
+        const std::string& className = contextName;
         loader = _library->getNodeLoader(className);
         if (!loader) {
             fail("class \"" + className + "\" is not registered");
@@ -459,12 +461,11 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
             fail("the loader of \"" + className + "\" made no node");
             return nullptr;
         }
-        contextName = &className;
     }
     if (!doc.root) doc.root = node;
 
     const Variant& properties = NodeParts::get(parts.properties);
-    LayoutProperties settings(properties.asMap(), doc.file, separator, *contextName);
+    LayoutProperties settings(properties.asMap(), doc.file, separator, contextName);
     if (!properties.isNull() && !properties.isMap())
         ENGINE_WARN("layout %s: \"properties\" is not an object", settings.context().c_str());
     loader->applyProperties(node, parent, settings, this);

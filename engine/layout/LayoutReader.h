@@ -121,6 +121,7 @@ private:
         std::function<void()> call;
     };
     std::vector<DeferredStep> _deferred;
+    static constexpr std::size_t kDeferredReserve = 32;  // a list cell's steps, in one allocation
     bool _failed = false;
     bool _reading = false;
 };
