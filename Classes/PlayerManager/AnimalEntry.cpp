@@ -1,10 +1,41 @@
 #include "PlayerManager/AnimalEntry.h"
 
+#include <array>
+
 #include "engine/base/Log.h"
 
-std::string AnimalEntry::equipKey(int slot) { return engine::formatText("AnimalEquip_%d", slot); }
-std::string AnimalEntry::skillKey(int slot) { return engine::formatText("AnimalSkill_%d", slot); }
-std::string AnimalEntry::slotKey(int slot) { return engine::formatText("AnimalSlot_%d", slot); }
+namespace {
+
+// The attribute sums ask for these keys many times per animal shown; the
+// usual slot numbers are kept written out.
+constexpr int kWrittenSlots = 8;
+
+std::string slotName(const char* format, const std::string* written, int slot) {
+    if (slot >= 0 && slot < kWrittenSlots) return written[slot];
+    return engine::formatText(format, slot);
+}
+
+template <std::size_t N>
+std::array<std::string, N> writeSlots(const char* format) {
+    std::array<std::string, N> names;
+    for (std::size_t i = 0; i < N; ++i) names[i] = engine::formatText(format, static_cast<int>(i));
+    return names;
+}
+
+}  // namespace
+
+std::string AnimalEntry::equipKey(int slot) {
+    static const auto kNames = writeSlots<kWrittenSlots>("AnimalEquip_%d");
+    return slotName("AnimalEquip_%d", kNames.data(), slot);
+}
+std::string AnimalEntry::skillKey(int slot) {
+    static const auto kNames = writeSlots<kWrittenSlots>("AnimalSkill_%d");
+    return slotName("AnimalSkill_%d", kNames.data(), slot);
+}
+std::string AnimalEntry::slotKey(int slot) {
+    static const auto kNames = writeSlots<kWrittenSlots>("AnimalSlot_%d");
+    return slotName("AnimalSlot_%d", kNames.data(), slot);
+}
 
 engine::VariantMap AnimalEntry::make(int animalID, int uniqueID, int exp, int rare, int star, int equip0, int equip1,
                                      int equip2, int slot0, int slot1, int slot2, int slot3, int skill0, int skill1,

@@ -1,10 +1,19 @@
 #include "engine/layout/BitmapFontLabelLoader.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutProperties.h"
 #include "engine/ui/BitmapFontLabel.h"
 
 namespace engine {
+
+namespace {
+
+const std::vector<std::string> kAlignments{"left", "center", "right"};
+
+}  // namespace
 
 BitmapFontLabelLoader* BitmapFontLabelLoader::loader() {
     auto* loader = new BitmapFontLabelLoader();
@@ -35,7 +44,7 @@ void BitmapFontLabelLoader::applyProperties(Node* node, Node* parent, LayoutProp
     // Through the virtual setter, so a derived label may choose its own file.
     if (properties.takeString("fontFile", &text) && !label->setFntFile(text, offset))
         ENGINE_WARN("layout %s: font file \"%s\" not loaded", properties.context().c_str(), text.c_str());
-    if (properties.takeEnum("alignment", {"left", "center", "right"}, &alignment))
+    if (properties.takeEnum("alignment", kAlignments, &alignment))
         label->setAlignment(static_cast<BitmapFontLabel::Alignment>(alignment));
     if (properties.takeFloat("maxLineWidth", &width)) label->setMaxLineWidth(width);
     if (properties.takeString("text", &text)) label->setString(text);

@@ -11,10 +11,10 @@ namespace engine {
 
 namespace {
 
-Sprite* imageFor(LayoutProperties& properties, const char* key) {
+Sprite* imageFor(LayoutProperties& properties, const char* key, LayoutReader* reader) {
     std::string name;
     if (!properties.takeString(key, &name)) return nullptr;
-    SpriteFrame* frame = SpriteLoader::frameForName(name, properties.context());
+    SpriteFrame* frame = SpriteLoader::frameForName(name, properties, reader);
     return frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
 }
 
@@ -40,9 +40,9 @@ void ImageMenuItemLoader::applyProperties(Node* node, Node* parent, LayoutProper
     }
     // Images first: the normal image gives the item its size, which an
     // explicit "size" may then override.
-    if (Sprite* image = imageFor(properties, "normal")) item->setNormalImage(image);
-    if (Sprite* image = imageFor(properties, "selected")) item->setSelectedImage(image);
-    if (Sprite* image = imageFor(properties, "disabled")) item->setDisabledImage(image);
+    if (Sprite* image = imageFor(properties, "normal", reader)) item->setNormalImage(image);
+    if (Sprite* image = imageFor(properties, "selected", reader)) item->setSelectedImage(image);
+    if (Sprite* image = imageFor(properties, "disabled", reader)) item->setDisabledImage(image);
     NodeLoader::applyProperties(node, parent, properties, reader);
     if (properties.has("selector")) {
         MenuHandler handler = reader->resolveMenuItemSelector(properties.take("selector"));

@@ -1,10 +1,20 @@
 #include "engine/layout/LabelLoader.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutProperties.h"
 #include "engine/ui/SystemFontLabel.h"
 
 namespace engine {
+
+namespace {
+
+const std::vector<std::string> kHorizontal{"left", "center", "right"};
+const std::vector<std::string> kVertical{"top", "center", "bottom"};
+
+}  // namespace
 
 LabelLoader* LabelLoader::loader() {
     auto* loader = new LabelLoader();
@@ -34,9 +44,9 @@ void LabelLoader::applyProperties(Node* node, Node* parent, LayoutProperties& pr
     if (properties.takeString("fontName", &text)) label->setFontName(text);
     if (properties.takeFloat("fontSize", &size)) label->setFontSize(size);
     if (properties.takeSize("dimensions", &dimensions)) label->setDimensions(dimensions);
-    if (properties.takeEnum("hAlignment", {"left", "center", "right"}, &alignment))
+    if (properties.takeEnum("hAlignment", kHorizontal, &alignment))
         label->setHorizontalAlignment(static_cast<SystemFontLabel::HAlignment>(alignment));
-    if (properties.takeEnum("vAlignment", {"top", "center", "bottom"}, &alignment))
+    if (properties.takeEnum("vAlignment", kVertical, &alignment))
         label->setVerticalAlignment(static_cast<SystemFontLabel::VAlignment>(alignment));
     if (properties.takeString("text", &text)) label->setString(text);
 }

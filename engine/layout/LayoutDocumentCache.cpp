@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/SpriteFrameCache.h"
+
 namespace engine {
 
 LayoutDocumentCache::LayoutDocumentCache(std::size_t capacity) : _capacity(std::max<std::size_t>(1, capacity)) {}
@@ -22,6 +25,33 @@ void LayoutDocumentCache::store(const std::string& fileName, std::shared_ptr<con
     }
     if (_entries.size() >= _capacity) _entries.erase(_entries.begin());
     _entries.emplace_back(fileName, std::move(document));
+}
+
+void LayoutDocumentCache::clear() {
+    _entries.clear();
+    _frames.clear();
+}
+
+void LayoutDocumentCache::dropStaleFrames() {
+    const uint64_t frames = SpriteFrameCache::getInstance()->generation();
+    const uint64_t files = FileUtils::getInstance().generation();
+    if (frames == _frameGeneration && files == _fileGeneration) return;
+    _frames.clear();
+    _frameGeneration = frames;
+    _fileGeneration = files;
+}
+
+bool LayoutDocumentCache::findFrame(const std::string& name, SpriteFrame** frame) {
+    dropStaleFrames();
+    auto it = _frames.find(name);
+    if (it == _frames.end()) return false;
+    *frame = it->second.get();
+    return true;
+}
+
+void LayoutDocumentCache::storeFrame(const std::string& name, SpriteFrame* frame) {
+    dropStaleFrames();
+    _frames[name] = RefPtr<SpriteFrame>(frame);
 }
 
 }  // namespace engine

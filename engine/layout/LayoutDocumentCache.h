@@ -5,17 +5,27 @@
 // first and stores each file it parsed. Only well-formed files are stored,
 // so a broken file is refused, and logged, on every read as without cache.
 //
-// Ownership: the cache holds the parsed forms it stores; a reader does not
-// own the cache, which must outlive the reads that use it. Bounded: past
-// its capacity the file stored first is dropped. Main thread only.
+// The cache also keeps the sprite frames the files name as the readers
+// resolved them, found or not, so that a screen building many nodes looks
+// each name up once (and logs a missing one once). They are kept only while
+// the sprite-frame cache and the file answers stay unchanged.
+//
+// Ownership: the cache holds the parsed forms it stores and retains the
+// frames; a reader does not own the cache, which must outlive the reads
+// that use it. Bounded: past its capacity the file stored first is dropped.
+// Main thread only.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
+#include "engine/scene/SpriteFrame.h"
 
 namespace engine {
 
@@ -29,14 +39,25 @@ public:
     // The parsed file, or null when it is not held.
     std::shared_ptr<const Variant> find(const std::string& fileName) const;
     void store(const std::string& fileName, std::shared_ptr<const Variant> document);
-    void clear() { _entries.clear(); }
+    void clear();
+
+    // True when the name was resolved since the sprite frames and files last
+    // changed; *frame is then the answer (null: no frame and no image).
+    bool findFrame(const std::string& name, SpriteFrame** frame);
+    void storeFrame(const std::string& name, SpriteFrame* frame);
 
     std::size_t size() const { return _entries.size(); }
     std::size_t capacity() const { return _capacity; }
 
 private:
+    void dropStaleFrames();
+
     std::size_t _capacity;
     std::vector<std::pair<std::string, std::shared_ptr<const Variant>>> _entries;  // the oldest first
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
+    // The sprite-frame and file generations the frames were resolved in.
+    uint64_t _frameGeneration = 0;
+    uint64_t _fileGeneration = 0;
 };
 
 }  // namespace engine

@@ -25,24 +25,69 @@ bool readPair(const Variant& value, float* first, float* second) {
 }  // namespace
 
 LayoutProperties::LayoutProperties(const VariantMap& properties, std::string context)
-    : _properties(properties), _context(std::move(context)) {}
+    : _properties(properties), _context(std::move(context)) {
+    fillFlat();
+}
 
-bool LayoutProperties::has(const std::string& key) const { return _properties.count(key) != 0; }
+LayoutProperties::LayoutProperties(const VariantMap& properties, const std::string& file, const char* separator,
+                                   const std::string& name)
+    : _properties(properties), _file(&file), _separator(separator), _name(&name) {
+    fillFlat();
+}
+
+void LayoutProperties::fillFlat() {
+    if (_properties.size() > kFlatEntries) return;
+    for (const auto& [key, value] : _properties) _flat[_flatCount++] = Entry{&key, &value, false};
+    _flatHolds = true;
+}
+
+const std::string& LayoutProperties::context() const {
+    if (_file) {
+        _context = *_file + _separator + *_name;
+        _file = nullptr;
+    }
+    return _context;
+}
+
+bool LayoutProperties::has(const std::string& key) const {
+    if (_flatHolds) {
+        for (std::size_t i = 0; i < _flatCount; ++i)
+            if (*_flat[i].key == key) return true;
+        return false;
+    }
+    return _properties.count(key) != 0;
+}
+
+const Variant* LayoutProperties::find(const std::string& key) {
+    if (_flatHolds) {
+        for (std::size_t i = 0; i < _flatCount; ++i) {
+            Entry& entry = _flat[i];
+            if (*entry.key != key) continue;
+            entry.used = true;
+            return entry.value;
+        }
+        return nullptr;
+    }
+    auto it = _properties.find(key);
+    if (it == _properties.end()) return nullptr;
+    const std::string* held = &it->first;
+    if (std::find(_used.begin(), _used.end(), held) == _used.end()) _used.push_back(held);
+    return &it->second;
+}
 
 const Variant& LayoutProperties::take(const std::string& key) {
-    auto it = _properties.find(key);
-    if (it == _properties.end()) return Variant::null();
-    _used.insert(key);
-    return it->second;
+    const Variant* value = find(key);
+    return value ? *value : Variant::null();
 }
 
 void LayoutProperties::warn(const std::string& key, const char* what) const {
-    ENGINE_WARN("layout %s: property \"%s\" %s", _context.c_str(), key.c_str(), what);
+    ENGINE_WARN("layout %s: property \"%s\" %s", context().c_str(), key.c_str(), what);
 }
 
 bool LayoutProperties::takeBool(const std::string& key, bool* out) {
-    if (!has(key)) return false;
-    const Variant& value = take(key);
+    const Variant* found = find(key);
+    if (!found) return false;
+    const Variant& value = *found;
     if (!value.isBool()) {
         warn(key, "is not true or false");
         return false;
@@ -52,8 +97,9 @@ bool LayoutProperties::takeBool(const std::string& key, bool* out) {
 }
 
 bool LayoutProperties::takeInt(const std::string& key, int* out) {
-    if (!has(key)) return false;
-    const Variant& value = take(key);
+    const Variant* found = find(key);
+    if (!found) return false;
+    const Variant& value = *found;
     float number = 0;
     if (!readNumber(value, &number) || number != std::floor(number) || std::fabs(number) > 2.0e9f) {
         warn(key, "is not an integer");
@@ -64,8 +110,9 @@ bool LayoutProperties::takeInt(const std::string& key, int* out) {
 }
 
 bool LayoutProperties::takeFloat(const std::string& key, float* out) {
-    if (!has(key)) return false;
-    if (!readNumber(take(key), out)) {
+    const Variant* found = find(key);
+    if (!found) return false;
+    if (!readNumber(*found, out)) {
         warn(key, "is not a number");
         return false;
     }
@@ -73,8 +120,9 @@ bool LayoutProperties::takeFloat(const std::string& key, float* out) {
 }
 
 bool LayoutProperties::takeString(const std::string& key, std::string* out) {
-    if (!has(key)) return false;
-    const Variant& value = take(key);
+    const Variant* found = find(key);
+    if (!found) return false;
+    const Variant& value = *found;
     if (!value.isString()) {
         warn(key, "is not a text");
         return false;
@@ -84,9 +132,10 @@ bool LayoutProperties::takeString(const std::string& key, std::string* out) {
 }
 
 bool LayoutProperties::takeVec2(const std::string& key, Vec2* out) {
-    if (!has(key)) return false;
+    const Variant* found = find(key);
+    if (!found) return false;
     float x = 0, y = 0;
-    if (!readPair(take(key), &x, &y)) {
+    if (!readPair(*found, &x, &y)) {
         warn(key, "is not [x, y]");
         return false;
     }
@@ -95,9 +144,10 @@ bool LayoutProperties::takeVec2(const std::string& key, Vec2* out) {
 }
 
 bool LayoutProperties::takeSize(const std::string& key, Size* out) {
-    if (!has(key)) return false;
+    const Variant* found = find(key);
+    if (!found) return false;
     float w = 0, h = 0;
-    if (!readPair(take(key), &w, &h) || w < 0 || h < 0) {
+    if (!readPair(*found, &w, &h) || w < 0 || h < 0) {
         warn(key, "is not [width, height]");
         return false;
     }
@@ -106,8 +156,9 @@ bool LayoutProperties::takeSize(const std::string& key, Size* out) {
 }
 
 bool LayoutProperties::takeScale(const std::string& key, Vec2* out) {
-    if (!has(key)) return false;
-    const Variant& value = take(key);
+    const Variant* found = find(key);
+    if (!found) return false;
+    const Variant& value = *found;
     float x = 0, y = 0;
     if (readNumber(value, &x)) {
         *out = Vec2(x, x);
@@ -122,8 +173,9 @@ bool LayoutProperties::takeScale(const std::string& key, Vec2* out) {
 }
 
 bool LayoutProperties::takeColor(const std::string& key, Color3B* out) {
-    if (!has(key)) return false;
-    const Variant& value = take(key);
+    const Variant* found = find(key);
+    if (!found) return false;
+    const Variant& value = *found;
     if (value.isList() && value.size() == 3) {
         float c[3];
         bool ok = true;
@@ -138,9 +190,10 @@ bool LayoutProperties::takeColor(const std::string& key, Color3B* out) {
 }
 
 bool LayoutProperties::takeOpacity(const std::string& key, uint8_t* out) {
-    if (!has(key)) return false;
+    const Variant* found = find(key);
+    if (!found) return false;
     float value = 0;
-    if (!readNumber(take(key), &value) || value < 0 || value > 255) {
+    if (!readNumber(*found, &value) || value < 0 || value > 255) {
         warn(key, "is not an opacity 0 to 255");
         return false;
     }
@@ -149,8 +202,9 @@ bool LayoutProperties::takeOpacity(const std::string& key, uint8_t* out) {
 }
 
 bool LayoutProperties::takeEnum(const std::string& key, const std::vector<std::string>& words, int* out) {
-    if (!has(key)) return false;
-    const Variant& value = take(key);
+    const Variant* found = find(key);
+    if (!found) return false;
+    const Variant& value = *found;
     if (value.isString()) {
         auto it = std::find(words.begin(), words.end(), value.asString());
         if (it != words.end()) {
@@ -160,14 +214,19 @@ bool LayoutProperties::takeEnum(const std::string& key, const std::vector<std::s
     }
     std::string allowed;
     for (const auto& word : words) allowed += (allowed.empty() ? "" : ", ") + word;
-    ENGINE_WARN("layout %s: property \"%s\" is not one of %s", _context.c_str(), key.c_str(), allowed.c_str());
+    ENGINE_WARN("layout %s: property \"%s\" is not one of %s", context().c_str(), key.c_str(), allowed.c_str());
     return false;
 }
 
 std::vector<std::string> LayoutProperties::unusedKeys() const {
     std::vector<std::string> keys;
+    if (_flatHolds) {
+        for (std::size_t i = 0; i < _flatCount; ++i)
+            if (!_flat[i].used) keys.push_back(*_flat[i].key);
+        return keys;
+    }
     for (const auto& [key, value] : _properties)
-        if (!_used.count(key)) keys.push_back(key);
+        if (std::find(_used.begin(), _used.end(), &key) == _used.end()) keys.push_back(key);
     return keys;
 }
 

@@ -4,7 +4,8 @@
 // took (typos in hand-written files). A present but malformed value is
 // logged and reads as absent; the caller keeps its default.
 
-#include <set>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ public:
     // Keeps a reference to the map: it must outlive this object. The context
     // (file and class) prefixes every log line.
     LayoutProperties(const VariantMap& properties, std::string context);
+    // The same with the context made of three parts, joined only when a
+    // line is logged; all three must outlive this object.
+    LayoutProperties(const VariantMap& properties, const std::string& file, const char* separator,
+                     const std::string& name);
 
     bool has(const std::string& key) const;
     // The raw value (null when absent); marks the key used.
@@ -41,13 +46,33 @@ public:
     bool takeEnum(const std::string& key, const std::vector<std::string>& words, int* out);
 
     std::vector<std::string> unusedKeys() const;
-    const std::string& context() const { return _context; }
+    const std::string& context() const;
     void warn(const std::string& key, const char* what) const;
 
 private:
+    // A node has a handful of settings; they are scanned in a flat table
+    // rather than looked up in the map, which costs a string compare per
+    // level for every setting a loader asks about.
+    static constexpr std::size_t kFlatEntries = 16;
+    struct Entry {
+        const std::string* key;
+        const Variant* value;
+        bool used;
+    };
+
+    void fillFlat();
+    // The value under the key, marked used; null when absent.
+    const Variant* find(const std::string& key);
+
     const VariantMap& _properties;
-    std::string _context;
-    std::set<std::string> _used;
+    std::array<Entry, kFlatEntries> _flat;
+    std::size_t _flatCount = 0;  // entries of _flat in use, when the map fits in it
+    bool _flatHolds = false;
+    mutable std::string _context;
+    mutable const std::string* _file = nullptr;  // set while the context is still in parts
+    const char* _separator = "";
+    const std::string* _name = nullptr;
+    std::vector<const std::string*> _used;  // keys taken, when the map is larger than the table
 };
 
 }  // namespace engine

@@ -91,6 +91,35 @@ void warnUnknownKeys(const Variant& description, const std::set<std::string>& kn
         if (!known.count(key)) ENGINE_WARN("layout %s: unknown %s key \"%s\"", context.c_str(), what, key.c_str());
 }
 
+// The keys of a node description the reader knows, each null when absent.
+struct NodeParts {
+    const Variant* className = nullptr;
+    const Variant* file = nullptr;
+    const Variant* owner = nullptr;
+    const Variant* properties = nullptr;
+    const Variant* custom = nullptr;
+    const Variant* member = nullptr;
+    const Variant* timelines = nullptr;
+    const Variant* children = nullptr;
+
+    // False for a key the reader does not know.
+    bool take(const std::string& key, const Variant& value) {
+        static const std::pair<const char*, const Variant * NodeParts::*> kKeys[] = {
+            {"class", &NodeParts::className},       {"file", &NodeParts::file},         {"owner", &NodeParts::owner},
+            {"properties", &NodeParts::properties}, {"custom", &NodeParts::custom},     {"member", &NodeParts::member},
+            {"timelines", &NodeParts::timelines},   {"children", &NodeParts::children},
+        };
+        for (const auto& [name, slot] : kKeys) {
+            if (key == name) {
+                this->*slot = &value;
+                return true;
+            }
+        }
+        return false;
+    }
+    static const Variant& get(const Variant* part) { return part ? *part : Variant::null(); }
+};
+
 bool readTime(const Variant& value, float* out) {
     if (!value.isNumber()) return false;
     float time = value.asFloat();
@@ -162,8 +191,9 @@ Node* LayoutReader::readTopLevel(Source source, const std::string& name, Ref* ow
     _reading = true;
     _failed = false;
     _deferred.clear();
+    _deferred.reserve(kDeferredReserve);
     Node* root = readDocument(std::move(source), name, owner);
-    std::vector<std::function<void()>> deferred;
+    std::vector<DeferredStep> deferred;
     deferred.swap(_deferred);
     _documents.clear();
     if (!root || _failed) {
@@ -173,7 +203,15 @@ Node* LayoutReader::readTopLevel(Source source, const std::string& name, Ref* ow
     }
     // Keep the tree alive even if a callback drops the last other reference.
     RefPtr<Node> keep(root);
-    for (auto& step : deferred) step();
+    for (auto& step : deferred) {
+        if (step.call) {
+            step.call();
+        } else if (auto* own = dynamic_cast<LayoutNodeLoadedListener*>(step.node)) {
+            own->onNodeLoaded(step.node, step.loader);
+        } else if (_listener) {
+            _listener->onNodeLoaded(step.node, step.loader);
+        }
+    }
     _reading = false;
     return root;
 }
@@ -220,7 +258,8 @@ Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* ow
         _documents.pop_back();
         return nullptr;
     }
-    warnUnknownKeys(description, {"format", "version", "root", "timelines", "autoPlay"}, name, "file");
+    static const std::set<std::string> kFileKeys{"format", "version", "root", "timelines", "autoPlay"};
+    warnUnknownKeys(description, kFileKeys, name, "file");
     readTimelines(description["timelines"]);
     if (description.has("autoPlay")) {
         if (description["autoPlay"].isString())
@@ -248,7 +287,8 @@ Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* ow
         if (manager->hasTimeline(doc.autoPlay)) {
             manager->setAutoPlayTimelineName(doc.autoPlay);
             RefPtr<TimelineManager> held(manager);
-            _deferred.push_back([held] { held->runTimelineNamed(held->getAutoPlayTimelineName()); });
+            _deferred.push_back(
+                {nullptr, nullptr, [held] { held->runTimelineNamed(held->getAutoPlayTimelineName()); }});
         } else {
             ENGINE_WARN("layout %s: auto-play timeline \"%s\" is not declared", name.c_str(), doc.autoPlay.c_str());
         }
@@ -271,7 +311,8 @@ void LayoutReader::readTimelines(const Variant& timelines) {
             ENGINE_WARN("layout %s: a timeline needs a \"name\" and a \"duration\" of 0 or more", doc.file.c_str());
             continue;
         }
-        warnUnknownKeys(entry, {"name", "duration", "callbacks"}, doc.file, "timeline");
+        static const std::set<std::string> kTimelineKeys{"name", "duration", "callbacks"};
+        warnUnknownKeys(entry, kTimelineKeys, doc.file, "timeline");
         if (doc.timelines.count(name)) {
             ENGINE_WARN("layout %s: timeline \"%s\" declared twice; the first is kept", doc.file.c_str(), name.c_str());
             continue;
@@ -375,19 +416,26 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
         fail("a node is not an object");
         return nullptr;
     }
-    warnUnknownKeys(description, {"class", "file", "owner", "properties", "custom", "member", "timelines", "children"},
-                    doc.file, "node");
+    // One walk over the node's keys picks out those the reader knows and
+    // warns about the others, in key order.
+    NodeParts parts;
+    for (const auto& [key, value] : description.asMap())
+        if (!parts.take(key, value)) ENGINE_WARN("layout %s: unknown node key \"%s\"", doc.file.c_str(), key.c_str());
 
     Node* node = nullptr;
     NodeLoader* loader = nullptr;
-    std::string context;
-    if (description.has("file")) {
-        const std::string& file = description["file"].asString();
-        if (!description["file"].isString() || file.empty() || description.has("class")) {
+    // The log context, "<file> <class>" or "<file> sub-document <file>",
+    // joined only when a line is written.
+    const char* separator = " ";
+    std::string contextName;  // the sub-document's file or the class name
+    if (parts.file) {
+        contextName = parts.file->asString();
+        const std::string& file = contextName;
+        if (!parts.file->isString() || file.empty() || parts.className) {
             fail("a sub-document node names one \"file\" and no \"class\"");
             return nullptr;
         }
-        std::string rule = description.has("owner") ? description["owner"].asString() : "inherit";
+        std::string rule = parts.owner ? parts.owner->asString() : "inherit";
         if (rule != "inherit" && rule != "none") {
             fail("sub-document \"" + file + "\": \"owner\" is \"inherit\" or \"none\"");
             return nullptr;
@@ -395,13 +443,14 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
         node = readSubDocument(file, rule == "inherit" ? doc.owner : nullptr);
         if (!node || _failed) return nullptr;
         loader = _plainLoader;
-        context = doc.file + " sub-document " + file;
+        separator = " sub-document ";
     } else {
-        if (!description["class"].isString()) {
+        if (!parts.className || !parts.className->isString()) {
             fail("a node needs a \"class\" or a \"file\"");
             return nullptr;
         }
-        const std::string& className = description["class"].asString();
+        contextName = parts.className->asString();
+        const std::string& className = contextName;
         loader = _library->getNodeLoader(className);
         if (!loader) {
             fail("class \"" + className + "\" is not registered");
@@ -412,25 +461,24 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
             fail("the loader of \"" + className + "\" made no node");
             return nullptr;
         }
-        context = doc.file + " " + className;
     }
     if (!doc.root) doc.root = node;
 
-    const Variant& properties = description["properties"];
+    const Variant& properties = NodeParts::get(parts.properties);
+    LayoutProperties settings(properties.asMap(), doc.file, separator, contextName);
     if (!properties.isNull() && !properties.isMap())
-        ENGINE_WARN("layout %s: \"properties\" is not an object", context.c_str());
-    LayoutProperties settings(properties.asMap(), context);
+        ENGINE_WARN("layout %s: \"properties\" is not an object", settings.context().c_str());
     loader->applyProperties(node, parent, settings, this);
     if (_failed) return nullptr;
     for (const auto& key : settings.unusedKeys())
-        ENGINE_WARN("layout %s: unknown property \"%s\"", context.c_str(), key.c_str());
+        ENGINE_WARN("layout %s: unknown property \"%s\"", settings.context().c_str(), key.c_str());
 
-    readCustomProperties(node, description["custom"], context);
-    readTracks(node, description["timelines"], context);
+    readCustomProperties(node, NodeParts::get(parts.custom), settings);
+    readTracks(node, NodeParts::get(parts.timelines), settings);
 
-    const Variant& children = description["children"];
+    const Variant& children = NodeParts::get(parts.children);
     if (!children.isNull() && !children.isList()) {
-        fail("\"children\" of " + context + " is not a list");
+        fail("\"children\" of " + settings.context() + " is not a list");
         return nullptr;
     }
     for (const Variant& childDescription : children.asList()) {
@@ -439,37 +487,32 @@ Node* LayoutReader::buildNode(const Variant& description, Node* parent, int dept
         loader->addChildFromFile(node, child);
     }
 
-    if (description.has("member")) {
+    if (parts.member) {
         std::string name;
-        Ref* target = targetFor(description["member"], "member variable", &name);
+        Ref* target = targetFor(*parts.member, "member variable", &name);
         if (target) {
             LayoutMemberVariableAssigner* assigner = _assigner;
             std::string file = doc.file;
-            _deferred.push_back([target, name, node, assigner, file] {
-                bool taken = false;
-                if (auto* own = dynamic_cast<LayoutMemberVariableAssigner*>(target))
-                    taken = own->onAssignMemberVariable(target, name, node);
-                if (!taken && assigner) taken = assigner->onAssignMemberVariable(target, name, node);
-                if (!taken) ENGINE_WARN("layout %s: member variable \"%s\" not taken", file.c_str(), name.c_str());
-            });
+            _deferred.push_back({nullptr, nullptr, [target, name, node, assigner, file] {
+                                     bool taken = false;
+                                     if (auto* own = dynamic_cast<LayoutMemberVariableAssigner*>(target))
+                                         taken = own->onAssignMemberVariable(target, name, node);
+                                     if (!taken && assigner)
+                                         taken = assigner->onAssignMemberVariable(target, name, node);
+                                     if (!taken)
+                                         ENGINE_WARN("layout %s: member variable \"%s\" not taken", file.c_str(),
+                                                     name.c_str());
+                                 }});
         }
     }
-    if (loader != _plainLoader) {
-        LayoutNodeLoadedListener* listener = _listener;
-        _deferred.push_back([node, loader, listener] {
-            if (auto* own = dynamic_cast<LayoutNodeLoadedListener*>(node))
-                own->onNodeLoaded(node, loader);
-            else if (listener)
-                listener->onNodeLoaded(node, loader);
-        });
-    }
+    if (loader != _plainLoader) _deferred.push_back({node, loader, {}});
     return node;
 }
 
-void LayoutReader::readCustomProperties(Node* node, const Variant& custom, const std::string& context) {
+void LayoutReader::readCustomProperties(Node* node, const Variant& custom, const LayoutProperties& settings) {
     if (custom.isNull()) return;
     if (!custom.isMap()) {
-        ENGINE_WARN("layout %s: \"custom\" is not an object", context.c_str());
+        ENGINE_WARN("layout %s: \"custom\" is not an object", settings.context().c_str());
         return;
     }
     for (const auto& [name, entry] : custom.asMap()) {
@@ -489,22 +532,23 @@ void LayoutReader::readCustomProperties(Node* node, const Variant& custom, const
             ENGINE_WARN(
                 "layout %s: custom property \"%s\" needs a \"type\" (int, float, bool, text) and a "
                 "matching \"value\"",
-                context.c_str(), name.c_str());
+                settings.context().c_str(), name.c_str());
             continue;
         }
         bool taken = false;
         if (auto* own = dynamic_cast<LayoutMemberVariableAssigner*>(node))
             taken = own->onAssignCustomProperty(node, name, value);
         if (!taken && _assigner) taken = _assigner->onAssignCustomProperty(node, name, value);
-        if (!taken) ENGINE_WARN("layout %s: custom property \"%s\" not taken", context.c_str(), name.c_str());
+        if (!taken)
+            ENGINE_WARN("layout %s: custom property \"%s\" not taken", settings.context().c_str(), name.c_str());
     }
 }
 
-void LayoutReader::readTracks(Node* node, const Variant& tracks, const std::string& context) {
+void LayoutReader::readTracks(Node* node, const Variant& tracks, const LayoutProperties& settings) {
     if (tracks.isNull()) return;
     Document& doc = *_documents.back();
     if (!tracks.isMap()) {
-        ENGINE_WARN("layout %s: \"timelines\" of a node is not an object", context.c_str());
+        ENGINE_WARN("layout %s: \"timelines\" of a node is not an object", settings.context().c_str());
         return;
     }
     static const std::map<std::string, TimelineProperty> kProperties{
@@ -514,14 +558,15 @@ void LayoutReader::readTracks(Node* node, const Variant& tracks, const std::stri
     for (const auto& [timelineName, properties] : tracks.asMap()) {
         auto timeline = doc.timelines.find(timelineName);
         if (timeline == doc.timelines.end()) {
-            ENGINE_WARN("layout %s: keyframes for undeclared timeline \"%s\"", context.c_str(), timelineName.c_str());
+            ENGINE_WARN("layout %s: keyframes for undeclared timeline \"%s\"", settings.context().c_str(),
+                        timelineName.c_str());
             continue;
         }
         for (const auto& [propertyName, keyframes] : properties.asMap()) {
             auto property = kProperties.find(propertyName);
             if (property == kProperties.end() || !keyframes.isList()) {
                 ENGINE_WARN("layout %s: timeline \"%s\": \"%s\" is no animated property with a keyframe list",
-                            context.c_str(), timelineName.c_str(), propertyName.c_str());
+                            settings.context().c_str(), timelineName.c_str(), propertyName.c_str());
                 continue;
             }
             TimelineTrack track;
@@ -566,13 +611,13 @@ void LayoutReader::readTracks(Node* node, const Variant& tracks, const std::stri
                         ok = false;
                 }
                 if (!ok) {
-                    ENGINE_WARN("layout %s: timeline \"%s\": a bad \"%s\" keyframe is skipped", context.c_str(),
-                                timelineName.c_str(), propertyName.c_str());
+                    ENGINE_WARN("layout %s: timeline \"%s\": a bad \"%s\" keyframe is skipped",
+                                settings.context().c_str(), timelineName.c_str(), propertyName.c_str());
                     continue;
                 }
                 if (key.time > timeline->second.duration)
-                    ENGINE_WARN("layout %s: timeline \"%s\": keyframe at %.3f after the end", context.c_str(),
-                                timelineName.c_str(), key.time);
+                    ENGINE_WARN("layout %s: timeline \"%s\": keyframe at %.3f after the end",
+                                settings.context().c_str(), timelineName.c_str(), key.time);
                 track.keyframes.push_back(std::move(key));
             }
             std::stable_sort(track.keyframes.begin(), track.keyframes.end(),

@@ -28,6 +28,7 @@ class NodeLoader;
 class NodeLoaderLibrary;
 class LayoutMemberVariableAssigner;
 class LayoutNodeLoadedListener;
+class LayoutProperties;
 class LayoutDocumentCache;
 class TimelineManager;
 
@@ -54,6 +55,7 @@ public:
     // Files and sub-documents are looked up in the cache (not owned) before
     // they are read, and stored there once parsed. Null: read every time.
     void setDocumentCache(LayoutDocumentCache* cache) { _cache = cache; }
+    LayoutDocumentCache* getDocumentCache() const { return _cache; }
 
     // For loaders, while a read runs: the current document's owner (null
     // when it has none), root (null until the root node exists) and file.
@@ -94,8 +96,9 @@ private:
     Node* readDocument(Source source, const std::string& name, Ref* owner);
     Node* readSubDocument(const std::string& fileName, Ref* owner);
     Node* buildNode(const Variant& description, Node* parent, int depth);
-    void readCustomProperties(Node* node, const Variant& custom, const std::string& context);
-    void readTracks(Node* node, const Variant& tracks, const std::string& context);
+    // The settings give the log context.
+    void readCustomProperties(Node* node, const Variant& custom, const LayoutProperties& settings);
+    void readTracks(Node* node, const Variant& tracks, const LayoutProperties& settings);
     void readTimelines(const Variant& timelines);
     // The owner or the document root named by a selector or member
     // description; null (logged) when the file names an owner it has not.
@@ -110,7 +113,15 @@ private:
     std::vector<std::unique_ptr<Document>> _documents;  // the innermost last
     // Member assignments, node-loaded calls and auto-play starts, run in
     // order once the whole read succeeded.
-    std::vector<std::function<void()>> _deferred;
+    // A step with a call runs it; one without is the node-loaded call of
+    // that node (most steps: it needs no allocation).
+    struct DeferredStep {
+        Node* node;
+        NodeLoader* loader;
+        std::function<void()> call;
+    };
+    std::vector<DeferredStep> _deferred;
+    static constexpr std::size_t kDeferredReserve = 32;  // a list cell's steps, in one allocation
     bool _failed = false;
     bool _reading = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 
+#include <algorithm>
+
 #include "engine/layout/BitmapFontLabelLoader.h"
 #include "engine/layout/ClippingNodeLoader.h"
 #include "engine/layout/ColorLayerLoader.h"
@@ -72,6 +74,7 @@ NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const
 std::vector<std::string> NodeLoaderLibrary::classNames() const {
     std::vector<std::string> names;
     for (const auto& [name, loader] : _loaders) names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
 }
 

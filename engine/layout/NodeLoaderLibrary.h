@@ -3,8 +3,8 @@
 // holds one reference on every registered loader.
 
 #include <cstddef>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -48,7 +48,8 @@ public:
 private:
     NodeLoaderLibrary() = default;
 
-    std::map<std::string, NodeLoader*> _loaders;
+    // Hashed: every node of every layout read looks its class up here.
+    std::unordered_map<std::string, NodeLoader*> _loaders;
 };
 
 }  // namespace engine

@@ -1,10 +1,19 @@
 #include "engine/layout/ScrollViewLoader.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/layout/LayoutProperties.h"
 
 namespace engine {
+
+namespace {
+
+const std::vector<std::string> kDirections{"none", "horizontal", "vertical", "both"};
+
+}  // namespace
 
 ScrollViewLoader* ScrollViewLoader::loader() {
     auto* loader = new ScrollViewLoader();
@@ -28,7 +37,7 @@ void ScrollViewLoader::applyProperties(Node* node, Node* parent, LayoutPropertie
     }
     int direction = 0;
     bool bounce = true;
-    if (properties.takeEnum("direction", {"none", "horizontal", "vertical", "both"}, &direction))
+    if (properties.takeEnum("direction", kDirections, &direction))
         view->setDirection(static_cast<ScrollView::Direction>(direction - 1));
     if (properties.takeBool("bounce", &bounce)) view->setBounceable(bounce);
 }

@@ -3,7 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/controls/Texture2D.h"
 #include "engine/controls/TextureCache.h"
+#include "engine/layout/LayoutDocumentCache.h"
 #include "engine/layout/LayoutProperties.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -31,6 +33,17 @@ SpriteFrame* SpriteLoader::frameForName(const std::string& name, const std::stri
     return nullptr;
 }
 
+SpriteFrame* SpriteLoader::frameForName(const std::string& name, const LayoutProperties& properties,
+                                        LayoutReader* reader) {
+    LayoutDocumentCache* cache = reader ? reader->getDocumentCache() : nullptr;
+    if (!cache) return frameForName(name, properties.context());
+    SpriteFrame* frame = nullptr;
+    if (cache->findFrame(name, &frame)) return frame;
+    frame = frameForName(name, properties.context());
+    cache->storeFrame(name, frame);
+    return frame;
+}
+
 void SpriteLoader::applyProperties(Node* node, Node* parent, LayoutProperties& properties, LayoutReader* reader) {
     NodeLoader::applyProperties(node, parent, properties, reader);
     Color3B color;
@@ -52,7 +65,7 @@ void SpriteLoader::applyProperties(Node* node, Node* parent, LayoutProperties& p
     }
     // The frame sets the content size, so an explicit size is applied again.
     if (properties.takeString("frame", &frameName)) {
-        if (SpriteFrame* frame = frameForName(frameName, properties.context())) {
+        if (SpriteFrame* frame = frameForName(frameName, properties, reader)) {
             Size explicitSize = node->getContentSize();
             bool sized = properties.has("size");
             sprite->setSpriteFrame(frame);

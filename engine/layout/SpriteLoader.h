@@ -23,6 +23,10 @@ public:
     // A cached sprite frame of that name, else a frame over the image file of
     // that name (its pixel size), else null with a log line. Not retained.
     static SpriteFrame* frameForName(const std::string& name, const std::string& context);
+    // The same for a loader in a read: a reader with a document cache asks
+    // it first and keeps the answer there, so a name is resolved (and a
+    // missing one logged) once while that cache holds it.
+    static SpriteFrame* frameForName(const std::string& name, const LayoutProperties& properties, LayoutReader* reader);
 
 protected:
     SpriteLoader() = default;

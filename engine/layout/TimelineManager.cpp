@@ -53,9 +53,6 @@ void applyValue(const TimelineTrack& track, const TimelineKeyframe& key, const V
 
 TimelineManager* TimelineManager::create() {
     auto* manager = new TimelineManager();
-    char key[48];
-    std::snprintf(key, sizeof key, "timelines@%p", static_cast<void*>(manager));
-    manager->_key = key;
     manager->autorelease();
     return manager;
 }
@@ -75,9 +72,9 @@ void TimelineManager::setRootNode(Node* root) {
 }
 
 void TimelineManager::addTimeline(Timeline timeline) {
-    std::string name = timeline.name;
-    if (_running && _running->name == name) stopTimeline();
-    _timelines[name] = std::move(timeline);
+    if (_running && _running->name == timeline.name) stopTimeline();
+    auto [it, inserted] = _timelines.try_emplace(timeline.name);
+    it->second = std::move(timeline);
 }
 
 bool TimelineManager::hasTimeline(const std::string& name) const { return _timelines.count(name) != 0; }
@@ -184,8 +181,18 @@ void TimelineManager::update(float dt) {
     }
 }
 
+const std::string& TimelineManager::scheduleKey() {
+    // Written on first use: most managers (list cells) never schedule.
+    if (_key.empty()) {
+        char key[48];
+        std::snprintf(key, sizeof key, "timelines@%p", static_cast<void*>(this));
+        _key = key;
+    }
+    return _key;
+}
+
 void TimelineManager::schedule() {
-    if (!_root || _root->isScheduled(_key)) {
+    if (!_root || _root->isScheduled(scheduleKey())) {
         _scheduled = _root != nullptr;
         return;
     }

@@ -67,6 +67,7 @@ private:
     // in (from, to], or [from, to] when inclusive.
     void applyBetween(const Timeline& timeline, float from, float to, bool inclusive);
     void schedule();
+    const std::string& scheduleKey();
     void unschedule();
 
     Node* _root = nullptr;
@@ -80,7 +81,7 @@ private:
     std::string _lastCompleted;
     std::function<void(const std::string&)> _completed;
     bool _scheduled = false;
-    std::string _key;
+    std::string _key;  // the scheduler key, empty until scheduleKey() writes it
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -140,6 +141,7 @@ bool AtomicFile::commit() {
         return false;
     }
     _temp.clear();
+    FileUtils::getInstance().purgeCachedEntries();
     // The rename is only durable once the folder entry is on disk.
     if (!syncFolder(folderOf(_target))) ENGINE_WARN("cannot sync the folder of %s", _target.c_str());
     return true;

@@ -59,9 +59,27 @@ FileUtils& FileUtils::getInstance() {
     return *instance;
 }
 
+void FileUtils::purgeLocked() const {
+    _resolved.clear();
+    ++_generation;
+}
+
+void FileUtils::purgeResolved() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    purgeLocked();
+}
+
+void FileUtils::purgeCachedEntries() { purgeResolved(); }
+
+uint64_t FileUtils::generation() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _generation;
+}
+
 void FileUtils::setDefaultResourceRootPath(const std::string& path) {
     std::lock_guard<std::mutex> lock(_mutex);
     _resourceRoot = withSlash(path);
+    purgeLocked();
 }
 
 std::string FileUtils::getDefaultResourceRootPath() const {
@@ -76,6 +94,7 @@ std::string FileUtils::resolveEntry(const std::string& path) const {
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::mutex> lock(_mutex);
+    purgeLocked();
     _searchPaths.clear();
     for (const std::string& path : paths) {
         std::string entry = resolveEntry(path);
@@ -88,6 +107,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::lock_guard<std::mutex> lock(_mutex);
     std::string entry = resolveEntry(path);
     if (std::find(_searchPaths.begin(), _searchPaths.end(), entry) != _searchPaths.end()) return;
+    purgeLocked();
     if (front)
         _searchPaths.insert(_searchPaths.begin(), std::move(entry));
     else
@@ -105,23 +125,36 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return std::string();
     if (isAbsolutePath(name)) return name;
     std::vector<std::string> paths;
-    std::string root;
+    uint64_t generation = 0;
     {
         std::lock_guard<std::mutex> lock(_mutex);
+        auto kept = _resolved.find(name);
+        if (kept != _resolved.end()) return kept->second;
         paths = _searchPaths;
-        root = _resourceRoot;
+        if (paths.empty()) paths.push_back(_resourceRoot);
+        generation = _generation;
     }
-    if (paths.empty()) paths.push_back(root);
+    std::string found;
     for (const std::string& dir : paths) {
         std::string candidate = dir + name;
-        if (statIs(candidate, S_IFREG)) return candidate;
+        if (statIs(candidate, S_IFREG)) {
+            found = std::move(candidate);
+            break;
+        }
     }
-    return std::string();
+    std::lock_guard<std::mutex> lock(_mutex);
+    // Paths or files changed while we looked: answer, but keep nothing.
+    if (generation == _generation) {
+        if (_resolved.size() >= kMaxResolved) _resolved.clear();
+        _resolved.emplace(name, found);
+    }
+    return found;
 }
 
 void FileUtils::setWritablePath(const std::string& root) {
     std::lock_guard<std::mutex> lock(_mutex);
     _writablePath = withSlash(root);
+    purgeLocked();
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -130,8 +163,8 @@ std::string FileUtils::getWritablePath() const {
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
-    std::string path = fullPathForFilename(name);
-    return statIs(path, S_IFREG);
+    if (isAbsolutePath(name)) return statIs(name, S_IFREG);
+    return !fullPathForFilename(name).empty();
 }
 
 bool FileUtils::isDirectoryExist(const std::string& path) const {
@@ -193,11 +226,15 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
 }
 
 bool FileUtils::writeStringToFile(std::string_view data, const std::string& fullPath) const {
-    return writeWhole(data.data(), data.size(), fullPath);
+    const bool ok = writeWhole(data.data(), data.size(), fullPath);
+    purgeResolved();
+    return ok;
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
-    return writeWhole(data.data(), data.size(), fullPath);
+    const bool ok = writeWhole(data.data(), data.size(), fullPath);
+    purgeResolved();
+    return ok;
 }
 
 bool FileUtils::writeFileAtomically(std::string_view data, const std::string& fullPath) const {
@@ -205,7 +242,9 @@ bool FileUtils::writeFileAtomically(std::string_view data, const std::string& fu
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
-    if (::unlink(fullPath.c_str()) == 0) return true;
+    const bool removed = ::unlink(fullPath.c_str()) == 0;
+    purgeResolved();
+    if (removed) return true;
     ENGINE_WARN("cannot remove %s: %s", fullPath.c_str(), std::strerror(errno));
     return false;
 }
@@ -213,6 +252,7 @@ bool FileUtils::removeFile(const std::string& fullPath) const {
 bool FileUtils::removeDirectory(const std::string& fullPath) const {
     std::error_code error;
     std::filesystem::remove_all(fullPath, error);
+    purgeResolved();
     if (error) {
         ENGINE_WARN("cannot remove folder %s: %s", fullPath.c_str(), error.message().c_str());
         return false;
@@ -221,7 +261,9 @@ bool FileUtils::removeDirectory(const std::string& fullPath) const {
 }
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    const bool renamed = ::rename(from.c_str(), to.c_str()) == 0;
+    purgeResolved();
+    if (renamed) return true;
     ENGINE_WARN("cannot rename %s to %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
     return false;
 }

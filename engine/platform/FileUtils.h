@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -39,7 +40,17 @@ public:
     // every search path in order (then as given, relative to the resource
     // root, when the list is empty); the first existing file wins. Empty
     // when the name is found nowhere.
+    //
+    // The answer for a relative name, found or not, is kept, so a screen
+    // that builds many nodes asks the file system once per name. The kept
+    // answers are emptied whenever they may change: a new resource root,
+    // search-path list or writable path, and every write, removal, rename
+    // or folder creation made through this class or AtomicFile. Code that
+    // changes files by other means calls purgeCachedEntries afterwards.
     std::string fullPathForFilename(const std::string& name) const;
+    void purgeCachedEntries();
+    // Changes whenever the kept answers are emptied.
+    uint64_t generation() const;
     static bool isAbsolutePath(const std::string& path);
 
     // The writable data path: the root given by the host or a test, always
@@ -77,12 +88,22 @@ public:
 
 private:
     FileUtils() = default;
+    // Bounds the kept answers; past it they are all dropped.
+    static constexpr std::size_t kMaxResolved = 4096;
+
     std::string resolveEntry(const std::string& path) const;  // caller holds _mutex
+    void purgeLocked() const;                                 // caller holds _mutex
+    void purgeResolved() const;
 
     mutable std::mutex _mutex;
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
+    // Relative name -> full path, empty for a name found nowhere. The
+    // generation tells a lookup that ran unlocked whether its answer is
+    // still worth keeping.
+    mutable std::unordered_map<std::string, std::string> _resolved;
+    mutable uint64_t _generation = 0;
 };
 
 }  // namespace engine

@@ -59,11 +59,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->_registrationOrder = _nextRegistration++;
     listener->_registered = true;
     _byNode[node].push_back(listener);
-    // Only a listener removed and not yet compacted away can still be listed.
-    if (_unregistered == 0 || std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end()) {
-        listener->retain();
-        _listeners.push_back(listener);
-    }
+    list(listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
@@ -76,16 +72,21 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listener->_paused = false;
     listener->_registrationOrder = _nextRegistration++;
     listener->_registered = true;
-    if (_unregistered == 0 || std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end()) {
-        listener->retain();
-        _listeners.push_back(listener);
-    }
+    list(listener);
+}
+
+void EventDispatcher::list(EventListener* listener) {
+    // Only a listener removed and not yet compacted away can still be listed.
+    if (listener->_slot != EventListener::kNotListed) return;
+    listener->retain();
+    listener->_slot = _listeners.size();
+    _listeners.push_back(listener);
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
     if (!listener->_registered) return;
     listener->_registered = false;
-    ++_unregistered;
+    _unregistered.push_back(listener);
     if (listener->_fixedPriority != 0 || !listener->_node) return;
     auto it = _byNode.find(listener->_node);
     if (it == _byNode.end()) return;
@@ -143,14 +144,25 @@ std::size_t EventDispatcher::getListenerCount() const {
 }
 
 void EventDispatcher::compact() {
-    if (_dispatching > 0 || _unregistered == 0) return;
-    _unregistered = 0;
+    if (_dispatching > 0 || _unregistered.empty()) return;
+    // The list is in no order, so each listener removed takes the last one's
+    // place: removing many (a whole list of cells) costs what they are.
     std::vector<EventListener*> gone;
-    auto keep = std::stable_partition(_listeners.begin(), _listeners.end(),
-                                      [](const EventListener* l) { return l->isRegistered(); });
-    gone.assign(keep, _listeners.end());
-    _listeners.erase(keep, _listeners.end());
-    for (EventListener* listener : gone) listener->release();
+    gone.swap(_unregistered);
+    for (EventListener*& listener : gone) {
+        const std::size_t slot = listener->_slot;
+        if (listener->isRegistered() || slot == EventListener::kNotListed) {
+            listener = nullptr;  // registered again, or already taken out
+            continue;
+        }
+        EventListener* last = _listeners.back();
+        _listeners[slot] = last;
+        last->_slot = slot;
+        _listeners.pop_back();
+        listener->_slot = EventListener::kNotListed;
+    }
+    for (EventListener* listener : gone)
+        if (listener) listener->release();
 }
 
 void EventDispatcher::orderedListeners(int type, std::vector<Ordered>& out) {

@@ -53,6 +53,7 @@ private:
         long order;
     };
     void orderedListeners(int type, std::vector<Ordered>& out);
+    void list(EventListener* listener);
     void unregister(EventListener* listener);
     void compact();
 
@@ -62,7 +63,7 @@ private:
     // The registered scene-graph listeners of each node, so that pausing or
     // removing a subtree costs what the subtree owns.
     std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
-    std::size_t _unregistered = 0;  // still in _listeners
+    std::vector<EventListener*> _unregistered;  // since the last compaction; may still be listed
     unsigned long _nextRegistration = 0;
     int _dispatching = 0;
     bool _enabled = true;

@@ -3,6 +3,8 @@
 // a registered listener until it is removed; the listener does not retain
 // its node (the node removes its listeners when it is destroyed).
 
+#include <cstddef>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -38,6 +40,9 @@ private:
     int _fixedPriority = 0;
     Node* _node = nullptr;
     unsigned long _registrationOrder = 0;
+    // Position in the dispatcher's list, kNotListed when not in it.
+    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+    std::size_t _slot = kNotListed;
 };
 
 }  // namespace engine

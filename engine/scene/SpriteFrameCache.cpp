@@ -112,11 +112,13 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const VariantMap& sheet, co
         _frames[name] = frame;
         names.insert(name);
     }
+    ++_generation;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame) return;
     _frames[name] = frame;
+    ++_generation;
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
@@ -128,14 +130,19 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     if (it == _framesBySheet.end()) return;
     for (const std::string& name : it->second) _frames.erase(name);
     _framesBySheet.erase(it);
+    ++_generation;
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
     _frames.clear();
     _framesBySheet.clear();
+    ++_generation;
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { _frames.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    _frames.erase(name);
+    ++_generation;
+}
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     SpriteFrame* frame = findSpriteFrameByName(name);

@@ -11,6 +11,7 @@
 // "offset" ("{x,y}"), "sourceSize" ("{w,h}") and "rotated"; format 3 holds
 // "textureRect", "spriteOffset", "spriteSourceSize", "textureRotated".
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -49,12 +50,16 @@ public:
     // Returns null without a log line.
     SpriteFrame* findSpriteFrameByName(const std::string& name) const;
     std::size_t getSpriteFrameCount() const { return _frames.size(); }
+    // Changes whenever a frame is added or removed, so that those who keep
+    // what a lookup answered know when to ask again.
+    uint64_t generation() const { return _generation; }
 
 private:
     SpriteFrameCache() = default;
     std::map<std::string, RefPtr<SpriteFrame>> _frames;
     std::map<std::string, std::set<std::string>> _framesBySheet;
     SheetLoader _loader;
+    uint64_t _generation = 0;
 };
 
 }  // namespace engine

@@ -134,7 +134,7 @@ void WareHouseLayerGeneral::initAnimalScrollView() {
     _sortType = savedSortForMode(kAnimal);
     grid->setCurrentScrollType(WareHouseScrollGeneral::kNormal);
     grid->clearContainer();
-    const int count = static_cast<int>(player->getAnimalList().size());
+    const int count = player->getAnimalCount();
     grid->setupContainerByCount(count);
     grid->setContentPercet(_keptPercent);
     for (int i = 0; i < count; ++i) {
@@ -159,7 +159,7 @@ void WareHouseLayerGeneral::initEquipScrollView() {
     _sortType = savedSortForMode(kEquip);
     grid->setCurrentScrollType(WareHouseScrollGeneral::kNormal);
     grid->clearContainer();
-    const int count = static_cast<int>(player->getEquipmentList().size());
+    const int count = player->getEquipmentCount();
     grid->setupContainerByCount(count);
     grid->setContentPercet(_keptPercent);
     for (int i = 0; i < count; ++i) {

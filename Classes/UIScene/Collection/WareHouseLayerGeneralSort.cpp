@@ -37,8 +37,7 @@ void WareHouseLayerGeneral::generateSortArray() {
     switch (_mode) {
         case kAnimal:
         case kEquip: {
-            const int n =
-                static_cast<int>(_mode == kAnimal ? player->getAnimalList().size() : player->getEquipmentList().size());
+            const int n = _mode == kAnimal ? player->getAnimalCount() : player->getEquipmentCount();
             for (int i = n - 1; i >= 0; --i) _sortArray.push_back(engine::VariantMap{{"ListID", i}, {"TagID", i}});
             break;
         }
@@ -177,7 +176,7 @@ void WareHouseLayerGeneral::doSort() {
     }
     if (_mode == kAnimal)
         if (WareHouseScrollGeneral* grid = getGrid()) {
-            const int n = static_cast<int>(PlayerManager::getInstance()->getAnimalList().size());
+            const int n = PlayerManager::getInstance()->getAnimalCount();
             for (int tag = 0; tag < n; ++tag)
                 if (AnimalIconItem* icon = grid->getAnimalIcon(tag)) icon->setSortType(_sortType);
         }

@@ -284,4 +284,36 @@ TEST_F(LayoutDocumentCacheTest, ABrokenFileIsRefusedOnEveryReadAndTheCacheDropsI
     EXPECT_NE(cache.find("Elm_CachedPart.uilx"), nullptr);
 }
 
+TEST_F(LayoutDocumentCacheTest, ASpriteFrameIsResolvedOncePerCacheUntilTheFramesOrTheFilesChange) {
+    write("Elm_CachedFramed.uilx", R"({"root": {"class": "Sprite", "properties": {"frame": "late.png"}}})");
+    const std::string missing = "no sprite frame or image \"late.png\"";
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    auto frameOf = [](Node* node) {
+        auto* sprite = dynamic_cast<Sprite*>(node);
+        return sprite ? sprite->getSpriteFrame() : nullptr;
+    };
+    LayoutDocumentCache cache;
+    ASSERT_NE(readCached("Elm_CachedFramed.uilx", &cache), nullptr);
+    ASSERT_NE(readCached("Elm_CachedFramed.uilx", &cache), nullptr);
+    EXPECT_EQ(_app.log().count(missing), 1u) << "the second read takes the kept miss";
+
+    frames->addSpriteFrame(SpriteFrame::create("sheet.png", Rect(0, 0, 8, 8)), "late.png");
+    SpriteFrame* late = frames->findSpriteFrameByName("late.png");
+    EXPECT_EQ(frameOf(readCached("Elm_CachedFramed.uilx", &cache)), late) << "a frame added is seen";
+
+    frames->removeSpriteFrameByName("late.png");
+    Node* afterRemoval = readCached("Elm_CachedFramed.uilx", &cache);
+    ASSERT_NE(afterRemoval, nullptr);
+    EXPECT_NE(frameOf(afterRemoval), late) << "a frame removed is not kept";
+    EXPECT_EQ(_app.log().count(missing), 2u);
+
+    FileUtils::getInstance().purgeCachedEntries();
+    ASSERT_NE(readCached("Elm_CachedFramed.uilx", &cache), nullptr);
+    EXPECT_EQ(_app.log().count(missing), 3u) << "changed files are asked again";
+
+    cache.clear();
+    ASSERT_NE(readCached("Elm_CachedFramed.uilx", &cache), nullptr);
+    EXPECT_EQ(_app.log().count(missing), 4u) << "an emptied cache keeps no frame";
+}
+
 }  // namespace

@@ -2,7 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
+
 #include "PlatformTestSupport.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -132,6 +136,56 @@ TEST_F(FileUtilsTest, CreatesNestedFoldersWithMode0755AndLeavesTheUmask) {
     EXPECT_EQ(st.st_mode & 07777, 0755u);
     EXPECT_TRUE(files().createDirectory(dir / "x/y/z")) << "an existing folder is success";
     EXPECT_FALSE(files().createDirectory(dir / "a/both.txt/sub")) << "a file in the way";
+}
+
+TEST_F(FileUtilsTest, AnAnswerIsKeptUntilPathsOrFilesChangeThroughTheEngine) {
+    // A file that appears behind the engine's back is not seen: the miss
+    // was kept. Each way of changing paths or files must drop it.
+    struct Change {
+        const char* what;
+        std::function<void()> run;
+    };
+    const std::vector<Change> changes = {
+        {"search paths set again",
+         [&] {
+             files().setSearchPaths({dir / "a", dir / "b"});
+         }},
+        {"a search path added", [&] { files().addSearchPath(dir / "c"); }},
+        {"resource root set", [&] { files().setDefaultResourceRootPath(dir.path()); }},
+        {"writable path set", [&] { files().setWritablePath(dir / "w"); }},
+        {"a file written", [&] { files().writeStringToFile("w", dir / "other.txt"); }},
+        {"bytes written", [&] { files().writeDataToFile({'w'}, dir / "other.bin"); }},
+        {"a file written whole", [&] { files().writeFileAtomically("w", dir / "other.txt"); }},
+        {"an atomic file committed", [&] { engine::AtomicFile::writeAll(dir / "other.txt", "w"); }},
+        {"a file renamed", [&] { files().renameFile(dir / "other.txt", dir / "moved.txt"); }},
+        {"a file removed", [&] { files().removeFile(dir / "moved.txt"); }},
+        {"a folder removed", [&] { files().removeDirectory(dir / "gone"); }},
+        {"the cache purged", [&] { files().purgeCachedEntries(); }},
+    };
+    for (const Change& change : changes) {
+        files().setSearchPaths({dir / "a", dir / "b"});
+        ::unlink((dir / "b/late.txt").c_str());
+        ASSERT_TRUE(files().createDirectory(dir / "gone"));
+        ASSERT_TRUE(files().writeStringToFile("x", dir / "other.txt"));
+        ASSERT_EQ(files().fullPathForFilename("late.txt"), "") << change.what;
+        {
+            std::ofstream behindTheBack(dir / "b/late.txt");
+            behindTheBack << "late";
+        }
+        EXPECT_FALSE(files().isFileExist("late.txt")) << change.what << ": the miss is kept";
+
+        change.run();
+        EXPECT_EQ(files().fullPathForFilename("late.txt"), dir / "b/late.txt") << change.what;
+        EXPECT_EQ(files().getStringFromFile("late.txt"), "late") << change.what;
+    }
+}
+
+TEST_F(FileUtilsTest, AFileRemovedThroughTheEngineIsFoundInTheNextSearchPath) {
+    files().setSearchPaths({dir / "a", dir / "b"});
+    ASSERT_EQ(files().getStringFromFile("both.txt"), "from a");
+    ASSERT_TRUE(files().removeFile(dir / "a/both.txt"));
+    EXPECT_EQ(files().fullPathForFilename("both.txt"), dir / "b/both.txt");
+    EXPECT_EQ(files().getStringFromFile("both.txt"), "from b");
 }
 
 }  // namespace
