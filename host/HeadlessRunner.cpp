@@ -28,6 +28,8 @@ namespace {
 
 const char* kTag = "runner";
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// How often a fast run asks whether the wait on the network is over.
+constexpr double kWaitSlice = 0.001;
 
 bool parseLong(const std::string& text, long low, long high, long* out) {
     if (text.empty()) return false;
@@ -36,6 +38,13 @@ bool parseLong(const std::string& text, long low, long high, long* out) {
     long value = std::strtol(text.c_str(), &end, 10);
     if (errno != 0 || *end != '\0' || value < low || value > high) return false;
     *out = value;
+    return true;
+}
+
+// The node and every parent visible.
+bool shownOnScreen(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
     return true;
 }
 
@@ -55,7 +64,8 @@ std::string runnerUsage() {
            "                   [--script FILE] [--purchase-key FILE]\n"
            "  --size      frame size in pixels (default 1136x640)\n"
            "  --frames    frames to run (default: until the game stops)\n"
-           "  --fast      run frames as fast as possible, each 1/60 s of game time\n"
+           "  --fast      run frames as fast as possible, each 1/60 s of game time; a frame that\n"
+           "              finds the game waiting on the network waits for it in real time\n"
            "  --fixed-step  sixty frames a second, each exactly 1/60 s of game time\n"
            "  --writable  writable data folder (default $HOME/.cache/pelmoran)\n"
            "  --script    scripted input, one command a line\n"
@@ -206,6 +216,11 @@ bool HeadlessRunner::touch(engine::Node* node, int line) {
         engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: no such node", line);
         return false;
     }
+    // A player cannot tap what is not on the screen (a locked switch, say).
+    if (!shownOnScreen(node)) {
+        engine::logPrint(engine::LogPriority::Warn, kTag, "script line %d: the node is hidden, not touched", line);
+        return false;
+    }
     const engine::Size& size = node->getContentSize();
     engine::Vec2 point = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     ++_touchId;
@@ -305,6 +320,19 @@ bool HeadlessRunner::feedScript() {
     return true;
 }
 
+// Game time must not race past a reply or a download still on its way: the
+// frame waits for it in real time, at most one frame interval, so a wait
+// that never ends still lets the run go on at the paced rate.
+void HeadlessRunner::waitOnNetwork(double interval) {
+    engine::Clock& clock = engine::clock();
+    const double deadline = clock.now() + interval;
+    while (_application->isWaitingOnNetwork()) {
+        const double left = deadline - clock.now();
+        if (left <= 0) return;
+        clock.sleepFor(left < kWaitSlice ? left : kWaitSlice);
+    }
+}
+
 int HeadlessRunner::run() {
     if (!setUp()) {
         tearDown();
@@ -325,7 +353,10 @@ int HeadlessRunner::run() {
         if (_interrupted || _application->isStopRequested()) break;
         if (_waitFrames == 0 && !feedScript()) break;
         double interval = director->getAnimationInterval() > 0.0 ? director->getAnimationInterval() : kFrameSeconds;
-        if (_options.fast || _options.fixedStep) {
+        if (_options.fast) {
+            waitOnNetwork(interval);
+            director->stepFrame(static_cast<float>(interval));
+        } else if (_options.fixedStep) {
             director->stepFrame(static_cast<float>(interval));
         } else {
             director->mainLoop();

@@ -31,9 +31,12 @@ struct RunnerOptions {
     int height = 640;
     std::string writablePath;  // empty: defaultWritablePath()
     long frames = -1;          // below 0: until asked to stop
-    bool fast = false;         // no pacing; every frame advances one frame interval
-    bool fixedStep = false;    // paced, but every frame advances exactly one frame interval
-    std::string scriptPath;    // empty: no script
+    // No pacing; every frame advances one frame interval. While the
+    // application waits on the network a frame waits for it in real time,
+    // up to one interval.
+    bool fast = false;
+    bool fixedStep = false;  // paced, but every frame advances exactly one frame interval
+    std::string scriptPath;  // empty: no script
     // PEM private key the simulated billing signs purchases with; empty: a
     // fresh key pair for the run.
     std::string purchaseKeyPath;
@@ -85,7 +88,10 @@ private:
     void tearDown();
     // Runs due commands; false when the script asked to stop.
     bool feedScript();
+    // Logs and touches nothing when the node is missing or hidden (itself or
+    // a parent).
     bool touch(engine::Node* node, int line);
+    void waitOnNetwork(double interval);
 
     RunnerOptions _options;
     RunnerScript _script;

@@ -3,7 +3,9 @@
 //   frames N            run N frames before the next command
 //   touch name NAME     touch (down, one frame, up) the centre of the first
 //                       node named NAME under the running scene
-//   touch tags 10/3/5   the same for the node reached by child tags
+//   touch tags 10/3/5   the same for the node reached by child tags; a
+//                       missing node, or one hidden (itself or a parent),
+//                       is logged and not touched
 //   back                press and release the back key
 //   type TEXT           type the rest of the line into the open keyboard
 //   delete              the keyboard's delete key

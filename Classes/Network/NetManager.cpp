@@ -246,22 +246,34 @@ void NetManager::setSettingsSource(NetSettingsSource* source) { _settings = sour
 
 // --- messages and replies ---
 
-int NetManager::sendMessage(_MsgEnum id, const VariantMap& body) {
+uint32_t NetManager::send(_MsgEnum id, const VariantMap& body, bool owned) {
     message msg;
     msg.client_encode(mapToRequestText(body), id);
     if (engine::logKept(engine::LogPriority::Debug))
         ENGINE_LOG("NetManager send %s(%u) %s", MsgCatalogue::nameOf(id), static_cast<unsigned>(id),
                    maskedBodyText(body).c_str());
-    return transport().send(_socketId, msg);
+    if (transport().send(_socketId, msg, owned) != 1) return 0;
+    return msg.get_seqno();
 }
+
+int NetManager::sendMessage(_MsgEnum id, const VariantMap& body) { return send(id, body, false) != 0 ? 1 : 0; }
 
 int NetManager::sendMessage(_MsgEnum id) { return sendMessage(id, VariantMap()); }
 
-int NetManager::newMessage(_MsgEnum id) { return transport().new_msg(id) ? 1 : 0; }
+uint32_t NetManager::sendRequest(_MsgEnum id, const VariantMap& body) { return send(id, body, true); }
 
-int NetManager::receieveMessage(_MsgEnum id) {
+// Screens give their requests up as they go, also at shut-down: that must
+// not bring up a transport that is gone.
+void NetManager::releaseRequest(uint32_t ticket) {
+    zq_sockets* current = zq_sockets::existing();
+    if (ticket != 0 && current) current->release_request(ticket);
+}
+
+int NetManager::newMessage(_MsgEnum id, uint32_t ticket) { return transport().new_msg(id, ticket) ? 1 : 0; }
+
+int NetManager::receieveMessage(_MsgEnum id, uint32_t ticket) {
     message msg;
-    if (!transport().get_msg_of_receive(id, msg)) return 0;
+    if (!transport().get_msg_of_receive(id, msg, ticket)) return 0;
     _receievePara = static_cast<_MsgEnum>(msg.get_id());
     _receieveBody = jsonTextToMap(msg.body_text());
     _receieveSendBody = jsonTextToMap(msg.answered_body);

@@ -59,16 +59,32 @@ public:
     void setSettingsSource(NetSettingsSource* source);
 
     // --- messages and replies ---
+    // Each reply reaches the request it answers (the frame's sequence number
+    // ties them). A request sent with sendMessage is answered to polls by id
+    // alone, as long as no newer request of the same id was sent that way; a
+    // request sent with sendRequest is answered only to polls holding its
+    // ticket, until releaseRequest gives it up. A reply to a superseded or
+    // given-up request is dropped (logged), never handed to a later one.
+    // Pushes and pseudo replies go to polls by id, with or without a ticket.
+    //
     // 1 when the request was written or parked by the transport, 0 when there
     // is no connection with socketId (also before connectSocket).
     int sendMessage(_MsgEnum id, const engine::VariantMap& body);
     int sendMessage(_MsgEnum id);
-    // 1 when the receive queue holds a message with that id; no state change.
-    int newMessage(_MsgEnum id);
-    // Takes the newest queued message of that id: 1 taken; 0 nothing queued
-    // (fields unchanged) or the body carried a fatal "errno" 101..105 (the
-    // fatal dialog is raised and the fields describe the reply all the same).
-    int receieveMessage(_MsgEnum id);
+    // The same send; the ticket (the request's sequence number, never 0)
+    // that takes its reply, or 0 when nothing was sent.
+    uint32_t sendRequest(_MsgEnum id, const engine::VariantMap& body);
+    // The ticket's owner no longer waits: its reply is dropped, queued or
+    // still to come. 0 and unknown tickets are ignored.
+    void releaseRequest(uint32_t ticket);
+    // 1 when a message of that id that this poll may take is queued; no
+    // state change. Ticket 0: a poll by id alone.
+    int newMessage(_MsgEnum id, uint32_t ticket = 0);
+    // Takes the newest queued message of that id that this poll may take:
+    // 1 taken; 0 nothing queued (fields unchanged) or the body carried a
+    // fatal "errno" 101..105 (the fatal dialog is raised and the fields
+    // describe the reply all the same).
+    int receieveMessage(_MsgEnum id, uint32_t ticket = 0);
     engine::VariantMap& getReceieveBody() { return _receieveBody; }
     engine::VariantMap& getReceieveSendBody() { return _receieveSendBody; }
     _MsgEnum getReceievePara() const { return _receievePara; }
@@ -169,6 +185,9 @@ private:
     NetSettingsSource& settings() { return _settings ? *_settings : *_standInSettings; }
     // Takes the newest queued message of that id; its body parsed into *body.
     bool takeMessage(_MsgEnum id, engine::VariantMap* body);
+    // Encodes, logs and hands the request to the transport; its sequence
+    // number, or 0 when it was not sent.
+    uint32_t send(_MsgEnum id, const engine::VariantMap& body, bool owned);
     void takePurchasePush();
     const engine::VariantMap* noticeAt(int index) const;
     const engine::VariantMap* serverEntry(int id) const;

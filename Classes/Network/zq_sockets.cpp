@@ -52,6 +52,11 @@ zq_sockets& zq_sockets::singleton() {
     return *g_singleton;
 }
 
+zq_sockets* zq_sockets::existing() {
+    std::lock_guard<std::mutex> lock(g_singletonMutex);
+    return g_singleton;
+}
+
 void zq_sockets::set_singleton(std::unique_ptr<zq_sockets> next) {
     zq_sockets* previous;
     {
@@ -187,7 +192,7 @@ std::size_t zq_sockets::account_socket_count() {
 
 // ---------------------------------------------------------------- sending
 
-int32_t zq_sockets::send(int32_t id, message& msg) {
+int32_t zq_sockets::send(int32_t id, message& msg, bool owned) {
     auto connection = find_socket(id);
     if (!connection) {
         NETTRACE("send error not find --id= " + std::to_string(id));
@@ -201,6 +206,11 @@ int32_t zq_sockets::send(int32_t id, message& msg) {
     uint32_t seqno = _next_seqno.fetch_add(1);
     if (MsgCatalogue::keepsSendTime(msg.get_id())) add_msgSendTimeList(seqno, msg.get_id());
     msg.set_seqno(seqno);
+    // Recorded before the write, so the reply cannot arrive ahead of it.
+    if (!MsgCatalogue::isDroppedOnArrival(msg.get_id())) {
+        std::lock_guard<std::mutex> lock(_receive_mutex);
+        record_request(seqno, msg.get_id(), owned);
+    }
     if (connection->login_state() != 1 && !MsgCatalogue::maySendBeforeLogin(msg.get_id())) {
         NETTRACE("send without login");
         add_msg_of_send_error(msg);
@@ -236,6 +246,12 @@ void zq_sockets::add_msg_of_receive(message& msg, MsgResult result) {
         }
     }
     msg.result = result;
+    if (!push && fit_of(msg, id, 0) == ReplyFit::Stale) {
+        NETLOG("reply dropped, its request is given up or superseded: para = " + std::to_string(id) +
+               " seqno = " + std::to_string(msg.get_seqno()) + "\n");
+        _requests.erase(msg.get_seqno());
+        return;
+    }
     if (push) {
         if (loginPush) {
             if (unauthorised) _ui_state.store(UI_STATE_KICK);
@@ -252,31 +268,99 @@ void zq_sockets::add_msg_of_receive(message& msg, MsgResult result) {
     if (id == MSG_MULTIPLE_LOGIN) _isCloseAutoSend.store(true);
 }
 
-bool zq_sockets::new_msg(uint32_t id) {
+bool zq_sockets::new_msg(uint32_t id, uint32_t ticket) {
     std::lock_guard<std::mutex> cacheLock(_new_msg_mutex);
     std::lock_guard<std::mutex> lock(_receive_mutex);
     auto cached = _new_msg_cache.find(id);
-    if (cached != _new_msg_cache.end() && cached->second.updataTime == _updataTime) return cached->second.found;
-    bool found = std::any_of(_msg_of_receive.begin(), _msg_of_receive.end(),
-                             [id](const message& m) { return m.get_id() == id; });
-    _new_msg_cache[id] = {_updataTime, found};
-    NETTRACE("#new_msg(" + std::to_string(id) + ")#updataTime " + std::to_string(_updataTime) + "##rr " +
-             (found ? "1" : "0"));
-    return found;
+    bool any;
+    if (cached != _new_msg_cache.end() && cached->second.updataTime == _updataTime) {
+        any = cached->second.found;
+    } else {
+        any = std::any_of(_msg_of_receive.begin(), _msg_of_receive.end(),
+                          [id](const message& m) { return m.get_id() == id; });
+        _new_msg_cache[id] = {_updataTime, any};
+        NETTRACE("#new_msg(" + std::to_string(id) + ")#updataTime " + std::to_string(_updataTime) + "##rr " +
+                 (any ? "1" : "0"));
+    }
+    // The scan runs only while a message of the id waits, for whoever.
+    return any && std::any_of(_msg_of_receive.begin(), _msg_of_receive.end(),
+                              [&](const message& m) { return fit_of(m, id, ticket) == ReplyFit::Deliver; });
 }
 
-bool zq_sockets::get_msg_of_receive(uint32_t id, message& out) {
+bool zq_sockets::get_msg_of_receive(uint32_t id, message& out, uint32_t ticket) {
     std::lock_guard<std::mutex> lock(_receive_mutex);
     for (auto it = _msg_of_receive.rbegin(); it != _msg_of_receive.rend(); ++it) {
-        if (it->get_id() != id) continue;
+        if (fit_of(*it, id, ticket) != ReplyFit::Deliver) continue;
         out = *it;
         _msg_of_receive.erase(std::next(it).base());
         ++_updataTime;
+        forget_request(out);
         NETTRACE("#get_msg_of_receive(" + std::to_string(id) + ")#updataTime " + std::to_string(_updataTime) +
                  "## true");
         return true;
     }
     return false;
+}
+
+void zq_sockets::release_request(uint32_t seqno) {
+    std::lock_guard<std::mutex> lock(_receive_mutex);
+    auto record = _requests.find(seqno);
+    if (record == _requests.end()) return;
+    record->second.released = true;
+    drop_stale_replies(record->second.id);
+}
+
+uint32_t zq_sockets::newest_awaited(uint32_t id) {
+    std::lock_guard<std::mutex> lock(_receive_mutex);
+    auto newest = _newest_unowned.find(id);
+    for (auto it = _requests.rbegin(); it != _requests.rend(); ++it) {
+        const RequestRecord& record = it->second;
+        if (record.id != id || record.released) continue;
+        if (!record.owned && newest != _newest_unowned.end() && newest->second != it->first) continue;
+        return it->first;
+    }
+    return 0;
+}
+
+zq_sockets::ReplyFit zq_sockets::fit_of(const message& msg, uint32_t id, uint32_t ticket) const {
+    if (msg.get_id() != id) return ReplyFit::Other;
+    const uint32_t seqno = msg.get_seqno();
+    if (seqno < kFirstSeqno) return ReplyFit::Deliver;
+    auto record = _requests.find(seqno);
+    if (record == _requests.end() || record->second.id != id) return ReplyFit::Deliver;
+    if (record->second.released) return ReplyFit::Stale;
+    if (record->second.owned) return ticket == seqno ? ReplyFit::Deliver : ReplyFit::Reserved;
+    auto newest = _newest_unowned.find(id);
+    if (newest != _newest_unowned.end() && newest->second != seqno) return ReplyFit::Stale;
+    return ticket == 0 ? ReplyFit::Deliver : ReplyFit::Reserved;
+}
+
+void zq_sockets::record_request(uint32_t seqno, uint32_t id, bool owned) {
+    _requests[seqno] = RequestRecord{id, owned, false};
+    while (_requests.size() > kMaxRequestRecords) _requests.erase(_requests.begin());
+    if (owned) return;
+    _newest_unowned[id] = seqno;
+    drop_stale_replies(id);
+}
+
+void zq_sockets::drop_stale_replies(uint32_t id) {
+    for (auto it = _msg_of_receive.begin(); it != _msg_of_receive.end();) {
+        if (fit_of(*it, id, 0) != ReplyFit::Stale) {
+            ++it;
+            continue;
+        }
+        NETLOG("queued reply dropped, its request is given up or superseded: para = " + std::to_string(id) +
+               " seqno = " + std::to_string(it->get_seqno()) + "\n");
+        _requests.erase(it->get_seqno());
+        it = _msg_of_receive.erase(it);
+        ++_updataTime;
+    }
+    // A released request whose reply is not queued waits for it as a record.
+}
+
+void zq_sockets::forget_request(const message& taken) {
+    auto record = _requests.find(taken.get_seqno());
+    if (record != _requests.end() && record->second.id == taken.get_id()) _requests.erase(record);
 }
 
 bool zq_sockets::get_push_of_receive(uint32_t id, message& out) {
@@ -304,6 +388,8 @@ std::size_t zq_sockets::receive_count() {
 void zq_sockets::clear_msg_of_receive() {
     std::lock_guard<std::mutex> lock(_receive_mutex);
     _msg_of_receive.clear();
+    _requests.clear();
+    _newest_unowned.clear();
     ++_updataTime;
 }
 

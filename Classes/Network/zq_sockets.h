@@ -50,6 +50,8 @@ public:
     static constexpr uint32_t kServerListSeqno = 4;
     static constexpr uint32_t kAccountLookupSeqno = 5;
     static constexpr std::size_t kMaxSendOk = 100;
+    // Request records kept for tying replies; the oldest goes first.
+    static constexpr std::size_t kMaxRequestRecords = 1000;
     static constexpr const char* kServerListPath = "/velquin/all_server_sea_list/server_info_list.json";
 
     explicit zq_sockets(TransportSettings settings = {});
@@ -59,6 +61,9 @@ public:
 
     // The process instance, created on first use with default settings.
     static zq_sockets& singleton();
+    // The process instance, or null before the first singleton() (or after a
+    // test removed it); makes none.
+    static zq_sockets* existing();
     // Tests: destroys the current process instance (joining its threads) and
     // installs next; a null next makes singleton() create a fresh one.
     static void set_singleton(std::unique_ptr<zq_sockets> next);
@@ -71,10 +76,27 @@ public:
     int32_t create_connect(const std::string& ip, const std::string& port);
     void close_scoket(int32_t id);
     // 1 when written or parked; 0 for an unknown connection or a frame over
-    // the size limit (nothing recorded then).
-    int32_t send(int32_t id, message& msg);
-    bool new_msg(uint32_t id);
-    bool get_msg_of_receive(uint32_t id, message& out);
+    // the size limit (nothing recorded then). The request is stamped with its
+    // sequence number and recorded under it; owned: only a poll holding that
+    // number as its ticket takes the reply.
+    int32_t send(int32_t id, message& msg, bool owned = false);
+    // Replies are tied to their requests by the sequence number the server
+    // echoes. A poll with a ticket (an owned request's number) sees that
+    // request's reply; a poll by id alone (ticket 0) sees the reply to the
+    // newest unowned request of the id. Replies to an older unowned request
+    // of the same id, or to a released one, are dropped (logged) on arrival
+    // or as soon as they become stale. Messages numbered below 100 (pushes,
+    // pseudo replies) and replies naming no recorded request of their id go
+    // to any poll of the id, as they always did.
+    bool new_msg(uint32_t id, uint32_t ticket = 0);
+    bool get_msg_of_receive(uint32_t id, message& out, uint32_t ticket = 0);
+    // The owner of that request no longer waits: its reply is dropped,
+    // queued or still to come. Unknown numbers are ignored.
+    void release_request(uint32_t seqno);
+    // The number of the newest request of that id whose reply would still be
+    // taken (neither released nor superseded); 0 when none. What a stand-in
+    // server echoes when it answers "the" request of an id.
+    uint32_t newest_awaited(uint32_t id);
     // Takes the most recently queued push (sequence number 0) with that id;
     // replies of the same id stay queued in their order.
     bool get_push_of_receive(uint32_t id, message& out);
@@ -168,12 +190,23 @@ private:
         uint64_t updataTime = 0;
         bool found = false;
     };
+    struct RequestRecord {
+        uint32_t id = 0;
+        bool owned = false;
+        bool released = false;
+    };
+    enum class ReplyFit { Other, Deliver, Reserved, Stale };
 
     void timer();
     void timer_2();
     void supervise_connection(base_socket& connection, int64_t now);
     std::vector<std::shared_ptr<base_socket>> socket_snapshot();
     std::string gate_url();
+    // The four below: caller holds _receive_mutex.
+    ReplyFit fit_of(const message& msg, uint32_t id, uint32_t ticket) const;
+    void record_request(uint32_t seqno, uint32_t id, bool owned);
+    void drop_stale_replies(uint32_t id);
+    void forget_request(const message& taken);
     void queue_pseudo_reply(uint32_t id, uint32_t seqno, const std::string& body);
 
     TransportSettings _settings;  // guarded by _php_mutex
@@ -195,6 +228,10 @@ private:
     std::mutex _receive_mutex;
     std::deque<message> _msg_of_receive;
     uint64_t _updataTime = 0;
+    // Guarded by _receive_mutex: the requests whose replies are still to be
+    // taken, and the newest unowned request of each id.
+    std::map<uint32_t, RequestRecord> _requests;
+    std::map<uint32_t, uint32_t> _newest_unowned;
 
     std::mutex _send_ok_mutex;
     std::map<uint32_t, SentRecord> _msg_of_send_ok;

@@ -23,6 +23,11 @@ public:
     // The host activity came back.
     virtual void applicationEnteringForeground() = 0;
 
+    // True while the application waits on something outside its frames (a
+    // server reply, a download): a host that runs frames faster than real
+    // time waits in real time then. Default: never.
+    virtual bool isWaitingOnNetwork() const { return false; }
+
     // Asks the host to end the main loop after the current frame.
     void requestStop() { _stopRequested = true; }
     bool isStopRequested() const { return _stopRequested; }

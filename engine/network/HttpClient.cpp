@@ -322,4 +322,6 @@ void HttpClient::setMaxResponseBytes(std::size_t bytes) { _worker->maxBytes = st
 std::size_t HttpClient::getMaxResponseBytes() const { return _worker->maxBytes.load(); }
 std::size_t HttpClient::getPendingCount() const { return _worker->pending; }
 
+std::size_t HttpClient::pendingOfInstance() { return g_instance ? g_instance->getPendingCount() : 0; }
+
 }  // namespace engine

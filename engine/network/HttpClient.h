@@ -45,6 +45,9 @@ public:
 
     // Requests sent whose callbacks have not run yet.
     std::size_t getPendingCount() const;
+    // The same for the process-wide client; 0 when none was made (none made
+    // here either).
+    static std::size_t pendingOfInstance();
 
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;

@@ -371,3 +371,111 @@ TEST_F(HeadlessRunnerTest, AScriptCallsTheApplicationByNameAndWaitsForANodeToApp
 }
 
 }  // namespace
+
+namespace {
+
+// A scene with a touch-recording node at each name given, hidden as asked;
+// "hidden parent" holds "inner".
+class HiddenNodesApplication : public engine::Application {
+public:
+    explicit HiddenNodesApplication(std::vector<std::string>& touched) : _touched(touched) {}
+    bool applicationLaunched() override {
+        engine::Scene* scene = engine::Scene::create();
+        engine::Node* shut = add(scene, "shut", 10, engine::Vec2(100, 100));
+        shut->setVisible(false);
+        engine::Node* parent = add(scene, "hidden parent", 11, engine::Vec2(300, 100));
+        parent->setVisible(false);
+        add(parent, "inner", 3, engine::Vec2(100, 100));
+        add(scene, "open", 12, engine::Vec2(600, 100));
+        engine::Director::getInstance()->runWithScene(scene);
+        return true;
+    }
+    void applicationEnteredBackground() override {}
+    void applicationEnteringForeground() override {}
+
+private:
+    engine::Node* add(engine::Node* parent, const std::string& name, int tag, const engine::Vec2& position) {
+        engine::Node* node = engine::Node::create();
+        node->setName(name);
+        node->setContentSize(engine::Size(40, 20));
+        node->setPosition(position);
+        parent->addChild(node, 0, tag);
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        // Whatever lands on the node, shown or not.
+        listener->onTouchBegan = [this, node, name](engine::Touch* touch, engine::Event*) {
+            engine::Vec2 local = node->convertToNodeSpace(touch->getLocation());
+            bool inside = local.x >= 0 && local.y >= 0 && local.x <= 40 && local.y <= 20;
+            if (inside) _touched.push_back(name);
+            return inside;
+        };
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        return node;
+    }
+    std::vector<std::string>& _touched;
+};
+
+TEST_F(HeadlessRunnerTest, AScriptedTouchOnAHiddenNodeOrUnderAHiddenParentIsLoggedAndNotMade) {
+    std::vector<std::string> touched;
+    host::setApplicationFactory([&touched] { return std::make_unique<HiddenNodesApplication>(touched); });
+    _options.frames = 50;
+    host::HeadlessRunner runner(_options);
+    runner.setScript(
+        host::RunnerScript::parse("frames 1\n"
+                                  "touch name shut\n"
+                                  "touch name inner\n"
+                                  "touch tags 11/3\n"
+                                  "touch name open\n"
+                                  "stop\n"));
+
+    ASSERT_EQ(runner.run(), 0);
+    EXPECT_EQ(touched, (std::vector<std::string>{"open"}));
+    EXPECT_EQ(_log.count("is hidden"), 3u) << _log.joined();
+    EXPECT_TRUE(_log.contains("script line 2: the node is hidden"));
+    EXPECT_TRUE(_log.contains("script line 4: the node is hidden"));
+    EXPECT_EQ(_log.count("no such node"), 0u);
+}
+
+// Waits on the network until the clock reaches `until` (never when it is 0,
+// always when it is negative).
+class WaitingApplication : public engine::Application {
+public:
+    explicit WaitingApplication(const double& until) : _until(until) {}
+    bool applicationLaunched() override {
+        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        return true;
+    }
+    void applicationEnteredBackground() override {}
+    void applicationEnteringForeground() override {}
+    bool isWaitingOnNetwork() const override { return _until < 0 || engine::clock().now() < _until; }
+
+private:
+    const double& _until;
+};
+
+TEST_F(HeadlessRunnerTest, AFastRunWaitsOnTheNetworkInRealTimeAtMostOneFrameIntervalAFrame) {
+    struct Case {
+        const char* name;
+        double waitFor;  // seconds from the start; 0 never, negative for ever
+        double realSeconds;
+    } cases[] = {
+        {"nothing awaited: no real time passes", 0.0, 0.0},
+        {"a reply after a quarter second: that long, not a frame more", 0.25, 0.25},
+        {"a reply that never comes: paced, one interval a frame", -1.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeapingClock clock;
+        engine::ScopedClock scoped(clock);
+        const double start = clock.now();
+        double until = c.waitFor > 0 ? start + c.waitFor : c.waitFor;
+        host::setApplicationFactory([&until] { return std::make_unique<WaitingApplication>(until); });
+        _options.frames = 60;
+        host::HeadlessRunner runner(_options);
+
+        ASSERT_EQ(runner.run(), 0);
+        EXPECT_EQ(runner.framesRun(), 60);
+        EXPECT_NEAR(clock.now() - start, c.realSeconds, 0.002);
+    }
+}
+
+}  // namespace

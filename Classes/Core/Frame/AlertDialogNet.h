@@ -4,7 +4,9 @@
 // to the dialog's own messageReceieved.
 //
 // Ownership as AlertDialog; the pending reply is registered with the scene
-// switch while awaited.
+// switch while awaited. As with UILayerNet, a dialog that goes (cleaned up
+// or destroyed) or sets up again gives its pending request up; a parked
+// dialog (removed without clean-up) keeps it and takes the reply on resume.
 
 #include "Core/Frame/AlertDialog.h"
 #include "Network/MsgCatalogue.h"
@@ -31,10 +33,16 @@ public:
     virtual void setNetState(NetDialogState state) { _netState = state; }
 
     _MsgEnum getPendingMessage() const { return _pendingMessage; }
+    // The facade's ticket of the pending request; 0 when none.
+    uint32_t getPendingTicket() const { return _pendingTicket; }
+
+    void cleanup() override;
 
 private:
-    bool afterSend(int sent, _MsgEnum id);
+    bool afterSend(uint32_t ticket, _MsgEnum id);
+    void giveUpPending();
 
     _MsgEnum _pendingMessage = static_cast<_MsgEnum>(0);
+    uint32_t _pendingTicket = 0;
     NetDialogState _netState = NET_DIALOG_IDLE;
 };

@@ -9,12 +9,16 @@
 #include "Core/Frame/SceneManager.h"
 #include "Core/LocalizationManager.h"
 #include "Core/SoundController.h"
+#include "Network/NetEnums.h"
+#include "Network/NetManager.h"
+#include "Network/zq_sockets.h"
 #include "PlayerManager/AchievementManager.h"
 #include "PlayerManager/DailyQuestManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "PlayerManager/PlayerStateEvents.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -156,4 +160,10 @@ void GameApplication::applicationEnteringForeground() {
     engine::SimpleAudioEngine::getInstance()->resumeBackgroundMusic();
     LocalizationManager::getInstance()->checkLocal();
     SceneManager::getInstance()->checkVideoPlayerState();
+}
+
+bool GameApplication::isWaitingOnNetwork() const {
+    if (zq_sockets::singleton().get_oldest_time() != 0) return true;
+    if (NetManager::getInstance()->getNetState() == NET_STATE_CONNECTING) return true;
+    return engine::HttpClient::pendingOfInstance() > 0;
 }

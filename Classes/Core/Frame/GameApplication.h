@@ -23,6 +23,9 @@ public:
     bool applicationLaunched() override;
     void applicationEnteredBackground() override;
     void applicationEnteringForeground() override;
+    // A request unanswered, the game connection still connecting, or a
+    // download in flight.
+    bool isWaitingOnNetwork() const override;
 
     // The engine's paths, the twenty folders, the external "Background"
     // folder when the host names its package, the writable path last.

@@ -252,9 +252,9 @@ bool SceneManager::needGameReset() {
     // kept push nobody takes must not make every check reset the connection.
     if (zq_sockets::singleton().get_oldest_time() != 0) return true;
     NetManager* net = NetManager::getInstance();
-    for (const auto& [waiter, id] : _replyWaits) {
+    for (const auto& [waiter, wait] : _replyWaits) {
         (void)waiter;
-        if (net->newMessage(id) == 1) return true;
+        if (net->newMessage(wait.first, wait.second) == 1) return true;
     }
     return startup ? startup->needReset() : false;
 }
@@ -388,6 +388,8 @@ engine::Node* SceneManager::showAnimalCardLayerWithAnimalDesc(int animalId, int 
 
 // ------------------------------------------------------------- reply waits
 
-void SceneManager::addReplyWait(const void* waiter, _MsgEnum id) { _replyWaits[waiter] = id; }
+void SceneManager::addReplyWait(const void* waiter, _MsgEnum id, uint32_t ticket) {
+    _replyWaits[waiter] = {id, ticket};
+}
 
 void SceneManager::removeReplyWait(const void* waiter) { _replyWaits.erase(waiter); }

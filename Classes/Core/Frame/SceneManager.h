@@ -14,9 +14,11 @@
 // start-up scene is used; without a hub, battle or result factory the
 // switch to that scene is logged and skipped.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "Core/Singleton.h"
 #include "Network/MsgCatalogue.h"
@@ -97,8 +99,9 @@ public:
     engine::Node* showAnimalCardLayerWithAnimalDesc(int animalId, int a, int b);
 
     // --- replies a screen waits for (the reset test counts these) ---
-    // One entry per waiter; a second add replaces the waiter's id.
-    void addReplyWait(const void* waiter, _MsgEnum id);
+    // One entry per waiter; a second add replaces the waiter's id and
+    // ticket (the facade's, 0 for a poll by id alone).
+    void addReplyWait(const void* waiter, _MsgEnum id, uint32_t ticket = 0);
     void removeReplyWait(const void* waiter);
     std::size_t replyWaitCount() const { return _replyWaits.size(); }
 
@@ -148,5 +151,5 @@ private:
     RaidResultSceneFactory _raidResultFactory;
     GameModeHooks* _modes = nullptr;
     GameModeHooks* _standInModes = nullptr;  // owned
-    std::map<const void*, _MsgEnum> _replyWaits;
+    std::map<const void*, std::pair<_MsgEnum, uint32_t>> _replyWaits;
 };

@@ -12,7 +12,10 @@
 // Button rule: return at once unless getNetState() is IDLE.
 //
 // Ownership as UILayer; the page registers its pending reply with the scene
-// switch (for the reset test) and withdraws it when taken or destroyed.
+// switch (for the reset test) and withdraws it when taken or destroyed. The
+// request's ticket ties the reply to this page: a page that goes (cleaned up
+// or destroyed) or sets up again gives its pending request up, so the reply
+// is dropped instead of reaching the next screen that sends the same id.
 
 #include "Core/Frame/UILayer.h"
 #include "Network/MsgCatalogue.h"
@@ -46,11 +49,17 @@ public:
     bool sendNetMessage(_MsgEnum id, const engine::VariantMap& body);
 
     _MsgEnum getPendingMessage() const { return _pendingMessage; }
+    // The facade's ticket of the pending request; 0 when none.
+    uint32_t getPendingTicket() const { return _pendingTicket; }
+
+    void cleanup() override;
 
 private:
-    bool afterSend(int sent, _MsgEnum id);
+    bool afterSend(uint32_t ticket, _MsgEnum id);
+    void giveUpPending();
 
     _MsgEnum _pendingMessage = static_cast<_MsgEnum>(0);
+    uint32_t _pendingTicket = 0;
     NetLayerState _netState = NET_LAYER_IDLE;
     UILayerNet* _messageDelegate = nullptr;
 };

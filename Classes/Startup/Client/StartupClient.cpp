@@ -49,8 +49,9 @@ struct ClientOptions {
     long seed = 0;
 };
 
-// Paced, frames follow the wall clock; with --fast they race ahead of a
-// download over loopback, so the fast limit is one of game time.
+// Paced, frames follow the wall clock; with --fast they run as fast as they
+// can except while the game waits on the network, so the fast limit is one
+// of game time.
 constexpr long kPacedMaxFrames = 60 * 120;
 constexpr long kFastMaxFrames = 60 * 60 * 10;
 

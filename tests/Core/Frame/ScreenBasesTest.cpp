@@ -196,6 +196,60 @@ TEST_F(RequestWait, DialogPausedByTheHubTakesItsReplyOnlyAfterItIsResumed) {
     EXPECT_EQ(dialog->replies, 1);
 }
 
+TEST_F(RequestWait, APageThatGoesWhileWaitingLeavesItsReplyToNoLaterPage) {
+    ASSERT_TRUE(page->sendNetMessage(MSG_FRIEND_LIST));
+    const uint32_t gone = page->getPendingTicket();
+    ASSERT_NE(gone, 0u);
+    page->removeFromParent();
+    app.step();
+    EXPECT_EQ(scenes->replyWaitCount(), 0u);
+
+    ProbePage* next = ProbePage::create();
+    next->setupWithScene(hub);
+    hub->addChild(next, 0, 11);
+    ASSERT_TRUE(next->sendNetMessage(MSG_FRIEND_LIST));
+    queueReply(MSG_FRIEND_LIST, R"({"list":[1]})", gone);
+    app.step(2);
+    EXPECT_TRUE(next->replies.empty()) << "the gone page's reply is not the next page's";
+    EXPECT_EQ(next->getNetState(), NET_LAYER_WAITING);
+    EXPECT_EQ(transport().receive_count(), 0u) << "dropped, not kept for later";
+
+    queueReply(MSG_FRIEND_LIST, R"({"list":[2]})", next->getPendingTicket());
+    app.step();
+    EXPECT_EQ(next->replies, std::vector<int>({MSG_FRIEND_LIST}));
+    EXPECT_EQ(net->getReceieveBody()["list"].asList().at(0).asInt(), 2);
+}
+
+TEST_F(RequestWait, APageSetUpAgainGivesItsPendingRequestUp) {
+    ASSERT_TRUE(page->sendNetMessage(MSG_FRIEND_LIST));
+    const uint32_t first = page->getPendingTicket();
+    page->setupWithScene(hub);
+    ASSERT_TRUE(page->sendNetMessage(MSG_FRIEND_LIST));
+    queueReply(MSG_FRIEND_LIST, R"({"list":[1]})", first);
+    app.step();
+    EXPECT_TRUE(page->replies.empty());
+    queueReply(MSG_FRIEND_LIST, R"({"list":[2]})", page->getPendingTicket());
+    app.step();
+    EXPECT_EQ(page->replies, std::vector<int>({MSG_FRIEND_LIST}));
+    EXPECT_EQ(net->getReceieveBody()["list"].asList().at(0).asInt(), 2);
+}
+
+TEST_F(RequestWait, AParkedDialogKeepsItsRequestAndTakesTheReplyWhenBroughtBack) {
+    ProbeDialog* dialog = ProbeDialog::create();
+    dialog->setupWithScene(hub);
+    hub->addChild(dialog, 101, 101);
+    ASSERT_TRUE(dialog->sendNetMessage(MSG_MAIL_LIST));
+    engine::RefPtr<ProbeDialog> parked(dialog);
+    // Parked as the hub parks a dialog: out of the scene, not cleaned up.
+    dialog->removeFromParentAndCleanup(false);
+    queueReply(MSG_MAIL_LIST, "{}", dialog->getPendingTicket());
+    app.step(2);
+    EXPECT_EQ(dialog->replies, 0);
+    hub->addChild(dialog, 101, 101);
+    app.step();
+    EXPECT_EQ(dialog->replies, 1);
+}
+
 TEST_F(RequestWait, DialogSendRefusedByTheFacadeLeavesItIdle) {
     TransportSettings settings;
     settings.start_threads = false;

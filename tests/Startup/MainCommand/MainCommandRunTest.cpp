@@ -147,3 +147,23 @@ TEST_F(MainCommandRun, ANewPlayerNamesThemselvesAndTapsThroughTheTutorialsFirstP
         (std::vector<std::string>{"scene: UIScene", "screen: TutorialDialog", summary, "screen: TutorialClickHome",
                                   summary, "screen: TutorialDialogEnterAdv", "screen: HomeLayer", "scene: GameScene"}));
 }
+
+// Fast frames race ahead of game time only where the game waits on nothing:
+// the download and every reply are waited for in real time, so the hub is
+// reached within a minute of game time (seconds of it, over loopback).
+TEST_F(MainCommandRun, AFastStartUpAgainstTheLocalServerReachesTheHubAndPrintsItsSummary) {
+    ASSERT_TRUE(startServer("returning_player.json"));
+    const fs::path path = _folder / "input.script";
+    std::ofstream(path) << "frames 240\ntouch name login_enter\n";
+    const ProgramRun run =
+        runToEnd(STARTUP_CLIENT_PROGRAM,
+                 "--server-list-host 127.0.0.1:" + _httpPort + " --writable " + (_folder / "client").string() +
+                     " --script " + path.string() + " --fast --max-frames 3600",
+                 120);
+    EXPECT_EQ(run.status, 0) << run.out << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
+    const std::vector<std::string> lines = linesOf(std::regex_replace(run.out, std::regex(" \\(frame [0-9]+\\)"), ""));
+    EXPECT_EQ(only(lines, {"scene: ", "player: "}),
+              (std::vector<std::string>{"scene: IntroScene", "scene: InitScene", "scene: UIScene",
+                                        "player: name=Tamsin level=9 gold=15230 diamonds=85 energy=42 animals=4 "
+                                        "teams=2"}));
+}

@@ -194,7 +194,10 @@ protected:
     void reply(_MsgEnum id, const engine::VariantMap& body) {
         message frame;
         frame.client_encode(NetManager::mapToRequestText(body), id);
-        frame.set_seqno(++_seqno);
+        // The newest request of the id awaiting its reply, as the server
+        // would echo it; a number no request has otherwise.
+        const uint32_t awaited = zq_sockets::singleton().newest_awaited(id);
+        frame.set_seqno(awaited != 0 ? awaited : _seqno++);
         transport().add_msg_of_receive(frame, MSG_RESULT_RECEIVED);
         app.step();
     }
@@ -242,5 +245,5 @@ protected:
 
 private:
     std::string _dir;
-    uint32_t _seqno = 300;
+    uint32_t _seqno = 1u << 30;
 };

@@ -123,6 +123,57 @@ TEST_F(RiftScreensTest, AnErrnoRiftReplyGoesToTheFatalPathAndDrawsNothing) {
     EXPECT_EQ(page->getNetState(), NET_LAYER_RECEIVED);
 }
 
+TEST_F(RiftScreensTest, APageLeftWhileItsRecordIsPendingLeavesTheStaleRecordToNoLaterPage) {
+    // The sequence numbers of the parked rift requests, oldest first.
+    auto asked = [this] {
+        std::vector<uint32_t> numbers;
+        message parked;
+        while (transport().get_msg_of_send_error(parked))
+            if (parked.get_id() == MSG_RIFT_INFO) numbers.push_back(parked.get_seqno());
+        return numbers;
+    };
+    auto answer = [this](uint32_t seqno, const engine::VariantMap& body) {
+        message frame;
+        frame.client_encode(NetManager::mapToRequestText(body), MSG_RIFT_INFO);
+        frame.set_seqno(seqno);
+        transport().add_msg_of_receive(frame, MSG_RESULT_RECEIVED);
+        step(2);
+    };
+    auto* left = readScreen<RiftLayer>("Layer_RiftLayer_iphone5.uilx");
+    ASSERT_NE(left, nullptr);
+    left->setupWithScene(hub);
+    step();
+    const std::vector<uint32_t> before = asked();
+    ASSERT_EQ(before.size(), 1u);
+    // A top-bar tab replaces the page before its record comes.
+    left->removeFromParent();
+    step();
+
+    auto* page = readScreen<RiftLayer>("Layer_RiftLayer_iphone5.uilx");
+    ASSERT_NE(page, nullptr);
+    page->setupWithScene(hub);
+    step();
+    const std::vector<uint32_t> after = asked();
+    ASSERT_EQ(after.size(), 1u);
+
+    answer(before[0], {{"stageid", 2},
+                       {"reset", 2},
+                       {"userid", 41},
+                       {"nickname", "Stale"},
+                       {"userexp", 100},
+                       {"petlist", engine::VariantList{fighter(1, 10, true, 100), fighter(2, 11, false, 80)}}});
+    EXPECT_EQ(page->getNetState(), NET_LAYER_WAITING);
+    EXPECT_TRUE(page->getFighterIcons().empty());
+    EXPECT_NE(RiftManager::getInstance()->getEnemyName(), "Stale");
+    EXPECT_EQ(transport().receive_count(), 0u) << "dropped, not kept for a later page";
+
+    answer(after[0], riftReply(3, {fighter(1, 10, true, 60)}));
+    EXPECT_EQ(page->getNetState(), NET_LAYER_IDLE);
+    EXPECT_EQ(RiftManager::getInstance()->getEnemyName(), "Bo");
+    EXPECT_EQ(RiftManager::getInstance()->getCurrentStageID(), 3);
+    EXPECT_EQ(page->getFighterIcons().size(), 1u);
+}
+
 class RiftResetTest : public RiftScreensTest {
 protected:
     RiftResetConfirmLayer* openDialog(int resets) {

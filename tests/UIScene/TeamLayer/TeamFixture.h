@@ -146,7 +146,10 @@ protected:
     void queueReply(_MsgEnum id, const std::string& body) {
         message reply;
         reply.client_encode(body, id);
-        reply.set_seqno(_seqno++);
+        // The newest request of the id awaiting its reply, as the server
+        // would echo it; a number no request has otherwise.
+        const uint32_t awaited = zq_sockets::singleton().newest_awaited(id);
+        reply.set_seqno(awaited != 0 ? awaited : _seqno++);
         zq_sockets::singleton().add_msg_of_receive(reply, MSG_RESULT_RECEIVED);
     }
     void queueReply(_MsgEnum id, const engine::VariantMap& body) { queueReply(id, NetManager::mapToRequestText(body)); }
@@ -216,5 +219,5 @@ protected:
 
 private:
     std::string _dir;
-    uint32_t _seqno = 100;
+    uint32_t _seqno = 1u << 30;
 };

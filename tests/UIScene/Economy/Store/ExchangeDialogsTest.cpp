@@ -2,6 +2,8 @@
 // diamond state, the purchases and their returns, the limit alert and the
 // diamond alert.
 
+#include <functional>
+
 #include "StoreFixture.h"
 #include "UIScene/Economy/DiamondAlertDialog.h"
 #include "UIScene/Economy/EnergyAlertDialog.h"
@@ -31,7 +33,67 @@ protected:
                "{\"curtimes\": " + std::to_string(uses) + ", \"jewel\": " + std::to_string(price) + "}");
     }
     InstantShopLayer* storeOverlay() const { return dynamic_cast<InstantShopLayer*>(overlay()); }
+    // The sequence numbers of the parked requests of that id, oldest first
+    // (each read once): what the server echoes in their replies.
+    std::vector<uint32_t> parkedNumbers(_MsgEnum id) {
+        std::vector<uint32_t> numbers;
+        message parked;
+        while (zq_sockets::singleton().get_msg_of_send_error(parked))
+            if (parked.get_id() == static_cast<uint32_t>(id)) numbers.push_back(parked.get_seqno());
+        return numbers;
+    }
+    void replyTo(uint32_t seqno, int uses, int price) {
+        message reply;
+        reply.client_encode("{\"curtimes\": " + std::to_string(uses) + ", \"jewel\": " + std::to_string(price) + "}",
+                            MSG_VIP_EXCHANGE_INFO);
+        reply.set_seqno(seqno);
+        zq_sockets::singleton().add_msg_of_receive(reply, MSG_RESULT_RECEIVED);
+        app.step(3);
+    }
 };
+
+TEST_F(ExchangeDialogsTest, ADialogClosedWhileItsInfoIsPendingLeavesItsReplyToNoOtherDialog) {
+    struct Case {
+        const char* name;
+        std::function<void(UIScene*)> close;
+    } cases[] = {
+        {"cancel button",
+         [](UIScene* hub) { dynamic_cast<AlertDialog*>(hub->getChildByTag(UI_TAG_DIALOG))->cancelPress(nullptr); }},
+        {"back key", [](UIScene* hub) { hub->onKeyReleased(engine::KeyCode::KEY_BACK, nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeVipTable(2);
+        status({{"jewel", 500}});
+        scene->showEnergyDialog(false);
+        ASSERT_NE(dialogAs<::EnergyAlertDialog>(), nullptr);
+        const std::vector<uint32_t> energyAsked = parkedNumbers(MSG_VIP_EXCHANGE_INFO);
+        ASSERT_EQ(energyAsked.size(), 1u);
+        c.close(scene);
+        app.step();
+        ASSERT_EQ(dialog(), nullptr);
+
+        scene->showGoldExchangeDialog(false);
+        auto* gold = dialogAs<GoldExchangeDialog>();
+        ASSERT_NE(gold, nullptr);
+        const std::vector<uint32_t> goldAsked = parkedNumbers(MSG_VIP_EXCHANGE_INFO);
+        ASSERT_EQ(goldAsked.size(), 1u);
+
+        // The energy's count and price land first; the gold dialog waits on.
+        const std::string shownBefore = text(gold, VipExchangeDialog::kUsesTag);
+        replyTo(energyAsked[0], 2, 30);
+        EXPECT_EQ(gold->getNetState(), NET_DIALOG_WAITING);
+        EXPECT_EQ(text(gold, VipExchangeDialog::kUsesTag), shownBefore);
+        replyTo(goldAsked[0], 1, 20);
+        EXPECT_EQ(gold->getNetState(), NET_DIALOG_IDLE);
+        EXPECT_EQ(text(gold, VipExchangeDialog::kUsesTag), "1/2");
+        EXPECT_EQ(text(gold, VipExchangeDialog::kPriceTag), "20");
+        EXPECT_EQ(gold->getUses(), 1);
+        gold->cancelPress(nullptr);
+        app.step();
+        EXPECT_EQ(zq_sockets::singleton().receive_count(), 0u) << "nothing is left for a later dialog";
+    }
+}
 
 TEST_F(ExchangeDialogsTest, UsesAtTheLimitOpenTheLimitAlertOverTheDialogInsteadOfBuying) {
     writeVipTable(2);  // VIP 0 may buy energy twice
