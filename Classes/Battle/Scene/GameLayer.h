@@ -243,6 +243,8 @@ public:
     void registerItem(LootItem* item);
     std::size_t getBulletCount() const { return _bullets.size(); }
     std::size_t getWaitingBulletCount() const { return _bulletsToAdd.size(); }
+    // A bullet of that fighter's, registered or waiting to be, not finished.
+    bool hasLiveBulletOf(int brainID) const;
     std::size_t getDamageZoneCount() const { return _damageZones.size(); }
     std::size_t getVfxCount() const { return _worldVfx.size(); }
     std::size_t getItemCount() const { return _items.size(); }
