@@ -85,6 +85,9 @@ public:
     static constexpr int kIconZ = 101;
     static constexpr int kBulletZ = 12;
     static constexpr int kLoadingSteps = 8;
+    // A side that has attacked this long in its turn without a fighter losing
+    // life or leaving spends what action points it has left (30 s).
+    static constexpr int kTurnWithoutEffectFrames = 1800;
 
     static GameLayer* create();
     GameLayer();
@@ -399,6 +402,9 @@ private:
     void refreshHudGauges();
     void startNormalTurn(float dt);
     void startMirrorTurn();
+    // Counts the side's attacking frames since a fighter last lost life or
+    // left; at the bound its action points go.
+    void watchTurnEffect();
     b2Body* makeBody(const b2BodyDef& def, const b2Shape& shape, std::uint16_t category, std::uint16_t mask,
                      bool sensor);
     // Points of a points text in metres; false when a token is not "x,y".
@@ -411,4 +417,9 @@ private:
         bool handled;
     };
     std::vector<ContactSnapshot> _contactSnapshot;
+    // The turn's effect: attacking frames without it, and the life and the
+    // fighters on the field when last seen.
+    int _framesWithoutEffect = 0;
+    float _turnLife = 0.0f;
+    std::size_t _turnFighters = 0;
 };

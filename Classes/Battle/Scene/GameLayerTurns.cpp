@@ -97,7 +97,29 @@ void GameLayer::refreshHudGauges() {
     _hudLayer->updateActionPoint(static_cast<int>(_mirrorAP), true);
 }
 
+void GameLayer::watchTurnEffect() {
+    const bool mirrorTurn = _turnState == TURN_STATE_MIRROR;
+    float life = 0.0f;
+    bool attacking = false;
+    for (Brain* brain : _brains) {
+        life += brain->getCurrentLifePoint();
+        attacking =
+            attacking || (brain->getIsMirror() == mirrorTurn && brain->getCurrentBrainState() == BRAIN_STATE_ATTACK);
+    }
+    if (life < _turnLife || _brains.size() != _turnFighters)
+        _framesWithoutEffect = 0;
+    else if (attacking)
+        ++_framesWithoutEffect;
+    _turnLife = life;
+    _turnFighters = _brains.size();
+    // Hits that take nothing (a gut holds its fighter at 1 life until the
+    // turn is over) can still earn an attack's cost back by its combo, and
+    // the turn would never close.
+    if (_framesWithoutEffect >= kTurnWithoutEffectFrames) (mirrorTurn ? _mirrorAP : _normalAP) = 0.0f;
+}
+
 void GameLayer::startNormalTurn(float dt) {
+    _framesWithoutEffect = 0;
     _normalAP = _normalAPMax;
     _turnState = TURN_STATE_NORMAL;
     if (_hudLayer) _hudLayer->updateTurnName(TURN_STATE_NORMAL);
@@ -113,6 +135,7 @@ void GameLayer::startNormalTurn(float dt) {
 }
 
 void GameLayer::startMirrorTurn() {
+    _framesWithoutEffect = 0;
     _mirrorAP = _mirrorAPMax;
     _turnState = TURN_STATE_MIRROR;
     if (_hudLayer) _hudLayer->updateTurnName(TURN_STATE_MIRROR);
@@ -155,6 +178,7 @@ void GameLayer::updateActionBarState(float dt) {
         }
         case TURN_STATE_NORMAL:
         case TURN_STATE_MIRROR:
+            watchTurnEffect();
             if (needChangeState()) {
                 const bool normalTurn = _turnState == TURN_STATE_NORMAL;
                 for (std::size_t i = 0; i < _brains.size(); ++i) {

@@ -149,6 +149,45 @@ TEST_F(TurnTest, ATurnStaysOpenWhileItsSideCanPayOrAnyFighterIsBusy) {
     EXPECT_TRUE(world->needChangeState()) << "the mirror side's AP does not count in a normal turn";
 }
 
+// Hits that take nothing (a gut holds every opponent at 1 life until the
+// turn is over) while each attack earns its cost back must not hold a turn
+// open for good; a side that waits, or whose hits take life, keeps its turn.
+TEST_F(TurnTest, ASideThatAttacksWithoutTakingLifeForTheBoundSpendsItsPointsAndTheTurnCloses) {
+    twoSides(60, 30.0f, 60, 1.0f);
+    framesUntilStateLeaves(TURN_STATE_WAIT);
+    ASSERT_EQ(world->getCurrentTurnState(), TURN_STATE_NORMAL);
+    const int bound = GameLayer::kTurnWithoutEffectFrames;
+
+    // Waiting with its points is no attack: nothing is counted.
+    for (int i = 0; i < bound + 10; ++i) frame();
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_NORMAL);
+    EXPECT_EQ(world->getActionPoint(false), 60.0f);
+
+    // Attacking; one hit takes life halfway, the count starts again.
+    normal->setCurrentBrainState(BRAIN_STATE_ATTACK);
+    for (int i = 0; i < bound / 2; ++i) frame();
+    mirror->setCurrentLifePoint(mirror->getCurrentLifePoint() - 1.0f);
+    frame();  // sees the life taken
+    for (int i = 0; i < bound - 1; ++i) frame();
+    EXPECT_EQ(world->getActionPoint(false), 60.0f) << "one frame short of the bound since the life taken";
+    frame();
+    EXPECT_EQ(world->getActionPoint(false), 0.0f) << "the bound reached";
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_NORMAL) << "its fighter still attacks";
+    world->addActionPoint(20.0f, false);  // a combo's bonus
+    frame();
+    EXPECT_EQ(world->getActionPoint(false), 0.0f) << "still without effect";
+    normal->setCurrentBrainState(BRAIN_STATE_IDLE);
+    frame();
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_BUFF);
+
+    // The next turn of the side counts afresh.
+    while (world->getCurrentTurnState() != TURN_STATE_NORMAL) frame();
+    EXPECT_EQ(world->getActionPoint(false), 60.0f);
+    normal->setCurrentBrainState(BRAIN_STATE_ATTACK);
+    for (int i = 0; i < bound - 1; ++i) frame();
+    EXPECT_EQ(world->getActionPoint(false), 60.0f);
+}
+
 TEST_F(TurnTest, TurnEndsCountBuffsBySideThenBuffAndItemStatesPassBeforeTheGaugesFillAgain) {
     twoSides(60, 1.0f, 60, 30.0f);
     framesUntilStateLeaves(TURN_STATE_WAIT);

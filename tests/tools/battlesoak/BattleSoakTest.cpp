@@ -31,6 +31,10 @@ const Regression kRegressions[] = {
     // they stood: every dash ran through the opponent to the wall.
     {73, "a warrior's sensor touching its opponent before the dash"},
     {118, "a warrior's sensor touching its opponent before the dash"},
+    // A rift whose last three opponents a gut held at 1 life for the rest of
+    // the turn, while every attack's combo of ten earned its cost back: the
+    // player's turn never closed.
+    {101935, "hits that take nothing holding a turn open"},
 };
 
 class BattleSoakTest : public ::testing::Test {
