@@ -188,6 +188,36 @@ TEST_F(TurnTest, ASideThatAttacksWithoutTakingLifeForTheBoundSpendsItsPointsAndT
     EXPECT_EQ(world->getActionPoint(false), 60.0f);
 }
 
+// Spells that land where nobody stands, on both sides: turns pass, nobody
+// ever loses life, and the fight could not end.
+TEST_F(TurnTest, AFightWhoseAttacksTakeNoLifeForTheStalemateBoundIsLostByThePlayersSide) {
+    twoSides(60, 0.001f, 60, 0.001f);  // the gauges all but stand still: waiting
+    const int bound = GameLayer::kStalemateFrames;
+    for (int i = 0; i < bound + 10; ++i) frame();
+    EXPECT_FALSE(world->isWinLose()) << "waiting is no attack";
+
+    mirror->setCurrentBrainState(BRAIN_STATE_ATTACK);
+    for (int i = 0; i < bound / 2; ++i) frame();
+    normal->setCurrentLifePoint(normal->getCurrentLifePoint() - 1.0f);
+    frame();  // sees the life taken
+    normal->setCurrentBrainState(BRAIN_STATE_ATTACK);
+    for (int i = 0; i < bound - 1; ++i) frame();
+    mirror->setCurrentBrainState(BRAIN_STATE_IDLE);
+    normal->setCurrentBrainState(BRAIN_STATE_IDLE);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_FALSE(world->isWinLose()) << "one attacking frame short of the bound since the life taken";
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_WAIT);
+
+    normal->setCurrentBrainState(BRAIN_STATE_ATTACK);
+    frame();
+    normal->setCurrentBrainState(BRAIN_STATE_IDLE);
+    frame();
+    EXPECT_TRUE(world->getLoseFlag());
+    EXPECT_FALSE(world->getWinFlag());
+    EXPECT_TRUE(app.log().contains("have taken no life"));
+    EXPECT_TRUE(world->isPaused()) << "the fight has ended";
+}
+
 TEST_F(TurnTest, TurnEndsCountBuffsBySideThenBuffAndItemStatesPassBeforeTheGaugesFillAgain) {
     twoSides(60, 1.0f, 60, 30.0f);
     framesUntilStateLeaves(TURN_STATE_WAIT);

@@ -35,6 +35,10 @@ const Regression kRegressions[] = {
     // the turn, while every attack's combo of ten earned its cost back: the
     // player's turn never closed.
     {101935, "hits that take nothing holding a turn open"},
+    // A duel and a rift down to two mages whose spells land at fixed places
+    // where the other one does not stand: turn after turn, no life taken.
+    {3600, "two fighters that cannot reach each other"},
+    {16298, "two fighters that cannot reach each other"},
 };
 
 class BattleSoakTest : public ::testing::Test {
