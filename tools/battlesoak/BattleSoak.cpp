@@ -600,6 +600,7 @@ BattleSoak::Outcome BattleSoak::play(const Plan& plan) {
         if (!world) continue;
         if (world != lastWorld) {
             lastWorld = world;
+            attacks.clear();
             lastTurn = world->getCurrentTurnState();
         }
         const int turn = world->getCurrentTurnState();
