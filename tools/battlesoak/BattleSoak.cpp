@@ -1,8 +1,10 @@
 #include "BattleSoak.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 
 #include "Battle/Effects/BaseBuff.h"
@@ -19,8 +21,13 @@
 #include "Battle/Scene/WorldVfx.h"
 #include "Battle/Units/BehaviourTriggerButton.h"
 #include "Battle/Units/Brain.h"
+#include "Battle/Units/BrainMage.h"
+#include "Battle/Units/BrainShooter.h"
 #include "Battle/Units/Character.h"
 #include "Battle/Units/CharacterBase.h"
+#include "Battle/Units/CharacterCrusherAttack.h"
+#include "Battle/Units/CharacterNinja.h"
+#include "Battle/Units/CharacterTeleport.h"
 #include "Core/AccountManager.h"
 #include "Core/DataManager.h"
 #include "Core/Frame/HubScene.h"
@@ -43,6 +50,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlistReader.h"
 #include "engine/platform/PlistWriter.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testkit/HeadlessDirector.h"
 #include "host/HostClasses.h"
@@ -423,6 +431,72 @@ std::string checkWorld(GameLayer* world) {
     return std::string();
 }
 
+// A bullet's life by its description, in frames: the flight across the
+// window at its start speed (out and back for one that stays and returns),
+// its tick and distance limits if they come first, its stay and explosion.
+int bulletLife(const VariantMap& desc) {
+    using engine::lookup;
+    constexpr float kPixelsPerFramePerSpeed = 32.0f / 60.0f;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const float speed = lookup(desc, "BulletStartSpeed").asFloat() * kPixelsPerFramePerSpeed;
+    const float maxFrames = desc.count("MaxMoveFrame") ? lookup(desc, "MaxMoveFrame").asFloat() : 30000.0f;
+    const float maxDistance = desc.count("MaxMoveDistance") ? lookup(desc, "MaxMoveDistance").asFloat() : 3000.0f;
+    float flight = maxFrames;
+    if (speed > 0.0f) {
+        const float across = std::hypot(window.width, window.height) * (desc.count("StayFrame") ? 2.0f : 1.0f);
+        flight = std::min(flight, std::min(across, maxDistance) / speed);
+    }
+    const int explosion = desc.count("MaxExplodeFrame") ? lookup(desc, "MaxExplodeFrame").asInt() : 0;
+    return static_cast<int>(std::ceil(std::max(flight, 0.0f))) + std::max(lookup(desc, "StayFrame").asInt(), 0) +
+           std::max(explosion, 0) + 1;
+}
+
+// The longest attack a fighter's tables allow, in its own steps: the strikes
+// of one attack (a gunner's shots, a teleporter's strikes) times its longest
+// skill, plus the moves around them (a warrior's dash, the jumps, teleports
+// and dashes of the moving kinds). A skill lasts its animation; for a mage,
+// which waits for its spell, also the life of the spell that appears last.
+int longestAttack(Brain* brain) {
+    using engine::lookup;
+    Character* character = brain->getCharacter();
+    if (!character) return 0;
+    const std::string name =
+        PlayerManager::getInstance()->getAnimalNameByAnimalID(brain->getAnimalID(), brain->getAnimalRare());
+    const VariantMap row = DataManager::getInstance()->getDictionaryByFileName(name + ".plist");
+    const bool waitsForSpell = dynamic_cast<BrainMage*>(brain) != nullptr;
+    int longestSkill = 0;
+    for (const Variant& entry : lookup(row, "SkillList").asList()) {
+        const VariantMap& skill = entry.asMap();
+        std::string key = lookup(skill, "SkillAnimKey").asString();
+        int frames = 2 * std::max(character->getSkillAnimFrameCount(key), 0);
+        if (waitsForSpell) {
+            int spell = 0;
+            for (const char* list : {"BulletArray", "BulletArrayExtra"}) {
+                for (const Variant& shot : lookup(skill, list).asList())
+                    spell = std::max(spell, std::max(lookup(shot.asMap(), "BulletAppearFrame").asInt(), 0) +
+                                                bulletLife(lookup(shot.asMap(), "BulletDesc").asMap()));
+            }
+            frames = std::max(frames, spell);
+        }
+        longestSkill = std::max(longestSkill, frames);
+    }
+    int strikes = 1;
+    if (auto* gunner = dynamic_cast<BrainShooter*>(brain)) strikes = std::max(strikes, gunner->getMaxShootCount());
+    strikes = std::max(strikes, lookup(row, "MaxTeleportAttackTime").asInt());
+    int moves = std::max(lookup(row, "MaxDashFrame").asInt(), 0);
+    if (auto* ninja = dynamic_cast<CharacterNinja*>(character))
+        moves += 2 * (ninja->getJumpAnimFrameCount() + ninja->getJumpBackAnimFrameCount());
+    if (auto* teleporter = dynamic_cast<CharacterTeleport*>(character))
+        moves += 2 * (teleporter->getTeleportAnimFrameCount() + teleporter->getTeleportBackAnimFrameCount());
+    if (auto* crusher = dynamic_cast<CharacterCrusherAttack*>(character))
+        moves += 2 * crusher->getDashStartAnimFrameCount();
+    // A dash to a point (and back) crosses at most the window each way.
+    const float dash = lookup(row, "DashSpeed").asFloat() * brain->getBuffedAttribute().MoveSpeedRate * 32.0f / 60.0f;
+    if (dash > 0.0f && lookup(row, "MaxDashFrame").asInt() <= 0)
+        moves += static_cast<int>(std::ceil(2.0f * engine::Director::getInstance()->getWinSize().width / dash));
+    return strikes * longestSkill + moves;
+}
+
 std::string leftAlive() {
     std::string left;
     auto add = [&left](const char* name, int count) {
@@ -492,6 +566,13 @@ BattleSoak::Outcome BattleSoak::play(const Plan& plan) {
     engine::Scene* scene = s.app.runningScene();
     if (!dynamic_cast<GameScene*>(scene)) fail("no battle scene");
 
+    // Per fighter in its attack: steps taken in it and the longest it may take.
+    struct Attack {
+        int steps = 0;
+        int lastCounter = -1;
+        int bound = 0;
+    };
+    std::map<int, Attack> attacks;
     GameLayer* lastWorld = nullptr;
     int lastTurn = TURN_STATE_WAIT;
     int lastReset = 0;
@@ -519,6 +600,7 @@ BattleSoak::Outcome BattleSoak::play(const Plan& plan) {
         if (!world) continue;
         if (world != lastWorld) {
             lastWorld = world;
+            attacks.clear();
             lastTurn = world->getCurrentTurnState();
         }
         const int turn = world->getCurrentTurnState();
@@ -546,6 +628,25 @@ BattleSoak::Outcome BattleSoak::play(const Plan& plan) {
         }
         const std::string broken = checkWorld(world);
         if (!broken.empty()) fail(broken + " at frame " + std::to_string(out.frames));
+        for (Brain* brain : world->getBrainList()) {
+            if (brain->getCurrentBrainState() != BRAIN_STATE_ATTACK) {
+                attacks.erase(brain->getBrainID());
+                continue;
+            }
+            auto [at, started] = attacks.try_emplace(brain->getBrainID());
+            Attack& attack = at->second;
+            if (started) attack.bound = longestAttack(brain);
+            // Frames in which the fighter did not step (the world paused) do not count.
+            if (brain->getStateFrameCounter() != attack.lastCounter) ++attack.steps;
+            attack.lastCounter = brain->getStateFrameCounter();
+            if (attack.steps > attack.bound && !out.attackOverrun) {
+                out.attackOverrun = true;
+                char text[160];
+                std::snprintf(text, sizeof text, "fighter %d in its attack for %d steps, its longest attack %d",
+                              brain->getBrainID(), attack.steps, attack.bound);
+                fail(std::string(text) + " at frame " + std::to_string(out.frames));
+            }
+        }
         if (out.frames % 600 == 0) s.app.log().clear();  // the captured lines would pile up
     }
     if (s.resultType >= 0)

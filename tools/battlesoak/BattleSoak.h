@@ -4,7 +4,9 @@
 // are answered at once, and the battle scene of the mode the seed picks
 // (adventure of one to three areas, challenge, duel, rift) with auto battle
 // on, fought to its result. Every frame the world's gauges, turn and
-// fighters are checked; after the scene goes, no battle object may be left.
+// fighters are checked (no fighter may stay in its attack longer than the
+// longest attack its tables allow); after the scene goes, no battle object
+// may be left.
 //
 // One BattleSoak owns the process-wide game state while it lives (director,
 // transport, data search path, scene switch factories); make one at a time.
@@ -67,6 +69,8 @@ public:
         bool ok = true;
         std::string failure;  // the first broken invariant
         bool leaked = false;  // battle objects outlived the scene
+        // A fighter stayed in its attack longer than its longest attack.
+        bool attackOverrun = false;
     };
 
     explicit BattleSoak(const Options& options);

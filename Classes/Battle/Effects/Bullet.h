@@ -119,6 +119,8 @@ public:
     int getState() const { return _state; }
     bool isMirror() const { return _isMirror; }
     bool isFinished() const { return _finished; }
+    // Made by the fighter of that BrainID (whether or not it is still there).
+    bool isShotBy(int brainID) const { return _hasOwner && _ownerID == brainID; }
     b2Body* getBody() const { return _body; }
     const b2Vec2& getSpeed() const { return _speed; }
     int getExplodeCounter() const { return _explodeCounter; }

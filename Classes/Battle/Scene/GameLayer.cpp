@@ -419,6 +419,14 @@ void GameLayer::unregisterDamageZone(DamageZone* zone) { _damageZonesToRemove.pu
 
 void GameLayer::unregisterVFX(WorldVfx* effect) { _worldVfxToRemove.pushBack(effect); }
 
+bool GameLayer::hasLiveBulletOf(int brainID) const {
+    for (const engine::RefVector<Bullet>* list : {&_bullets, &_bulletsToAdd}) {
+        for (Bullet* bullet : *list)
+            if (!bullet->isFinished() && bullet->isShotBy(brainID)) return true;
+    }
+    return false;
+}
+
 void GameLayer::unregisterBullet(Bullet* bullet) {
     if (!bullet) return;
     _bulletsToRemove.pushBack(bullet);

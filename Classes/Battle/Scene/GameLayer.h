@@ -85,6 +85,13 @@ public:
     static constexpr int kIconZ = 101;
     static constexpr int kBulletZ = 12;
     static constexpr int kLoadingSteps = 8;
+    // A side that has attacked this long in its turn without a fighter losing
+    // life or leaving spends what action points it has left (30 s).
+    static constexpr int kTurnWithoutEffectFrames = 1800;
+    // Attacks this long in all, across turns, without a fighter losing life
+    // or leaving: the fight cannot be decided, and the player's side has lost
+    // it (one minute of attacking).
+    static constexpr int kStalemateFrames = 3600;
 
     static GameLayer* create();
     GameLayer();
@@ -245,6 +252,8 @@ public:
     void registerItem(LootItem* item);
     std::size_t getBulletCount() const { return _bullets.size(); }
     std::size_t getWaitingBulletCount() const { return _bulletsToAdd.size(); }
+    // A bullet of that fighter's, registered or waiting to be, not finished.
+    bool hasLiveBulletOf(int brainID) const;
     std::size_t getDamageZoneCount() const { return _damageZones.size(); }
     std::size_t getVfxCount() const { return _worldVfx.size(); }
     std::size_t getItemCount() const { return _items.size(); }
@@ -399,6 +408,10 @@ private:
     void refreshHudGauges();
     void startNormalTurn(float dt);
     void startMirrorTurn();
+    // Counts the attacking frames since a fighter last lost life or left: in
+    // the turn, whose side's action points go at its bound, and in the fight,
+    // which the player's side loses at its bound.
+    void watchEffect();
     b2Body* makeBody(const b2BodyDef& def, const b2Shape& shape, std::uint16_t category, std::uint16_t mask,
                      bool sensor);
     // Points of a points text in metres; false when a token is not "x,y".
@@ -411,4 +424,10 @@ private:
         bool handled;
     };
     std::vector<ContactSnapshot> _contactSnapshot;
+    // Attacking frames without effect in the turn and in the fight, and the
+    // life and the fighters on the field when last seen.
+    int _framesWithoutEffect = 0;
+    int _stalemateFrames = 0;
+    float _lastFieldLife = 0.0f;
+    std::size_t _lastFieldFighters = 0;
 };

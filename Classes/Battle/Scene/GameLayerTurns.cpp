@@ -16,6 +16,7 @@
 #include "GameModes/AdventureManager.h"
 #include "Tutorial/TutorialManager.h"
 #include "Tutorial/TutorialTriggers.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -97,7 +98,35 @@ void GameLayer::refreshHudGauges() {
     _hudLayer->updateActionPoint(static_cast<int>(_mirrorAP), true);
 }
 
+void GameLayer::watchEffect() {
+    const bool ownTurn = _turnState == TURN_STATE_NORMAL || _turnState == TURN_STATE_MIRROR;
+    const bool mirrorTurn = _turnState == TURN_STATE_MIRROR;
+    float life = 0.0f;
+    bool attacking = false;
+    bool sideAttacking = false;
+    for (Brain* brain : _brains) {
+        life += brain->getCurrentLifePoint();
+        if (brain->getCurrentBrainState() != BRAIN_STATE_ATTACK) continue;
+        attacking = true;
+        sideAttacking = sideAttacking || brain->getIsMirror() == mirrorTurn;
+    }
+    if (life < _lastFieldLife || _brains.size() != _lastFieldFighters) {
+        _framesWithoutEffect = 0;
+        _stalemateFrames = 0;
+    } else {
+        if (ownTurn && sideAttacking) ++_framesWithoutEffect;
+        if (attacking) ++_stalemateFrames;
+    }
+    _lastFieldLife = life;
+    _lastFieldFighters = _brains.size();
+    // Hits that take nothing (a gut holds its fighter at 1 life until the
+    // turn is over) can still earn an attack's cost back by its combo, and
+    // the turn would never close.
+    if (ownTurn && _framesWithoutEffect >= kTurnWithoutEffectFrames) (mirrorTurn ? _mirrorAP : _normalAP) = 0.0f;
+}
+
 void GameLayer::startNormalTurn(float dt) {
+    _framesWithoutEffect = 0;
     _normalAP = _normalAPMax;
     _turnState = TURN_STATE_NORMAL;
     if (_hudLayer) _hudLayer->updateTurnName(TURN_STATE_NORMAL);
@@ -113,6 +142,7 @@ void GameLayer::startNormalTurn(float dt) {
 }
 
 void GameLayer::startMirrorTurn() {
+    _framesWithoutEffect = 0;
     _mirrorAP = _mirrorAPMax;
     _turnState = TURN_STATE_MIRROR;
     if (_hudLayer) _hudLayer->updateTurnName(TURN_STATE_MIRROR);
@@ -133,11 +163,21 @@ void GameLayer::startMirrorTurn() {
 
 void GameLayer::updateActionBarState(float dt) {
     refreshHudGauges();
+    if (!TutorialManager::getInstance()->getIsTutorialRunning()) watchEffect();
     switch (_turnState) {
         case TURN_STATE_WAIT: {
             _lastMirrorSelectedBtn = nullptr;
             _lastNormalSelectedBtn = nullptr;
             for (std::size_t i = 0; i < _brains.size(); ++i) _brains.at(i)->setHitCount(0);
+            // Fighters that attack on while no hit can take life (spells that
+            // land where nobody stands) would fight for ever.
+            if (_stalemateFrames >= kStalemateFrames && !isWinLose()) {
+                ENGINE_WARN("battle: %d frames of attacks have taken no life; the player's side has lost",
+                            _stalemateFrames);
+                _loseFlag = true;
+                playBattleEnd();
+                break;
+            }
             if (!detectMirrorDeath() && !detectNormalDeath()) {
                 // The normal gauge first: in a frame in which it fills the
                 // mirror gauge does not move.

@@ -275,6 +275,9 @@ public:
     Material* getSlotMaterial(int slot) const { return slot >= 0 && slot < 4 ? _slotMaterials[slot] : nullptr; }
     void addDropHealthAddRate(float value) { _extraDropHealthAddRate += value; }
 
+    // Steps since the current state started.
+    int getStateFrameCounter() const { return _stateFrameCounter; }
+
 protected:
     // --- the record, in declared order (set-up values come with the set-up)
     float _homeX = 0.0f;
@@ -413,6 +416,9 @@ protected:
     // A skill index a kind read from its row: itself inside the skill list,
     // else the current skill (logged).
     int checkedSkillIndex(int index, const char* key);
+    // An attack whose skill or bullet the tables cannot make would wait for
+    // it for good: it closes now (nothing outside the attack).
+    void abandonAttack();
 
 private:
     GameLayer* gameLayer() const;

@@ -47,8 +47,9 @@ void Brain::startAttackState() {
         if (BehaviourTrigger* trigger = getBehaviourTrigger()) trigger->setTriggerUsed();
     }
     if (_currentSkill < 0 || static_cast<std::size_t>(_currentSkill) >= _skillList.size()) {
-        ENGINE_WARN("fighter %d: skill %d outside its %zu skills, no skill runs", _animalID, _currentSkill,
+        ENGINE_WARN("fighter %d: skill %d outside its %zu skills; the attack ends", _animalID, _currentSkill,
                     _skillList.size());
+        abandonAttack();
         return;
     }
     engine::VariantMap row = _skillList[static_cast<std::size_t>(_currentSkill)].asMap();
@@ -60,8 +61,8 @@ void Brain::startAttackState() {
     const std::string className = engine::lookup(row, "SkillClass").asString();
     auto* skill = dynamic_cast<RunningSkill*>(GameFactory::CreateClass(className));
     if (!skill) {
-        ENGINE_WARN("fighter %d: skill class \"%s\" makes no skill; the attack goes on without it", _animalID,
-                    className.c_str());
+        ENGINE_WARN("fighter %d: skill class \"%s\" makes no skill; the attack ends", _animalID, className.c_str());
+        abandonAttack();
         return;
     }
     skill->setupWithProp(row, this);
@@ -133,8 +134,8 @@ Bullet* Brain::generateBullet(Character* character, int host, int attackerId, en
     const std::string className = engine::lookup(desc, "BulletClass").asString();
     auto* bullet = dynamic_cast<Bullet*>(GameFactory::CreateClass(className));
     if (!bullet) {
-        ENGINE_WARN("fighter %d: bullet class \"%s\" makes no bullet; the attack goes on without it", _animalID,
-                    className.c_str());
+        ENGINE_WARN("fighter %d: bullet class \"%s\" makes no bullet; the attack ends", _animalID, className.c_str());
+        abandonAttack();
         return nullptr;
     }
     GameLayer* layer = character ? character->getGameLayer() : nullptr;

@@ -78,6 +78,11 @@ void Brain::closeAttack() {
     startRetreatState();
 }
 
+void Brain::abandonAttack() {
+    if (_currentBrainState != BRAIN_STATE_ATTACK) return;
+    closeAttack();
+}
+
 int Brain::checkedSkillIndex(int index, const char* key) {
     if (index >= 0 && static_cast<std::size_t>(index) < _skillList.size()) return index;
     ENGINE_WARN("fighter %d: %s %d outside its %zu skills; the current skill %d is used", _animalID, key, index,

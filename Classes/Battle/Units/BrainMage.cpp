@@ -1,5 +1,6 @@
 #include "Battle/Units/BrainMage.h"
 
+#include "Battle/Scene/GameLayer.h"
 #include "Battle/Units/CharacterMage.h"
 
 BrainMage* BrainMage::create() { return engine::createAndInit<BrainMage>(); }
@@ -17,12 +18,21 @@ void BrainMage::startAttackState() {
 
 bool BrainMage::tick(float dt) {
     const bool steady = Brain::tick(dt);
-    if (steady && _currentBrainState == BRAIN_STATE_ATTACK && !_waiting && _stateFrameCounter >= _attackFrames) {
+    if (!steady || _currentBrainState != BRAIN_STATE_ATTACK) return steady;
+    if (!_waiting && _stateFrameCounter >= _attackFrames) {
         if (auto* mage = dynamic_cast<CharacterMage*>(_character)) mage->playWaitAnim();
         _waiting = true;
         stopAllSkill();
     }
+    // A spell that ended without its report (none asked for, gone some other
+    // way) or a cast that made none leaves nothing to wait for.
+    if (_waiting && !hasSpellInFlight()) startRetreatState();
     return steady;
+}
+
+bool BrainMage::hasSpellInFlight() const {
+    GameLayer* layer = _character ? _character->getGameLayer() : nullptr;
+    return layer && layer->hasLiveBulletOf(_brainID);
 }
 
 void BrainMage::bulletExplodeEnd() {

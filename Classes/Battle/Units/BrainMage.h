@@ -1,7 +1,9 @@
 #pragma once
 // The mage: attacks as a fighter does; once the attack duration has passed
 // it plays its wait animation, stops its skills and waits in Attack until
-// its spell reports its end (bulletExplodeEnd), then retreats. Its spells
+// its spell reports its end (bulletExplodeEnd), then retreats. It retreats
+// as well once none of its bullets is left, whether or not one reported,
+// so a cast whose spell ends unreported or makes none ends too. Its spells
 // start at the screen x of "BulletAppearPosNormal" / "BulletAppearPosMirror"
 // (relative to the window centre).
 //
@@ -25,6 +27,8 @@ public:
     int getCurrentSkill() const { return _currentSkill; }
 
 protected:
+    bool hasSpellInFlight() const;
+
     float _bulletAppearX = 0.0f;
     bool _waiting = false;
 };

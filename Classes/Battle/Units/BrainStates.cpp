@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "Battle/Effects/AttributeBuff.h"
 #include "Battle/Effects/DefendSkill.h"
@@ -193,6 +194,9 @@ bool Brain::runStateRule() {
             if (counter >= _behitFrames) return startAndStop(&Brain::startRetreatState);
             return true;
         case BRAIN_STATE_ATTACK:
+            // The kinds end their attacks; the plain logic, which a row may
+            // name, has nothing else to end it.
+            if (typeid(*this) == typeid(Brain) && counter >= _attackFrames) return startAndStop(&Brain::closeAttack);
             return true;
         case BRAIN_STATE_MAGNET: {
             if (counter >= _magnetFrames) return startAndStop(&Brain::startRetreatState);

@@ -149,6 +149,75 @@ TEST_F(TurnTest, ATurnStaysOpenWhileItsSideCanPayOrAnyFighterIsBusy) {
     EXPECT_TRUE(world->needChangeState()) << "the mirror side's AP does not count in a normal turn";
 }
 
+// Hits that take nothing (a gut holds every opponent at 1 life until the
+// turn is over) while each attack earns its cost back must not hold a turn
+// open for good; a side that waits, or whose hits take life, keeps its turn.
+TEST_F(TurnTest, ASideThatAttacksWithoutTakingLifeForTheBoundSpendsItsPointsAndTheTurnCloses) {
+    twoSides(60, 30.0f, 60, 1.0f);
+    framesUntilStateLeaves(TURN_STATE_WAIT);
+    ASSERT_EQ(world->getCurrentTurnState(), TURN_STATE_NORMAL);
+    const int bound = GameLayer::kTurnWithoutEffectFrames;
+
+    // Waiting with its points is no attack: nothing is counted.
+    for (int i = 0; i < bound + 10; ++i) frame();
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_NORMAL);
+    EXPECT_EQ(world->getActionPoint(false), 60.0f);
+
+    // Attacking; one hit takes life halfway, the count starts again.
+    normal->setCurrentBrainState(BRAIN_STATE_ATTACK);
+    for (int i = 0; i < bound / 2; ++i) frame();
+    mirror->setCurrentLifePoint(mirror->getCurrentLifePoint() - 1.0f);
+    frame();  // sees the life taken
+    for (int i = 0; i < bound - 1; ++i) frame();
+    EXPECT_EQ(world->getActionPoint(false), 60.0f) << "one frame short of the bound since the life taken";
+    frame();
+    EXPECT_EQ(world->getActionPoint(false), 0.0f) << "the bound reached";
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_NORMAL) << "its fighter still attacks";
+    world->addActionPoint(20.0f, false);  // a combo's bonus
+    frame();
+    EXPECT_EQ(world->getActionPoint(false), 0.0f) << "still without effect";
+    normal->setCurrentBrainState(BRAIN_STATE_IDLE);
+    frame();
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_BUFF);
+
+    // The next turn of the side counts afresh.
+    while (world->getCurrentTurnState() != TURN_STATE_NORMAL) frame();
+    EXPECT_EQ(world->getActionPoint(false), 60.0f);
+    normal->setCurrentBrainState(BRAIN_STATE_ATTACK);
+    for (int i = 0; i < bound - 1; ++i) frame();
+    EXPECT_EQ(world->getActionPoint(false), 60.0f);
+}
+
+// Spells that land where nobody stands, on both sides: turns pass, nobody
+// ever loses life, and the fight could not end.
+TEST_F(TurnTest, AFightWhoseAttacksTakeNoLifeForTheStalemateBoundIsLostByThePlayersSide) {
+    twoSides(60, 0.001f, 60, 0.001f);  // the gauges all but stand still: waiting
+    const int bound = GameLayer::kStalemateFrames;
+    for (int i = 0; i < bound + 10; ++i) frame();
+    EXPECT_FALSE(world->isWinLose()) << "waiting is no attack";
+
+    mirror->setCurrentBrainState(BRAIN_STATE_ATTACK);
+    for (int i = 0; i < bound / 2; ++i) frame();
+    normal->setCurrentLifePoint(normal->getCurrentLifePoint() - 1.0f);
+    frame();  // sees the life taken
+    normal->setCurrentBrainState(BRAIN_STATE_ATTACK);
+    for (int i = 0; i < bound - 1; ++i) frame();
+    mirror->setCurrentBrainState(BRAIN_STATE_IDLE);
+    normal->setCurrentBrainState(BRAIN_STATE_IDLE);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_FALSE(world->isWinLose()) << "one attacking frame short of the bound since the life taken";
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_WAIT);
+
+    normal->setCurrentBrainState(BRAIN_STATE_ATTACK);
+    frame();
+    normal->setCurrentBrainState(BRAIN_STATE_IDLE);
+    frame();
+    EXPECT_TRUE(world->getLoseFlag());
+    EXPECT_FALSE(world->getWinFlag());
+    EXPECT_TRUE(app.log().contains("have taken no life"));
+    EXPECT_TRUE(world->isPaused()) << "the fight has ended";
+}
+
 TEST_F(TurnTest, TurnEndsCountBuffsBySideThenBuffAndItemStatesPassBeforeTheGaugesFillAgain) {
     twoSides(60, 1.0f, 60, 30.0f);
     framesUntilStateLeaves(TURN_STATE_WAIT);

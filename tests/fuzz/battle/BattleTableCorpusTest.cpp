@@ -29,8 +29,8 @@ std::vector<Seed> seeds() {
     return out;
 }
 
-BattleTableFeed::Outcome feed(const std::string& bytes) {
-    return BattleTableFeed::feed(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+BattleTableFeed::Outcome feed(const std::string& bytes, int frames = BattleTableFeed::kFrames) {
+    return BattleTableFeed::feed(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), frames);
 }
 
 }  // namespace
@@ -51,17 +51,21 @@ TEST(BattleTableCorpus, EverySampleSeedTakesItsThreePartsAndFightsWithinTheInvar
 }
 
 // Broken rows are data: the battle runs on them without a crash (a body at a
-// place that is not finite is refused), and nothing of it outlives its scene.
-TEST(BattleTableCorpus, BrokenRowsRunTheirBattleAndLeaveNothingAlive) {
+// place that is not finite is refused), every attack ends within the longest
+// its tables allow, so the fight goes on to its end, and nothing of it
+// outlives its scene.
+TEST(BattleTableCorpus, BrokenRowsRunTheirBattleEndEveryAttackAndLeaveNothingAlive) {
     int broken = 0;
     for (const Seed& seed : seeds()) {
         if (seed.name.rfind("broken-", 0) != 0) continue;
         ++broken;
-        const BattleTableFeed::Outcome outcome = feed(seed.bytes);
+        const BattleTableFeed::Outcome outcome = feed(seed.bytes, 0);
         EXPECT_FALSE(outcome.battle.leaked) << seed.name << ": " << outcome.battle.failure;
+        EXPECT_FALSE(outcome.battle.attackOverrun) << seed.name << ": " << outcome.battle.failure;
+        EXPECT_NE(outcome.battle.result, "stuck") << seed.name << ": " << outcome.battle.failure;
         EXPECT_GT(outcome.battle.frames, 0) << seed.name;
     }
-    EXPECT_GE(broken, 6);
+    EXPECT_GE(broken, 10);
 }
 
 TEST(BattleTableCorpus, BytesThatAreNoTablesLeaveTheSamplesAndStillFight) {

@@ -56,7 +56,7 @@ VariantMap keysKept(const VariantMap& sample, const Variant& input) {
 
 }  // namespace
 
-BattleTableFeed::Outcome BattleTableFeed::feed(const uint8_t* data, std::size_t size) {
+BattleTableFeed::Outcome BattleTableFeed::feed(const uint8_t* data, std::size_t size, int frames) {
     Outcome outcome;
     BattleSoak& battle = soak();
     battle.clearTables();
@@ -104,7 +104,7 @@ BattleTableFeed::Outcome BattleTableFeed::feed(const uint8_t* data, std::size_t 
     plan.team[0].rare = 0;
     plan.hasFriend = false;
     plan.keepLevelFile = true;
-    plan.frameLimit = kFrames;
+    plan.frameLimit = frames;
     outcome.battle = battle.play(plan);
     return outcome;
 }

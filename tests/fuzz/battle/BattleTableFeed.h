@@ -6,7 +6,7 @@
 // file. Map rows keep the sample row's keys and take the input's values for
 // them; a skill row and the level's lists are taken as they come. A part that
 // does not parse leaves the sample. Then a small adventure over those tables
-// runs for a few hundred frames and its scene goes.
+// runs for a few hundred frames (or to its end) and its scene goes.
 //
 // The battle environment (BattleSoak) is made once per process.
 
@@ -25,5 +25,6 @@ public:
         BattleSoak::Outcome battle;
     };
 
-    static Outcome feed(const uint8_t* data, std::size_t size);
+    // frames: how long the battle runs; 0 to its end (or the soak's bound).
+    static Outcome feed(const uint8_t* data, std::size_t size, int frames = kFrames);
 };

@@ -11,9 +11,11 @@
 #include "engine/base/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const BattleTableFeed::Outcome outcome = BattleTableFeed::feed(data, size);
-    // Battle objects that outlive their scene are a fault whatever the rows.
-    if (outcome.battle.leaked) {
+    // The fight runs to its end: whatever the rows, it must reach one, no
+    // attack may outlast its fighter's longest, and no battle object may
+    // outlive the scene.
+    const BattleTableFeed::Outcome outcome = BattleTableFeed::feed(data, size, 0);
+    if (outcome.battle.leaked || outcome.battle.attackOverrun || outcome.battle.result == "stuck") {
         std::fprintf(stderr, "%s\n", outcome.battle.failure.c_str());
         std::abort();
     }

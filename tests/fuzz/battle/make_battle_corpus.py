@@ -77,6 +77,26 @@ def main():
     seed("broken-level-missing-groups", animal, "BuffList.plist", 0, buffs[0], bad_level)
     seed("broken-level-no-areas", animal, "BuffList.plist", 0, buffs[0], {"EventList": []})
 
+    # Fighter logics and skills that cannot end an attack by themselves: the
+    # plain logic, a mage whose skills cast no spell, skills and a spell of
+    # classes that do not exist.
+    seed("broken-animal-plain-logic", dict(animal, BrainClass="Brain"), "BuffList.plist", 0, buffs[0], level)
+    seed("broken-animal-mage-without-spells", dict(animal, BrainClass="BrainMage"), "BuffList.plist", 0, buffs[0],
+         level)
+    unknown = dict(animal, BrainClass="BrainMage")
+    unknown["SkillList"] = [dict(skill, SkillClass="NoSuchSkill") for skill in animal["SkillList"]]
+    seed("broken-animal-unknown-skill-class", unknown, "BuffList.plist", 0, buffs[0], level)
+    spell = copy.deepcopy(load("EmberwingA.plist")["SkillList"][0])
+    spell["BulletArray"][0]["BulletDesc"]["BulletClass"] = "NoSuchBullet"
+    unmade = dict(animal, BrainClass="BrainMage")
+    unmade["SkillList"] = [spell, spell]
+    seed("broken-animal-unknown-bullet-class", unmade, "BuffList.plist", 0, buffs[0], level)
+    unchecked = copy.deepcopy(load("EmberwingA.plist")["SkillList"][0])
+    del unchecked["BulletArray"][0]["BulletDesc"]["CheckBulletExplode"]
+    silent = dict(animal, BrainClass="BrainMage")
+    silent["SkillList"] = [unchecked, unchecked]
+    seed("broken-animal-spell-without-report", silent, "BuffList.plist", 0, buffs[0], level)
+
     # A buff row whose frame count and rates are zero or huge.
     buff = copy.deepcopy(buffs[0])
     buff["BuffFrame"] = 0

@@ -5,7 +5,9 @@
 
 #include "Battle/Units/Brain.h"
 #include "BattleSoak.h"
+#include "Core/DataManager.h"
 #include "engine/base/Ref.h"
+#include "engine/platform/PlistWriter.h"
 
 namespace {
 
@@ -29,6 +31,14 @@ const Regression kRegressions[] = {
     // they stood: every dash ran through the opponent to the wall.
     {73, "a warrior's sensor touching its opponent before the dash"},
     {118, "a warrior's sensor touching its opponent before the dash"},
+    // A rift whose last three opponents a gut held at 1 life for the rest of
+    // the turn, while every attack's combo of ten earned its cost back: the
+    // player's turn never closed.
+    {101935, "hits that take nothing holding a turn open"},
+    // A duel and a rift down to two mages whose spells land at fixed places
+    // where the other one does not stand: turn after turn, no life taken.
+    {3600, "two fighters that cannot reach each other"},
+    {16298, "two fighters that cannot reach each other"},
 };
 
 class BattleSoakTest : public ::testing::Test {
@@ -96,6 +106,74 @@ TEST_F(BattleSoakTest, AFighterKeptPastTheSceneIsReportedAlive) {
     const BattleSoak::Outcome out = soak.play(2);
     EXPECT_TRUE(out.leaked);
     EXPECT_NE(out.failure.find("fighters 1"), std::string::npos) << out.failure;
+}
+
+// Rows that once left a fighter in its attack for good: the fight still
+// reaches its result, and no attack outlasts the fighter's longest skill.
+TEST_F(BattleSoakTest, AFightWhoseMageOrPlainFighterRowsCannotFinishAnAttackStillReachesItsEnd) {
+    using engine::Variant;
+    using engine::VariantList;
+    using engine::VariantMap;
+    struct Case {
+        const char* name;
+        void (*breakRow)(VariantMap& row);
+    };
+    const Case cases[] = {
+        {"unknown skill class",
+         [](VariantMap& row) {
+             for (Variant& skill : row["SkillList"].asMutableList()) skill.asMutableMap()["SkillClass"] = "NoSuchSkill";
+         }},
+        {"spells without \"CheckBulletExplode\"",
+         [](VariantMap& row) {
+             for (Variant& skill : row["SkillList"].asMutableList())
+                 for (const char* list : {"BulletArray", "BulletArrayExtra"})
+                     for (Variant& entry : skill.asMutableMap()[list].asMutableList())
+                         entry.asMutableMap()["BulletDesc"].asMutableMap().erase("CheckBulletExplode");
+         }},
+        {"the plain fighter logic", [](VariantMap& row) { row["BrainClass"] = "Brain"; }},
+    };
+    BattleSoak::Options bounded = options();
+    bounded.frameBound = 12000;
+    BattleSoak fights(bounded);
+    for (const Case& c : cases) {
+        VariantMap row = DataManager::getInstance()->getDictionaryByFileName("EmberwingA.plist");
+        ASSERT_FALSE(row.empty());
+        c.breakRow(row);
+        fights.writeTable("EmberwingA.plist", engine::PlistWriter::toXml(Variant(row)));
+        BattleSoak::Plan plan = BattleSoak::plan(1);
+        plan.mode = BattleSoak::Mode::Adventure;
+        plan.team.resize(2);
+        for (BattleSoak::Animal& a : plan.team) {
+            a.animalID = 2;  // the mage, rare 0: "EmberwingA"
+            a.rare = 0;
+        }
+        plan.hasFriend = false;
+        const BattleSoak::Outcome out = fights.play(plan);
+        fights.clearTables();
+        EXPECT_TRUE(out.ok) << c.name << ": " << out.failure;
+        EXPECT_TRUE(out.result == "win" || out.result == "lose") << c.name << ": " << out.result;
+    }
+}
+
+TEST_F(BattleSoakTest, AFighterInItsAttackLongerThanItsLongestSkillIsReported) {
+    using engine::Variant;
+    // Spells cast upwards fly their whole 3000 pixels, far past the window,
+    // while the mage waits for them.
+    engine::VariantMap row = DataManager::getInstance()->getDictionaryByFileName("EmberwingA.plist");
+    for (Variant& skill : row["SkillList"].asMutableList())
+        for (Variant& entry : skill.asMutableMap()["BulletArray"].asMutableList())
+            entry.asMutableMap()["BulletRotation"] = 90.0f;
+    soak.writeTable("EmberwingA.plist", engine::PlistWriter::toXml(Variant(row)));
+    BattleSoak::Plan plan = BattleSoak::plan(1);
+    plan.mode = BattleSoak::Mode::Adventure;
+    plan.team.resize(1);
+    plan.team[0].animalID = 2;
+    plan.team[0].rare = 0;
+    plan.hasFriend = false;
+    const BattleSoak::Outcome out = soak.play(plan);
+    soak.clearTables();
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.failure.find("in its attack for"), std::string::npos) << out.failure;
 }
 
 TEST_F(BattleSoakTest, TheSeedsThatOnceBrokeAnInvariantNowHoldIt) {

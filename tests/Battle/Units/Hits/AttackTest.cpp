@@ -69,10 +69,10 @@ TEST_F(AttackTest, ANormalAttackPlaysItsAnimationStartsItsSkillForTwiceTheFrames
     EXPECT_FLOAT_EQ(world->getActionPoint(false), 40.0f);
 }
 
-TEST_F(AttackTest, AnUnknownSkillClassStartsNoSkillButTheAttackGoesOn) {
+TEST_F(AttackTest, AnUnknownSkillClassStartsNoSkillAndEndsTheAttackAtOnce) {
     HitBrain* brain = attacker(false, "NoSuchSkill");
     brain->startAttackState();
-    EXPECT_EQ(brain->getCurrentBrainState(), BRAIN_STATE_ATTACK);
+    EXPECT_EQ(brain->getCurrentBrainState(), BRAIN_STATE_RETREAT) << "nothing would end it";
     EXPECT_EQ(brain->runningSkillCount(), 0u);
     EXPECT_FLOAT_EQ(world->getActionPoint(false), 40.0f) << "the attack is paid all the same";
 }

@@ -139,7 +139,7 @@ TEST_F(RangedFighterTest, AnArcherAndAHomingShooterGoIdleAfterTheirAttackWithout
     auto* skillless = kind<BrainArcher>(false, 180.0f, unknown, 2);
     skillless->startAttackState();
     EXPECT_TRUE(app.log().contains("\"NoSuchSkill\""));
-    EXPECT_EQ(framesIn(skillless, BRAIN_STATE_ATTACK), 10) << "the attack still closes by its duration";
+    EXPECT_EQ(framesIn(skillless, BRAIN_STATE_ATTACK), 0) << "an attack without its skill ends at once";
 }
 
 TEST_F(RangedFighterTest, AHomingShooterHandsItsTargetToItsHomingBullets) {
@@ -187,6 +187,10 @@ TEST_F(MageTest, AMageWaitsInItsAttackAfterItsAnimationUntilItsSpellReportsItsEn
     EXPECT_FLOAT_EQ(mage->getTargetPosX(), 300.0f);
     mage->bulletExplodeEnd();
     EXPECT_EQ(mage->getCurrentBrainState(), BRAIN_STATE_IDLE) << "a report outside the attack is dropped";
+    // A spell of its own still in the air (standing, far above the floor).
+    VariantMap lasting = bulletDesc();
+    lasting["CheckBulletExplode"] = true;
+    fire(lasting, mage, engine::Vec2(300.0f, 600.0f), b2Vec2(0.0f, 0.0f));
     mage->startAttackState();
     frames(10);
     EXPECT_TRUE(mage->isWaiting());
@@ -225,6 +229,91 @@ TEST_F(MageTest, AMagesSpellBulletEndsItsWaitWhenItsExplosionIsOver) {
     EXPECT_TRUE(world->bullets.at(0)->isFinished());
     EXPECT_FLOAT_EQ(world->bullets.at(0)->getPositionX(), 300.0f) << "above the target x";
     EXPECT_GT(frame, 40) << "after its flight and explosion";
+}
+
+// A mage spell row: one bullet of `desc` at frame 2 of the cast.
+VariantMap spellRow(const VariantMap& desc) {
+    VariantMap row;
+    row["SkillAnimKey"] = "Cast";
+    row["SkillClass"] = "MageSkill";
+    row["BulletPosY"] = 200.0f;
+    VariantMap entry;
+    entry["BulletAppearFrame"] = 2;
+    entry["BulletDesc"] = desc;
+    row["BulletArray"] = VariantList{entry};
+    return row;
+}
+
+TEST_F(MageTest, AMageWhoseSkillOrSpellCannotBeMadeEndsItsAttackAtOnce) {
+    struct Case {
+        const char* name;
+        const char* skillClass;  // of the cast
+        const char* bulletClass;
+        int currentSkill;
+        int framesInAttack;  // after the attack start
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"unknown skill class", "NoSuchSkill", "Bullet", 0, 0, "\"NoSuchSkill\""},
+        {"skill outside the list", "MageSkill", "Bullet", 5, 0, "skill 5 outside its 2 skills"},
+        // The cast makes its bullet in its third frame.
+        {"unknown bullet class", "MageSkill", "NoSuchBullet", 0, 3, "\"NoSuchBullet\""},
+    };
+    int position = 0;
+    for (const Case& c : cases) {
+        VariantMap row = kindRow({"Cast", "Rage"});
+        VariantMap spell = spellRow(bulletDesc(c.bulletClass));
+        spell["SkillClass"] = c.skillClass;
+        row["SkillList"].asMutableList()[0] = spell;
+        row["CurrentSkillID"] = c.currentSkill;
+        auto* mage = kind<BrainMage, MageSprite>(false, 100.0f + 40.0f * static_cast<float>(position), row, position);
+        ++position;
+        mage->startAttackState();
+        EXPECT_EQ(framesIn(mage, BRAIN_STATE_ATTACK), c.framesInAttack) << c.name;
+        EXPECT_TRUE(app.log().contains(c.logged)) << c.name;
+        EXPECT_LE(framesIn(mage, BRAIN_STATE_RETREAT), 1) << c.name << ": at home, it goes idle";
+        EXPECT_EQ(mage->getCurrentBrainState(), BRAIN_STATE_IDLE) << c.name;
+    }
+}
+
+TEST_F(MageTest, AWaitingMageRetreatsOnceNoSpellOfItsOwnIsLeftEvenWithoutAnExplosionReport) {
+    // The spell reports nothing: it ends by its tick limit and explosion.
+    VariantMap silent = bulletDesc();
+    silent["MaxMoveFrame"] = 40;
+    VariantMap row = kindRow({"Cast", "Rage"});
+    row["SkillList"].asMutableList()[0] = spellRow(silent);
+    auto* mage = kind<BrainMage, MageSprite>(false, 100.0f, row);
+    mage->startAttackState();
+    int frame = 0;
+    while (mage->getCurrentBrainState() == BRAIN_STATE_ATTACK && frame < 500) {
+        world->frame();
+        ++frame;
+        if (frame == 20) {
+            EXPECT_TRUE(mage->isWaiting());
+            ASSERT_EQ(world->bullets.size(), 1u);
+            EXPECT_FALSE(world->bullets.at(0)->isFinished()) << "it waits while its spell flies";
+        }
+    }
+    ASSERT_EQ(world->bullets.size(), 1u);
+    EXPECT_TRUE(world->bullets.at(0)->isFinished());
+    EXPECT_EQ(world->unregistered.size(), 1u);
+    EXPECT_EQ(frame, 2 + 40 + 3 + 1) << "in the frame its spell finished: made at 2, 40 ticks, 3 of explosion";
+
+    // A cast that makes no spell at all leaves nothing to wait for.
+    auto* empty = kind<BrainMage, MageSprite>(false, 140.0f, kindRow({"Cast", "Rage"}), 1);
+    empty->startAttackState();
+    EXPECT_EQ(framesIn(empty, BRAIN_STATE_ATTACK), 10);
+    EXPECT_TRUE(empty->isWaiting());
+}
+
+TEST_F(RangedFighterTest, APlainFighterLeavesItsAttackWhenItsSkillAnimationHasPlayed) {
+    auto* plain = kind<Brain>(false, 100.0f, kindRow({"Hit", "Rage"}));
+    plain->startAttackState();
+    EXPECT_EQ(framesIn(plain, BRAIN_STATE_ATTACK), 10);
+    EXPECT_EQ(plain->getCurrentBrainState(), BRAIN_STATE_RETREAT);
+    EXPECT_EQ(framesIn(plain, BRAIN_STATE_RETREAT), 1);
+    EXPECT_EQ(plain->getCurrentBrainState(), BRAIN_STATE_IDLE);
+    EXPECT_EQ(uses(plain), 1);
 }
 
 TEST_F(MageTest, ATargetingMageStartsAboveItsTargetOrAtItsDefaultX) {
