@@ -292,6 +292,7 @@ void GameLayer::update(float dt) {
     tickRegistries(dt);
     if (_world) {
         _world->Step(dt, kVelocityIterations, kPositionIterations);
+        _physicsStepMilliseconds += _world->GetProfile().step;
         placeSpritesOnBodies();
     }
     for (std::size_t i = 0; i < _brains.size(); ++i) _brains.at(i)->setOffGround();
