@@ -62,6 +62,7 @@ FileUtils& FileUtils::getInstance() {
 void FileUtils::setDefaultResourceRootPath(const std::string& path) {
     std::lock_guard<std::mutex> lock(_mutex);
     _resourceRoot = withSlash(path);
+    ++_searchPathGeneration;
 }
 
 std::string FileUtils::getDefaultResourceRootPath() const {
@@ -82,6 +83,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
         if (std::find(_searchPaths.begin(), _searchPaths.end(), entry) == _searchPaths.end())
             _searchPaths.push_back(std::move(entry));
     }
+    ++_searchPathGeneration;
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -92,6 +94,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
         _searchPaths.insert(_searchPaths.begin(), std::move(entry));
     else
         _searchPaths.push_back(std::move(entry));
+    ++_searchPathGeneration;
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {

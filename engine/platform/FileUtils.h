@@ -6,6 +6,7 @@
 // Paths are plain UTF-8 strings with '/' separators. A "name" is resolved
 // through the search paths unless it is absolute (starts with '/').
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -33,6 +34,9 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     void addSearchPath(const std::string& path, bool front = false);
     std::vector<std::string> getSearchPaths() const;
+    // Grows whenever the resource root or the search paths change: who
+    // remembers where names were found forgets it when this moves.
+    std::uint64_t getSearchPathGeneration() const { return _searchPathGeneration.load(); }
 
     // An absolute name is returned unchanged, whether it exists or not (the
     // readers then fail on it). A relative name is tried in
@@ -82,6 +86,7 @@ private:
     mutable std::mutex _mutex;
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
+    std::atomic<std::uint64_t> _searchPathGeneration{0};
     std::string _writablePath;
 };
 
