@@ -115,6 +115,7 @@ GameLayer::~GameLayer() {
 
 bool GameLayer::init() {
     if (!engine::Layer::init()) return false;
+    setDrawHook(true);  // the physics debug drawing
     schedule([this](float dt) { updateLoading(dt); }, 0.0f, kLoadingKey);
     return true;
 }
