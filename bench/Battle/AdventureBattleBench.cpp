@@ -3,8 +3,10 @@
 // three sample animals and an assisting friend against the stage's groups,
 // both sides played by their AIs with auto battle on, at fixed 1/60 s
 // frames. The server's area replies are queued as the battle asks. Reports
-// the frames of a battle, the time per battle and per frame, and how many
-// times faster than real time the battle runs.
+// the frames of a battle, the time per battle and per frame, how many times
+// faster than real time the battle runs (floor 1000), the time Box2D's own
+// steps took in the same battles (its profile, summed) and the ratio of the
+// whole battle to it (ceiling 2).
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "Battle/Scene/BattleModule.h"
+#include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/GameScene.h"
 #include "Core/AccountManager.h"
 #include "Core/DataManager.h"
@@ -94,8 +97,9 @@ public:
     }
 
     // One battle from the scene switch to the result; its frame count, or
-    // -1 when it did not end.
-    int fight(long seed) {
+    // -1 when it did not end. Adds the battle's physics step time to
+    // physicsMs.
+    int fight(long seed, double& physicsMs) {
         GameModeRecords::destroyForTest();
         _net->resetNetManager();
         _net->setSocketIp("127.0.0.1");
@@ -122,6 +126,7 @@ public:
         _app.clock().set(1000.0);
         RandomSource::getInstance()->seed(seed);
         _resultAsked = false;
+        _battlePhysicsMs = 0.0;
         _scenes->changeBattleScene();
         _app.step();
         int frames = 0;
@@ -129,6 +134,10 @@ public:
         while (!_resultAsked && frames < kFrameCap) {
             _app.step();
             ++frames;
+            // The world lives from the scene switch to the result, through
+            // every area.
+            if (auto* scene = dynamic_cast<GameScene*>(_app.runningScene()))
+                if (GameLayer* world = scene->getGameLayer()) _battlePhysicsMs = world->getPhysicsStepMilliseconds();
             while (zq_sockets::singleton().get_msg_of_send_error(parked)) {
                 if (parked.get_id() != static_cast<uint32_t>(MSG_ENTER_AREA)) continue;
                 message reply;
@@ -137,6 +146,7 @@ public:
                 zq_sockets::singleton().add_msg_of_receive(reply, MSG_RESULT_RECEIVED);
             }
         }
+        physicsMs += _battlePhysicsMs;
         return _resultAsked ? frames : -1;
     }
 
@@ -151,6 +161,7 @@ private:
     std::string _dir;
     uint32_t _seqno = 100;
     bool _resultAsked = false;
+    double _battlePhysicsMs = 0.0;  // the physics step time of the battle so far, ms
 };
 
 void BM_WholeAdventureBattleOfThreeAreas(benchmark::State& state) {
@@ -158,9 +169,10 @@ void BM_WholeAdventureBattleOfThreeAreas(benchmark::State& state) {
     long frames = 0;
     long battles = 0;
     double seconds = 0.0;
+    double physicsMs = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const int run = bench.fight(7);
+        const int run = bench.fight(7, physicsMs);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (run < 0) {
             state.SkipWithError("the battle did not reach its result");
@@ -176,6 +188,11 @@ void BM_WholeAdventureBattleOfThreeAreas(benchmark::State& state) {
     state.counters["ms/battle"] = perBattle * 1e3;
     state.counters["us/frame"] = perBattle / framesPerBattle * 1e6;
     state.counters["x_realtime"] = framesPerBattle * kFrame / perBattle;
+    state.counters["x_realtime_floor"] = 1000;
+    const double physicsPerBattle = physicsMs / static_cast<double>(battles);
+    state.counters["physics_ms"] = physicsPerBattle;
+    if (physicsPerBattle > 0.0) state.counters["x_physics"] = perBattle * 1e3 / physicsPerBattle;
+    state.counters["x_physics_ceiling"] = 2;
 }
 BENCHMARK(BM_WholeAdventureBattleOfThreeAreas)->Unit(benchmark::kMillisecond);
 

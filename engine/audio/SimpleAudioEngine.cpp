@@ -29,7 +29,21 @@ SimpleAudioEngine* SimpleAudioEngine::getInstance() {
 }
 
 bool SimpleAudioEngine::isAudible(const std::string& file) const {
-    return !file.empty() && !FileUtils::getInstance().fullPathForFilename(file).empty();
+    if (file.empty()) return false;
+    const std::uint64_t generation = FileUtils::getInstance().generation();
+    {
+        std::lock_guard<std::mutex> lock(_audibleMutex);
+        if (generation != _audibleGeneration) {
+            _audible.clear();
+            _audibleGeneration = generation;
+        }
+        auto it = _audible.find(file);
+        if (it != _audible.end()) return it->second;
+    }
+    const bool found = !FileUtils::getInstance().fullPathForFilename(file).empty();
+    std::lock_guard<std::mutex> lock(_audibleMutex);
+    if (generation == _audibleGeneration) _audible.emplace(file, found);
+    return found;
 }
 
 void SimpleAudioEngine::record(AudioEvent event) {
@@ -279,6 +293,8 @@ void SimpleAudioEngine::reset() {
     _effectsVolume = 1.0f;
     _effects.clear();
     _journal.clear();
+    std::lock_guard<std::mutex> names(_audibleMutex);
+    _audible.clear();
 }
 
 }  // namespace engine

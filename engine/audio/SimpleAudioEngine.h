@@ -12,9 +12,11 @@
 // for the main thread; a mutex keeps journal reads from other threads safe.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -121,6 +123,11 @@ private:
     unsigned _nextId = 1;
     std::map<unsigned, Effect> _effects;  // looping effects still alive
     std::vector<AudioEvent> _journal;
+    // Whether each name was found, for the search paths of one generation:
+    // a battle plays the same few sounds thousands of times.
+    mutable std::mutex _audibleMutex;
+    mutable std::unordered_map<std::string, bool> _audible;
+    mutable std::uint64_t _audibleGeneration = 0;
 };
 
 }  // namespace engine

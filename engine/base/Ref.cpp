@@ -8,15 +8,8 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain() {
-    ENGINE_ASSERT(_referenceCount > 0);
-    ++_referenceCount;
-}
-
-void Ref::release() {
-    ENGINE_ASSERT(_referenceCount > 0);
-    if (_referenceCount == 0) return;
-    if (--_referenceCount == 0) delete this;
+void Ref::deadObjectUsed(const char* operation) {
+    logPrint(LogPriority::Error, "assert", "%s function:%s: the object has no reference left", __FILE__, operation);
 }
 
 Ref* Ref::autorelease() {

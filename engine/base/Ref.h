@@ -16,9 +16,19 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
+    // Inline: every RefPtr and RefVector of a frame goes through these.
+    void retain() {
+        if (_referenceCount == 0) deadObjectUsed("retain");
+        ++_referenceCount;
+    }
     // Destroys the object when the last reference goes.
-    void release();
+    void release() {
+        if (_referenceCount == 0) {
+            deadObjectUsed("release");
+            return;
+        }
+        if (--_referenceCount == 0) delete this;
+    }
     // Gives one reference to the current release pool; returns this.
     Ref* autorelease();
     unsigned getReferenceCount() const { return _referenceCount; }
@@ -27,6 +37,9 @@ protected:
     Ref() = default;
 
 private:
+    // Logs the assertion that a released object was used again.
+    static void deadObjectUsed(const char* operation);
+
     unsigned _referenceCount = 1;
 };
 

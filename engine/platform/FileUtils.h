@@ -49,7 +49,8 @@ public:
     // changes files by other means calls purgeCachedEntries afterwards.
     std::string fullPathForFilename(const std::string& name) const;
     void purgeCachedEntries();
-    // Changes whenever the kept answers are emptied.
+    // Changes whenever the kept answers are emptied: who remembers where
+    // names were found forgets it when this moves.
     uint64_t generation() const;
     static bool isAbsolutePath(const std::string& path);
 

@@ -27,20 +27,31 @@ Animate* Animate::clone() const { return create(_animation.get()); }
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _currentIndex = -1;
-    auto* sprite = dynamic_cast<Sprite*>(target);
+    // Cast anew at every start: another node may since live at an old address.
+    _castTarget = _target;
+    _sprite = dynamic_cast<Sprite*>(_target);
+    Sprite* sprite = _sprite;
     _originalFrame = sprite ? sprite->getSpriteFrame() : nullptr;
 }
 
 void Animate::stop() {
     if (_animation->getRestoreOriginalFrame() && _originalFrame) {
-        if (auto* sprite = dynamic_cast<Sprite*>(_target)) sprite->setSpriteFrame(_originalFrame.get());
+        if (Sprite* sprite = targetSprite()) sprite->setSpriteFrame(_originalFrame.get());
     }
     _originalFrame.reset();
     ActionInterval::stop();
 }
 
+Sprite* Animate::targetSprite() {
+    if (_target != _castTarget) {
+        _castTarget = _target;
+        _sprite = dynamic_cast<Sprite*>(_target);
+    }
+    return _sprite;
+}
+
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(_target);
+    Sprite* sprite = targetSprite();
     const std::size_t count = _animation->getFrameCount();
     if (!sprite || count == 0) return;
     const double shown = static_cast<double>(count) * _animation->getLoops();

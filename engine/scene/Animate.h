@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Sprite;
+
 class Animate : public ActionInterval {
 public:
     static Animate* create(Animation* animation);
@@ -21,9 +23,14 @@ public:
     int getCurrentFrameIndex() const { return _currentIndex; }
 
 private:
+    // The target as a sprite (null when it is none), cast once per target.
+    Sprite* targetSprite();
+
     RefPtr<Animation> _animation;
     RefPtr<SpriteFrame> _originalFrame;
     int _currentIndex = -1;
+    Node* _castTarget = nullptr;
+    Sprite* _sprite = nullptr;
 };
 
 }  // namespace engine

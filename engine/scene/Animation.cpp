@@ -1,5 +1,7 @@
 #include "engine/scene/Animation.h"
 
+#include <string>
+
 #include "engine/base/Log.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -21,8 +23,17 @@ Animation* Animation::createWithNumberedFrames(const std::string& stem, float de
     Animation* animation = create();
     if (!animation) return nullptr;
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    // "<stem>_NN.png", at least two digits, built in one buffer: a fighter
+    // asks for some hundred frames while a battle loads.
+    std::string name = stem + "_";
+    const std::size_t stemLength = name.size();
     for (int number = 0; number < 1000; ++number) {
-        SpriteFrame* frame = cache->findSpriteFrameByName(formatText("%s_%02d.png", stem.c_str(), number));
+        name.resize(stemLength);
+        if (number >= 100) name += static_cast<char>('0' + number / 100);
+        name += static_cast<char>('0' + number / 10 % 10);
+        name += static_cast<char>('0' + number % 10);
+        name += ".png";
+        SpriteFrame* frame = cache->findSpriteFrameByName(name);
         if (!frame) break;
         animation->addSpriteFrame(frame);
     }

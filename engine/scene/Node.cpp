@@ -48,6 +48,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     child->_tag = tag;
     insertChild(child, localZOrder);
     child->setParent(this);
+    addDrawHooks(child->_drawHooks);
     if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
     if (_running) {
         child->onEnter();
@@ -87,6 +88,7 @@ void Node::removeChild(Node* child, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
+    addDrawHooks(-child->_drawHooks);
     child->setParent(nullptr);
     _children.eraseObject(child);
 }
@@ -261,12 +263,25 @@ void Node::resume() {
     getEventDispatcher()->resumeEventListenersForTarget(this);
 }
 
+void Node::setDrawHook(bool on) {
+    if (on == _drawHook) return;
+    _drawHook = on;
+    addDrawHooks(on ? 1 : -1);
+}
+
+void Node::addDrawHooks(int count) {
+    if (count == 0) return;
+    for (Node* node = this; node; node = node->_parent) node->_drawHooks += count;
+}
+
 void Node::visit() {
-    if (!_visible) return;
+    if (!_visible || _drawHooks == 0) return;
     std::size_t i = 0;
-    for (; i < _children.size() && _children.at(i)->_localZOrder < 0; ++i) _children.at(i)->visit();
-    draw();
-    for (; i < _children.size(); ++i) _children.at(i)->visit();
+    for (; i < _children.size() && _children.at(i)->_localZOrder < 0; ++i)
+        if (_children.at(i)->_drawHooks) _children.at(i)->visit();
+    if (_drawHook) draw();
+    for (; i < _children.size(); ++i)
+        if (_children.at(i)->_drawHooks) _children.at(i)->visit();
 }
 
 void Node::update(float) {}

@@ -136,9 +136,13 @@ public:
     virtual void resume();
     bool isPaused() const { return _paused; }
 
-    // Visit order: children with z < 0, then draw(), then the rest.
+    // Visit order: children with z < 0, then draw(), then the rest. Only
+    // nodes with a draw hook draw, and the walk enters only the visible
+    // subtrees that hold one: a headless tree of sprites costs nothing.
     virtual void visit();
     virtual void draw() {}
+    // Nodes with a draw hook in this subtree, this one included.
+    int getDrawHookCount() const { return _drawHooks; }
     virtual void update(float dt);
 
     // --- scheduling (the node's callbacks wait while it is not running)
@@ -173,12 +177,19 @@ public:
     EventDispatcher* getEventDispatcher() const;
 
 protected:
+    // A class that overrides draw() (or visit()) turns its hook on, or its
+    // draw is never reached.
+    void setDrawHook(bool on);
     // Sets the parent link only; the tree calls it.
     void setParent(Node* parent) { _parent = parent; }
     void insertChild(Node* child, int localZOrder);
+    // Adds count to this node's and every ancestor's hook count.
+    void addDrawHooks(int count);
 
     Node* _parent = nullptr;
     RefVector<Node> _children;
+    bool _drawHook = false;
+    int _drawHooks = 0;
     int _localZOrder = 0;
     unsigned long _orderOfArrival = 0;
     int _tag = INVALID_TAG;

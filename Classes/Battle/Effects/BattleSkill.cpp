@@ -12,6 +12,10 @@ void BattleSkill::setupWithProp(engine::VariantMap row, Brain* owner) {
     RunningSkill::setupWithProp(std::move(row), owner);
     _zoneCount = countOf("DamageZone", "DamageZoneCount");
     _bulletCount = countOf("BulletArray", "BulletCount");
+    _zones =
+        timedEntries(engine::lookup(_row, "DamageZone").asList(), "AppearFrame", static_cast<std::size_t>(_zoneCount));
+    _bullets = timedEntries(engine::lookup(_row, "BulletArray").asList(), "BulletAppearFrame",
+                            static_cast<std::size_t>(_bulletCount));
 }
 
 int BattleSkill::countOf(const char* listKey, const char* countKey) const {
@@ -35,17 +39,14 @@ void BattleSkill::tick(float dt) {
     const int frame = static_cast<int>(_frameCounter) - 1;
     Character* character = _ownerBrain->getCharacter();
 
-    const engine::VariantList& zones = lookup(_row, "DamageZone").asList();
-    for (int i = 0; i < _zoneCount; ++i) {
-        const engine::VariantMap& entry = zones[static_cast<std::size_t>(i)].asMap();
-        if (lookup(entry, "AppearFrame").asInt() != frame) continue;
-        _ownerBrain->generateDamageZone(character, _host, _attackerId, generateOriginPoint(), entry);
+    for (const TimedEntry& zone : _zones) {
+        if (zone.frame != frame) continue;
+        _ownerBrain->generateDamageZone(character, _host, _attackerId, generateOriginPoint(), *zone.entry);
     }
 
-    const engine::VariantList& bullets = lookup(_row, "BulletArray").asList();
-    for (int i = 0; i < _bulletCount; ++i) {
-        const engine::VariantMap& entry = bullets[static_cast<std::size_t>(i)].asMap();
-        if (lookup(entry, "BulletAppearFrame").asInt() != frame) continue;
+    for (const TimedEntry& bullet : _bullets) {
+        if (bullet.frame != frame) continue;
+        const engine::VariantMap& entry = *bullet.entry;
         const float angle = computeAngle(entry);
         const b2Vec2 speed = computeStartSpeedVec(lookup(entry, "BulletDesc").asMap(), angle);
         const engine::Vec2 offset = computeOffset(entry);

@@ -38,4 +38,7 @@ protected:
 
 private:
     int countOf(const char* listKey, const char* countKey) const;
+
+    std::vector<TimedEntry> _zones;
+    std::vector<TimedEntry> _bullets;
 };

@@ -25,6 +25,29 @@ void RunningSkill::setupWithProp(engine::VariantMap row, Brain* owner) {
             owner->generateLocalSkillVfx(desc.asMap());
     }
     if (_row.count("WorldVFX")) _worldVfx = engine::lookup(_row, "WorldVFX").asList();
+    // The start phase looks at these every frame: read them once.
+    const engine::VariantList& sounds = engine::lookup(_row, "SkillSFXArray").asList();
+    _sounds = timedEntries(sounds, "AppearFrame", sounds.size());
+    _worldVfxFrames = timedEntries(_worldVfx, "AppearFrame", _worldVfx.size());
+    _hasImpulses = _row.count("ImpulseArray") != 0;
+    _impulses.clear();
+    for (const engine::Variant& entry : engine::lookup(_row, "ImpulseArray").asList()) {
+        const engine::VariantMap& impulse = entry.asMap();
+        _impulses.push_back(
+            {engine::lookup(impulse, "StartImpulseFrame").asInt(), engine::lookup(impulse, "PlayImpulseFrame").asInt(),
+             engine::lookup(impulse, "ForwardSpeed").asFloat(), engine::lookup(impulse, "UpSpeed").asFloat()});
+    }
+}
+
+std::vector<RunningSkill::TimedEntry> RunningSkill::timedEntries(const engine::VariantList& list, const char* frameKey,
+                                                                 std::size_t count) {
+    std::vector<TimedEntry> entries;
+    entries.reserve(count);
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        const engine::VariantMap& entry = list[i].asMap();
+        entries.push_back({engine::lookup(entry, frameKey).asInt(), &entry});
+    }
+    return entries;
 }
 
 void RunningSkill::tick(float) {
@@ -58,41 +81,34 @@ void RunningSkill::tick(float) {
 void RunningSkill::playStartFrame() {
     using engine::lookup;
     const int frame = static_cast<int>(_frameCounter);
-    for (const engine::Variant& entry : lookup(_row, "SkillSFXArray").asList()) {
-        const engine::VariantMap& sound = entry.asMap();
-        if (lookup(sound, "AppearFrame").asInt() != frame) continue;
-        const std::string file = TableFileName::checked(lookup(sound, "SfxName").asString(), "skill sound");
+    for (const TimedEntry& sound : _sounds) {
+        if (sound.frame != frame) continue;
+        const std::string file = TableFileName::checked(lookup(*sound.entry, "SfxName").asString(), "skill sound");
         if (!file.empty()) SoundController::getInstance()->playSound(file);
     }
 
     Character* character = _ownerBrain ? _ownerBrain->getCharacter() : nullptr;
     GameLayer* world = character ? character->getGameLayer() : nullptr;
     if (world) {
-        for (const engine::Variant& entry : _worldVfx) {
-            const engine::VariantMap& effect = entry.asMap();
-            if (lookup(effect, "AppearFrame").asInt() != frame) continue;
-            world->generateWorldVFX(lookup(effect, "VfxDesc").asMap(), character->getPosition(), 0.0f,
-                                    lookup(effect, "ZPosition").asInt(), _ownerBrain->getIsMirror());
+        for (const TimedEntry& effect : _worldVfxFrames) {
+            if (effect.frame != frame) continue;
+            world->generateWorldVFX(lookup(*effect.entry, "VfxDesc").asMap(), character->getPosition(), 0.0f,
+                                    lookup(*effect.entry, "ZPosition").asInt(), _ownerBrain->getIsMirror());
         }
     }
     playImpulses();
 }
 
 void RunningSkill::playImpulses() {
-    using engine::lookup;
-    if (!_row.count("ImpulseArray") || !_ownerBrain || !_ownerBrain->getCharacter()) return;
+    if (!_hasImpulses || !_ownerBrain || !_ownerBrain->getCharacter()) return;
     Character* character = _ownerBrain->getCharacter();
     const int frame = static_cast<int>(_frameCounter);
     // The first active entry sets the velocity; the owner holds still
     // while none is active.
-    for (const engine::Variant& entry : lookup(_row, "ImpulseArray").asList()) {
-        const engine::VariantMap& impulse = entry.asMap();
-        const int start = lookup(impulse, "StartImpulseFrame").asInt();
-        const int length = lookup(impulse, "PlayImpulseFrame").asInt();
-        if (start <= frame && frame <= start + length) {
-            float forward = lookup(impulse, "ForwardSpeed").asFloat();
-            if (_ownerBrain->getIsMirror()) forward = -forward;
-            character->setMove(b2Vec2(forward, lookup(impulse, "UpSpeed").asFloat()));
+    for (const Impulse& impulse : _impulses) {
+        if (impulse.start <= frame && frame <= impulse.start + impulse.length) {
+            const float forward = _ownerBrain->getIsMirror() ? -impulse.forward : impulse.forward;
+            character->setMove(b2Vec2(forward, impulse.up));
             return;
         }
         character->setMove(b2Vec2(0.0f, 0.0f));

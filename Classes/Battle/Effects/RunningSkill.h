@@ -11,6 +11,8 @@
 // through its removal queue; the owner and the target are not held (the
 // owner outlives its skills). Main thread only.
 
+#include <vector>
+
 #include "engine/base/Variant.h"
 #include "engine/scene/Node.h"
 
@@ -48,6 +50,22 @@ public:
     int getAttackerId() const { return _attackerId; }
 
 protected:
+    // An entry of a row list with its frame, read once at set-up; the entry
+    // stays in the row (or in _worldVfx), which does not change after it.
+    struct TimedEntry {
+        int frame;
+        const engine::VariantMap* entry;
+    };
+    struct Impulse {
+        int start;
+        int length;
+        float forward;
+        float up;
+    };
+    // The frame under frameKey of every map in list.
+    static std::vector<TimedEntry> timedEntries(const engine::VariantList& list, const char* frameKey,
+                                                std::size_t count);
+
     void playStartFrame();
     void playImpulses();
 
@@ -60,6 +78,10 @@ protected:
     float _endFrameCount = 0.0f;
     int _phase = PHASE_START;
     engine::VariantList _worldVfx;
+    std::vector<TimedEntry> _sounds;
+    std::vector<TimedEntry> _worldVfxFrames;
+    bool _hasImpulses = false;
+    std::vector<Impulse> _impulses;
     Brain* _ownerBrain = nullptr;
     Brain* _targetBrain = nullptr;
 };

@@ -115,6 +115,7 @@ GameLayer::~GameLayer() {
 
 bool GameLayer::init() {
     if (!engine::Layer::init()) return false;
+    setDrawHook(true);  // the physics debug drawing
     schedule([this](float dt) { updateLoading(dt); }, 0.0f, kLoadingKey);
     return true;
 }
@@ -292,6 +293,7 @@ void GameLayer::update(float dt) {
     tickRegistries(dt);
     if (_world) {
         _world->Step(dt, kVelocityIterations, kPositionIterations);
+        _physicsStepMilliseconds += _world->GetProfile().step;
         placeSpritesOnBodies();
     }
     for (std::size_t i = 0; i < _brains.size(); ++i) _brains.at(i)->setOffGround();

@@ -264,6 +264,9 @@ public:
 
     // --- physics
     b2World* getWorld() const { return _world; }
+    // Box2D's own step time (its profile), summed over every step of this
+    // world; for the benchmarks.
+    double getPhysicsStepMilliseconds() const { return _physicsStepMilliseconds; }
     MyContactListener* getContactListener() const { return _contactListener.get(); }
     float getFloorHeight() const { return _floorHeight; }
     float getSideMargin() const { return _sideMargin; }
@@ -326,6 +329,7 @@ protected:
     bool takeEnterAreaReply();  // true once a good reply is taken
 
     b2World* _world = nullptr;
+    double _physicsStepMilliseconds = 0.0;
     std::unique_ptr<MyContactListener> _contactListener;
     engine::TMXTiledMap* _collisionMap = nullptr;
     engine::Node* _iconNode = nullptr;

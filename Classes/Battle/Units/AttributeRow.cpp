@@ -1,12 +1,5 @@
 #include "Battle/Units/AttributeRow.h"
 
-namespace {
-
-constexpr int kBlockField = 4;
-constexpr int kBlockRateField = 5;
-
-}  // namespace
-
 CharacterAttribute AttributeRow::read(const engine::VariantMap& map, const std::string& prefix) {
     CharacterAttribute attribute;
     const auto& names = CharacterAttribute::fieldNames();
@@ -25,8 +18,24 @@ float* AttributeRow::field(CharacterAttribute& attribute, const std::string& nam
 }
 
 void AttributeRow::addWithoutBlock(CharacterAttribute& to, const CharacterAttribute& from, float times) {
-    for (int i = 0; i < CharacterAttribute::kFieldCount; ++i) {
-        if (i == kBlockField || i == kBlockRateField) continue;
-        *to.field(i) += times * *from.field(i);
-    }
+    // Field by field: the fighter's frame rebuilds its attributes with this
+    // for every buff, equipment piece and defend skill it holds.
+    static_assert(CharacterAttribute::kFieldCount == 19, "a new field joins the sum here");
+    to.Damage += times * from.Damage;
+    to.DamageRate += times * from.DamageRate;
+    to.Armor += times * from.Armor;
+    to.ArmorRate += times * from.ArmorRate;
+    to.Life += times * from.Life;
+    to.LifeRate += times * from.LifeRate;
+    to.CritDamage += times * from.CritDamage;
+    to.CritRate += times * from.CritRate;
+    to.ApRecover += times * from.ApRecover;
+    to.ApProvide += times * from.ApProvide;
+    to.ApCost += times * from.ApCost;
+    to.RageIncreaseRate += times * from.RageIncreaseRate;
+    to.FloatFrameRate += times * from.FloatFrameRate;
+    to.CritHitRate += times * from.CritHitRate;
+    to.BuffEffectRate += times * from.BuffEffectRate;
+    to.BuffEvadeRate += times * from.BuffEvadeRate;
+    to.MoveSpeedRate += times * from.MoveSpeedRate;
 }

@@ -129,3 +129,22 @@ TEST_F(SimpleAudioEngineTest, PreloadsAreJournalledAndTheJournalStaysBounded) {
     EXPECT_EQ(audio()->journal().back().kind, AudioEvent::Kind::PlayEffect);
     EXPECT_EQ(audio()->activeEffectCount(), 0u);
 }
+
+TEST_F(SimpleAudioEngineTest, WhereASoundIsFoundIsAskedAgainWhenTheSearchPathsChange) {
+    const std::string other = _dir + "other/";
+    ASSERT_TRUE(files().createDirectory(other));
+    ASSERT_TRUE(files().writeStringToFile("x", other + "late.mp3"));
+    auto heard = [] {
+        audio()->playEffect("late.mp3");
+        return audio()->journal(AudioEvent::Kind::PlayEffect).back().heard;
+    };
+    EXPECT_FALSE(heard());
+    EXPECT_FALSE(heard());  // remembered, still missing
+
+    files().addSearchPath(other);
+    EXPECT_TRUE(heard());
+    files().setSearchPaths({_dir});
+    EXPECT_FALSE(heard());
+    files().setSearchPaths({other});
+    EXPECT_TRUE(heard());
+}

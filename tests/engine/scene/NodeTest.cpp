@@ -71,6 +71,65 @@ TEST(NodeTree, EnterAndExitReachTheWholeSubtree) {
     EXPECT_FALSE(child->isRunning());
 }
 
+// A node that draws: it records its tag when its draw runs.
+class DrawingNode : public Node {
+public:
+    static DrawingNode* create(std::vector<int>* drawn, int tag) {
+        auto* node = createAndInit<DrawingNode>();
+        node->_drawn = drawn;
+        node->setTag(tag);
+        node->setDrawHook(true);
+        return node;
+    }
+    void draw() override { _drawn->push_back(getTag()); }
+    void hook(bool on) { setDrawHook(on); }
+
+private:
+    std::vector<int>* _drawn = nullptr;
+};
+
+TEST(NodeVisit, OnlyHookedNodesDrawInVisitOrderWhereverTheyMove) {
+    std::vector<int> drawn;
+    auto frame = [&](Node* root) {
+        drawn.clear();
+        root->visit();
+        return drawn;
+    };
+    RefPtr<Node> root(Node::create());
+    Node* middle = Node::create();
+    Node* plain = Node::create();
+    root->addChild(middle, 1);
+    root->addChild(plain, 2);
+    middle->addChild(DrawingNode::create(&drawn, 2), 1);
+    middle->addChild(DrawingNode::create(&drawn, 1), -1);
+    // Children below z 0 draw before their parent, the rest after.
+    DrawingNode* parentHook = DrawingNode::create(&drawn, 3);
+    plain->addChild(parentHook);
+    parentHook->addChild(DrawingNode::create(&drawn, 4), -1);
+    EXPECT_EQ(frame(root.get()), (std::vector<int>{1, 2, 4, 3}));
+    EXPECT_EQ(root->getDrawHookCount(), 4);
+
+    middle->setVisible(false);
+    EXPECT_EQ(frame(root.get()), (std::vector<int>{4, 3}));
+    middle->setVisible(true);
+
+    // A subtree taken out takes its hooks along; put back elsewhere it draws there.
+    RefPtr<Node> keep(parentHook);
+    parentHook->removeFromParent();
+    EXPECT_EQ(root->getDrawHookCount(), 2);
+    EXPECT_EQ(plain->getDrawHookCount(), 0);
+    EXPECT_EQ(frame(root.get()), (std::vector<int>{1, 2}));
+    middle->addChild(parentHook, 0);
+    EXPECT_EQ(frame(root.get()), (std::vector<int>{1, 4, 3, 2}));
+
+    parentHook->hook(false);
+    EXPECT_EQ(frame(root.get()), (std::vector<int>{1, 4, 2}));
+    EXPECT_EQ(root->getDrawHookCount(), 3);
+    middle->removeAllChildren();
+    EXPECT_EQ(root->getDrawHookCount(), 0);
+    EXPECT_TRUE(frame(root.get()).empty());
+}
+
 TEST(NodeGeometry, ConvertsBetweenNodeAndWorldSpaceThroughEveryParent) {
     HeadlessDirector app;
     Node* outer = Node::create();
