@@ -628,6 +628,8 @@ public:
     int getAnimalRecoverByListID(int listID) const;
     int getAnimalAPProvideByListID(int listID) const;
     int getAnimalGoldByListID(int listID) const;
+    // The four values above at once (0 and false for a bad id).
+    bool getAnimalAttributesByListID(int listID, int& hp, int& attack, int& defend, int& recover) const;
     // The four values at another level; false above level 99.
     bool getAnimalAttribute(int listID, int level, int& hp, int& attack, int& defend, int& recover) const;
     // The gain at the next level; false (all 0) above level 98.
@@ -685,6 +687,11 @@ private:
     int computeBaseAttribute(AttributeKind kind, int animalID, int level, int star, int rare, const int equip[3],
                              const int slots[4]) const;
     int computeRecover(int animalID, int level, int star, int rare, const int equip[3], const int slots[4]) const;
+    // As above with the worn pieces' set ids already read.
+    int computeBaseAttribute(AttributeKind kind, int animalID, int level, int star, int rare, const int equip[3],
+                             const engine::VariantList& sets, const int slots[4]) const;
+    int computeRecover(int animalID, int level, int star, int rare, const int equip[3], const engine::VariantList& sets,
+                       const int slots[4]) const;
     // Fills the equipment ids worn by an owned animal; false for a bad id.
     bool ownedAnimalValues(int listID, const char* caller, int line, int* animalID, int* level, int* rare, int* star,
                            int equip[3], int slots[4]) const;

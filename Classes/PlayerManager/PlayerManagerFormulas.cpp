@@ -36,14 +36,22 @@ int PlayerManager::getPlayerMaxAnimalLevelByLevel(int playerLevel) const {
     return elementAt(*playerExpTable(), playerLevel).at("AnimalMaxLevel").asInt();
 }
 
+namespace {
+// One attribute from an animal kind's rows at its rare (initial values) and
+// star (level bands); 0 when no band reaches the level.
+float bandValue(const Variant& initRow, const Variant& deltaRow, const std::string& key, int level) {
+    const float init = initRow.at(key).asFloat();
+    const VariantList& bands = deltaRow.at(key).asList();
+    float result = 0.0f;
+    return AttributeBand::evaluate(init, bands, level, &result) ? result : 0.0f;
+}
+}  // namespace
+
 float PlayerManager::getAttribute(const std::string& key, int animalID, bool isMirror, int level, int rare,
                                   int star) const {
     const Variant& kind =
         elementAt(lookup(*attributeTable(), isMirror ? "MirrorAttribute" : "NormalAttribute"), animalID);
-    const float init = elementAt(kind.at("InitValue"), rare).at(key).asFloat();
-    const VariantList& bands = elementAt(kind.at("DeltaValue"), star).at(key).asList();
-    float result = 0.0f;
-    return AttributeBand::evaluate(init, bands, level, &result) ? result : 0.0f;
+    return bandValue(elementAt(kind.at("InitValue"), rare), elementAt(kind.at("DeltaValue"), star), key, level);
 }
 
 float PlayerManager::getValue(const std::string& key, int animalID, int level, int rare, int star) const {
@@ -99,9 +107,19 @@ PlayerManager::Bonus PlayerManager::materialBonus(AttributeKind kind, int materi
 
 int PlayerManager::computeBaseAttribute(AttributeKind kind, int animalID, int level, int star, int rare,
                                         const int equip[3], const int slots[4]) const {
+    return computeBaseAttribute(kind, animalID, level, star, rare, equip,
+                                computeEquipSetIDByEquipID_0(equip[0], equip[1], equip[2]), slots);
+}
+
+int PlayerManager::computeBaseAttribute(AttributeKind kind, int animalID, int level, int star, int rare,
+                                        const int equip[3], const VariantList& sets, const int slots[4]) const {
     const std::string key = kAttributeNames[kind];
-    int v = static_cast<int>(getAttribute(key, animalID, false, level, rare, star));
-    float r = getAttribute(key + "Rate", animalID, false, level, rare, star);
+    // The value and its rate come from the same rows: find them once.
+    const Variant& row = elementAt(lookup(*attributeTable(), "NormalAttribute"), animalID);
+    const Variant& initRow = elementAt(row.at("InitValue"), rare);
+    const Variant& deltaRow = elementAt(row.at("DeltaValue"), star);
+    int v = static_cast<int>(bandValue(initRow, deltaRow, key, level));
+    float r = bandValue(initRow, deltaRow, key + "Rate", level);
 
     // Every step truncates after a single-precision addition.
     for (int i = 0; i < 3; ++i) {
@@ -110,7 +128,7 @@ int PlayerManager::computeBaseAttribute(AttributeKind kind, int animalID, int le
         v = static_cast<int>(static_cast<float>(v) + bonus.value);
         r += bonus.rate;
     }
-    for (const Variant& set : computeEquipSetIDByEquipID_0(equip[0], equip[1], equip[2])) {
+    for (const Variant& set : sets) {
         const int setID = set.asInt();
         if (setID < 0) continue;
         const Bonus bonus = setBonus(kind, setID);
@@ -132,6 +150,12 @@ int PlayerManager::computeBaseAttribute(AttributeKind kind, int animalID, int le
 
 int PlayerManager::computeRecover(int animalID, int level, int star, int rare, const int equip[3],
                                   const int slots[4]) const {
+    return computeRecover(animalID, level, star, rare, equip,
+                          computeEquipSetIDByEquipID_0(equip[0], equip[1], equip[2]), slots);
+}
+
+int PlayerManager::computeRecover(int animalID, int level, int star, int rare, const int equip[3],
+                                  const VariantList& sets, const int slots[4]) const {
     const int base = static_cast<int>(getValue("LifeRecover", animalID, level, rare, star));
     float sum = 0.0f;
     float rate = 0.0f;
@@ -140,7 +164,7 @@ int PlayerManager::computeRecover(int animalID, int level, int star, int rare, c
         sum += getEquipmentLifeRecoverByEquipID(equip[i]);
         rate += getEquipmentLifeRecoverRateByEquipID(equip[i]);
     }
-    for (const Variant& set : computeEquipSetIDByEquipID_0(equip[0], equip[1], equip[2])) {
+    for (const Variant& set : sets) {
         const int setID = set.asInt();
         if (setID < 0) continue;
         sum += getEquipmentSetLifeRecoverByEquipSetID(setID);
@@ -222,6 +246,19 @@ OWNED_ANIMAL_VALUE(getAnimalAPProvideByListID,
                    getAnimalAPProvideByAnimalID(id, level, star, rare, equip[0], equip[1], equip[2], 0, 0, 0, 0))
 OWNED_ANIMAL_VALUE(getAnimalGoldByListID, getAnimalGoldByAnimalID(id, level, rare, star))
 #undef OWNED_ANIMAL_VALUE
+
+bool PlayerManager::getAnimalAttributesByListID(int listID, int& hp, int& attack, int& defend, int& recover) const {
+    hp = attack = defend = recover = 0;
+    int id, level, rare, star, equip[3], slots[4];
+    if (!ownedAnimalValues(listID, __func__, __LINE__, &id, &level, &rare, &star, equip, slots)) return false;
+    // The four values share the animal's entry and its sets: read them once.
+    const VariantList sets = computeEquipSetIDByEquipID_0(equip[0], equip[1], equip[2]);
+    hp = computeBaseAttribute(ATTR_LIFE, id, level, star, rare, equip, sets, slots);
+    attack = computeBaseAttribute(ATTR_DAMAGE, id, level, star, rare, equip, sets, slots);
+    defend = computeBaseAttribute(ATTR_ARMOR, id, level, star, rare, equip, sets, slots);
+    recover = computeRecover(id, level, star, rare, equip, sets, slots);
+    return true;
+}
 
 bool PlayerManager::getAnimalAttribute(int listID, int level, int& hp, int& attack, int& defend, int& recover) const {
     if (level > kMaxAnimalLevel) return false;

@@ -195,6 +195,30 @@ TEST_F(AttributeFormula, OwnedAnimalsUseTheirLevelEquipmentAndSlots) {
     EXPECT_EQ(recover, 1);
 }
 
+TEST_F(AttributeFormula, AllFourOwnedValuesAtOnceMatchTheirOwnGetters) {
+    pm().addEquipmentByEquipID(3, 500);
+    pm().addEquipmentByEquipID(4, 501);
+    pm().addEquipmentByEquipID(5, 502);
+    pm().addAnimalByAnimalDesc(desc(0, 1, 100, 0, 0, {500, 501, -1}, {0, 3, 0, 0}));  // a set and a slot
+    pm().addAnimalByAnimalDesc(desc(0, 2, 0, 0, 0, {502, -1, -1}, {0, 0, 0, 0}));     // recovery piece
+    pm().addAnimalByAnimalDesc(desc(1, 3, 0, 0, 0, {-1, -1, -1}, {0, 0, 0, 0}));      // another kind, bare
+    for (int listID = 0; listID < 3; ++listID) {
+        SCOPED_TRACE(listID);
+        int life = -7, attack = -7, defend = -7, recover = -7;
+        EXPECT_TRUE(pm().getAnimalAttributesByListID(listID, life, attack, defend, recover));
+        EXPECT_EQ(life, pm().getAnimalHPByListID(listID));
+        EXPECT_EQ(attack, pm().getAnimalAttackByListID(listID));
+        EXPECT_EQ(defend, pm().getAnimalDefendByListID(listID));
+        EXPECT_EQ(recover, pm().getAnimalRecoverByListID(listID));
+    }
+    int life = -7, attack = -7, defend = -7, recover = -7;
+    EXPECT_TRUE(pm().getAnimalAttributesByListID(0, life, attack, defend, recover));
+    EXPECT_EQ(life, 1249);
+    EXPECT_EQ(recover, 13);
+    EXPECT_FALSE(pm().getAnimalAttributesByListID(3, life, attack, defend, recover));
+    EXPECT_EQ(life + attack + defend + recover, 0);
+}
+
 TEST_F(AttributeFormula, NoGainIsComputedPastLevel98) {
     VariantList exp;
     for (int level = 0; level < 100; ++level) exp.push_back(level * 10);

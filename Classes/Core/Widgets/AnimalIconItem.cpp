@@ -120,10 +120,12 @@ void AnimalIconItem::setupWithListID(int listID, bool /*flag*/) {
     setRare(player->getAnimalRareByListID(listID));
     setStar(player->getAnimalStarByListID(listID));
     setLv(player->getAnimalLevelByListID(listID));
-    setAttack(player->getAnimalAttackByListID(listID));
-    setDef(player->getAnimalDefendByListID(listID));
-    setHp(player->getAnimalHPByListID(listID));
-    setRec(player->getAnimalRecoverByListID(listID));
+    int hp = 0, attack = 0, defend = 0, recover = 0;
+    player->getAnimalAttributesByListID(listID, hp, attack, defend, recover);
+    setAttack(attack);
+    setDef(defend);
+    setHp(hp);
+    setRec(recover);
     setupFrame();
     setupFaceIcon(player->getAnimalNameByListID(listID));
     if (engine::Node* type = getChildByTag(kTypeTag)) type->setVisible(true);
