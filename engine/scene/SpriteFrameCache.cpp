@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -71,6 +72,20 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (isSpriteFramesWithFileLoaded(plist)) return;
+    const uint64_t files = FileUtils::getInstance().generation();
+    if (files != _parsedFileGeneration) {
+        _parsedSheets.clear();
+        _parsedFileGeneration = files;
+    }
+    if (auto parsed = _parsedSheets.find(plist); parsed != _parsedSheets.end()) {
+        auto& names = _framesBySheet[plist];
+        for (const auto& [name, frame] : parsed->second) {
+            _frames[name] = frame;
+            names.insert(name);
+        }
+        ++_generation;
+        return;
+    }
     if (!_loader) {
         ENGINE_WARN("sprite sheet %s: no sheet loader", plist.c_str());
         return;
@@ -81,6 +96,11 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         return;
     }
     addSpriteFramesWithDictionary(sheet, plist);
+    auto added = _framesBySheet.find(plist);
+    if (added == _framesBySheet.end()) return;
+    auto& kept = _parsedSheets[plist];
+    kept.clear();
+    for (const std::string& name : added->second) kept.emplace_back(name, _frames[name]);
 }
 
 void SpriteFrameCache::addSpriteFramesWithDictionary(const VariantMap& sheet, const std::string& plist,

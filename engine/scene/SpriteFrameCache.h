@@ -4,6 +4,12 @@
 // reads them through a loader hook (set by the platform layer) or takes an
 // already parsed table. Bad entries are logged and skipped.
 //
+// A sheet read through the loader is kept parsed after its frames are
+// removed, so a screen that empties the cache and loads the same sheets again
+// (every battle does) builds no frame anew. The parsed sheets are forgotten
+// when the loader is replaced and whenever the file answers may have changed
+// (FileUtils' generation moves).
+//
 // Sheet table: "frames" maps names to entries; "metadata" may carry
 // "format" (0 to 3) and "textureFileName". Format 0 entries hold "x", "y",
 // "width", "height", "offsetX", "offsetY", "originalWidth",
@@ -16,6 +22,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Variant.h"
 #include "engine/scene/SpriteFrame.h"
@@ -29,7 +37,10 @@ public:
     static SpriteFrameCache* getInstance();
 
     // The loader returns an empty table for a missing or unreadable file.
-    void setSheetLoader(SheetLoader loader) { _loader = std::move(loader); }
+    void setSheetLoader(SheetLoader loader) {
+        _loader = std::move(loader);
+        _parsedSheets.clear();
+    }
 
     // Loads a sheet once; a second call for the same file does nothing.
     void addSpriteFramesWithFile(const std::string& plist);
@@ -59,6 +70,10 @@ private:
     std::map<std::string, RefPtr<SpriteFrame>> _frames;
     std::map<std::string, std::set<std::string>> _framesBySheet;
     SheetLoader _loader;
+    // The frames of each sheet the loader read, as it was parsed in the file
+    // generation below.
+    std::map<std::string, std::vector<std::pair<std::string, RefPtr<SpriteFrame>>>> _parsedSheets;
+    uint64_t _parsedFileGeneration = 0;
     uint64_t _generation = 0;
 };
 

@@ -6,6 +6,8 @@
 #include "Core/Widgets/WidgetSupport.h"
 #include "PlayerManager/TableFileName.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutDocumentCache.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -13,6 +15,8 @@
 namespace {
 
 constexpr int kOffsetDraws = 100;
+// More than the layouts of the largest battle scene with its pop-ups.
+constexpr std::size_t kLayoutCapacity = 64;
 
 }  // namespace
 
@@ -71,9 +75,21 @@ engine::Vec2 BattleAssets::randomOffset(float rangeX, float rangeY) {
 }
 
 engine::Node* BattleAssets::readElement(const std::string& fileName, engine::Ref* owner) {
-    engine::Node* root = LayoutManager::readNodeGraph(fileName, owner);
+    engine::Node* root = LayoutManager::readNodeGraph(fileName, owner, layouts());
     if (!root) ENGINE_WARN("battle display: %s cannot be read", fileName.c_str());
     return root;
+}
+
+engine::LayoutDocumentCache* BattleAssets::layouts() {
+    // Never destroyed: it retains frames the last battle resolved.
+    static auto* cache = new engine::LayoutDocumentCache(kLayoutCapacity);
+    static uint64_t files = engine::FileUtils::getInstance().generation();
+    const uint64_t now = engine::FileUtils::getInstance().generation();
+    if (now != files) {
+        cache->clear();
+        files = now;
+    }
+    return cache;
 }
 
 bool BattleAssets::runTimeline(engine::Node* root, const std::string& name, const char* caller) {

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "Battle/Effects/LeaderSkill.h"
+#include "Battle/Scene/BattleAssets.h"
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/HUDLayer.h"
 #include "Battle/Scene/RageIconItem.h"
@@ -201,7 +202,8 @@ Brain* GameLayer::spawnBrain(const std::string& name, int positionID, float x, i
     BehaviourTrigger* auxTrigger = nullptr;
     if (commanded || commandedWithAuto) {
         BehaviourTriggerButton* button = BehaviourTriggerButton::create();
-        auto* icon = dynamic_cast<RageIconItem*>(LayoutManager::readNodeGraph(kIconLayout, this));
+        auto* icon =
+            dynamic_cast<RageIconItem*>(LayoutManager::readNodeGraph(kIconLayout, this, BattleAssets::layouts()));
         // Until the icon's layout ships, the plain icon serves.
         if (!icon) icon = RageIconItem::create();
         const bool noRage = DualManager::getInstance()->getRunningDual() ||

@@ -1,6 +1,7 @@
 #include "Battle/Scene/GameScene.h"
 
 #include "Battle/Scene/BackgroundLayer.h"
+#include "Battle/Scene/BattleAssets.h"
 #include "Battle/Scene/BattleMode.h"
 #include "Battle/Scene/ChallengeHelpLayer.h"
 #include "Battle/Scene/FailGuideLayer.h"
@@ -56,7 +57,7 @@ GameScene::~GameScene() {
 }
 
 engine::Node* GameScene::readLayout(const std::string& fileName) {
-    engine::Node* root = LayoutManager::readNodeGraph(fileName, this);
+    engine::Node* root = LayoutManager::readNodeGraph(fileName, this, BattleAssets::layouts());
     if (!root) ENGINE_WARN("battle scene: %s cannot be read", fileName.c_str());
     return root;
 }

@@ -1,5 +1,6 @@
 #include "Battle/Scene/ActionBarSprite.h"
 #include "Battle/Scene/AnimalActionButton.h"
+#include "Battle/Scene/BattleAssets.h"
 #include "Battle/Scene/ChallengePad.h"
 #include "Battle/Scene/GameScene.h"
 #include "Battle/Scene/LootItemIndicator.h"
@@ -39,6 +40,25 @@ protected:
     }
     TestWorld* world = nullptr;
 };
+
+TEST_F(DisplayLayoutTest, AnElementLayoutParsedOnceIsReadAgainWhenItsFileChanges) {
+    auto layoutWithTag = [](int tag) {
+        return R"({"format": "uilx", "version": 1, "root": {"class": "Node", "properties": {"tag": )" +
+               std::to_string(tag) + "}}}";
+    };
+    writeLayout("Elm_probe.uilx", layoutWithTag(1));
+    engine::Node* first = BattleAssets::readElement("Elm_probe.uilx", nullptr);
+    engine::Node* second = BattleAssets::readElement("Elm_probe.uilx", nullptr);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(second->getTag(), 1);
+
+    writeLayout("Elm_probe.uilx", layoutWithTag(2));
+    engine::Node* changed = BattleAssets::readElement("Elm_probe.uilx", nullptr);
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->getTag(), 2);
+}
 
 TEST_F(DisplayLayoutTest, EveryTimelineOfTheDisplaysLayoutsEndsWithTheCallbackItsOwnerAwaits) {
     struct Case {

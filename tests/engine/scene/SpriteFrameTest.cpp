@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/Sprite.h"
@@ -56,6 +57,44 @@ TEST(SpriteFrameCache, LoadsASheetThroughTheLoaderOnceAndRemovesIt) {
     EXPECT_EQ(cache->findSpriteFrameByName("Bear_Idle_Body_02.png"), nullptr);
     // The sprite keeps its own frame.
     EXPECT_NE(sprite->getSpriteFrame(), nullptr);
+}
+
+TEST(SpriteFrameCache, ASheetLoadedAgainIsReadAgainOnlyWhenTheFilesOrTheLoaderChanged) {
+    HeadlessDirector app;
+    auto* cache = SpriteFrameCache::getInstance();
+    int loads = 0;
+    int width = 16;
+    auto loader = [&](const std::string&) {
+        ++loads;
+        VariantMap sheet = sheetWithFrames(2, "Bear_Idle_Body");
+        sheet["frames"]["Bear_Idle_Body_01.png"]["frame"] = formatText("{{16,0},{%d,24}}", width);
+        return sheet;
+    };
+    cache->setSheetLoader(loader);
+    cache->addSpriteFramesWithFile("Bear_Body.plist");
+    cache->removeSpriteFrames();
+    EXPECT_EQ(cache->findSpriteFrameByName("Bear_Idle_Body_01.png"), nullptr);
+    cache->addSpriteFramesWithFile("Bear_Body.plist");
+    EXPECT_EQ(loads, 1);
+    ASSERT_NE(cache->findSpriteFrameByName("Bear_Idle_Body_01.png"), nullptr);
+    EXPECT_EQ(cache->getSpriteFrameCount(), 2u);
+    EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded("Bear_Body.plist"));
+
+    // The sheet's file may now say something else.
+    width = 40;
+    cache->removeSpriteFramesFromFile("Bear_Body.plist");
+    FileUtils::getInstance().purgeCachedEntries();
+    cache->addSpriteFramesWithFile("Bear_Body.plist");
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(cache->getSpriteFrameByName("Bear_Idle_Body_01.png")->getRect().size.width, 40);
+
+    width = 8;
+    cache->removeSpriteFrames();
+    cache->setSheetLoader(loader);
+    cache->addSpriteFramesWithFile("Bear_Body.plist");
+    EXPECT_EQ(loads, 3);
+    EXPECT_EQ(cache->getSpriteFrameByName("Bear_Idle_Body_01.png")->getRect().size.width, 8);
+    cache->removeSpriteFrames();
 }
 
 TEST(SpriteFrameCache, BadEntriesAreLoggedAndSkipped) {
