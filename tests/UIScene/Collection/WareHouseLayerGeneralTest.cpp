@@ -387,7 +387,11 @@ TEST_F(InventoryTest, AnEquipmentRowWithoutAFusePieceIsNeverReadyAndItsPressSend
     page->resumeLayer();
     EXPECT_TRUE(cell<FuseItem>(page, 0)->getIsReady());
     EXPECT_EQ(order(page), (std::vector<int>{0, 1, 2}));
-    cell<FuseItem>(page, 0)->fusePress(nullptr);
+    // Pressed as the row's layout binds its button.
+    FuseItem* ready = cell<FuseItem>(page, 0);
+    engine::MenuHandler fuse = ready->onResolveMenuItemSelector(ready, "fusePress");
+    ASSERT_TRUE(fuse);
+    fuse(nullptr);
     EXPECT_EQ(sent(MSG_FUSE_EQUIP), std::vector<std::string>{R"({"equiptype":0})"});
 }
 
