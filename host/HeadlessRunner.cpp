@@ -351,7 +351,10 @@ int HeadlessRunner::run() {
     _framesRun = 0;
     while (_options.frames < 0 || _framesRun < _options.frames) {
         if (_interrupted || _application->isStopRequested()) break;
-        if (_waitFrames == 0 && !feedScript()) break;
+        if (_waitFrames == 0) {
+            if (!feedScript()) break;
+            if (_inputHook) _inputHook();
+        }
         double interval = director->getAnimationInterval() > 0.0 ? director->getAnimationInterval() : kFrameSeconds;
         if (_options.fast) {
             waitOnNetwork(interval);

@@ -62,6 +62,9 @@ public:
     // What a script's "call NAME args" runs; false when it knows no NAME.
     using CallHandler = std::function<bool(const std::string& name, const std::vector<int>& args)>;
     void setCallHandler(CallHandler handler) { _callHandler = std::move(handler); }
+    // Runs after each frame's scripted input, before the frame: a screen a
+    // tap opened can close within that frame when its reply is already in.
+    void setInputHook(std::function<void()> hook) { _inputHook = std::move(hook); }
     // The host the application talks to; tests register methods on it
     // before run().
     SimulatedHost& simulatedHost() { return *_host; }
@@ -102,6 +105,7 @@ private:
     std::string _waitName;
     long _waitNameFrames = 0;
     CallHandler _callHandler;
+    std::function<void()> _inputHook;
     // A call the application did not take yet, asked again each frame.
     const ScriptCommand* _pendingCall = nullptr;
     long _callFramesLeft = 0;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -223,11 +224,14 @@ void HttpClient::Worker::run(const std::shared_ptr<Worker>& self) {
 
 void HttpClient::Worker::deliver(const std::shared_ptr<Worker>& self, Job job, Result result) {
     Scheduler* scheduler = job.scheduler;
-    HttpRequest* request = job.request;
+    // The reference send took travels with the posted work and is dropped
+    // with it on the main thread, so work discarded before it runs (a
+    // director reset) still frees its request. Nothing here touches the
+    // count off the main thread.
+    std::shared_ptr<HttpRequest> owned(job.request, [](HttpRequest* request) { request->release(); });
     auto shared = std::make_shared<Result>(std::move(result));
-    scheduler->performFunctionInMainThread([self, request, shared]() {
-        RefPtr<HttpRequest> keep(request);
-        request->release();  // the reference send took
+    scheduler->performFunctionInMainThread([self, owned, shared]() {
+        HttpRequest* request = owned.get();
         if (!self->alive.load()) return;
         --self->pending;
         auto* response = new HttpResponse(request);

@@ -286,4 +286,9 @@ void Scheduler::discardMainThreadQueue() {
     _queue.clear();
 }
 
+std::size_t Scheduler::getMainThreadQueueSize() const {
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    return _queue.size();
+}
+
 }  // namespace engine

@@ -19,6 +19,7 @@
 // runMainThreadQueue, which the director calls at the start of each frame.
 
 #include <climits>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -87,6 +88,8 @@ public:
     void runMainThreadQueue();
     // Drops posted work that has not run yet.
     void discardMainThreadQueue();
+    // Posted work waiting for the next frame; any thread.
+    std::size_t getMainThreadQueueSize() const;
 
 private:
     struct Timer;
@@ -153,7 +156,7 @@ private:
     bool _dirty = false;
     std::size_t _cancelled = 0;
 
-    std::mutex _queueMutex;
+    mutable std::mutex _queueMutex;
     std::vector<std::function<void()>> _queue;
     std::vector<std::function<void()>> _running;
 };

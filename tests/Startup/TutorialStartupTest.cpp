@@ -75,7 +75,8 @@ TEST_F(StartupTest, TheSampleTutorialsFirstStepLeadsFromTheWelcomeToTheTutorialB
     settle(2);
     ASSERT_NE(dynamic_cast<TutorialClickHome*>(page()), nullptr) << "the guide to the home page";
     app.tap({284, 176});
-    settle(2);
+    // The entry page asks for the stage at once and closes on the reply,
+    // which a quick server can send before the next frame.
     ASSERT_NE(dynamic_cast<TutorialDialogEnterAdv*>(page()), nullptr) << "the battle entry follows the guide";
 
     ASSERT_TRUE(stepUntil([&] { return dynamic_cast<GameScene*>(app.runningScene()) != nullptr; }));

@@ -233,6 +233,20 @@ TEST_F(HeadlessRunnerTest, AScriptTouchesNodesByNameAndTagPathPressesBackAndType
     EXPECT_EQ(runner.framesRun(), 2 + 2 + 5);
 }
 
+TEST_F(HeadlessRunnerTest, TheInputHookSeesEachFramesInputBeforeThatFrameRuns) {
+    useProbe();
+    _options.frames = 100;
+    host::HeadlessRunner runner(_options);
+    runner.setScript(host::RunnerScript::parse("frames 2\ntouch name okButton\nframes 3\nstop\n"));
+    std::vector<std::pair<long, std::string>> seen;  // frames run so far, the newest input
+    runner.setInputHook(
+        [&] { seen.emplace_back(runner.framesRun(), _journal.events.empty() ? "" : _journal.events.back()); });
+
+    ASSERT_EQ(runner.run(), 0);
+    // None while frames are waited; the release comes one frame after the press.
+    EXPECT_EQ(seen, (std::vector<std::pair<long, std::string>>{{0, ""}, {2, "down okButton"}, {3, "up okButton"}}));
+}
+
 TEST_F(HeadlessRunnerTest, TheRunKeepsCredentialsInAnOwnerOnlyFileBesideTheSettings) {
     host::setApplicationFactory([] {
         struct Saver : engine::Application {

@@ -240,6 +240,12 @@ public:
         return true;
     }
 
+    // Between the input and the frame; scenes are told first, by the frame.
+    void afterInput() {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (scene && sceneName(scene) == _lastScene) _screens.frame(scene);
+    }
+
 private:
     void watch() {
         ++_frames;
@@ -323,6 +329,9 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     host::HeadlessRunner runner(options);
     runner.setCallHandler(callHubOpener);
+    runner.setInputHook([] {
+        if (auto* client = dynamic_cast<ClientApplication*>(engine::Application::getInstance())) client->afterInput();
+    });
     const int code = runner.run();
     if (code != 0) return code;
     return g_reachedHub ? 0 : 1;

@@ -9,6 +9,8 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/testkit/HeadlessDirector.h"
 
 namespace engine {
@@ -178,6 +180,33 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsUndeliveredCallbacks) {
     app.step(5);
     EXPECT_FALSE(first.has_value());
     EXPECT_FALSE(second.has_value());
+}
+
+TEST_F(HttpClientTest, AResponseDiscardedBeforeItsFrameStillFreesItsRequest) {
+    // A director reset drops the work posted for the next frame; the request
+    // and what it carries must go with it.
+    struct Witness : Ref {
+        bool* gone = nullptr;
+        ~Witness() override { *gone = true; }
+    };
+    bool gone = false;
+    auto* request = new HttpRequest();
+    request->setRequestType(HttpRequest::Type::GET);  // no address: refused without a transfer
+    auto* witness = new Witness();
+    witness->gone = &gone;
+    request->setUserObject(witness);
+    witness->release();
+    HttpClient::getInstance()->send(request);
+    request->release();
+
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (scheduler->getMainThreadQueueSize() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(scheduler->getMainThreadQueueSize(), 1u) << "the refusal is posted for the next frame";
+    EXPECT_FALSE(gone) << "the client holds the request until its response is delivered";
+    scheduler->discardMainThreadQueue();
+    EXPECT_TRUE(gone);
 }
 
 }  // namespace
