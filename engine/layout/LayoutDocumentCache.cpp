@@ -10,21 +10,37 @@ namespace engine {
 LayoutDocumentCache::LayoutDocumentCache(std::size_t capacity) : _capacity(std::max<std::size_t>(1, capacity)) {}
 
 std::shared_ptr<const Variant> LayoutDocumentCache::find(const std::string& fileName) const {
-    for (const auto& [name, document] : _entries)
-        if (name == fileName) return document;
+    for (const Entry& entry : _entries)
+        if (entry.name == fileName) return entry.document;
     return nullptr;
 }
 
 void LayoutDocumentCache::store(const std::string& fileName, std::shared_ptr<const Variant> document) {
     if (!document) return;
     auto held =
-        std::find_if(_entries.begin(), _entries.end(), [&](const auto& entry) { return entry.first == fileName; });
+        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) { return entry.name == fileName; });
     if (held != _entries.end()) {
-        held->second = std::move(document);
+        held->document = std::move(document);
+        held->plan.reset();
         return;
     }
     if (_entries.size() >= _capacity) _entries.erase(_entries.begin());
-    _entries.emplace_back(fileName, std::move(document));
+    _entries.push_back(Entry{fileName, std::move(document), nullptr});
+}
+
+std::shared_ptr<const LayoutPlan> LayoutDocumentCache::findPlan(const std::string& fileName) const {
+    for (const Entry& entry : _entries)
+        if (entry.name == fileName) return entry.plan;
+    return nullptr;
+}
+
+void LayoutDocumentCache::storePlan(const std::string& fileName, std::shared_ptr<const LayoutPlan> plan) {
+    if (!plan) return;
+    for (Entry& entry : _entries) {
+        if (entry.name != fileName) continue;
+        if (entry.document == plan->document) entry.plan = std::move(plan);
+        return;
+    }
 }
 
 void LayoutDocumentCache::clear() {

@@ -5,6 +5,10 @@
 // first and stores each file it parsed. Only well-formed files are stored,
 // so a broken file is refused, and logged, on every read as without cache.
 //
+// Beside a file it keeps the plan built from it (LayoutPlan.h), so cells
+// built from one file share one reading of its nodes; storing the file
+// again drops its plan.
+//
 // The cache also keeps the sprite frames the files name as the readers
 // resolved them, found or not, so that a screen building many nodes looks
 // each name up once (and logs a missing one once). They are kept only while
@@ -25,6 +29,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
+#include "engine/layout/LayoutPlan.h"
 #include "engine/scene/SpriteFrame.h"
 
 namespace engine {
@@ -41,6 +46,11 @@ public:
     void store(const std::string& fileName, std::shared_ptr<const Variant> document);
     void clear();
 
+    // The plan kept for the file, or null. A plan is kept only for a file
+    // held, and only when it was made from the parsed form held.
+    std::shared_ptr<const LayoutPlan> findPlan(const std::string& fileName) const;
+    void storePlan(const std::string& fileName, std::shared_ptr<const LayoutPlan> plan);
+
     // True when the name was resolved since the sprite frames and files last
     // changed; *frame is then the answer (null: no frame and no image).
     bool findFrame(const std::string& name, SpriteFrame** frame);
@@ -53,7 +63,12 @@ private:
     void dropStaleFrames();
 
     std::size_t _capacity;
-    std::vector<std::pair<std::string, std::shared_ptr<const Variant>>> _entries;  // the oldest first
+    struct Entry {
+        std::string name;
+        std::shared_ptr<const Variant> document;
+        std::shared_ptr<const LayoutPlan> plan;
+    };
+    std::vector<Entry> _entries;  // the oldest first
     std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
     // The sprite-frame and file generations the frames were resolved in.
     uint64_t _frameGeneration = 0;

@@ -17,6 +17,8 @@ bool readNumber(const Variant& value, float* out) {
     return true;
 }
 
+uint64_t lengthBit(std::size_t length) { return uint64_t{1} << (length < 63 ? length : 63); }
+
 bool readPair(const Variant& value, float* first, float* second) {
     if (!value.isList() || value.size() != 2) return false;
     return readNumber(value.at(std::size_t{0}), first) && readNumber(value.at(std::size_t{1}), second);
@@ -37,7 +39,10 @@ LayoutProperties::LayoutProperties(const VariantMap& properties, const std::stri
 
 void LayoutProperties::fillFlat() {
     if (_properties.size() > kFlatEntries) return;
-    for (const auto& [key, value] : _properties) _flat[_flatCount++] = Entry{&key, &value, false};
+    for (const auto& [key, value] : _properties) {
+        _flat[_flatCount++] = Entry{&key, &value, false};
+        _lengths |= lengthBit(key.size());
+    }
     _flatHolds = true;
 }
 
@@ -51,6 +56,7 @@ const std::string& LayoutProperties::context() const {
 
 bool LayoutProperties::has(const std::string& key) const {
     if (_flatHolds) {
+        if (!(_lengths & lengthBit(key.size()))) return false;
         for (std::size_t i = 0; i < _flatCount; ++i)
             if (*_flat[i].key == key) return true;
         return false;
@@ -60,6 +66,7 @@ bool LayoutProperties::has(const std::string& key) const {
 
 const Variant* LayoutProperties::find(const std::string& key) {
     if (_flatHolds) {
+        if (!(_lengths & lengthBit(key.size()))) return nullptr;
         for (std::size_t i = 0; i < _flatCount; ++i) {
             Entry& entry = _flat[i];
             if (*entry.key != key) continue;

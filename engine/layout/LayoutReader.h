@@ -1,6 +1,7 @@
 #pragma once
 // Reads one layout file (our JSON text form, see README.md) into a node
-// tree. Make a new reader for every file read; a reader is not reentrant.
+// tree. A reader reads one file after another; it is not reentrant (a read
+// started from a callback of a running read needs a reader of its own).
 //
 // Ownership: the reader retains its library. The optional assigner,
 // resolver and listener are not owned and must outlive the read. The owner
@@ -19,6 +20,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
+#include "engine/layout/LayoutPlan.h"
 #include "engine/layout/LayoutSelectorResolver.h"
 
 namespace engine {
@@ -95,11 +97,23 @@ private:
     Node* readTopLevel(Source source, const std::string& name, Ref* owner);
     Node* readDocument(Source source, const std::string& name, Ref* owner);
     Node* readSubDocument(const std::string& fileName, Ref* owner);
-    Node* buildNode(const Variant& description, Node* parent, int depth);
-    // The settings give the log context.
-    void readCustomProperties(Node* node, const Variant& custom, const LayoutProperties& settings);
-    void readTracks(Node* node, const Variant& tracks, const LayoutProperties& settings);
-    void readTimelines(const Variant& timelines);
+    // The node of that plan and its subtree, in the current document.
+    Node* buildNode(const LayoutPlan::Node& plan, Node* parent);
+
+    // The plan of the current document: the cache's when it was made from
+    // this parsed form with the library as it is (cached: the file is one
+    // the cache holds), else a new one, stored there. Null: the read failed.
+    std::shared_ptr<const LayoutPlan> planFor(const std::shared_ptr<const Variant>& parsed, const std::string& name,
+                                              bool cached);
+    std::shared_ptr<const LayoutPlan> makePlan(const std::shared_ptr<const Variant>& parsed, const std::string& name);
+    void planTimelines(const Variant& timelines, const std::string& file, std::vector<Timeline>* out);
+    // False when the read failed. The timelines are the document's, for the
+    // nodes' keyframes.
+    bool planNode(const Variant& description, int depth, const std::vector<Timeline>& timelines, LayoutPlan::Node* out);
+    // The context names the node in log lines.
+    void planCustom(const Variant& custom, const std::string& context, std::vector<LayoutPlan::Custom>* out);
+    void planTracks(const Variant& tracks, const std::string& context, const std::vector<Timeline>& timelines,
+                    std::vector<LayoutPlan::Track>* out);
     // The owner or the document root named by a selector or member
     // description; null (logged) when the file names an owner it has not.
     Ref* targetFor(const Variant& description, const char* what, std::string* name);

@@ -16,6 +16,20 @@
 
 namespace engine {
 
+namespace {
+
+// Shared by all libraries, so that no two generations are alike.
+uint64_t nextGeneration() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+NodeLoaderLibrary::NodeLoaderLibrary() : _generation(nextGeneration()) {}
+
+void NodeLoaderLibrary::advanceGeneration() { _generation = nextGeneration(); }
+
 NodeLoaderLibrary* NodeLoaderLibrary::create() {
     auto* library = new NodeLoaderLibrary();
     library->autorelease();
@@ -54,6 +68,7 @@ bool NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoa
         it->second->release();
         it->second = loader;
     }
+    advanceGeneration();
     return true;
 }
 
@@ -63,6 +78,7 @@ bool NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) {
     NodeLoader* loader = it->second;
     _loaders.erase(it);
     loader->release();
+    advanceGeneration();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // holds one reference on every registered loader.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,12 +45,18 @@ public:
     NodeLoader* getNodeLoader(const std::string& className) const;
     std::size_t size() const { return _loaders.size(); }
     std::vector<std::string> classNames() const;
+    // Changes with every registration and removal, and differs between
+    // libraries: what was resolved against one generation holds while the
+    // library still answers with it.
+    uint64_t generation() const { return _generation; }
 
 private:
-    NodeLoaderLibrary() = default;
+    NodeLoaderLibrary();
+    void advanceGeneration();
 
     // Hashed: every node of every layout read looks its class up here.
     std::unordered_map<std::string, NodeLoader*> _loaders;
+    uint64_t _generation = 0;
 };
 
 }  // namespace engine

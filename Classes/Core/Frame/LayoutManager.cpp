@@ -29,6 +29,7 @@ void LayoutManager::setNodeLoaderLibrary(engine::NodeLoaderLibrary* library) {
     if (library) library->retain();
     if (_library) _library->release();
     _library = library;
+    _idleReaders.clear();
 }
 
 void LayoutManager::registerNodeLoader() {
@@ -52,13 +53,25 @@ engine::Node* LayoutManager::readNodeGraph(const std::string& fileName, engine::
 
 engine::Node* LayoutManager::readNodeGraph(const std::string& fileName, engine::Ref* owner,
                                            engine::LayoutDocumentCache* cache) {
-    engine::LayoutReader* reader = engine::LayoutReader::create(getInstance()->getNodeLoaderLibrary());
+    LayoutManager* manager = getInstance();
+    engine::RefPtr<engine::LayoutReader> reader = manager->takeReader();
     if (!reader) return nullptr;
-    reader->retain();
     reader->setDocumentCache(cache);
     engine::Node* root = reader->readNodeGraphFromFile(fileName, owner);
-    reader->release();
+    reader->setDocumentCache(nullptr);
+    constexpr std::size_t kIdleReaders = 4;
+    if (manager->_idleReaders.size() < kIdleReaders) manager->_idleReaders.push_back(std::move(reader));
     return root;
+}
+
+engine::RefPtr<engine::LayoutReader> LayoutManager::takeReader() {
+    engine::NodeLoaderLibrary* library = getNodeLoaderLibrary();
+    while (!_idleReaders.empty()) {
+        engine::RefPtr<engine::LayoutReader> reader = std::move(_idleReaders.back());
+        _idleReaders.pop_back();
+        if (reader->getNodeLoaderLibrary() == library) return reader;
+    }
+    return engine::RefPtr<engine::LayoutReader>(engine::LayoutReader::create(library));
 }
 
 std::string LayoutManager::uiFileName(const char* format) {

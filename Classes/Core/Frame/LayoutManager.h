@@ -8,11 +8,14 @@
 // one on each loader. Main thread only.
 
 #include <string>
+#include <vector>
 
 #include "Core/Singleton.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 class LayoutDocumentCache;
+class LayoutReader;
 class Node;
 class NodeLoaderLibrary;
 class Ref;
@@ -42,5 +45,13 @@ private:
     LayoutManager();
     ~LayoutManager();
 
+    // An idle reader over the current library, or a new one (null without
+    // a library).
+    engine::RefPtr<engine::LayoutReader> takeReader();
+
     engine::NodeLoaderLibrary* _library = nullptr;
+    // Readers that finished their read, kept for the next ones: a screen
+    // building many cells makes no reader per cell. A read that starts
+    // another (from a node-loaded hook) takes a second reader.
+    std::vector<engine::RefPtr<engine::LayoutReader>> _idleReaders;
 };

@@ -1,6 +1,7 @@
 #include "Core/Widgets/AnimalIconItem.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "Core/LabelText.h"
 #include "Core/LocalizationManager.h"
@@ -50,11 +51,9 @@ bool AnimalIconItem::onAssignMemberVariable(engine::Ref*, const std::string&, en
 bool AnimalIconItem::onAssignCustomProperty(engine::Ref* target, const std::string& name,
                                             const engine::Variant& value) {
     if (target != this) return false;
-    struct Entry {
-        const char* name;
-        void (AnimalIconItem::*set)(int);
-    };
-    static const Entry kColours[] = {
+    // Hashed: every icon built from the layout sets all fifteen.
+    using Setter = void (AnimalIconItem::*)(int);
+    static const std::unordered_map<std::string, Setter> kColours{
         {"LevelR", &AnimalIconItem::setLevelR},     {"LevelG", &AnimalIconItem::setLevelG},
         {"LevelB", &AnimalIconItem::setLevelB},     {"AttackR", &AnimalIconItem::setAttackR},
         {"AttackG", &AnimalIconItem::setAttackG},   {"AttackB", &AnimalIconItem::setAttackB},
@@ -64,11 +63,10 @@ bool AnimalIconItem::onAssignCustomProperty(engine::Ref* target, const std::stri
         {"RecoverR", &AnimalIconItem::setRecoverR}, {"RecoverG", &AnimalIconItem::setRecoverG},
         {"RecoverB", &AnimalIconItem::setRecoverB},
     };
-    for (const Entry& entry : kColours) {
-        if (name == entry.name) {
-            (this->*entry.set)(value.asInt());
-            return true;
-        }
+    auto entry = kColours.find(name);
+    if (entry != kColours.end()) {
+        (this->*entry->second)(value.asInt());
+        return true;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 // bubble sorts, placing, the saved sort codes and stepping through the
 // animals in the order shown.
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,12 +23,21 @@ namespace {
 int intAt(const engine::Variant& entry, const char* key) { return entry.isMap() ? entry.at(key).asInt() : -1; }
 
 // A sort entry with its key looked up once: the keys do not change while a
-// sort runs, and each lookup walks the grid's children.
+// sort runs, and each lookup walks the grid's children. The passes exchange
+// these small records; the entries themselves move once, at the end.
 struct KeyedEntry {
-    engine::Variant entry;
+    std::size_t source = 0;  // the entry's position before the sort
     int value = 0;
-    std::optional<int> order;  // asked only on a tie, as the keys are
+    mutable std::optional<int> order;  // asked only on a tie, as the keys are
 };
+
+// The array in the order the sort left the records in.
+void takeSortedOrder(engine::VariantList& array, const std::vector<KeyedEntry>& keyed) {
+    engine::VariantList entries;
+    entries.swap(array);
+    array.reserve(entries.size());
+    for (const KeyedEntry& item : keyed) array.push_back(std::move(entries[item.source]));
+}
 
 }  // namespace
 
@@ -114,33 +124,20 @@ void WareHouseLayerGeneral::bubbleSort(engine::VariantList& array) {
     if (n < 2) return;
     std::vector<KeyedEntry> keyed;
     keyed.reserve(array.size());
-    for (engine::Variant& entry : array) {
-        const int value = getValueByTagID(intAt(entry, "TagID"));
-        keyed.push_back(KeyedEntry{std::move(entry), value, std::nullopt});
-    }
-    auto orderOf = [this](KeyedEntry& item) {
-        if (!item.order) item.order = getOrderIDByListID(intAt(item.entry, "ListID"));
+    for (std::size_t p = 0; p < array.size(); ++p)
+        keyed.push_back(KeyedEntry{p, getValueByTagID(intAt(array[p], "TagID")), std::nullopt});
+    auto orderOf = [this, &array](const KeyedEntry& item) {
+        if (!item.order) item.order = getOrderIDByListID(intAt(array[item.source], "ListID"));
         return *item.order;
     };
-    for (int i = 1;; ++i) {
-        bool exchanged = false;
-        for (int d = n; d >= i + 1; --d) {
-            KeyedEntry& later = keyed[static_cast<std::size_t>(d - 1)];
-            KeyedEntry& earlier = keyed[static_cast<std::size_t>(d - 2)];
-            int a = later.value;
-            int b = earlier.value;
-            if (a == b) {
-                a = orderOf(later);
-                b = orderOf(earlier);
-            }
-            if (a > b) {
-                std::swap(later, earlier);
-                exchanged = true;
-            }
-        }
-        if (!exchanged || i >= n) break;
-    }
-    for (std::size_t p = 0; p < keyed.size(); ++p) array[p] = std::move(keyed[p].entry);
+    // The passes exchange neighbours only when the later one is strictly
+    // larger (key, then tie-break), so they end in the one stable order with
+    // the largest first: sorted here without the quadratic passes.
+    std::stable_sort(keyed.begin(), keyed.end(), [&orderOf](const KeyedEntry& later, const KeyedEntry& earlier) {
+        if (later.value != earlier.value) return later.value > earlier.value;
+        return orderOf(later) > orderOf(earlier);
+    });
+    takeSortedOrder(array, keyed);
 }
 
 void WareHouseLayerGeneral::bubbleSortFuse(engine::VariantList& array) {
@@ -148,17 +145,16 @@ void WareHouseLayerGeneral::bubbleSortFuse(engine::VariantList& array) {
     if (n < 2) return;
     std::vector<KeyedEntry> keyed;
     keyed.reserve(array.size());
-    for (engine::Variant& entry : array) {
-        const int value = getValueByTagID(entry.asInt());
-        keyed.push_back(KeyedEntry{std::move(entry), value, std::nullopt});
-    }
+    for (std::size_t p = 0; p < array.size(); ++p)
+        keyed.push_back(KeyedEntry{p, getValueByTagID(array[p].asInt()), std::nullopt});
     for (int i = 1;; ++i) {
         bool exchanged = false;
         for (int d = n; d >= i + 1; --d) {
             KeyedEntry& later = keyed[static_cast<std::size_t>(d - 1)];
             KeyedEntry& earlier = keyed[static_cast<std::size_t>(d - 2)];
-            const bool swap = later.value != earlier.value ? later.value > earlier.value
-                                                           : earlier.entry.asInt() > later.entry.asInt();
+            const bool swap = later.value != earlier.value
+                                  ? later.value > earlier.value
+                                  : array[earlier.source].asInt() > array[later.source].asInt();
             if (swap) {
                 std::swap(later, earlier);
                 exchanged = true;
@@ -166,7 +162,7 @@ void WareHouseLayerGeneral::bubbleSortFuse(engine::VariantList& array) {
         }
         if (!exchanged || i >= n) break;
     }
-    for (std::size_t p = 0; p < keyed.size(); ++p) array[p] = std::move(keyed[p].entry);
+    takeSortedOrder(array, keyed);
 }
 
 void WareHouseLayerGeneral::doSort() {

@@ -4,6 +4,7 @@
 #include "engine/controls/ScrollView.h"
 #include "engine/layout/LayoutDocumentCache.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/layout/SpriteLoader.h"
 #include "engine/layout/TimelineManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -314,6 +315,41 @@ TEST_F(LayoutDocumentCacheTest, ASpriteFrameIsResolvedOncePerCacheUntilTheFrames
     cache.clear();
     ASSERT_NE(readCached("Elm_CachedFramed.uilx", &cache), nullptr);
     EXPECT_EQ(_app.log().count(missing), 4u) << "an emptied cache keeps no frame";
+}
+
+TEST_F(LayoutDocumentCacheTest, ACellsPlanFollowsItsClassesLoadersAndTheFileStoredAgain) {
+    write("Elm_CachedKind.uilx", R"({"root": {"class": "CachedKind", "properties": {"tag": 4}}})");
+    LayoutDocumentCache cache;
+    _library->registerNodeLoader("CachedKind", TestLoader<LayerLoader, TestRow>::loader());
+    EXPECT_NE(dynamic_cast<TestRow*>(readCached("Elm_CachedKind.uilx", &cache)), nullptr);
+    EXPECT_NE(cache.findPlan("Elm_CachedKind.uilx"), nullptr);
+    EXPECT_NE(dynamic_cast<TestRow*>(readCached("Elm_CachedKind.uilx", &cache)), nullptr);
+
+    // The class names another loader now: its nodes, not those of the plan's loader.
+    _library->registerNodeLoader("CachedKind", TestLoader<SpriteLoader, Sprite>::loader());
+    Node* replaced = readCached("Elm_CachedKind.uilx", &cache);
+    EXPECT_NE(dynamic_cast<Sprite*>(replaced), nullptr);
+    EXPECT_EQ(dynamic_cast<TestRow*>(replaced), nullptr);
+
+    _library->unregisterNodeLoader("CachedKind");
+    EXPECT_EQ(readCached("Elm_CachedKind.uilx", &cache), nullptr);
+    EXPECT_EQ(_app.log().count("class \"CachedKind\" is not registered"), 1u);
+
+    // Another library reading through the same cache gets its own loaders.
+    RefPtr<NodeLoaderLibrary> other(makeLibrary());
+    other->registerNodeLoader("CachedKind", TestLoader<LayerLoader, TestRow>::loader());
+    LayoutReader* reader = LayoutReader::create(other.get());
+    reader->setDocumentCache(&cache);
+    EXPECT_NE(dynamic_cast<TestRow*>(reader->readNodeGraphFromFile("Elm_CachedKind.uilx")), nullptr);
+
+    // A file stored again is built from its new form.
+    VariantMap properties{{"tag", Variant(9)}};
+    VariantMap root{{"class", Variant("Node")}, {"properties", Variant(properties)}};
+    cache.store("Elm_CachedKind.uilx", std::make_shared<Variant>(VariantMap{{"root", Variant(root)}}));
+    EXPECT_EQ(cache.findPlan("Elm_CachedKind.uilx"), nullptr);
+    Node* restored = readCached("Elm_CachedKind.uilx", &cache);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->getTag(), 9);
 }
 
 }  // namespace
