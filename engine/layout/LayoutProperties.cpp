@@ -17,7 +17,15 @@ bool readNumber(const Variant& value, float* out) {
     return true;
 }
 
-uint64_t lengthBit(std::size_t length) { return uint64_t{1} << (length < 63 ? length : 63); }
+// One of 64 bits for a key, from its length and its first and last
+// characters: the settings a loader asks for and a node lacks mostly land
+// on bits no key of the node has, and are told absent without a compare.
+uint64_t keyBit(const std::string& key) {
+    if (key.empty()) return 1;
+    const auto first = static_cast<unsigned char>(key.front());
+    const auto last = static_cast<unsigned char>(key.back());
+    return uint64_t{1} << ((key.size() * 17 + first + last * 3) & 63);
+}
 
 bool readPair(const Variant& value, float* first, float* second) {
     if (!value.isList() || value.size() != 2) return false;
@@ -41,7 +49,7 @@ void LayoutProperties::fillFlat() {
     if (_properties.size() > kFlatEntries) return;
     for (const auto& [key, value] : _properties) {
         _flat[_flatCount++] = Entry{&key, &value, false};
-        _lengths |= lengthBit(key.size());
+        _keyBits |= keyBit(key);
     }
     _flatHolds = true;
 }
@@ -56,7 +64,7 @@ const std::string& LayoutProperties::context() const {
 
 bool LayoutProperties::has(const std::string& key) const {
     if (_flatHolds) {
-        if (!(_lengths & lengthBit(key.size()))) return false;
+        if (!(_keyBits & keyBit(key))) return false;
         for (std::size_t i = 0; i < _flatCount; ++i)
             if (*_flat[i].key == key) return true;
         return false;
@@ -66,7 +74,7 @@ bool LayoutProperties::has(const std::string& key) const {
 
 const Variant* LayoutProperties::find(const std::string& key) {
     if (_flatHolds) {
-        if (!(_lengths & lengthBit(key.size()))) return nullptr;
+        if (!(_keyBits & keyBit(key))) return nullptr;
         for (std::size_t i = 0; i < _flatCount; ++i) {
             Entry& entry = _flat[i];
             if (*entry.key != key) continue;

@@ -69,10 +69,9 @@ private:
     std::array<Entry, kFlatEntries> _flat;
     std::size_t _flatCount = 0;  // entries of _flat in use, when the map fits in it
     bool _flatHolds = false;
-    // Bit n set when a key of n characters (n < 64, longer ones on bit 63)
-    // is in the table: a loader asks for many settings a node does not
-    // have, and most are told apart by their length alone.
-    uint64_t _lengths = 0;
+    // A bit per key in the table (see keyBit): a loader asks for many
+    // settings a node does not have, most of them told absent by this alone.
+    uint64_t _keyBits = 0;
     mutable std::string _context;
     mutable const std::string* _file = nullptr;  // set while the context is still in parts
     const char* _separator = "";

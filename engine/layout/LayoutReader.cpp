@@ -151,7 +151,7 @@ Node* LayoutReader::readTopLevel(Source source, const std::string& name, Ref* ow
     Node* root = readDocument(std::move(source), name, owner);
     std::vector<DeferredStep> deferred;
     deferred.swap(_deferred);
-    _documents.clear();
+    while (!_documents.empty()) popDocument();
     // The steps' storage goes back to the reader for its next read.
     auto keepStorage = [this, &deferred] {
         deferred.clear();
@@ -196,12 +196,30 @@ Node* LayoutReader::readSubDocument(const std::string& fileName, Ref* owner) {
     return readDocument(Source{&text, nullptr, true}, fileName, owner);
 }
 
-Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* owner) {
-    auto document = std::make_unique<Document>();
+LayoutReader::Document& LayoutReader::pushDocument(const std::string& name, Ref* owner) {
+    std::unique_ptr<Document> document;
+    if (_spareDocuments.empty()) {
+        document = std::make_unique<Document>();
+    } else {
+        document = std::move(_spareDocuments.back());
+        _spareDocuments.pop_back();
+    }
     document->file = &name;
     document->owner = owner;
+    document->root = nullptr;
     _documents.push_back(std::move(document));
-    Document& doc = *_documents.back();
+    return *_documents.back();
+}
+
+void LayoutReader::popDocument() {
+    // A failed read leaves tracks that retain its nodes: they go now.
+    _documents.back()->timelines.clear();
+    _spareDocuments.push_back(std::move(_documents.back()));
+    _documents.pop_back();
+}
+
+Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* owner) {
+    Document& doc = pushDocument(name, owner);
 
     // A file from the cache, or one stored there now, keeps its plan there.
     const bool held = source.parsed != nullptr || source.cacheAsFile;
@@ -211,7 +229,7 @@ Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* ow
         std::string error;
         if (!source.text || !parseJson(*source.text, fresh.get(), &error)) {
             fail("not a layout file: " + error);
-            _documents.pop_back();
+            popDocument();
             return nullptr;
         }
         parsed = std::move(fresh);
@@ -219,13 +237,13 @@ Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* ow
     }
     std::shared_ptr<const LayoutPlan> plan = planFor(parsed, name, held);
     if (!plan || _failed) {
-        _documents.pop_back();
+        popDocument();
         return nullptr;
     }
     doc.timelines = plan->timelines;
     Node* root = buildNode(plan->root, nullptr);
     if (!root || _failed) {
-        _documents.pop_back();
+        popDocument();
         return nullptr;
     }
 
@@ -236,8 +254,8 @@ Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* ow
             VariantMap selector{{"name", Variant(callback.selector)}, {"target", Variant(callback.target)}};
             callback.handler = resolveCallFuncSelector(Variant(std::move(selector)));
         }
-        manager->addTimeline(std::move(timeline));
     }
+    manager->addTimelines(std::move(doc.timelines));
     root->setUserObject(manager);
     if (!plan->autoPlay.empty()) {
         if (manager->hasTimeline(plan->autoPlay)) {
@@ -249,7 +267,7 @@ Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* ow
             ENGINE_WARN("layout %s: auto-play timeline \"%s\" is not declared", name.c_str(), plan->autoPlay.c_str());
         }
     }
-    _documents.pop_back();
+    popDocument();
     return root;
 }
 

@@ -96,6 +96,9 @@ private:
     };
     Node* readTopLevel(Source source, const std::string& name, Ref* owner);
     Node* readDocument(Source source, const std::string& name, Ref* owner);
+    // The document read next, innermost; the name must outlive it.
+    Document& pushDocument(const std::string& name, Ref* owner);
+    void popDocument();
     Node* readSubDocument(const std::string& fileName, Ref* owner);
     // The node of that plan and its subtree, in the current document.
     Node* buildNode(const LayoutPlan::Node& plan, Node* parent);
@@ -125,6 +128,8 @@ private:
     LayoutNodeLoadedListener* _listener = nullptr;
     LayoutDocumentCache* _cache = nullptr;
     std::vector<std::unique_ptr<Document>> _documents;  // the innermost last
+    // Documents of earlier reads, kept for the next ones.
+    std::vector<std::unique_ptr<Document>> _spareDocuments;
     // Member assignments, node-loaded calls and auto-play starts, run in
     // order once the whole read succeeded.
     // A step with a call runs it; one without is the node-loaded call of

@@ -1,7 +1,9 @@
 #include "engine/layout/TimelineManager.h"
 
 #include <algorithm>
+#include <cinttypes>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -71,28 +73,54 @@ void TimelineManager::setRootNode(Node* root) {
     if (wasScheduled) schedule();
 }
 
-void TimelineManager::addTimeline(Timeline timeline) {
-    if (_running && _running->name == timeline.name) stopTimeline();
-    auto [it, inserted] = _timelines.try_emplace(timeline.name);
-    it->second = std::move(timeline);
+const Timeline* TimelineManager::find(const std::string& name) const {
+    auto it = std::lower_bound(_timelines.begin(), _timelines.end(), name,
+                               [](const Timeline& held, const std::string& key) { return held.name < key; });
+    return it != _timelines.end() && it->name == name ? &*it : nullptr;
 }
 
-bool TimelineManager::hasTimeline(const std::string& name) const { return _timelines.count(name) != 0; }
+void TimelineManager::addTimeline(Timeline timeline) {
+    if (_running && _running->name == timeline.name) stopTimeline();
+    auto it = std::lower_bound(_timelines.begin(), _timelines.end(), timeline.name,
+                               [](const Timeline& held, const std::string& key) { return held.name < key; });
+    if (it != _timelines.end() && it->name == timeline.name) {
+        *it = std::move(timeline);
+        return;
+    }
+    // The insert moves the timelines: the running one is found again.
+    const std::ptrdiff_t running = _running ? _running - _timelines.data() : -1;
+    const std::ptrdiff_t at = it - _timelines.begin();
+    _timelines.insert(it, std::move(timeline));
+    if (running >= 0) _running = &_timelines[static_cast<std::size_t>(running >= at ? running + 1 : running)];
+}
+
+void TimelineManager::addTimelines(std::vector<Timeline> timelines) {
+    const bool ascending =
+        std::adjacent_find(timelines.begin(), timelines.end(),
+                           [](const Timeline& a, const Timeline& b) { return !(a.name < b.name); }) == timelines.end();
+    if (_timelines.empty() && ascending) {
+        _timelines = std::move(timelines);
+        return;
+    }
+    for (Timeline& timeline : timelines) addTimeline(std::move(timeline));
+}
+
+bool TimelineManager::hasTimeline(const std::string& name) const { return find(name) != nullptr; }
 
 float TimelineManager::getTimelineDuration(const std::string& name) const {
-    auto it = _timelines.find(name);
-    return it == _timelines.end() ? -1.0f : it->second.duration;
+    const Timeline* timeline = find(name);
+    return timeline ? timeline->duration : -1.0f;
 }
 
 std::vector<std::string> TimelineManager::getTimelineNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, timeline] : _timelines) names.push_back(name);
+    for (const Timeline& timeline : _timelines) names.push_back(timeline.name);
     return names;
 }
 
 bool TimelineManager::runTimelineNamed(const std::string& name) {
-    auto it = _timelines.find(name);
-    if (it == _timelines.end()) {
+    const Timeline* found = find(name);
+    if (!found) {
         ENGINE_WARN("timeline \"%s\" not found", name.c_str());
         return false;
     }
@@ -100,7 +128,7 @@ bool TimelineManager::runTimelineNamed(const std::string& name) {
         ENGINE_WARN("timeline \"%s\" has no root node to run on", name.c_str());
         return false;
     }
-    _running = &it->second;
+    _running = found;
     _elapsed = 0.0f;
     _firstStep = true;
     ++_runGeneration;
@@ -168,9 +196,10 @@ void TimelineManager::update(float dt) {
         if (callback.handler) callback.handler(root);
         if (generation != _runGeneration) return;
     }
-    if (_elapsed < timeline.duration) return;
+    // A callback may have added timelines, which moves them.
+    if (_elapsed < _running->duration) return;
 
-    std::string name = timeline.name;
+    std::string name = _running->name;
     _running = nullptr;
     ++_runGeneration;
     unschedule();
@@ -182,10 +211,12 @@ void TimelineManager::update(float dt) {
 }
 
 const std::string& TimelineManager::scheduleKey() {
-    // Written on first use: most managers (list cells) never schedule.
+    // Written on first use: most managers never schedule. Short enough to
+    // be kept in place: a list whose cells run a timeline schedules a
+    // manager per cell, and each copy of a longer key is an allocation.
     if (_key.empty()) {
-        char key[48];
-        std::snprintf(key, sizeof key, "timelines@%p", static_cast<void*>(this));
+        char key[24];
+        std::snprintf(key, sizeof key, "tl%" PRIxPTR, reinterpret_cast<uintptr_t>(this));
         _key = key;
     }
     return _key;

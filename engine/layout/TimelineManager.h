@@ -34,6 +34,9 @@ public:
 
     // A timeline of the same name is replaced.
     void addTimeline(Timeline timeline);
+    // Each as addTimeline; timelines in ascending name order given to an
+    // empty manager are taken as they are, without a copy.
+    void addTimelines(std::vector<Timeline> timelines);
     bool hasTimeline(const std::string& name) const;
     float getTimelineDuration(const std::string& name) const;  // -1 when unknown
     std::vector<std::string> getTimelineNames() const;
@@ -66,12 +69,14 @@ private:
     // Applies the tracks at time 'to'; step values only when a keyframe lies
     // in (from, to], or [from, to] when inclusive.
     void applyBetween(const Timeline& timeline, float from, float to, bool inclusive);
+    // The timeline of that name, or null. Adding a timeline moves the others.
+    const Timeline* find(const std::string& name) const;
     void schedule();
     const std::string& scheduleKey();
     void unschedule();
 
     Node* _root = nullptr;
-    std::map<std::string, Timeline> _timelines;
+    std::vector<Timeline> _timelines;  // ascending by name
     const Timeline* _running = nullptr;
     float _elapsed = 0.0f;
     bool _firstStep = false;

@@ -147,9 +147,11 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     if (!target) return;
     auto it = _states.find(target);
     if (it == _states.end()) return;
-    // Cancelling may drop the state; hold it and walk a copy.
+    // Cancelling may drop the state: hold it. The list is taken, not
+    // copied: every timer on it is cancelled.
     std::shared_ptr<TargetState> state = it->second;
-    const std::vector<Timer*> timers = state->timers;
+    std::vector<Timer*> timers;
+    timers.swap(state->timers);
     for (Timer* timer : timers) cancelTimer(*timer);
     if (state->update) cancelUpdate(*state->update);
     compactIfCrowded();
