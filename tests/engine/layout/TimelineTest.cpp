@@ -151,4 +151,24 @@ TEST_F(TimelineTest, ACallbackMayRemoveTheRootItAnimates) {
     EXPECT_EQ(_scene->getChildrenCount(), 0u);
 }
 
+TEST_F(TimelineTest, TimelinesAddedWhileOneRunsLeaveItRunningToItsEnd) {
+    _scene->addChild(_root);
+    _timelines->runTimelineNamed("arrange_y");
+    // Names before and after the running one, and many: the timelines move.
+    for (const char* name : {"arrange_a", "arrange_b", "arrange_z", "arrange_c", "arrange_d", "arrange_e"}) {
+        Timeline added;
+        added.name = name;
+        added.duration = 3.0f;
+        _timelines->addTimeline(std::move(added));
+    }
+    EXPECT_EQ(_timelines->getRunningTimelineName(), "arrange_y");
+    EXPECT_FLOAT_EQ(_timelines->getTimelineDuration("arrange_y"), 0.5f);
+    _app.stepWithDelta(0.5f);
+    _app.step(2);
+    EXPECT_EQ(_completed, (std::vector<std::string>{"arrange_y"}));
+    EXPECT_EQ(_timelines->getTimelineNames(),
+              (std::vector<std::string>{"arrange_a", "arrange_b", "arrange_c", "arrange_d", "arrange_e", "arrange_x",
+                                        "arrange_y", "arrange_z"}));
+}
+
 }  // namespace
