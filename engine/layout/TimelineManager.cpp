@@ -1,7 +1,6 @@
 #include "engine/layout/TimelineManager.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -215,9 +214,13 @@ const std::string& TimelineManager::scheduleKey() {
     // be kept in place: a list whose cells run a timeline schedules a
     // manager per cell, and each copy of a longer key is an allocation.
     if (_key.empty()) {
-        char key[24];
-        std::snprintf(key, sizeof key, "tl%" PRIxPTR, reinterpret_cast<uintptr_t>(this));
-        _key = key;
+        // "tl" and the address in hexadecimal, written without a format call.
+        char digits[2 * sizeof(uintptr_t)];
+        std::size_t count = 0;
+        for (uintptr_t address = reinterpret_cast<uintptr_t>(this); count == 0 || address != 0; address >>= 4)
+            digits[count++] = "0123456789abcdef"[address & 0xf];
+        _key = "tl";
+        while (count > 0) _key += digits[--count];
     }
     return _key;
 }

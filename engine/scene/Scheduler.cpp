@@ -27,16 +27,15 @@ struct Guard {
 Scheduler::~Scheduler() = default;
 
 std::shared_ptr<Scheduler::TargetState> Scheduler::stateFor(const void* target, bool paused) {
-    auto it = _states.find(target);
-    if (it != _states.end()) {
+    auto [it, added] = _states.try_emplace(target);
+    if (!added) {
         ++it->second->users;
         return it->second;
     }
-    auto state = std::make_shared<TargetState>();
-    state->paused = paused;
-    state->users = 1;
-    _states.emplace(target, state);
-    return state;
+    it->second = std::make_shared<TargetState>();
+    it->second->paused = paused;
+    it->second->users = 1;
+    return it->second;
 }
 
 void Scheduler::releaseState(const void* target) {
