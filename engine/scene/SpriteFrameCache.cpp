@@ -80,9 +80,10 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     }
     if (auto parsed = _parsedSheets.find(plist); parsed != _parsedSheets.end()) {
         auto& names = _framesBySheet[plist];
+        // Kept in name order: each name goes in at the end.
         for (const auto& [name, frame] : parsed->second) {
             putFrame(name, frame.get());
-            names.insert(name);
+            names.insert(names.end(), name);
         }
         ++_generation;
         return;
