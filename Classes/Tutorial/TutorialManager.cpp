@@ -8,6 +8,8 @@
 #include "Tutorial/TutorialLayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/layout/LayoutDocumentCache.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -111,7 +113,7 @@ std::string TutorialManager::layoutFileOf(const engine::VariantMap& page) {
 bool TutorialManager::showPage(const engine::VariantMap& page, const std::string& fileName) {
     engine::Scene* scene = nowScene();
     if (!scene || fileName.empty()) return false;
-    engine::Node* root = LayoutManager::readNodeGraph(fileName, nullptr);
+    engine::Node* root = LayoutManager::readNodeGraph(fileName, nullptr, pageLayouts());
     auto* tutorialPage = dynamic_cast<TutorialLayer*>(root);
     if (!tutorialPage) {
         ENGINE_WARN("Tutorial: %s is no tutorial page", fileName.c_str());
@@ -120,6 +122,18 @@ bool TutorialManager::showPage(const engine::VariantMap& page, const std::string
     tutorialPage->setupWithTutorialDesc(page);
     scene->addChild(tutorialPage, kPageZOrder, kPageTag);
     return true;
+}
+
+engine::LayoutDocumentCache* TutorialManager::pageLayouts() {
+    // Never destroyed: it retains frames the last page resolved.
+    static auto* cache = new engine::LayoutDocumentCache();
+    static uint64_t files = engine::FileUtils::getInstance().generation();
+    const uint64_t now = engine::FileUtils::getInstance().generation();
+    if (now != files) {
+        cache->clear();
+        files = now;
+    }
+    return cache;
 }
 
 void TutorialManager::startTutorialPage() {

@@ -22,6 +22,7 @@
 #include "engine/base/Variant.h"
 
 namespace engine {
+class LayoutDocumentCache;
 class Node;
 class Scene;
 }  // namespace engine
@@ -108,6 +109,10 @@ private:
     const engine::VariantList* pagesOfStep(int branch, int step) const;
     // Reads, sets up and adds the page; false when nothing could be shown.
     bool showPage(const engine::VariantMap& page, const std::string& fileName);
+    // The page layouts parsed once per process (a battle shows its page
+    // every time); emptied whenever the file answers may have changed
+    // (FileUtils' generation moves).
+    static engine::LayoutDocumentCache* pageLayouts();
     void startFeaturePage(const char* table, int row);
     static engine::Scene* nowScene();
     static void removeShownPage();

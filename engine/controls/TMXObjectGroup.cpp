@@ -3,8 +3,13 @@
 namespace engine {
 
 VariantMap TMXObjectGroup::getObject(const std::string& name) const {
-    for (const Variant& object : _objects)
-        if (object["name"].asString() == name) return object.asMap();
+    // Every body a battle makes asks: names that are texts are compared
+    // without a copy each.
+    const Variant wanted(name);
+    for (const Variant& object : _objects) {
+        const Variant& objectName = object.at("name");
+        if (objectName.isString() ? objectName == wanted : objectName.asString() == name) return object.asMap();
+    }
     return VariantMap();
 }
 

@@ -22,6 +22,12 @@ void ActionInterval::startWithTarget(Node* target) {
     _elapsed = 0.0;
 }
 
+void ActionInterval::restart() {
+    Node* target = _target;
+    stop();
+    startWithTarget(target);
+}
+
 void ActionInterval::step(float dt) {
     _elapsed += std::max(0.0f, dt);
     float t = isDone() ? 1.0f : static_cast<float>(_elapsed / _duration);

@@ -15,6 +15,9 @@ public:
     void step(float dt) override;
     ActionInterval* clone() const override = 0;
     double getElapsed() const { return _elapsed; }
+    // Stops and starts again on the target it runs on, which stays alive
+    // in between (a repeat's next pass).
+    virtual void restart();
 
 protected:
     double _elapsed = 0.0;

@@ -34,6 +34,17 @@ void Animate::startWithTarget(Node* target) {
     _originalFrame = sprite ? sprite->getSpriteFrame() : nullptr;
 }
 
+void Animate::restart() {
+    Node* target = _target;
+    Sprite* sprite = targetSprite();
+    stop();
+    ActionInterval::startWithTarget(target);
+    _currentIndex = -1;
+    _castTarget = target;
+    _sprite = sprite;
+    _originalFrame = sprite ? sprite->getSpriteFrame() : nullptr;
+}
+
 void Animate::stop() {
     if (_animation->getRestoreOriginalFrame() && _originalFrame) {
         if (Sprite* sprite = targetSprite()) sprite->setSpriteFrame(_originalFrame.get());
@@ -61,7 +72,8 @@ void Animate::update(float t) {
         auto passed = static_cast<std::size_t>(std::floor(t * shown + 1e-4));
         const auto total = static_cast<std::size_t>(shown);
         if (passed >= total) passed = total - 1;
-        index = passed % count;
+        // Most animations play once a pass: no division then.
+        index = passed < count ? passed : passed % count;
     }
     if (static_cast<int>(index) == _currentIndex) return;
     _currentIndex = static_cast<int>(index);

@@ -16,6 +16,8 @@ public:
     bool init(Animation* animation);
     Animate* clone() const override;
     void startWithTarget(Node* target) override;
+    // Keeps the target's cast: the node lived through.
+    void restart() override;
     void stop() override;
     void update(float t) override;
     Animation* getAnimation() const { return _animation.get(); }

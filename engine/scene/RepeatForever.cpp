@@ -37,8 +37,7 @@ void RepeatForever::step(float dt) {
     if (!_target || !_inner->isDone()) return;
     // The time past the end starts the next pass.
     double over = std::max(0.0, _inner->getElapsed() - _inner->getDuration());
-    _inner->stop();
-    _inner->startWithTarget(_target);
+    _inner->restart();
     _inner->step(static_cast<float>(over));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -79,9 +80,10 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     }
     if (auto parsed = _parsedSheets.find(plist); parsed != _parsedSheets.end()) {
         auto& names = _framesBySheet[plist];
+        // Kept in name order: each name goes in at the end.
         for (const auto& [name, frame] : parsed->second) {
-            _frames[name] = frame;
-            names.insert(name);
+            putFrame(name, frame.get());
+            names.insert(names.end(), name);
         }
         ++_generation;
         return;
@@ -129,7 +131,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const VariantMap& sheet, co
             ENGINE_WARN("sprite sheet %s: bad frame %s", plist.c_str(), name.c_str());
             continue;
         }
-        _frames[name] = frame;
+        putFrame(name, frame);
         names.insert(name);
     }
     ++_generation;
@@ -137,8 +139,45 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const VariantMap& sheet, co
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame) return;
-    _frames[name] = frame;
+    putFrame(name, frame);
     ++_generation;
+}
+
+void SpriteFrameCache::putFrame(const std::string& name, SpriteFrame* frame) {
+    _frames[name] = frame;
+    if (_numbered.empty()) return;
+    // "<stem>_<digits>.png" can lengthen or change the frames of <stem>.
+    constexpr std::string_view kExtension = ".png";
+    if (name.size() <= kExtension.size() ||
+        name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension.data()) != 0)
+        return;
+    const std::size_t digitsEnd = name.size() - kExtension.size();
+    std::size_t underscore = digitsEnd;
+    while (underscore > 0 && name[underscore - 1] >= '0' && name[underscore - 1] <= '9') --underscore;
+    if (underscore == digitsEnd || underscore == 0 || name[underscore - 1] != '_') return;
+    _numbered.erase(name.substr(0, underscore - 1));
+}
+
+const std::vector<SpriteFrame*>& SpriteFrameCache::numberedFrames(const std::string& stem) {
+    if (auto kept = _numbered.find(stem); kept != _numbered.end()) return kept->second;
+    // Bounded: a screen asks for some hundred stems.
+    constexpr std::size_t kMaxStems = 4096;
+    if (_numbered.size() >= kMaxStems) _numbered.clear();
+    std::vector<SpriteFrame*> frames;
+    // "<stem>_NN.png", at least two digits, built in one buffer.
+    std::string name = stem + "_";
+    const std::size_t stemLength = name.size();
+    for (int number = 0; number < 1000; ++number) {
+        name.resize(stemLength);
+        if (number >= 100) name += static_cast<char>('0' + number / 100);
+        name += static_cast<char>('0' + number / 10 % 10);
+        name += static_cast<char>('0' + number % 10);
+        name += ".png";
+        SpriteFrame* frame = findSpriteFrameByName(name);
+        if (!frame) break;
+        frames.push_back(frame);
+    }
+    return _numbered.emplace(stem, std::move(frames)).first->second;
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
@@ -150,17 +189,20 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     if (it == _framesBySheet.end()) return;
     for (const std::string& name : it->second) _frames.erase(name);
     _framesBySheet.erase(it);
+    forgetNumbered();
     ++_generation;
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
     _frames.clear();
     _framesBySheet.clear();
+    forgetNumbered();
     ++_generation;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     _frames.erase(name);
+    forgetNumbered();
     ++_generation;
 }
 

@@ -22,6 +22,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,9 +65,18 @@ public:
     // Changes whenever a frame is added or removed, so that those who keep
     // what a lookup answered know when to ask again.
     uint64_t generation() const { return _generation; }
+    // The frames "<stem>_00.png", "<stem>_01.png", ... up to the first
+    // missing number (three digits from 100 on). The answer is kept until a
+    // frame of that stem is added or any frame is removed, so building the
+    // same animation again looks nothing up.
+    const std::vector<SpriteFrame*>& numberedFrames(const std::string& stem);
 
 private:
     SpriteFrameCache() = default;
+    // Puts the frame under the name and forgets the numbered frames of its stem.
+    void putFrame(const std::string& name, SpriteFrame* frame);
+    void forgetNumbered() { _numbered.clear(); }
+
     std::map<std::string, RefPtr<SpriteFrame>> _frames;
     std::map<std::string, std::set<std::string>> _framesBySheet;
     SheetLoader _loader;
@@ -75,6 +85,8 @@ private:
     std::map<std::string, std::vector<std::pair<std::string, RefPtr<SpriteFrame>>>> _parsedSheets;
     uint64_t _parsedFileGeneration = 0;
     uint64_t _generation = 0;
+    // numberedFrames' answers by stem; the frames stay in _frames while kept.
+    std::unordered_map<std::string, std::vector<SpriteFrame*>> _numbered;
 };
 
 }  // namespace engine

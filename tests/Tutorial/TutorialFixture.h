@@ -185,13 +185,14 @@ protected:
     // A page layout "<name>_iphone4.uilx" of that root class with a guide
     // button at (240, 160), a mask spot (tag 0) at (100, 80) and the eight
     // labels.
-    void pageLayout(const std::string& name, const std::string& rootClass = "TestGuide") const {
+    void pageLayout(const std::string& name, const std::string& rootClass = "TestGuide",
+                    const std::string& size = "[480, 320]") const {
         std::string labels;
         for (int tag : {10, 11, 12, 13, 20, 21, 22, 23})
             labels += R"(, { "class": "LocalizedBitmapFontLabel", "properties": { "tag": )" + std::to_string(tag) +
                       R"(, "text": "" } })";
         writeLayout(name + "_" + kUi + ".uilx", R"({ "root": { "class": ")" + rootClass +
-                                                    R"(", "properties": { "size": [480, 320] }, "children": [
+                                                    R"(", "properties": { "size": )" + size + R"( }, "children": [
             { "class": "Node", "properties": { "tag": 0, "position": [100, 80] } },
             { "class": "Menu", "properties": { "tag": 1 }, "children": [
                 { "class": "ImageMenuItem", "properties": { "tag": 0, "position": [240, 160], "size": [60, 40],

@@ -202,3 +202,15 @@ TEST_F(TutorialPageTest, AGuideThatClosesFromItsOwnPressWhileTheNextPageOpensLea
     app.tap({240, 160});
     EXPECT_EQ(g_guidePresses, 3);
 }
+
+TEST_F(TutorialPageTest, APageShownAgainComesFromItsFileAsItIsNow) {
+    engine::Node* first = showRecord({{"NeedContinue", false}});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getContentSize(), engine::Size(480, 320));
+    ASSERT_NE(showRecord({{"NeedContinue", false}}), nullptr) << "the kept parse builds the page again";
+    EXPECT_EQ(shown()->getContentSize(), engine::Size(480, 320));
+
+    pageLayout("Guide", "TestGuide", "[200, 100]");
+    ASSERT_NE(showRecord({{"NeedContinue", false}}), nullptr);
+    EXPECT_EQ(shown()->getContentSize(), engine::Size(200, 100)) << "a rewritten page file is read anew";
+}

@@ -55,9 +55,11 @@ void BattleSkill::tick(float dt) {
     }
 }
 
-float BattleSkill::computeAngle(engine::VariantMap entry) { return engine::lookup(entry, "BulletRotation").asFloat(); }
+float BattleSkill::computeAngle(const engine::VariantMap& entry) {
+    return engine::lookup(entry, "BulletRotation").asFloat();
+}
 
-b2Vec2 BattleSkill::computeStartSpeedVec(engine::VariantMap bulletDesc, float angle) {
+b2Vec2 BattleSkill::computeStartSpeedVec(const engine::VariantMap& bulletDesc, float angle) {
     const float turns = angle / 180.0f;
     const double theta = static_cast<double>(turns) * M_PI;
     b2Vec2 v(static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta)));
@@ -66,7 +68,7 @@ b2Vec2 BattleSkill::computeStartSpeedVec(engine::VariantMap bulletDesc, float an
     return b2Vec2(v.x * speed, v.y * speed);
 }
 
-engine::Vec2 BattleSkill::computeOffset(engine::VariantMap entry) {
+engine::Vec2 BattleSkill::computeOffset(const engine::VariantMap& entry) {
     float forward = engine::lookup(entry, "BulletOffsetForward").asFloat();
     if (_ownerBrain && _ownerBrain->getIsMirror()) forward = -forward;
     return engine::Vec2(forward, engine::lookup(entry, "BulletOffsetUp").asFloat());

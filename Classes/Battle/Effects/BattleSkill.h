@@ -20,12 +20,12 @@ public:
     void tick(float dt) override;
 
     // "BulletRotation", degrees: 0 forward, growing upward.
-    virtual float computeAngle(engine::VariantMap entry);
+    virtual float computeAngle(const engine::VariantMap& entry);
     // "BulletStartSpeed" along the angle, x mirrored on the mirror side; a
     // physics velocity.
-    virtual b2Vec2 computeStartSpeedVec(engine::VariantMap bulletDesc, float angle);
+    virtual b2Vec2 computeStartSpeedVec(const engine::VariantMap& bulletDesc, float angle);
     // ("BulletOffsetForward", mirrored; "BulletOffsetUp"), pixels.
-    virtual engine::Vec2 computeOffset(engine::VariantMap entry);
+    virtual engine::Vec2 computeOffset(const engine::VariantMap& entry);
     // The owner's sprite position plus its body offset.
     virtual engine::Vec2 generateOriginPoint();
 

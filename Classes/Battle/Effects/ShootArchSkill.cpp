@@ -14,12 +14,12 @@ constexpr double kWorldGravity = 10.0;
 
 ShootArchSkill* ShootArchSkill::create() { return engine::createAndInit<ShootArchSkill>(); }
 
-b2Vec2 ShootArchSkill::computeStartSpeedVec(engine::VariantMap bulletDesc, float angle) {
+b2Vec2 ShootArchSkill::computeStartSpeedVec(const engine::VariantMap& bulletDesc, float angle) {
     auto* archer = dynamic_cast<BrainArcher*>(_ownerBrain);
     if (!archer || !(angle > 0.0f && angle < 90.0f)) {
         ENGINE_WARN("arched shot at %.2f degrees%s: launched straight", static_cast<double>(angle),
                     archer ? "" : " by a fighter that is no archer");
-        return BattleSkill::computeStartSpeedVec(std::move(bulletDesc), angle);
+        return BattleSkill::computeStartSpeedVec(bulletDesc, angle);
     }
     float length = archer->getArchLength();
     if (length < kMinArchLength) length = kMinArchLength;

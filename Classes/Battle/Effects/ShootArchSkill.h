@@ -16,5 +16,5 @@ public:
 
     static ShootArchSkill* create();
 
-    b2Vec2 computeStartSpeedVec(engine::VariantMap bulletDesc, float angle) override;
+    b2Vec2 computeStartSpeedVec(const engine::VariantMap& bulletDesc, float angle) override;
 };

@@ -23,9 +23,9 @@ float ShootBrainSkill::elevation(engine::Vec2 start, engine::Vec2 target, bool i
     return std::acos(std::fmax(-1.0f, std::fmin(1.0f, cosine))) * kRadiansToDegrees;
 }
 
-float ShootBrainSkill::computeAngle(engine::VariantMap entry) {
+float ShootBrainSkill::computeAngle(const engine::VariantMap& entry) {
     Character* character = _ownerBrain ? _ownerBrain->getCharacter() : nullptr;
-    if (!character) return BattleSkill::computeAngle(std::move(entry));
+    if (!character) return BattleSkill::computeAngle(entry);
     const bool mirror = _ownerBrain->getIsMirror();
     const engine::Vec2 start = character->getPosition() + computeOffset(entry);
     engine::Vec2 target;

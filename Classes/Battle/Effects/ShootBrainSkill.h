@@ -14,7 +14,7 @@ class ShootBrainSkill : public BattleSkill {
 public:
     static ShootBrainSkill* create();
 
-    float computeAngle(engine::VariantMap entry) override;
+    float computeAngle(const engine::VariantMap& entry) override;
 
     // The angle between the facing direction and the line from start to
     // target, degrees, 0 to 180; -1 when the two are within 1 px.

@@ -6,7 +6,7 @@
 
 ShootStraightSkill* ShootStraightSkill::create() { return engine::createAndInit<ShootStraightSkill>(); }
 
-float ShootStraightSkill::computeAngle(engine::VariantMap entry) {
+float ShootStraightSkill::computeAngle(const engine::VariantMap& entry) {
     auto* shooter = dynamic_cast<BrainShooter*>(_ownerBrain);
     Character* character = shooter ? shooter->getCharacter() : nullptr;
     if (!character) return 0.0f;

@@ -13,5 +13,5 @@ class ShootStraightSkill : public BattleSkill {
 public:
     static ShootStraightSkill* create();
 
-    float computeAngle(engine::VariantMap entry) override;
+    float computeAngle(const engine::VariantMap& entry) override;
 };

@@ -29,6 +29,7 @@ bool ActionBarSprite::onAssignCustomProperty(engine::Ref* target, const std::str
 void ActionBarSprite::setupWithLevel(int level) {
     _clipBar = dynamic_cast<ClipBar*>(getChildByTag(kClipBarTag));
     _numberLabel = getChildByTag(kNumberTag);
+    _shownLabel = nullptr;
     _overlay = getChildByTag(kOverlayTag);
     if (!_clipBar) ENGINE_WARN("action gauge: no clip bar under tag %d", kClipBarTag);
     if (_clipBar) _clipBar->setupBar();
@@ -49,7 +50,11 @@ void ActionBarSprite::setBarRate(float rate) {
     if (_clipBar) _clipBar->setBarRate(rate);
 }
 
-void ActionBarSprite::setBarNum(int number) { LabelText::set(_numberLabel, std::to_string(number)); }
+void ActionBarSprite::setBarNum(int number) {
+    if (_numberLabel && _numberLabel == _shownLabel && number == _shownNumber) return;
+    _shownLabel = LabelText::set(_numberLabel, std::to_string(number)) ? _numberLabel : nullptr;
+    _shownNumber = number;
+}
 
 engine::Vec2 ActionBarSprite::getCurrentBarEndPoint() const {
     if (!_clipBar) return getPosition();

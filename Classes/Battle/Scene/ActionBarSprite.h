@@ -48,6 +48,7 @@ public:
     void setBarLevel(int level);
     // A rate that is not a finite number shows 0.
     void setBarRate(float rate);
+    // The world sets it every frame: a number already shown is not set again.
     void setBarNum(int number);
     // Where the filled part ends, in the display's space.
     engine::Vec2 getCurrentBarEndPoint() const;
@@ -62,6 +63,9 @@ private:
     ClipBar* _clipBar = nullptr;
     engine::Node* _overlay = nullptr;
     engine::Node* _numberLabel = nullptr;
+    // What setBarNum last put on which label.
+    engine::Node* _shownLabel = nullptr;
+    int _shownNumber = 0;
     float _maxContentLength[kMaxLevel] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     int _level = 0;
     float _rate = 0.0f;

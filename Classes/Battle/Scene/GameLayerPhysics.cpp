@@ -297,9 +297,16 @@ void GameLayer::runCollisionCenter() {
     for (const MyContactListener::ContactRecord& record : _contactListener->getContacts())
         _contactSnapshot.push_back({record.fixtureA, record.fixtureB, record.handled});
 
+    // The fighter whose sprite owns the body: its sprite is compared as a
+    // node, which needs no cast.
     auto fighterOf = [this](b2Fixture* fixture) -> Brain* {
-        auto* character = dynamic_cast<Character*>(bodyOwner(fixture->GetBody()));
-        return character ? findBrain(character) : nullptr;
+        const engine::Node* owner = bodyOwner(fixture->GetBody());
+        if (!owner) return nullptr;
+        for (Brain* brain : _brains) {
+            const Character* character = brain->getCharacter();
+            if (character && static_cast<const engine::Node*>(character) == owner) return brain;
+        }
+        return nullptr;
     };
 
     for (const ContactSnapshot& entry : _contactSnapshot) {

@@ -174,7 +174,7 @@ Brain* GameLayer::spawnBrain(const std::string& name, int positionID, float x, i
         ENGINE_WARN("battle set-up: \"%s\" is not an animal table name; no fighter", name.c_str());
         return nullptr;
     }
-    VariantMap row = DataManager::getInstance()->getDictionaryByFileName(name + ".plist");
+    const VariantMap& row = DataManager::getInstance()->getDictionaryByFileName(name + ".plist");
     const std::string characterClass = engine::lookup(row, "CharacterClassName").asString();
     const std::string brainClass = engine::lookup(row, "BrainClass").asString();
     // Both made before anything joins the world, so a failure leaves nothing.

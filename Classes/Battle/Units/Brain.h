@@ -60,7 +60,7 @@ public:
     ~Brain() override;
 
     // --- virtual operations, in slot order
-    virtual void setupWithProp(engine::VariantMap row);
+    virtual void setupWithProp(const engine::VariantMap& row);
     // True when the step ran the state rule without starting a new state.
     virtual bool tick(float dt);
     virtual void updateBuff();
@@ -201,7 +201,7 @@ public:
     // Open slots past the end of the list are skipped with a log line.
     void setupPassiveSkillAttribute(const engine::VariantList& list, int count);
     void setupDefendSkill(const engine::VariantList& list);
-    void setupRageVfx(engine::VariantMap& desc);
+    void setupRageVfx(const engine::VariantMap& desc);
 
     // --- triggers and action points
     // The auxiliary trigger while auto battle is on, else the main one.

@@ -6,7 +6,7 @@
 
 BrainArcher* BrainArcher::create() { return engine::createAndInit<BrainArcher>(); }
 
-void BrainArcher::setupWithProp(engine::VariantMap row) {
+void BrainArcher::setupWithProp(const engine::VariantMap& row) {
     Brain::setupWithProp(row);
     _defaultTargetRange = engine::lookup(row, "DefaultTargetRange").asFloat();
 }

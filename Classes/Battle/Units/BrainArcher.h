@@ -13,7 +13,7 @@ class BrainArcher : public Brain {
 public:
     static BrainArcher* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     bool tick(float dt) override;
     // Draws the target (findTargetBrain).
     virtual float getArchLength();

@@ -130,7 +130,7 @@ void Brain::generateDamageZone(Character* character, int host, int attackerId, e
 
 Bullet* Brain::generateBullet(Character* character, int host, int attackerId, engine::Vec2 origin, b2Vec2 speed,
                               engine::Vec2 offset, engine::VariantMap row) {
-    const engine::VariantMap desc = engine::lookup(row, "BulletDesc").asMap();
+    const engine::VariantMap& desc = engine::lookup(row, "BulletDesc").asMap();
     const std::string className = engine::lookup(desc, "BulletClass").asString();
     auto* bullet = dynamic_cast<Bullet*>(GameFactory::CreateClass(className));
     if (!bullet) {

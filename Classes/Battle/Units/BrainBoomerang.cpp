@@ -2,7 +2,7 @@
 
 BrainBoomerang* BrainBoomerang::create() { return engine::createAndInit<BrainBoomerang>(); }
 
-void BrainBoomerang::setupWithProp(engine::VariantMap row) {
+void BrainBoomerang::setupWithProp(const engine::VariantMap& row) {
     BrainMage::setupWithProp(row);
     _stayX =
         engine::lookup(row, _isMirror ? "BulletStayPosMirror" : "BulletStayPosNormal").asFloat() + windowWidth() / 2.0f;

@@ -11,7 +11,7 @@ class BrainBoomerang : public BrainMage {
 public:
     static BrainBoomerang* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     virtual float getStayPosX();
 
 protected:

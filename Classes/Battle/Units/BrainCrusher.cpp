@@ -5,7 +5,7 @@
 
 BrainCrusher* BrainCrusher::create() { return engine::createAndInit<BrainCrusher>(); }
 
-void BrainCrusher::setupWithProp(engine::VariantMap row) {
+void BrainCrusher::setupWithProp(const engine::VariantMap& row) {
     using engine::lookup;
     Brain::setupWithProp(row);
     _dashSpeed = lookup(row, "DashSpeed").asFloat();

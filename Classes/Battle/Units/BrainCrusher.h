@@ -16,7 +16,7 @@ public:
 
     static BrainCrusher* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     bool tick(float dt) override;
     void startAttackState() override;
     // One Attack frame.

@@ -7,7 +7,7 @@
 
 BrainCrusherAttack* BrainCrusherAttack::create() { return engine::createAndInit<BrainCrusherAttack>(); }
 
-void BrainCrusherAttack::setupWithProp(engine::VariantMap row) {
+void BrainCrusherAttack::setupWithProp(const engine::VariantMap& row) {
     using engine::lookup;
     BrainCrusher::setupWithProp(row);
     _targetOffsetForward = lookup(row, "TargetOffsetForward").asFloat();

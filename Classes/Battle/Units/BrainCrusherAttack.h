@@ -20,7 +20,7 @@ public:
 
     static BrainCrusherAttack* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     void startAttackState() override;
     void updateAttack() override;
     void stopDash();

@@ -2,7 +2,7 @@
 
 BrainCrusherBack* BrainCrusherBack::create() { return engine::createAndInit<BrainCrusherBack>(); }
 
-void BrainCrusherBack::setupWithProp(engine::VariantMap row) {
+void BrainCrusherBack::setupWithProp(const engine::VariantMap& row) {
     using engine::lookup;
     BrainCrusher::setupWithProp(row);
     _backEndXNormal = lookup(row, "DashBackTargetNormal").asFloat() + windowWidth() / 2.0f;

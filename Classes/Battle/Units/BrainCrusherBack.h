@@ -12,7 +12,7 @@ class BrainCrusherBack : public BrainCrusher {
 public:
     static BrainCrusherBack* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     bool tick(float dt) override;
     void startAttackState() override;
 

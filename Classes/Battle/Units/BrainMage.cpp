@@ -5,7 +5,7 @@
 
 BrainMage* BrainMage::create() { return engine::createAndInit<BrainMage>(); }
 
-void BrainMage::setupWithProp(engine::VariantMap row) {
+void BrainMage::setupWithProp(const engine::VariantMap& row) {
     Brain::setupWithProp(row);
     _bulletAppearX = engine::lookup(row, _isMirror ? "BulletAppearPosMirror" : "BulletAppearPosNormal").asFloat() +
                      windowWidth() / 2.0f;

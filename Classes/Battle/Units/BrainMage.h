@@ -15,7 +15,7 @@ class BrainMage : public Brain {
 public:
     static BrainMage* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     bool tick(float dt) override;
     void startAttackState() override;
     // Retreats, only from the attack: a report that comes after a hit or

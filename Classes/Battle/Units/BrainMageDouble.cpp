@@ -4,7 +4,7 @@
 
 BrainMageDouble* BrainMageDouble::create() { return engine::createAndInit<BrainMageDouble>(); }
 
-void BrainMageDouble::setupWithProp(engine::VariantMap row) {
+void BrainMageDouble::setupWithProp(const engine::VariantMap& row) {
     using engine::lookup;
     BrainMageTarget::setupWithProp(row);
     _doubleRate = lookup(row, "DoubleRate").asFloat();

@@ -12,7 +12,7 @@ class BrainMageDouble : public BrainMageTarget {
 public:
     static BrainMageDouble* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     void startAttackState() override;
 
 protected:

@@ -4,7 +4,7 @@
 
 BrainMageTarget* BrainMageTarget::create() { return engine::createAndInit<BrainMageTarget>(); }
 
-void BrainMageTarget::setupWithProp(engine::VariantMap row) {
+void BrainMageTarget::setupWithProp(const engine::VariantMap& row) {
     BrainMage::setupWithProp(row);
     _defaultTargetX = engine::lookup(row, _isMirror ? "DefaultTargetXMirror" : "DefaultTargetXNormal").asFloat() +
                       windowWidth() / 2.0f;

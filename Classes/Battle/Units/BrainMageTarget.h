@@ -12,7 +12,7 @@ class BrainMageTarget : public BrainMage {
 public:
     static BrainMageTarget* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     float getTargetPosX() override;
 
 protected:

@@ -14,7 +14,7 @@ constexpr float kSecondsPerFrame = 0.016666668f;
 
 BrainNinja* BrainNinja::create() { return engine::createAndInit<BrainNinja>(); }
 
-void BrainNinja::setupWithProp(engine::VariantMap row) {
+void BrainNinja::setupWithProp(const engine::VariantMap& row) {
     using engine::lookup;
     Brain::setupWithProp(row);
     _targetMaxHeight = lookup(row, "TargetMaxHeight").asFloat();

@@ -76,7 +76,7 @@ int Brain::getSkillLevel(int slot) {
     return _skillLevels[static_cast<std::size_t>(slot)].asInt();
 }
 
-void Brain::setupWithProp(engine::VariantMap row) {
+void Brain::setupWithProp(const engine::VariantMap& row) {
     using engine::lookup;
     _isAlive = true;
     _homeX = _character ? _character->getPositionX() : 0.0f;
@@ -102,7 +102,7 @@ void Brain::setupWithProp(engine::VariantMap row) {
 
     _animalType = lookup(row, "AnimalType").asInt();
     _isBoss = lookup(row, "IsBoss").asBool();
-    setupRageVfx(row["RageVfx"].asMutableMap());
+    setupRageVfx(lookup(row, "RageVfx").asMap());
 
     _behitVfx = lookup(row, "BehitVfx").asMap();
     _stateVfx = lookup(row, "StateVfx").asMap();
@@ -189,7 +189,7 @@ engine::Vec2 Brain::spriteEffectPoint(float forward, float up) const {
                         up + size.height * 0.5f + _character->getBodyOffsetY() / scaleY);
 }
 
-void Brain::setupRageVfx(engine::VariantMap& desc) {
+void Brain::setupRageVfx(const engine::VariantMap& desc) {
     using engine::lookup;
     engine::Sprite* effect = engine::Sprite::create();
     if (!effect) return;

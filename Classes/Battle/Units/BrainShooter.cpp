@@ -12,7 +12,7 @@ constexpr int kPositions = 5;
 
 BrainShooter* BrainShooter::create() { return engine::createAndInit<BrainShooter>(); }
 
-void BrainShooter::setupWithProp(engine::VariantMap row) {
+void BrainShooter::setupWithProp(const engine::VariantMap& row) {
     using engine::lookup;
     Brain::setupWithProp(row);
     _maxShootCount = lookup(row, "MaxShootCount").asInt();

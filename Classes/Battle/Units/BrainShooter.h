@@ -18,7 +18,7 @@ public:
 
     static BrainShooter* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     bool tick(float dt) override;
     void startAttackState() override;
     virtual void computeSkillID();

@@ -2,7 +2,7 @@
 
 BrainShooterPistol* BrainShooterPistol::create() { return engine::createAndInit<BrainShooterPistol>(); }
 
-void BrainShooterPistol::setupWithProp(engine::VariantMap row) {
+void BrainShooterPistol::setupWithProp(const engine::VariantMap& row) {
     using engine::lookup;
     BrainShooter::setupWithProp(row);
     _lastShootIDs.clear();

@@ -14,7 +14,7 @@ class BrainShooterPistol : public BrainShooter {
 public:
     static BrainShooterPistol* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     void computeSkillID() override;
 
 protected:

@@ -4,7 +4,7 @@
 
 BrainShooterRapidFire* BrainShooterRapidFire::create() { return engine::createAndInit<BrainShooterRapidFire>(); }
 
-void BrainShooterRapidFire::setupWithProp(engine::VariantMap row) {
+void BrainShooterRapidFire::setupWithProp(const engine::VariantMap& row) {
     using engine::lookup;
     BrainShooterPistol::setupWithProp(row);
     _muteShootCount = lookup(row, "MuteShootCount").asInt();

@@ -12,7 +12,7 @@ class BrainShooterRapidFire : public BrainShooterPistol {
 public:
     static BrainShooterRapidFire* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     void computeSkillID() override;
 
 protected:

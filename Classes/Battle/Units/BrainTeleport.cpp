@@ -6,7 +6,7 @@
 
 BrainTeleport* BrainTeleport::create() { return engine::createAndInit<BrainTeleport>(); }
 
-void BrainTeleport::setupWithProp(engine::VariantMap row) {
+void BrainTeleport::setupWithProp(const engine::VariantMap& row) {
     Brain::setupWithProp(row);
     _maxTeleportAttackTime = engine::lookup(row, "MaxTeleportAttackTime").asInt();
     _teleportAttackCount = 0;

@@ -20,7 +20,7 @@ public:
 
     static BrainTeleport* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     bool tick(float dt) override;
     void startAttackState() override;
     // Where it strikes from (a body point, pixels); the origin of the

@@ -4,7 +4,7 @@
 
 BrainTeleportFindBrain* BrainTeleportFindBrain::create() { return engine::createAndInit<BrainTeleportFindBrain>(); }
 
-void BrainTeleportFindBrain::setupWithProp(engine::VariantMap row) {
+void BrainTeleportFindBrain::setupWithProp(const engine::VariantMap& row) {
     using engine::lookup;
     BrainTeleport::setupWithProp(row);
     _teleportTargetOffsetX = lookup(row, "TeleportTargetOffsetX").asFloat();

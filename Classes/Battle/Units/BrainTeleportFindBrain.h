@@ -12,7 +12,7 @@ class BrainTeleportFindBrain : public BrainTeleport {
 public:
     static BrainTeleportFindBrain* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     engine::Vec2 getTeleportTarget() override;
     bool hasTarget() override;
 

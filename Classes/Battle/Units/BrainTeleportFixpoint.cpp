@@ -2,7 +2,7 @@
 
 BrainTeleportFixpoint* BrainTeleportFixpoint::create() { return engine::createAndInit<BrainTeleportFixpoint>(); }
 
-void BrainTeleportFixpoint::setupWithProp(engine::VariantMap row) {
+void BrainTeleportFixpoint::setupWithProp(const engine::VariantMap& row) {
     using engine::lookup;
     BrainTeleport::setupWithProp(row);
     const float x = lookup(row, _isMirror ? "TeleportAppearPosXMirror" : "TeleportAppearPosXNormal").asFloat();

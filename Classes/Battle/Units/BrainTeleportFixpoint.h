@@ -12,7 +12,7 @@ class BrainTeleportFixpoint : public BrainTeleport {
 public:
     static BrainTeleportFixpoint* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     engine::Vec2 getTeleportTarget() override;
 
 protected:

@@ -6,7 +6,7 @@
 
 BrainWarrior* BrainWarrior::create() { return engine::createAndInit<BrainWarrior>(); }
 
-void BrainWarrior::setupWithProp(engine::VariantMap row) {
+void BrainWarrior::setupWithProp(const engine::VariantMap& row) {
     using engine::lookup;
     Brain::setupWithProp(row);
     _dashSpeed = lookup(row, "DashSpeed").asFloat();

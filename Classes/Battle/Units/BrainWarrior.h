@@ -19,7 +19,7 @@ public:
 
     static BrainWarrior* create();
 
-    void setupWithProp(engine::VariantMap row) override;
+    void setupWithProp(const engine::VariantMap& row) override;
     bool tick(float dt) override;
     void startAttackState() override;
     void detectTarget(b2Fixture* other) override;

@@ -57,7 +57,7 @@ void Character::destroyBody(b2Body*& body) {
     body = nullptr;
 }
 
-void Character::setupWithProp(VariantMap& row, int host, bool isMirror, int spawnIndex) {
+void Character::setupWithProp(const VariantMap& row, int host, bool isMirror, int spawnIndex) {
     CharacterBase::setupWithProp(row, host, isMirror, spawnIndex);
     _characterHost = host;
     if (engine::Action* spawn = getStateAnimation(CharacterAnimation::kSpawn)) {
@@ -108,7 +108,7 @@ b2Body* Character::buildBody(const VariantMap& desc, const b2BodyDef& def, uint1
     return nullptr;
 }
 
-void Character::setupBody(VariantMap& row, bool isMirror) {
+void Character::setupBody(const VariantMap& row, bool isMirror) {
     const float scale = getScale();
     std::string bodyName = lookup(row, "BodyCollisionName").asString();
     _bodyOffsetX = lookup(row, "BodyOffsetForward").asFloat() * scale;

@@ -59,11 +59,11 @@ public:
 
     // The base set-up, the host, then setupBody. The battle layer calls it
     // after setGameLayer and after placing the sprite at its spawn point.
-    void setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
+    void setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
     // Advances the hit flash.
     void tick(float dt) override;
 
-    virtual void setupBody(engine::VariantMap& row, bool isMirror);
+    virtual void setupBody(const engine::VariantMap& row, bool isMirror);
     virtual void setTeleportGravityScale();
     virtual void setFreezeGravityScale();
     virtual void setNormalGravityScale();

@@ -30,7 +30,7 @@ engine::Action* CharacterBase::buildOwnAnimation(const VariantMap& row, const ch
                                       CharacterAnimation::kFighterTag);
 }
 
-void CharacterBase::setupWithProp(VariantMap& row, int, bool, int spawnIndex) {
+void CharacterBase::setupWithProp(const VariantMap& row, int, bool, int spawnIndex) {
     setScale(lookup(row, "CharacterScale").asFloat());
     _realPartName = lookup(row, "RealPartName").asString();
     const std::string idleName = lookup(row, "IdleAnimName").asString();
@@ -66,7 +66,7 @@ void CharacterBase::setupWithProp(VariantMap& row, int, bool, int spawnIndex) {
     playIdleAnim();
 }
 
-void CharacterBase::setupCharacterPart(VariantMap& row, VariantList& equipment, int spawnIndex) {
+void CharacterBase::setupCharacterPart(const VariantMap& row, VariantList& equipment, int spawnIndex) {
     const std::string partClass = partClassName(lookup(row, "CharacterClassName").asString());
     const VariantList& partNames = lookup(row, "PartDescArray").asList();
     if (partNames.empty()) return;

@@ -29,8 +29,8 @@ public:
 
     // host and isMirror are for the derived sprites; spawnIndex picks the
     // spawn variant.
-    virtual void setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex);
-    virtual void setupCharacterPart(engine::VariantMap& row, engine::VariantList& equipment, int spawnIndex);
+    virtual void setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex);
+    virtual void setupCharacterPart(const engine::VariantMap& row, engine::VariantList& equipment, int spawnIndex);
     virtual engine::VariantList& getEquipmentArray() { return _equipmentArray; }
     virtual void tick(float dt);
     virtual void playIdleAnim();

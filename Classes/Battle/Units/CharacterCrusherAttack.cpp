@@ -2,7 +2,7 @@
 
 CharacterCrusherAttack* CharacterCrusherAttack::create() { return engine::createAndInit<CharacterCrusherAttack>(); }
 
-void CharacterCrusherAttack::setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
+void CharacterCrusherAttack::setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
     CharacterWarrior::setupWithProp(row, host, isMirror, spawnIndex);
     _dashStartAnimation = buildOwnAnimation(row, "DashStartAnimName", false);
 }

@@ -11,7 +11,7 @@ class CharacterCrusherAttack : public CharacterWarrior {
 public:
     static CharacterCrusherAttack* create();
 
-    void setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
+    void setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
     virtual void playDashStartAnim();
     // 0 when the row lacks it.
     virtual int getDashStartAnimFrameCount();

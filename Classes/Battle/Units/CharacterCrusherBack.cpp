@@ -2,7 +2,7 @@
 
 CharacterCrusherBack* CharacterCrusherBack::create() { return engine::createAndInit<CharacterCrusherBack>(); }
 
-void CharacterCrusherBack::setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
+void CharacterCrusherBack::setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
     CharacterWarrior::setupWithProp(row, host, isMirror, spawnIndex);
     _dashBackAnimation = buildOwnAnimation(row, "DashBackAnimName", true);
 }

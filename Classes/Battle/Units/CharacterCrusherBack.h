@@ -10,7 +10,7 @@ class CharacterCrusherBack : public CharacterWarrior {
 public:
     static CharacterCrusherBack* create();
 
-    void setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
+    void setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
     virtual void playDashBackAnim();
 
     engine::Action* getDashBackAnimation() const { return _dashBackAnimation.get(); }

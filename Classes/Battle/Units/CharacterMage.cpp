@@ -2,7 +2,7 @@
 
 CharacterMage* CharacterMage::create() { return engine::createAndInit<CharacterMage>(); }
 
-void CharacterMage::setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
+void CharacterMage::setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
     Character::setupWithProp(row, host, isMirror, spawnIndex);
     _waitAnimation = buildOwnAnimation(row, "WaitAnimName", true);
 }

@@ -11,7 +11,7 @@ class CharacterMage : public Character {
 public:
     static CharacterMage* create();
 
-    void setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
+    void setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
     virtual void playWaitAnim();
 
     engine::Action* getWaitAnimation() const { return _waitAnimation.get(); }

@@ -2,7 +2,7 @@
 
 CharacterNinja* CharacterNinja::create() { return engine::createAndInit<CharacterNinja>(); }
 
-void CharacterNinja::setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
+void CharacterNinja::setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
     Character::setupWithProp(row, host, isMirror, spawnIndex);
     _jumpAnimation = buildOwnAnimation(row, "JumpAnimName", false);
     _jumpBackAnimation = buildOwnAnimation(row, "JumpBackAnimName", false);

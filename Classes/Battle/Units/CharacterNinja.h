@@ -10,7 +10,7 @@ class CharacterNinja : public Character {
 public:
     static CharacterNinja* create();
 
-    void setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
+    void setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
     virtual void playJumpAnim();
     virtual void playJumpBackAnim();
     // 0 when the row lacks it.

@@ -23,7 +23,7 @@ engine::Action* CharacterPart::buildPartAnimation(const VariantMap& row, const c
                                       CharacterAnimation::kPartTag);
 }
 
-void CharacterPart::setupWithProp(VariantMap row, std::string partName, std::string equipment, int spawnIndex) {
+void CharacterPart::setupWithProp(const VariantMap& row, std::string partName, std::string equipment, int spawnIndex) {
     _partName = std::move(partName);
     for (const auto& state : CharacterAnimation::stateKeys())
         _animations[state.state] = buildPartAnimation(row, state.key, equipment, state.loop);

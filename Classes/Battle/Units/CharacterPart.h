@@ -24,7 +24,8 @@ public:
     // stem (its text before the first '_', then "_" part "_" equipment
     // ".plist") to the sprite-frame cache unless the sheet name is not plain.
     virtual std::string generatePartFullName(const std::string& animName, const std::string& equipment);
-    virtual void setupWithProp(engine::VariantMap row, std::string partName, std::string equipment, int spawnIndex);
+    virtual void setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
+                               int spawnIndex);
     virtual void playHitFlash();
     virtual void tick(float dt);
     // Each stops the part's tag-14 action and runs the stored animation; an

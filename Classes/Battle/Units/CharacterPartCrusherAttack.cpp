@@ -4,8 +4,8 @@ CharacterPartCrusherAttack* CharacterPartCrusherAttack::create() {
     return engine::createAndInit<CharacterPartCrusherAttack>();
 }
 
-void CharacterPartCrusherAttack::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment,
-                                               int spawnIndex) {
+void CharacterPartCrusherAttack::setupWithProp(const engine::VariantMap& row, std::string partName,
+                                               std::string equipment, int spawnIndex) {
     CharacterPartWarrior::setupWithProp(row, std::move(partName), equipment, spawnIndex);
     _dashStartAnimation = buildPartAnimation(row, "DashStartAnimName", equipment, false);
 }

@@ -9,7 +9,8 @@ class CharacterPartCrusherAttack : public CharacterPartWarrior {
 public:
     static CharacterPartCrusherAttack* create();
 
-    void setupWithProp(engine::VariantMap row, std::string partName, std::string equipment, int spawnIndex) override;
+    void setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
+                       int spawnIndex) override;
     virtual void playDashStartAnim();
 
     engine::Action* getDashStartAnimation() const { return _dashStartAnimation.get(); }

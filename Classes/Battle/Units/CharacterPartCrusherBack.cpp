@@ -4,7 +4,7 @@ CharacterPartCrusherBack* CharacterPartCrusherBack::create() {
     return engine::createAndInit<CharacterPartCrusherBack>();
 }
 
-void CharacterPartCrusherBack::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment,
+void CharacterPartCrusherBack::setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
                                              int spawnIndex) {
     CharacterPartWarrior::setupWithProp(row, std::move(partName), equipment, spawnIndex);
     _dashBackAnimation = buildPartAnimation(row, "DashBackAnimName", equipment, true);

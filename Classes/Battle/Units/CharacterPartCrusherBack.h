@@ -9,7 +9,8 @@ class CharacterPartCrusherBack : public CharacterPartWarrior {
 public:
     static CharacterPartCrusherBack* create();
 
-    void setupWithProp(engine::VariantMap row, std::string partName, std::string equipment, int spawnIndex) override;
+    void setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
+                       int spawnIndex) override;
     virtual void playDashBackAnim();
 
     engine::Action* getDashBackAnimation() const { return _dashBackAnimation.get(); }

@@ -2,7 +2,7 @@
 
 CharacterPartMage* CharacterPartMage::create() { return engine::createAndInit<CharacterPartMage>(); }
 
-void CharacterPartMage::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment,
+void CharacterPartMage::setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
                                       int spawnIndex) {
     CharacterPart::setupWithProp(row, std::move(partName), equipment, spawnIndex);
     _waitAnimation = buildPartAnimation(row, "WaitAnimName", equipment, true);

@@ -9,7 +9,8 @@ class CharacterPartMage : public CharacterPart {
 public:
     static CharacterPartMage* create();
 
-    void setupWithProp(engine::VariantMap row, std::string partName, std::string equipment, int spawnIndex) override;
+    void setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
+                       int spawnIndex) override;
     virtual void playWaitAnim();
 
     engine::Action* getWaitAnimation() const { return _waitAnimation.get(); }

@@ -2,7 +2,7 @@
 
 CharacterPartNinja* CharacterPartNinja::create() { return engine::createAndInit<CharacterPartNinja>(); }
 
-void CharacterPartNinja::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment,
+void CharacterPartNinja::setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
                                        int spawnIndex) {
     CharacterPart::setupWithProp(row, std::move(partName), equipment, spawnIndex);
     _jumpAnimation = buildPartAnimation(row, "JumpAnimName", equipment, false);

@@ -9,7 +9,8 @@ class CharacterPartNinja : public CharacterPart {
 public:
     static CharacterPartNinja* create();
 
-    void setupWithProp(engine::VariantMap row, std::string partName, std::string equipment, int spawnIndex) override;
+    void setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
+                       int spawnIndex) override;
     void playJumpAnim();
     void playJumpBackAnim();
 

@@ -2,7 +2,7 @@
 
 CharacterPartTeleport* CharacterPartTeleport::create() { return engine::createAndInit<CharacterPartTeleport>(); }
 
-void CharacterPartTeleport::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment,
+void CharacterPartTeleport::setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
                                           int spawnIndex) {
     CharacterPart::setupWithProp(row, std::move(partName), equipment, spawnIndex);
     _teleportAnimation = buildPartAnimation(row, "TeleportAnimName", equipment, false);

@@ -10,7 +10,8 @@ class CharacterPartTeleport : public CharacterPart {
 public:
     static CharacterPartTeleport* create();
 
-    void setupWithProp(engine::VariantMap row, std::string partName, std::string equipment, int spawnIndex) override;
+    void setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
+                       int spawnIndex) override;
     virtual void playTeleportAnim();
     virtual void playTeleportBackAnim();
 

@@ -2,7 +2,7 @@
 
 CharacterPartWarrior* CharacterPartWarrior::create() { return engine::createAndInit<CharacterPartWarrior>(); }
 
-void CharacterPartWarrior::setupWithProp(engine::VariantMap row, std::string partName, std::string equipment,
+void CharacterPartWarrior::setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
                                          int spawnIndex) {
     CharacterPart::setupWithProp(row, std::move(partName), equipment, spawnIndex);
     _dashAnimation = buildPartAnimation(row, "DashAnimName", equipment, true);

@@ -9,7 +9,8 @@ class CharacterPartWarrior : public CharacterPart {
 public:
     static CharacterPartWarrior* create();
 
-    void setupWithProp(engine::VariantMap row, std::string partName, std::string equipment, int spawnIndex) override;
+    void setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
+                       int spawnIndex) override;
     virtual void playDashAnim();
 
     engine::Action* getDashAnimation() const { return _dashAnimation.get(); }

@@ -2,7 +2,7 @@
 
 CharacterTeleport* CharacterTeleport::create() { return engine::createAndInit<CharacterTeleport>(); }
 
-void CharacterTeleport::setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
+void CharacterTeleport::setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
     Character::setupWithProp(row, host, isMirror, spawnIndex);
     _teleportAnimation = buildOwnAnimation(row, "TeleportAnimName", false);
     _teleportBackAnimation = buildOwnAnimation(row, "TeleportBackAnimName", false);

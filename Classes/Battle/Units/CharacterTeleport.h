@@ -11,7 +11,7 @@ class CharacterTeleport : public Character {
 public:
     static CharacterTeleport* create();
 
-    void setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
+    void setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
     virtual void playTeleportAnim();
     virtual void playTeleportBackAnim();
     // 0 when the row lacks it.

@@ -11,12 +11,12 @@ void CharacterWarrior::destroyBodies() {
     Character::destroyBodies();
 }
 
-void CharacterWarrior::setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
+void CharacterWarrior::setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) {
     Character::setupWithProp(row, host, isMirror, spawnIndex);
     _dashAnimation = buildOwnAnimation(row, "DashAnimName", true);
 }
 
-void CharacterWarrior::setupBody(engine::VariantMap& row, bool isMirror) {
+void CharacterWarrior::setupBody(const engine::VariantMap& row, bool isMirror) {
     Character::setupBody(row, isMirror);
     if (!row.count("DetectCollisionName")) return;
     std::string name = lookup(row, "DetectCollisionName").asString();

@@ -22,8 +22,8 @@ public:
     static CharacterWarrior* create();
     ~CharacterWarrior() override;
 
-    void setupWithProp(engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
-    void setupBody(engine::VariantMap& row, bool isMirror) override;
+    void setupWithProp(const engine::VariantMap& row, int host, bool isMirror, int spawnIndex) override;
+    void setupBody(const engine::VariantMap& row, bool isMirror) override;
     void resetCharacter() override;
     void stopCharacter() override;
     void syncCombatBody() override;

@@ -1,5 +1,8 @@
 #include "Battle/Units/GameFactory.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "Battle/Effects/AttributeBuff.h"
 #include "Battle/Effects/BaseBuff.h"
 #include "Battle/Effects/BattleSkill.h"
@@ -288,10 +291,14 @@ constexpr Entry kClasses[] = {
 };
 
 const Entry* findEntry(const std::string& className) {
-    for (const Entry& entry : kClasses) {
-        if (className == entry.name) return &entry;
-    }
-    return nullptr;
+    // Every fighter part, skill use, bullet and effect asks: hashed once.
+    static const std::unordered_map<std::string_view, const Entry*> byName = [] {
+        std::unordered_map<std::string_view, const Entry*> names;
+        for (const Entry& entry : kClasses) names.emplace(entry.name, &entry);
+        return names;
+    }();
+    auto it = byName.find(className);
+    return it == byName.end() ? nullptr : it->second;
 }
 
 }  // namespace

@@ -129,6 +129,35 @@ TEST(FrameAnimation, StopsAtTheFirstMissingNumberWithoutLogging) {
     EXPECT_EQ(Animation::createWithNumberedFrames("Nobody")->getFrameCount(), 0u);
 }
 
+TEST(FrameAnimation, BuiltAgainItHasTheFramesOfItsStemAsTheyAreNow) {
+    HeadlessDirector app;
+    auto* cache = SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithDictionary(sheetWithFrames(3, "Run"), "Run.plist");
+    ASSERT_EQ(Animation::createWithNumberedFrames("Run")->getFrameCount(), 3u);
+    EXPECT_EQ(Animation::createWithNumberedFrames("Run")->getFrames().at(2),
+              cache->findSpriteFrameByName("Run_02.png"));
+
+    // A frame named after the stem lengthens it; one of another stem does not.
+    cache->addSpriteFramesWithDictionary(sheetWithFrames(2, "Walk"), "Walk.plist");
+    EXPECT_EQ(Animation::createWithNumberedFrames("Run")->getFrameCount(), 3u);
+    SpriteFrame* fourth = SpriteFrame::create("Run.png", Rect(0, 0, 4, 4), false, Vec2(), Size(4, 4));
+    cache->addSpriteFrame(fourth, "Run_03.png");
+    Animation* longer = Animation::createWithNumberedFrames("Run");
+    ASSERT_EQ(longer->getFrameCount(), 4u);
+    EXPECT_EQ(longer->getFrames().at(3), fourth);
+
+    // A replaced frame is the new one; a removed one cuts the stem there.
+    SpriteFrame* other = SpriteFrame::create("Run.png", Rect(4, 0, 4, 4), false, Vec2(), Size(4, 4));
+    cache->addSpriteFrame(other, "Run_01.png");
+    EXPECT_EQ(Animation::createWithNumberedFrames("Run")->getFrames().at(1), other);
+    cache->removeSpriteFrameByName("Run_02.png");
+    EXPECT_EQ(Animation::createWithNumberedFrames("Run")->getFrameCount(), 2u);
+    cache->removeSpriteFramesFromFile("Run.plist");
+    EXPECT_EQ(Animation::createWithNumberedFrames("Run")->getFrameCount(), 0u);
+    cache->removeSpriteFrames();
+    EXPECT_EQ(Animation::createWithNumberedFrames("Walk")->getFrameCount(), 0u);
+}
+
 TEST(AnimationCache, KeepsAnimationsByName) {
     HeadlessDirector app;
     Animation* animation = Animation::create();
