@@ -9,7 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/LayoutDocumentCache.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -127,12 +126,7 @@ bool TutorialManager::showPage(const engine::VariantMap& page, const std::string
 engine::LayoutDocumentCache* TutorialManager::pageLayouts() {
     // Never destroyed: it retains frames the last page resolved.
     static auto* cache = new engine::LayoutDocumentCache();
-    static uint64_t files = engine::FileUtils::getInstance().generation();
-    const uint64_t now = engine::FileUtils::getInstance().generation();
-    if (now != files) {
-        cache->clear();
-        files = now;
-    }
+    cache->clearIfFilesChanged();
     return cache;
 }
 

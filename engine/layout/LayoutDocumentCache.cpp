@@ -7,7 +7,8 @@
 
 namespace engine {
 
-LayoutDocumentCache::LayoutDocumentCache(std::size_t capacity) : _capacity(std::max<std::size_t>(1, capacity)) {}
+LayoutDocumentCache::LayoutDocumentCache(std::size_t capacity)
+    : _capacity(std::max<std::size_t>(1, capacity)), _documentGeneration(FileUtils::getInstance().generation()) {}
 
 std::shared_ptr<const Variant> LayoutDocumentCache::find(const std::string& fileName) const {
     for (const Entry& entry : _entries)
@@ -46,6 +47,13 @@ void LayoutDocumentCache::storePlan(const std::string& fileName, std::shared_ptr
 void LayoutDocumentCache::clear() {
     _entries.clear();
     _frames.clear();
+}
+
+void LayoutDocumentCache::clearIfFilesChanged() {
+    const uint64_t files = FileUtils::getInstance().generation();
+    if (files == _documentGeneration) return;
+    clear();
+    _documentGeneration = files;
 }
 
 void LayoutDocumentCache::dropStaleFrames() {

@@ -45,6 +45,9 @@ public:
     std::shared_ptr<const Variant> find(const std::string& fileName) const;
     void store(const std::string& fileName, std::shared_ptr<const Variant> document);
     void clear();
+    // For a cache that outlives screens: empties it when the file answers
+    // changed since it was made or last emptied here.
+    void clearIfFilesChanged();
 
     // The plan kept for the file, or null. A plan is kept only for a file
     // held, and only when it was made from the parsed form held.
@@ -73,6 +76,8 @@ private:
     // The sprite-frame and file generations the frames were resolved in.
     uint64_t _frameGeneration = 0;
     uint64_t _fileGeneration = 0;
+    // The file generation the documents were parsed in.
+    uint64_t _documentGeneration;
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "PlayerManager/TableFileName.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutDocumentCache.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -83,12 +82,7 @@ engine::Node* BattleAssets::readElement(const std::string& fileName, engine::Ref
 engine::LayoutDocumentCache* BattleAssets::layouts() {
     // Never destroyed: it retains frames the last battle resolved.
     static auto* cache = new engine::LayoutDocumentCache(kLayoutCapacity);
-    static uint64_t files = engine::FileUtils::getInstance().generation();
-    const uint64_t now = engine::FileUtils::getInstance().generation();
-    if (now != files) {
-        cache->clear();
-        files = now;
-    }
+    cache->clearIfFilesChanged();
     return cache;
 }
 
