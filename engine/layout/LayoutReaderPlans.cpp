@@ -247,8 +247,9 @@ void LayoutReader::planTracks(const Variant& tracks, const std::string& context,
         {"opacity", TimelineProperty::Opacity},   {"scale", TimelineProperty::Scale},
         {"rotation", TimelineProperty::Rotation}, {"frame", TimelineProperty::Frame}};
     for (const auto& [timelineName, properties] : tracks.asMap()) {
-        auto timeline = std::find_if(timelines.begin(), timelines.end(),
-                                     [&](const Timeline& declared) { return declared.name == timelineName; });
+        auto timeline =
+            std::find_if(timelines.begin(), timelines.end(),
+                         [&name = timelineName](const Timeline& declared) { return declared.name == name; });
         if (timeline == timelines.end()) {
             ENGINE_WARN("layout %s: keyframes for undeclared timeline \"%s\"", context.c_str(), timelineName.c_str());
             continue;
