@@ -181,6 +181,11 @@ WareHouseItemMaterial* materialCellByCode() {
     return cell;
 }
 
+// What the director does after every frame: without it, the cells of every
+// build would wait in the autorelease pool until the program ends, and each
+// build would run on fresh pages of a growing heap.
+void endOfFrame() { engine::AutoreleasePool::instance().drain(); }
+
 // Seconds per build of the cells by code, each set up as the page sets up
 // its cell, into a container on the running scene (so the cells enter and
 // leave it as the page's do), emptied before every build.
@@ -193,6 +198,7 @@ double floorSeconds(Build build) {
     do {
         container->removeAllChildren();
         build(container.get());
+        endOfFrame();
         ++rounds;
     } while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
@@ -201,12 +207,16 @@ double floorSeconds(Build build) {
     return seconds;
 }
 
-// Runs the page's build in the benchmark loop, then the floor, and puts
-// both figures and their ratio beside the benchmark's own.
+// Runs the page's build in the benchmark loop, one build a frame, then the
+// floor likewise, and puts both figures and their ratio beside the
+// benchmark's own.
 template <typename Page, typename Floor>
 void measureBesideFloor(benchmark::State& state, Page page, Floor floor) {
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) page();
+    for (auto _ : state) {
+        page();
+        endOfFrame();
+    }
     const double pageSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                                static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     const double floorTime = floorSeconds(floor);

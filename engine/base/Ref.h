@@ -3,6 +3,7 @@
 // autorelease() hands that reference to the release pool, which the director
 // drains once at the end of every frame. Main thread only.
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -173,6 +174,21 @@ public:
     typename std::vector<T*>::const_iterator end() const { return _items.end(); }
     // A plain copy for iteration that must survive changes to this vector.
     std::vector<T*> snapshot() const { return _items; }
+    // Calls visit on each item the vector holds now, as a loop over
+    // snapshot() would, without allocating for a short vector (the scene
+    // tree walks every node's children on each enter and exit).
+    template <class Visit>
+    void forEachOfSnapshot(Visit&& visit) const {
+        constexpr std::size_t kInline = 16;
+        const std::size_t count = _items.size();
+        if (count > kInline) {
+            for (T* item : snapshot()) visit(item);
+            return;
+        }
+        T* items[kInline];
+        std::copy(_items.begin(), _items.end(), items);
+        for (std::size_t i = 0; i < count; ++i) visit(items[i]);
+    }
 
 private:
     std::vector<T*> _items;

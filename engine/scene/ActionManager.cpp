@@ -11,8 +11,13 @@ namespace engine {
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
+    if (!_targets.mayContain(target)) return nullptr;
     auto it = _byTarget.find(target);
     return it == _byTarget.end() ? nullptr : it->second;
+}
+
+void ActionManager::unmap(const Node* target) {
+    if (_byTarget.erase(target) > 0 && _targets.noteErase(_byTarget.size())) _targets.rebuild(_byTarget);
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -28,6 +33,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entry->target = target;
         entry->paused = paused;
         _byTarget.emplace(target, entry);
+        _targets.insert(target);
     }
     action->retain();
     entry->actions.push_back(action);
@@ -79,7 +85,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
     // Unmapped first: a stop() that adds actions to this node gets a new entry.
-    _byTarget.erase(target);
+    unmap(target);
     entry->dead = true;
     for (std::size_t i = 0; i < entry->actions.size(); ++i) removeAt(*entry, i);
     _dirty = true;
@@ -147,7 +153,7 @@ void ActionManager::compact() {
         auto& actions = entry->actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
         if (entry->live == 0 && !entry->dead) {
-            _byTarget.erase(entry->target);
+            unmap(entry->target);
             entry->dead = true;
         }
     }

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/AddressFilter.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -49,11 +50,13 @@ private:
         bool dead = false;
     };
     Entry* find(const Node* target) const;
+    void unmap(const Node* target);
     void removeAt(Entry& entry, std::size_t index);
     void compact();
 
     std::vector<std::unique_ptr<Entry>> _entries;
     std::unordered_map<const Node*, Entry*> _byTarget;
+    AddressFilter _targets;  // in front of _byTarget
     bool _updating = false;
     bool _dirty = false;
 };

@@ -59,6 +59,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->_registrationOrder = _nextRegistration++;
     listener->_registered = true;
     _byNode[node].push_back(listener);
+    _nodesWithListeners.insert(node);
     list(listener);
 }
 
@@ -92,7 +93,9 @@ void EventDispatcher::unregister(EventListener* listener) {
     if (it == _byNode.end()) return;
     auto& owned = it->second;
     owned.erase(std::remove(owned.begin(), owned.end(), listener), owned.end());
-    if (owned.empty()) _byNode.erase(it);
+    if (!owned.empty()) return;
+    _byNode.erase(it);
+    if (_nodesWithListeners.noteErase(_byNode.size())) _nodesWithListeners.rebuild(_byNode);
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -105,7 +108,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
-    auto it = _byNode.find(node);
+    auto it = _nodesWithListeners.mayContain(node) ? _byNode.find(node) : _byNode.end();
     if (it != _byNode.end()) {
         const std::vector<EventListener*> owned = it->second;
         for (EventListener* listener : owned) unregister(listener);
@@ -122,7 +125,7 @@ void EventDispatcher::removeAllEventListeners() {
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
-    auto it = _byNode.find(node);
+    auto it = _nodesWithListeners.mayContain(node) ? _byNode.find(node) : _byNode.end();
     if (it != _byNode.end())
         for (EventListener* listener : it->second) listener->_paused = true;
     if (recursive)
@@ -131,7 +134,7 @@ void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
-    auto it = _byNode.find(node);
+    auto it = _nodesWithListeners.mayContain(node) ? _byNode.find(node) : _byNode.end();
     if (it != _byNode.end())
         for (EventListener* listener : it->second) listener->_paused = false;
     if (recursive)

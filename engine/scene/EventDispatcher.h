@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/AddressFilter.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/KeyCode.h"
 
@@ -63,6 +64,7 @@ private:
     // The registered scene-graph listeners of each node, so that pausing or
     // removing a subtree costs what the subtree owns.
     std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
+    AddressFilter _nodesWithListeners;          // in front of _byNode
     std::vector<EventListener*> _unregistered;  // since the last compaction; may still be listed
     unsigned long _nextRegistration = 0;
     int _dispatching = 0;

@@ -225,28 +225,28 @@ void Node::setUserObject(Ref* object) {
 
 void Node::onEnter() {
     _running = true;
-    for (Node* child : _children.snapshot()) child->onEnter();
+    _children.forEachOfSnapshot([](Node* child) { child->onEnter(); });
     resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    for (Node* child : _children.snapshot()) child->onEnterTransitionDidFinish();
+    _children.forEachOfSnapshot([](Node* child) { child->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
-    for (Node* child : _children.snapshot()) child->onExitTransitionDidStart();
+    _children.forEachOfSnapshot([](Node* child) { child->onExitTransitionDidStart(); });
 }
 
 void Node::onExit() {
     pause();
     _running = false;
-    for (Node* child : _children.snapshot()) child->onExit();
+    _children.forEachOfSnapshot([](Node* child) { child->onExit(); });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (Node* child : _children.snapshot()) child->cleanup();
+    _children.forEachOfSnapshot([](Node* child) { child->cleanup(); });
 }
 
 void Node::pause() {

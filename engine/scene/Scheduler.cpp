@@ -28,6 +28,7 @@ Scheduler::~Scheduler() = default;
 
 std::shared_ptr<Scheduler::TargetState> Scheduler::stateFor(const void* target, bool paused) {
     auto [it, added] = _states.try_emplace(target);
+    _known.insert(target);
     if (!added) {
         ++it->second->users;
         return it->second;
@@ -41,13 +42,21 @@ std::shared_ptr<Scheduler::TargetState> Scheduler::stateFor(const void* target, 
 void Scheduler::releaseState(const void* target) {
     auto it = _states.find(target);
     if (it == _states.end()) return;
-    if (--it->second->users <= 0) _states.erase(it);
+    if (--it->second->users > 0) return;
+    _states.erase(it);
+    if (_known.noteErase(_states.size())) _known.rebuild(_states);
+}
+
+Scheduler::TargetState* Scheduler::stateOf(const void* target) const {
+    if (!_known.mayContain(target)) return nullptr;
+    auto it = _states.find(target);
+    return it == _states.end() ? nullptr : it->second.get();
 }
 
 Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string* key, SEL_SCHEDULE selector) const {
-    auto it = _states.find(target);
-    if (it == _states.end()) return nullptr;
-    for (Timer* timer : it->second->timers)
+    TargetState* state = stateOf(target);
+    if (!state) return nullptr;
+    for (Timer* timer : state->timers)
         if (key ? (!timer->selector && timer->key == *key) : (timer->selector == selector)) return timer;
     return nullptr;
 }
@@ -137,13 +146,13 @@ void Scheduler::unschedule(SEL_SCHEDULE selector, const Ref* target) {
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
-    auto it = _states.find(target);
-    if (it != _states.end() && it->second->update) cancelUpdate(*it->second->update);
+    TargetState* state = stateOf(target);
+    if (state && state->update) cancelUpdate(*state->update);
     compactIfCrowded();
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-    if (!target) return;
+    if (!target || !_known.mayContain(target)) return;
     auto it = _states.find(target);
     if (it == _states.end()) return;
     // Cancelling may drop the state: hold it. The list is taken, not
@@ -172,23 +181,21 @@ bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
-    auto it = _states.find(target);
-    return it != _states.end() && it->second->update != nullptr;
+    TargetState* state = stateOf(target);
+    return state && state->update != nullptr;
 }
 
 void Scheduler::pauseTarget(const void* target) {
-    auto it = _states.find(target);
-    if (it != _states.end()) it->second->paused = true;
+    if (TargetState* state = stateOf(target)) state->paused = true;
 }
 
 void Scheduler::resumeTarget(const void* target) {
-    auto it = _states.find(target);
-    if (it != _states.end()) it->second->paused = false;
+    if (TargetState* state = stateOf(target)) state->paused = false;
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    auto it = _states.find(target);
-    return it != _states.end() && it->second->paused;
+    TargetState* state = stateOf(target);
+    return state && state->paused;
 }
 
 void Scheduler::fire(Timer& timer, float dt) {

@@ -28,6 +28,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/AddressFilter.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -139,6 +140,8 @@ private:
     void scheduleUpdateImpl(const SchedulerFunc& callback, const void* target, Ref* ref, int priority, bool paused);
     std::shared_ptr<TargetState> stateFor(const void* target, bool paused);
     void releaseState(const void* target);
+    // The target's state, or null.
+    TargetState* stateOf(const void* target) const;
     Timer* findTimer(const void* target, const std::string* key, SEL_SCHEDULE selector) const;
     void cancelTimer(Timer& timer);
     void cancelUpdate(Update& update);
@@ -152,6 +155,7 @@ private:
     std::vector<std::unique_ptr<Update>> _updates;  // sorted by priority
     std::vector<std::unique_ptr<Update>> _pendingUpdates;
     std::unordered_map<const void*, std::shared_ptr<TargetState>> _states;
+    AddressFilter _known;  // in front of _states
     bool _updating = false;
     bool _dirty = false;
     std::size_t _cancelled = 0;
