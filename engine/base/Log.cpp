@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <atomic>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -75,13 +76,52 @@ char priorityLetter(LogPriority priority) {
     return '?';
 }
 
-std::string vformat(const char* format, va_list args) {
+// Formats of plain text, %d, %s and %% only, written as printf would write
+// them; false for any other format, with args untouched. Most of what the
+// screens format (frame names, counts) is of this kind, one per cell.
+bool formatPlain(const char* format, va_list args, std::string* out) {
+    for (const char* p = format; *p != '\0'; ++p) {
+        if (*p != '%') continue;
+        ++p;
+        if (*p != 'd' && *p != 's' && *p != '%') return false;
+    }
     va_list copy;
     va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
+    for (const char* p = format; *p != '\0'; ++p) {
+        if (*p != '%') {
+            const char* run = p;
+            while (p[1] != '\0' && p[1] != '%') ++p;
+            out->append(run, static_cast<std::size_t>(p - run + 1));
+            continue;
+        }
+        ++p;
+        if (*p == 'd') {
+            char digits[16];
+            const auto written = std::to_chars(digits, digits + sizeof digits, va_arg(copy, int));
+            out->append(digits, written.ptr);
+        } else if (*p == 's') {
+            const char* text = va_arg(copy, const char*);
+            out->append(text ? text : "(null)");
+        } else {
+            out->push_back('%');
+        }
+    }
+    va_end(copy);
+    return true;
+}
+
+std::string vformat(const char* format, va_list args) {
+    std::string text;
+    if (formatPlain(format, args, &text)) return text;
+    // One pass when the result fits the buffer, a second to size it when not.
+    char buffer[256];
+    va_list copy;
+    va_copy(copy, args);
+    int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
     va_end(copy);
     if (length <= 0) return std::string();
-    std::string text(static_cast<std::size_t>(length), '\0');
+    if (static_cast<std::size_t>(length) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(length));
+    text.assign(static_cast<std::size_t>(length), '\0');
     std::vsnprintf(text.data(), text.size() + 1, format, args);
     return text;
 }

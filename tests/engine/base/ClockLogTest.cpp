@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <string>
 #include <thread>
 
 #include "engine/base/Clock.h"
@@ -68,4 +70,35 @@ TEST(Log, AssertionLineNamesFileFunctionAndLineAndExecutionGoesOn) {
     const engine::LogLine line = capture.lines()[0];
     EXPECT_EQ(line.priority, engine::LogPriority::Error);
     EXPECT_NE(line.text.find("ClockLogTest.cpp function:TestBody line:"), std::string::npos);
+}
+
+namespace {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+template <class... Args>
+void expectAsPrintfWrites(const char* format, Args... args) {
+    char written[1024];
+    const int length = std::snprintf(written, sizeof written, format, args...);
+    ASSERT_GE(length, 0);
+    EXPECT_EQ(engine::formatText(format, args...), std::string(written, static_cast<std::size_t>(length))) << format;
+}
+#pragma GCC diagnostic pop
+}  // namespace
+
+TEST(Log, FormattedTextIsWhatPrintfWritesForPlainAndOtherFormats) {
+    const std::string longName(300, 'n');
+    const char* none = nullptr;
+    expectAsPrintfWrites("%d", 7);
+    expectAsPrintfWrites("Animal_frame_%d.png", -2147483647 - 1);
+    expectAsPrintfWrites("%s-%d%%", "x", 2147483647);
+    expectAsPrintfWrites("%s", none);
+    expectAsPrintfWrites("%%%s%%", "");
+    expectAsPrintfWrites("");
+    expectAsPrintfWrites("%.2f/%5d", 1.005, 42);
+    // Past the one-pass buffer, as plain text and through printf.
+    expectAsPrintfWrites("%s%d", longName.c_str(), 1);
+    expectAsPrintfWrites("%3s%d", longName.c_str(), 1);
+    expectAsPrintfWrites("%255s", "x");
+    expectAsPrintfWrites("%256s", "x");
 }
