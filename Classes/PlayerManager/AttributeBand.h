@@ -5,6 +5,8 @@
 // A band is a map {"level": int, "AddValue": float (0), "RateValue": float (1)};
 // bands stand in rising "level" order.
 
+#include <vector>
+
 #include "engine/base/Variant.h"
 
 class AttributeBand {
@@ -14,4 +16,17 @@ public:
     static float apply(float init, const engine::Variant& band, int level);
     // find then apply; false (and *out left alone) when no band reaches.
     static bool evaluate(float init, const engine::VariantList& bands, int level, float* out);
+
+    // A band's numbers as find and apply read them.
+    struct Step {
+        int level = 0;
+        float add = 0.0f;
+        float rate = 1.0f;
+    };
+    static std::vector<Step> compile(const engine::VariantList& bands);
+    // evaluate on the compiled bands; the same result to the bit.
+    static bool evaluate(float init, const std::vector<Step>& steps, int level, float* out);
+
+private:
+    static float applyValues(float init, float add, float rate, int level);
 };

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "Core/Singleton.h"
+#include "PlayerManager/AttributeBandCache.h"
 #include "PlayerManager/EnergyChangeDelegate.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/Node.h"
@@ -746,6 +747,7 @@ private:
     const engine::VariantList* _playerExpTable = nullptr;
     const engine::VariantMap* _attributeTable = nullptr;
     const engine::VariantList* _materialTable = nullptr;
+    mutable AttributeBandCache _bandSteps;
 
     NetSceneEvents* _sceneEvents = nullptr;
     std::function<void(const engine::VariantList&)> _challengeInfoLoader;

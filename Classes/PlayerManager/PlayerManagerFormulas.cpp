@@ -2,6 +2,7 @@
 #include "Core/LocalizationManager.h"
 #include "PlayerManager/AnimalEntry.h"
 #include "PlayerManager/AttributeBand.h"
+#include "PlayerManager/AttributeBandCache.h"
 #include "PlayerManager/PlayerManager.h"
 #include "PlayerManager/PlayerManagerHelpers.h"
 
@@ -39,11 +40,12 @@ int PlayerManager::getPlayerMaxAnimalLevelByLevel(int playerLevel) const {
 namespace {
 // One attribute from an animal kind's rows at its rare (initial values) and
 // star (level bands); 0 when no band reaches the level.
-float bandValue(const Variant& initRow, const Variant& deltaRow, const std::string& key, int level) {
+float bandValue(AttributeBandCache& cache, const Variant& initRow, const Variant& deltaRow, const std::string& key,
+                int level) {
     const float init = initRow.at(key).asFloat();
     const VariantList& bands = deltaRow.at(key).asList();
     float result = 0.0f;
-    return AttributeBand::evaluate(init, bands, level, &result) ? result : 0.0f;
+    return AttributeBand::evaluate(init, cache.steps(bands), level, &result) ? result : 0.0f;
 }
 }  // namespace
 
@@ -51,7 +53,8 @@ float PlayerManager::getAttribute(const std::string& key, int animalID, bool isM
                                   int star) const {
     const Variant& kind =
         elementAt(lookup(*attributeTable(), isMirror ? "MirrorAttribute" : "NormalAttribute"), animalID);
-    return bandValue(elementAt(kind.at("InitValue"), rare), elementAt(kind.at("DeltaValue"), star), key, level);
+    return bandValue(_bandSteps, elementAt(kind.at("InitValue"), rare), elementAt(kind.at("DeltaValue"), star), key,
+                     level);
 }
 
 float PlayerManager::getValue(const std::string& key, int animalID, int level, int rare, int star) const {
@@ -59,7 +62,7 @@ float PlayerManager::getValue(const std::string& key, int animalID, int level, i
     const float init = static_cast<float>(static_cast<int>(elementAt(kind.at("InitValue"), rare).at(key).asFloat()));
     const VariantList& bands = elementAt(kind.at("DeltaValue"), star).at(key).asList();
     float result = 0.0f;
-    const bool found = AttributeBand::evaluate(init, bands, level, &result);
+    const bool found = AttributeBand::evaluate(init, _bandSteps.steps(bands), level, &result);
     ENGINE_ASSERT(found);
     return found ? result : 0.0f;
 }
@@ -118,8 +121,8 @@ int PlayerManager::computeBaseAttribute(AttributeKind kind, int animalID, int le
     const Variant& row = elementAt(lookup(*attributeTable(), "NormalAttribute"), animalID);
     const Variant& initRow = elementAt(row.at("InitValue"), rare);
     const Variant& deltaRow = elementAt(row.at("DeltaValue"), star);
-    int v = static_cast<int>(bandValue(initRow, deltaRow, key, level));
-    float r = bandValue(initRow, deltaRow, key + "Rate", level);
+    int v = static_cast<int>(bandValue(_bandSteps, initRow, deltaRow, key, level));
+    float r = bandValue(_bandSteps, initRow, deltaRow, key + "Rate", level);
 
     // Every step truncates after a single-precision addition.
     for (int i = 0; i < 3; ++i) {

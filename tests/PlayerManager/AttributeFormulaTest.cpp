@@ -1,4 +1,8 @@
+#include <cstring>
+
 #include "PlayerFixture.h"
+#include "PlayerManager/AttributeBand.h"
+#include "PlayerManager/AttributeBandCache.h"
 #include "PlayerManager/TableFileName.h"
 
 namespace {
@@ -267,6 +271,28 @@ TEST_F(AttributeFormula, SkillNumbersAndTexts) {
     for (const Case& c : cases) {
         EXPECT_EQ(pm().getFinalAnimalSkillDescByAnimalID(c.row, c.key, c.level, c.gain), c.text) << c.key;
     }
+}
+
+TEST_F(AttributeFormula, CompiledBandsGiveTheBandsOwnValuesToTheBitAndAreReadAgainAfterATableReload) {
+    // A band may leave out its AddValue or RateValue.
+    VariantList bands{band(3, 2.5, 1.05), VariantMap{{"level", 7}, {"RateValue", 1.1}},
+                      VariantMap{{"level", 20}, {"AddValue", 0.3}}, VariantMap{{"level", 40}}};
+    AttributeBandCache cache;
+    for (int level : {0, 3, 4, 7, 8, 20, 21, 40, 41}) {
+        float plain = -1.0f, compiled = -1.0f;
+        const bool found = AttributeBand::evaluate(100.7f, bands, level, &plain);
+        EXPECT_EQ(AttributeBand::evaluate(100.7f, cache.steps(bands), level, &compiled), found) << level;
+        EXPECT_EQ(std::memcmp(&plain, &compiled, sizeof plain), 0) << "level " << level;
+    }
+    // Lists are known by where they lie in the table cache, which only a
+    // reload changes: a reload forgets them.
+    bands[0] = band(3, 9.0, 1.0);
+    float stale = 0.0f, fresh = 0.0f;
+    AttributeBand::evaluate(1.0f, cache.steps(bands), 1, &stale);
+    DataManager::getInstance()->resetDefaultConfigFiles();
+    AttributeBand::evaluate(1.0f, cache.steps(bands), 1, &fresh);
+    EXPECT_FLOAT_EQ(stale, (1.0f + 2.5f) * 1.05f);
+    EXPECT_FLOAT_EQ(fresh, 10.0f);
 }
 
 TEST(TableFileNameTest, OnlyPlainNamesPass) {
