@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,7 +27,12 @@ struct LayoutReader::Document {
     const std::string* file = nullptr;  // the name the read was given; outlives the document
     Ref* owner = nullptr;
     Node* root = nullptr;
-    std::vector<Timeline> timelines;  // the plan's, with the tracks of the nodes built
+    const std::vector<Timeline>* timelines = nullptr;  // the plan's
+    // The tracks of the nodes built, bound to the plan's keyframes. The
+    // storage stays with the document for the reads after.
+    std::vector<TimelineBinding> tracks;
+    // Plans of nodes read on their own (readNode), which hold keyframes.
+    std::vector<std::shared_ptr<const void>> owners;
 };
 
 namespace {
@@ -213,7 +219,9 @@ LayoutReader::Document& LayoutReader::pushDocument(const std::string& name, Ref*
 
 void LayoutReader::popDocument() {
     // A failed read leaves tracks that retain its nodes: they go now.
-    _documents.back()->timelines.clear();
+    _documents.back()->tracks.clear();
+    _documents.back()->owners.clear();
+    _documents.back()->timelines = nullptr;
     _spareDocuments.push_back(std::move(_documents.back()));
     _documents.pop_back();
 }
@@ -240,7 +248,7 @@ Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* ow
         popDocument();
         return nullptr;
     }
-    doc.timelines = plan->timelines;
+    doc.timelines = &plan->timelines;
     Node* root = buildNode(plan->root, nullptr);
     if (!root || _failed) {
         popDocument();
@@ -249,13 +257,21 @@ Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* ow
 
     TimelineManager* manager = TimelineManager::create();
     manager->setRootNode(root);
-    for (Timeline& timeline : doc.timelines) {
-        for (TimelineCallback& callback : timeline.callbacks) {
+    std::vector<CallFuncHandler> handlers;
+    for (const Timeline& timeline : plan->timelines) {
+        for (const TimelineCallback& callback : timeline.callbacks) {
             VariantMap selector{{"name", Variant(callback.selector)}, {"target", Variant(callback.target)}};
-            callback.handler = resolveCallFuncSelector(Variant(std::move(selector)));
+            handlers.push_back(resolveCallFuncSelector(Variant(std::move(selector))));
         }
     }
-    manager->addTimelines(std::move(doc.timelines));
+    // Every cell built from the file reads the plan's timelines and
+    // keyframes in place; only its bindings and handlers are its own.
+    manager->setSharedTimelines(std::shared_ptr<const std::vector<Timeline>>(plan, &plan->timelines),
+                                std::vector<TimelineBinding>(std::make_move_iterator(doc.tracks.begin()),
+                                                             std::make_move_iterator(doc.tracks.end())),
+                                std::move(handlers), std::move(doc.owners));
+    doc.tracks.clear();
+    doc.owners.clear();
     root->setUserObject(manager);
     if (!plan->autoPlay.empty()) {
         if (manager->hasTimeline(plan->autoPlay)) {
@@ -334,9 +350,14 @@ Node* LayoutReader::readNode(const Variant& description, Node* parent) {
         ENGINE_ERROR("layout: readNode outside a read");
         return nullptr;
     }
-    LayoutPlan::Node plan;
-    if (!planNode(description, 1, _documents.back()->timelines, &plan)) return nullptr;
-    return buildNode(plan, parent);
+    Document& doc = *_documents.back();
+    static const std::vector<Timeline> kNone;
+    // The document's manager reads the plan's keyframes, so it keeps the plan.
+    auto plan = std::make_shared<LayoutPlan::Node>();
+    if (!planNode(description, 1, doc.timelines ? *doc.timelines : kNone, plan.get())) return nullptr;
+    Node* node = buildNode(*plan, parent);
+    doc.owners.push_back(std::move(plan));
+    return node;
 }
 
 Node* LayoutReader::buildNode(const LayoutPlan::Node& plan, Node* parent) {
@@ -378,12 +399,13 @@ Node* LayoutReader::buildNode(const LayoutPlan::Node& plan, Node* parent) {
         }
     }
     for (const LayoutPlan::Track& planned : plan.tracks) {
-        TimelineTrack track;
+        TimelineBinding track;
+        track.timeline = planned.timeline;
         track.node = node;
         if (node != doc.root) track.retained = node;
         track.property = planned.property;
-        track.keyframes = planned.keyframes;
-        doc.timelines[planned.timeline].tracks.push_back(std::move(track));
+        track.keyframes = &planned.keyframes;
+        doc.tracks.push_back(std::move(track));
     }
 
     for (const LayoutPlan::Node& childPlan : plan.children) {

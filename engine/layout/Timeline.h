@@ -2,6 +2,7 @@
 // One named timeline of a layout file: its duration, the keyframes of the
 // animated properties of its nodes and its callback keyframes.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,17 @@ struct TimelineTrack {
     RefPtr<Node> retained;
     TimelineProperty property = TimelineProperty::Position;
     std::vector<TimelineKeyframe> keyframes;  // ascending time
+};
+
+// A track whose keyframes belong to timelines shared between managers (a
+// layout file's, kept by its plan): the node it animates in one document
+// and the keyframes, which the sharing's owner keeps alive.
+struct TimelineBinding {
+    std::size_t timeline = 0;  // index in the shared timelines
+    Node* node = nullptr;      // held as TimelineTrack holds it
+    RefPtr<Node> retained;
+    TimelineProperty property = TimelineProperty::Position;
+    const std::vector<TimelineKeyframe>* keyframes = nullptr;  // ascending time; not owned
 };
 
 struct TimelineCallback {

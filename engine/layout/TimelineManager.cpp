@@ -26,9 +26,8 @@ long keyframeAt(const std::vector<TimelineKeyframe>& keyframes, float time) {
     return found;
 }
 
-void applyValue(const TimelineTrack& track, const TimelineKeyframe& key, const Vec2& value) {
-    Node* node = track.node;
-    switch (track.property) {
+void applyValue(Node* node, TimelineProperty property, const TimelineKeyframe& key, const Vec2& value) {
+    switch (property) {
         case TimelineProperty::Visible:
             node->setVisible(value.x != 0.0f);
             break;
@@ -48,6 +47,32 @@ void applyValue(const TimelineTrack& track, const TimelineKeyframe& key, const V
             if (auto* sprite = dynamic_cast<Sprite*>(node)) sprite->setSpriteFrame(key.frame);
             break;
     }
+}
+
+bool ascendingByName(const std::vector<Timeline>& timelines) {
+    return std::adjacent_find(timelines.begin(), timelines.end(), [](const Timeline& a, const Timeline& b) {
+               return !(a.name < b.name);
+           }) == timelines.end();
+}
+
+// Shared timelines as timelines of their own: the bound tracks after any
+// the timelines carry, the handlers given to the callbacks in order.
+std::vector<Timeline> ownCopy(const std::vector<Timeline>& shared, std::vector<TimelineBinding>& bindings,
+                              std::vector<CallFuncHandler>& handlers) {
+    std::vector<Timeline> own = shared;
+    for (TimelineBinding& binding : bindings) {
+        TimelineTrack track;
+        track.node = binding.node;
+        track.retained = std::move(binding.retained);
+        track.property = binding.property;
+        track.keyframes = *binding.keyframes;
+        own[binding.timeline].tracks.push_back(std::move(track));
+    }
+    std::size_t next = 0;
+    for (Timeline& timeline : own)
+        for (TimelineCallback& callback : timeline.callbacks)
+            if (next < handlers.size()) callback.handler = std::move(handlers[next++]);
+    return own;
 }
 
 }  // namespace
@@ -73,12 +98,45 @@ void TimelineManager::setRootNode(Node* root) {
 }
 
 const Timeline* TimelineManager::find(const std::string& name) const {
-    auto it = std::lower_bound(_timelines.begin(), _timelines.end(), name,
-                               [](const Timeline& held, const std::string& key) { return held.name < key; });
-    return it != _timelines.end() && it->name == name ? &*it : nullptr;
+    const std::vector<Timeline>& held = timelines();
+    auto it = std::lower_bound(held.begin(), held.end(), name,
+                               [](const Timeline& timeline, const std::string& key) { return timeline.name < key; });
+    return it != held.end() && it->name == name ? &*it : nullptr;
+}
+
+void TimelineManager::setSharedTimelines(std::shared_ptr<const std::vector<Timeline>> timelines,
+                                         std::vector<TimelineBinding> bindings, std::vector<CallFuncHandler> handlers,
+                                         std::vector<std::shared_ptr<const void>> owners) {
+    if (!timelines) return;
+    const std::size_t count = timelines->size();
+    bindings.erase(std::remove_if(bindings.begin(), bindings.end(),
+                                  [count](const TimelineBinding& binding) {
+                                      return binding.timeline >= count || !binding.keyframes;
+                                  }),
+                   bindings.end());
+    if (!_shared && _timelines.empty() && ascendingByName(*timelines)) {
+        _shared = std::move(timelines);
+        _bindings = std::move(bindings);
+        _handlers = std::move(handlers);
+        _owners = std::move(owners);
+        return;
+    }
+    addTimelines(ownCopy(*timelines, bindings, handlers));
+}
+
+void TimelineManager::ownTimelines() {
+    if (!_shared) return;
+    const std::ptrdiff_t running = _running ? _running - _shared->data() : -1;
+    _timelines = ownCopy(*_shared, _bindings, _handlers);
+    _running = running >= 0 ? &_timelines[static_cast<std::size_t>(running)] : nullptr;
+    _bindings.clear();
+    _handlers.clear();
+    _shared.reset();
+    _owners.clear();
 }
 
 void TimelineManager::addTimeline(Timeline timeline) {
+    ownTimelines();
     if (_running && _running->name == timeline.name) stopTimeline();
     auto it = std::lower_bound(_timelines.begin(), _timelines.end(), timeline.name,
                                [](const Timeline& held, const std::string& key) { return held.name < key; });
@@ -94,10 +152,8 @@ void TimelineManager::addTimeline(Timeline timeline) {
 }
 
 void TimelineManager::addTimelines(std::vector<Timeline> timelines) {
-    const bool ascending =
-        std::adjacent_find(timelines.begin(), timelines.end(),
-                           [](const Timeline& a, const Timeline& b) { return !(a.name < b.name); }) == timelines.end();
-    if (_timelines.empty() && ascending) {
+    ownTimelines();
+    if (_timelines.empty() && ascendingByName(timelines)) {
         _timelines = std::move(timelines);
         return;
     }
@@ -113,7 +169,7 @@ float TimelineManager::getTimelineDuration(const std::string& name) const {
 
 std::vector<std::string> TimelineManager::getTimelineNames() const {
     std::vector<std::string> names;
-    for (const Timeline& timeline : _timelines) names.push_back(timeline.name);
+    for (const Timeline& timeline : timelines()) names.push_back(timeline.name);
     return names;
 }
 
@@ -149,29 +205,38 @@ void TimelineManager::setTimelineCompletedCallback(std::function<void(const std:
     _completed = std::move(callback);
 }
 
-void TimelineManager::applyBetween(const Timeline& timeline, float from, float to, bool inclusive) {
-    for (const TimelineTrack& track : timeline.tracks) {
-        if (!track.node || track.keyframes.empty()) continue;
-        long index = keyframeAt(track.keyframes, to);
-        if (index < 0) continue;
-        const TimelineKeyframe& key = track.keyframes[static_cast<std::size_t>(index)];
-        bool crossed = false;
-        for (const auto& k : track.keyframes)
-            if ((inclusive ? k.time >= from : k.time > from) && k.time <= to) crossed = true;
-        const TimelineKeyframe* next = static_cast<std::size_t>(index + 1) < track.keyframes.size()
-                                           ? &track.keyframes[static_cast<std::size_t>(index + 1)]
-                                           : nullptr;
-        bool tweening = next && !isStep(track.property) && key.easing == TimelineEasing::Linear;
-        // Step values are set when their keyframe is reached, so code may
-        // change them in between; tweens follow the clock.
-        if (!crossed && !tweening) continue;
-        Vec2 value = key.value;
-        if (tweening && next->time > key.time) {
-            float share = (to - key.time) / (next->time - key.time);
-            value = key.value + (next->value - key.value) * share;
-        }
-        applyValue(track, key, value);
+void TimelineManager::applyTrack(Node* node, TimelineProperty property, const std::vector<TimelineKeyframe>& keyframes,
+                                 float from, float to, bool inclusive) {
+    if (!node || keyframes.empty()) return;
+    long index = keyframeAt(keyframes, to);
+    if (index < 0) return;
+    const TimelineKeyframe& key = keyframes[static_cast<std::size_t>(index)];
+    bool crossed = false;
+    for (const auto& k : keyframes)
+        if ((inclusive ? k.time >= from : k.time > from) && k.time <= to) crossed = true;
+    const TimelineKeyframe* next = static_cast<std::size_t>(index + 1) < keyframes.size()
+                                       ? &keyframes[static_cast<std::size_t>(index + 1)]
+                                       : nullptr;
+    bool tweening = next && !isStep(property) && key.easing == TimelineEasing::Linear;
+    // Step values are set when their keyframe is reached, so code may
+    // change them in between; tweens follow the clock.
+    if (!crossed && !tweening) return;
+    Vec2 value = key.value;
+    if (tweening && next->time > key.time) {
+        float share = (to - key.time) / (next->time - key.time);
+        value = key.value + (next->value - key.value) * share;
     }
+    applyValue(node, property, key, value);
+}
+
+void TimelineManager::applyBetween(const Timeline& timeline, float from, float to, bool inclusive) {
+    for (const TimelineTrack& track : timeline.tracks)
+        applyTrack(track.node, track.property, track.keyframes, from, to, inclusive);
+    if (!_shared) return;
+    const auto index = static_cast<std::size_t>(&timeline - _shared->data());
+    for (const TimelineBinding& binding : _bindings)
+        if (binding.timeline == index)
+            applyTrack(binding.node, binding.property, *binding.keyframes, from, to, inclusive);
 }
 
 void TimelineManager::update(float dt) {
@@ -186,13 +251,22 @@ void TimelineManager::update(float dt) {
     applyBetween(timeline, from, _elapsed, false);
 
     // Copies: a callback may run another timeline or replace this one.
-    std::vector<TimelineCallback> callbacks;
-    for (const auto& callback : timeline.callbacks)
-        if ((first ? callback.time >= from : callback.time > from) && callback.time <= _elapsed)
-            callbacks.push_back(callback);
+    std::vector<CallFuncHandler> due;
+    if (!timeline.callbacks.empty()) {
+        // Shared timelines keep their handlers apart, timeline after timeline.
+        std::size_t offset = 0;
+        if (_shared)
+            for (const Timeline* before = _shared->data(); before != &timeline; ++before)
+                offset += before->callbacks.size();
+        for (std::size_t i = 0; i < timeline.callbacks.size(); ++i) {
+            const TimelineCallback& callback = timeline.callbacks[i];
+            if (!((first ? callback.time >= from : callback.time > from) && callback.time <= _elapsed)) continue;
+            due.push_back(_shared && offset + i < _handlers.size() ? _handlers[offset + i] : callback.handler);
+        }
+    }
     Node* root = _root;
-    for (const auto& callback : callbacks) {
-        if (callback.handler) callback.handler(root);
+    for (const auto& handler : due) {
+        if (handler) handler(root);
         if (generation != _runGeneration) return;
     }
     // A callback may have added timelines, which moves them.

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ public:
     // Each as addTimeline; timelines in ascending name order given to an
     // empty manager are taken as they are, without a copy.
     void addTimelines(std::vector<Timeline> timelines);
+    // Timelines shared with other managers (in ascending name order, with
+    // no tracks of their own and callbacks without handlers) for an empty
+    // manager: read in place, not copied. The bindings are their tracks in
+    // this manager's nodes; the handlers those of their callbacks, timeline
+    // after timeline. 'owners' keep keyframes the timelines' owner does not.
+    // Adding a timeline later makes the manager copy them first.
+    void setSharedTimelines(std::shared_ptr<const std::vector<Timeline>> timelines,
+                            std::vector<TimelineBinding> bindings, std::vector<CallFuncHandler> handlers,
+                            std::vector<std::shared_ptr<const void>> owners = {});
     bool hasTimeline(const std::string& name) const;
     float getTimelineDuration(const std::string& name) const;  // -1 when unknown
     std::vector<std::string> getTimelineNames() const;
@@ -71,12 +81,22 @@ private:
     void applyBetween(const Timeline& timeline, float from, float to, bool inclusive);
     // The timeline of that name, or null. Adding a timeline moves the others.
     const Timeline* find(const std::string& name) const;
+    const std::vector<Timeline>& timelines() const { return _shared ? *_shared : _timelines; }
+    // Turns shared timelines into timelines of this manager's own.
+    void ownTimelines();
+    void applyTrack(Node* node, TimelineProperty property, const std::vector<TimelineKeyframe>& keyframes, float from,
+                    float to, bool inclusive);
     void schedule();
     const std::string& scheduleKey();
     void unschedule();
 
     Node* _root = nullptr;
-    std::vector<Timeline> _timelines;  // ascending by name
+    std::vector<Timeline> _timelines;  // ascending by name; empty while shared
+    // Shared timelines, when set, in place of _timelines.
+    std::shared_ptr<const std::vector<Timeline>> _shared;
+    std::vector<TimelineBinding> _bindings;
+    std::vector<CallFuncHandler> _handlers;
+    std::vector<std::shared_ptr<const void>> _owners;
     const Timeline* _running = nullptr;
     float _elapsed = 0.0f;
     bool _firstStep = false;

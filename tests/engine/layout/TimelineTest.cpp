@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutTestClasses.h"
+#include "engine/layout/LayoutDocumentCache.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/TimelineManager.h"
 #include "engine/scene/Scene.h"
@@ -169,6 +170,43 @@ TEST_F(TimelineTest, TimelinesAddedWhileOneRunsLeaveItRunningToItsEnd) {
     EXPECT_EQ(_timelines->getTimelineNames(),
               (std::vector<std::string>{"arrange_a", "arrange_b", "arrange_c", "arrange_d", "arrange_e", "arrange_x",
                                         "arrange_y", "arrange_z"}));
+}
+
+TEST_F(TimelineTest, RootsBuiltFromOneCachedFileShareItsTimelinesYetEachAnimatesItsOwnNodes) {
+    LayoutDocumentCache cache;
+    RefPtr<NodeLoaderLibrary> library(makeLibrary());
+    auto read = [&] {
+        LayoutReader* reader = LayoutReader::create(library.get());
+        reader->setDocumentCache(&cache);
+        return RefPtr<Node>(reader->readNodeGraphFromFile("Elm_Timeline.uilx", _owner.get()));
+    };
+    RefPtr<Node> first = read();
+    RefPtr<Node> second = read();
+    ASSERT_TRUE(first && second);
+    Node* firstBadge = first->getChildByTag(1);
+    Node* secondBadge = second->getChildByTag(1);
+    TimelineManager* firstTimelines = TimelineManager::fromNode(first.get());
+    TimelineManager* secondTimelines = TimelineManager::fromNode(second.get());
+    _scene->addChild(first.get());
+    _scene->addChild(second.get());
+    firstTimelines->runTimelineNamed("arrange_x");
+    secondTimelines->runTimelineNamed("arrange_y");
+    _app.stepWithDelta(0.25f);
+    // Adding to one root's timelines while one runs leaves the other's alone.
+    Timeline added;
+    added.name = "arrange_a";
+    firstTimelines->addTimeline(std::move(added));
+    _app.stepWithDelta(0.25f);
+
+    EXPECT_FLOAT_EQ(firstBadge->getPositionX(), 50);
+    EXPECT_FLOAT_EQ(first->getScaleY(), 2.5f);
+    EXPECT_EQ(secondBadge->getPosition(), Vec2(0, 50));
+    EXPECT_FLOAT_EQ(second->getScaleY(), 1.0f);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"start", "first", "second"}));
+    EXPECT_EQ(firstTimelines->getTimelineNames(), (std::vector<std::string>{"arrange_a", "arrange_x", "arrange_y"}));
+    EXPECT_EQ(secondTimelines->getTimelineNames(), (std::vector<std::string>{"arrange_x", "arrange_y"}));
+    EXPECT_EQ(secondTimelines->getLastCompletedTimelineName(), "arrange_y");
+    EXPECT_EQ(firstTimelines->getRunningTimelineName(), "arrange_x");
 }
 
 }  // namespace
