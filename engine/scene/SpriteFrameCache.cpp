@@ -1,5 +1,6 @@
 #include "engine/scene/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -79,12 +80,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         _parsedFileGeneration = files;
     }
     if (auto parsed = _parsedSheets.find(plist); parsed != _parsedSheets.end()) {
-        auto& names = _framesBySheet[plist];
-        // Kept in name order: each name goes in at the end.
-        for (const auto& [name, frame] : parsed->second) {
-            putFrame(name, frame.get());
-            names.insert(names.end(), name);
-        }
+        for (const auto& [name, frame] : parsed->second) putFrame(name, frame.get());
+        putSheetNames(plist, parsed->second);
         ++_generation;
         return;
     }
@@ -143,8 +140,26 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     ++_generation;
 }
 
+void SpriteFrameCache::putSheetNames(const std::string& plist, const ParsedSheet& parsed) {
+    auto unloaded = _unloadedSheets.extract(plist);
+    if (unloaded) {
+        const std::set<std::string>& names = unloaded.mapped();
+        const bool same = names.size() == parsed.size() &&
+                          std::equal(names.begin(), names.end(), parsed.begin(),
+                                     [](const std::string& name, const auto& entry) { return name == entry.first; });
+        if (same && _framesBySheet.insert(std::move(unloaded)).inserted) return;
+    }
+    auto& names = _framesBySheet[plist];
+    names.clear();
+    // Kept in name order: each name goes in at the end.
+    for (const auto& entry : parsed) names.insert(names.end(), entry.first);
+}
+
 void SpriteFrameCache::putFrame(const std::string& name, SpriteFrame* frame) {
-    _frames[name] = frame;
+    RefPtr<SpriteFrame>& slot = _frames[name];
+    if (!slot && frame) ++_frameCount;
+    if (slot && !frame) --_frameCount;
+    slot = frame;
     if (_numbered.empty()) return;
     // "<stem>_<digits>.png" can lengthen or change the frames of <stem>.
     constexpr std::string_view kExtension = ".png";
@@ -184,24 +199,41 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
     return _framesBySheet.count(plist) != 0;
 }
 
+void SpriteFrameCache::releaseFrame(const std::string& name) {
+    auto it = _frames.find(name);
+    if (it == _frames.end() || !it->second) return;
+    it->second = nullptr;
+    --_frameCount;
+}
+
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     auto it = _framesBySheet.find(plist);
     if (it == _framesBySheet.end()) return;
-    for (const std::string& name : it->second) _frames.erase(name);
+    for (const std::string& name : it->second) releaseFrame(name);
     _framesBySheet.erase(it);
     forgetNumbered();
     ++_generation;
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
-    _frames.clear();
+    // Every screen empties the cache and loads much the same sheets again:
+    // the names stay as empty slots and the sheets' name lists aside, so
+    // loading them again allocates nothing. The frames go now, as before.
+    for (auto& [name, frame] : _frames) frame = nullptr;
+    _frameCount = 0;
+    constexpr std::size_t kMaxEmptySlots = 16384;
+    if (_frames.size() > kMaxEmptySlots) _frames.clear();
+    constexpr std::size_t kMaxUnloadedSheets = 1024;
+    if (_unloadedSheets.size() > kMaxUnloadedSheets) _unloadedSheets.clear();
+    for (const auto& entry : _framesBySheet) _unloadedSheets.erase(entry.first);
+    _unloadedSheets.merge(_framesBySheet);
     _framesBySheet.clear();
     forgetNumbered();
     ++_generation;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
-    _frames.erase(name);
+    releaseFrame(name);
     forgetNumbered();
     ++_generation;
 }

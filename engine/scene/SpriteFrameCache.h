@@ -61,7 +61,7 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     // Returns null without a log line.
     SpriteFrame* findSpriteFrameByName(const std::string& name) const;
-    std::size_t getSpriteFrameCount() const { return _frames.size(); }
+    std::size_t getSpriteFrameCount() const { return _frameCount; }
     // Changes whenever a frame is added or removed, so that those who keep
     // what a lookup answered know when to ask again.
     uint64_t generation() const { return _generation; }
@@ -76,13 +76,26 @@ private:
     // Puts the frame under the name and forgets the numbered frames of its stem.
     void putFrame(const std::string& name, SpriteFrame* frame);
     void forgetNumbered() { _numbered.clear(); }
+    using ParsedSheet = std::vector<std::pair<std::string, RefPtr<SpriteFrame>>>;
+    // Records the sheet's names, reusing the list it had when last removed
+    // if that list still holds the same names.
+    void putSheetNames(const std::string& plist, const ParsedSheet& parsed);
+    // Empties the name's slot, if it holds a frame.
+    void releaseFrame(const std::string& name);
 
+    // Frames by name. A removed frame may leave its name behind with a null
+    // frame, a slot for the next frame of that name; lookups treat it as
+    // absent and _frameCount counts only the frames.
     std::map<std::string, RefPtr<SpriteFrame>> _frames;
+    std::size_t _frameCount = 0;
     std::map<std::string, std::set<std::string>> _framesBySheet;
+    // The name lists of sheets removed with all frames, to be reused when
+    // those sheets are loaded again.
+    std::map<std::string, std::set<std::string>> _unloadedSheets;
     SheetLoader _loader;
     // The frames of each sheet the loader read, as it was parsed in the file
     // generation below.
-    std::map<std::string, std::vector<std::pair<std::string, RefPtr<SpriteFrame>>>> _parsedSheets;
+    std::map<std::string, ParsedSheet> _parsedSheets;
     uint64_t _parsedFileGeneration = 0;
     uint64_t _generation = 0;
     // numberedFrames' answers by stem; the frames stay in _frames while kept.

@@ -97,6 +97,61 @@ TEST(SpriteFrameCache, ASheetLoadedAgainIsReadAgainOnlyWhenTheFilesOrTheLoaderCh
     cache->removeSpriteFrames();
 }
 
+TEST(SpriteFrameCache, EmptiedAndRefilledItHoldsExactlyTheFramesOfTheSheetsLoadedNow) {
+    HeadlessDirector app;
+    auto* cache = SpriteFrameCache::getInstance();
+    int count = 3;
+    cache->setSheetLoader([&](const std::string&) { return sheetWithFrames(count, "Walk"); });
+    cache->addSpriteFramesWithFile("Walk.plist");
+    SpriteFrame* first = cache->findSpriteFrameByName("Walk_00.png");
+    ASSERT_NE(first, nullptr);
+    first->retain();
+    const unsigned held = first->getReferenceCount();
+    cache->removeSpriteFrames();
+    // The cache lets go of its frames when emptied, not later.
+    EXPECT_EQ(first->getReferenceCount(), held - 1);
+    first->release();
+
+    struct Step {
+        const char* what;
+        int framesInFile;  // the sheet's frames when loaded again, or -1: remove "Walk_01.png"
+        std::size_t framesHeld;
+    };
+    const Step steps[] = {
+        {"the same sheet loaded again", 3, 3},
+        {"one frame removed by name", -1, 2},
+        {"the sheet grown in its file", 5, 5},
+        {"the sheet shrunk in its file", 2, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.framesInFile < 0) {
+            cache->removeSpriteFrameByName("Walk_01.png");
+        } else {
+            cache->removeSpriteFrames();
+            EXPECT_EQ(cache->getSpriteFrameCount(), 0u);
+            EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded("Walk.plist"));
+            if (step.framesInFile != count) FileUtils::getInstance().purgeCachedEntries();
+            count = step.framesInFile;
+            cache->addSpriteFramesWithFile("Walk.plist");
+        }
+        EXPECT_EQ(cache->getSpriteFrameCount(), step.framesHeld);
+        EXPECT_NE(cache->findSpriteFrameByName(formatText("Walk_%02d.png", count - 1)), nullptr);
+        EXPECT_EQ(cache->findSpriteFrameByName(formatText("Walk_%02d.png", count)), nullptr);
+    }
+    // Removing the sheet takes every frame the file gave it, even after a
+    // table of fewer frames was loaded under its name in between.
+    cache->removeSpriteFrames();
+    cache->addSpriteFramesWithDictionary(sheetWithFrames(1, "Walk"), "Walk.plist");
+    cache->removeSpriteFrames();
+    cache->addSpriteFramesWithFile("Walk.plist");
+    EXPECT_EQ(cache->getSpriteFrameCount(), 2u);
+    cache->removeSpriteFramesFromFile("Walk.plist");
+    EXPECT_EQ(cache->getSpriteFrameCount(), 0u);
+    EXPECT_EQ(cache->findSpriteFrameByName("Walk_01.png"), nullptr);
+    cache->removeSpriteFrames();
+}
+
 TEST(SpriteFrameCache, BadEntriesAreLoggedAndSkipped) {
     HeadlessDirector app;
     VariantMap sheet = sheetWithFrames(2, "Ok");
