@@ -10,17 +10,20 @@ namespace engine {
 LayoutDocumentCache::LayoutDocumentCache(std::size_t capacity)
     : _capacity(std::max<std::size_t>(1, capacity)), _documentGeneration(FileUtils::getInstance().generation()) {}
 
+LayoutDocumentCache::Entry* LayoutDocumentCache::entryFor(const std::string& fileName) {
+    auto held =
+        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) { return entry.name == fileName; });
+    return held == _entries.end() ? nullptr : &*held;
+}
+
 std::shared_ptr<const Variant> LayoutDocumentCache::find(const std::string& fileName) const {
-    for (const Entry& entry : _entries)
-        if (entry.name == fileName) return entry.document;
-    return nullptr;
+    const Entry* entry = entryFor(fileName);
+    return entry ? entry->document : nullptr;
 }
 
 void LayoutDocumentCache::store(const std::string& fileName, std::shared_ptr<const Variant> document) {
     if (!document) return;
-    auto held =
-        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) { return entry.name == fileName; });
-    if (held != _entries.end()) {
+    if (Entry* held = entryFor(fileName)) {
         held->document = std::move(document);
         held->plan.reset();
         return;
@@ -30,18 +33,14 @@ void LayoutDocumentCache::store(const std::string& fileName, std::shared_ptr<con
 }
 
 std::shared_ptr<const LayoutPlan> LayoutDocumentCache::findPlan(const std::string& fileName) const {
-    for (const Entry& entry : _entries)
-        if (entry.name == fileName) return entry.plan;
-    return nullptr;
+    const Entry* entry = entryFor(fileName);
+    return entry ? entry->plan : nullptr;
 }
 
 void LayoutDocumentCache::storePlan(const std::string& fileName, std::shared_ptr<const LayoutPlan> plan) {
     if (!plan) return;
-    for (Entry& entry : _entries) {
-        if (entry.name != fileName) continue;
-        if (entry.document == plan->document) entry.plan = std::move(plan);
-        return;
-    }
+    Entry* held = entryFor(fileName);
+    if (held && held->document == plan->document) held->plan = std::move(plan);
 }
 
 void LayoutDocumentCache::clear() {

@@ -71,6 +71,11 @@ private:
         std::shared_ptr<const Variant> document;
         std::shared_ptr<const LayoutPlan> plan;
     };
+    // The file's entry, or null.
+    Entry* entryFor(const std::string& fileName);
+    const Entry* entryFor(const std::string& fileName) const {
+        return const_cast<LayoutDocumentCache*>(this)->entryFor(fileName);
+    }
     std::vector<Entry> _entries;  // the oldest first
     std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
     // The sprite-frame and file generations the frames were resolved in.
