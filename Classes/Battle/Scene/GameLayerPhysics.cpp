@@ -265,6 +265,15 @@ b2Body* GameLayer::generatePolyLineCollision(const b2BodyDef& def, const std::st
 
 void GameLayer::placeSpritesOnBodies() {
     if (!_world) return;
+    // A fighter's sprite is found among the fighters by address, which costs
+    // less than a cast every frame; a sprite no fighter holds is cast.
+    auto fighterSprite = [this](engine::Node* owner) -> Character* {
+        for (Brain* brain : _brains) {
+            Character* character = brain->getCharacter();
+            if (character && static_cast<engine::Node*>(character) == owner) return character;
+        }
+        return dynamic_cast<Character*>(owner);
+    };
     for (b2Body* body = _world->GetBodyList(); body; body = body->GetNext()) {
         const b2Fixture* fixture = body->GetFixtureList();
         engine::Node* owner = bodyOwner(body);
@@ -273,7 +282,7 @@ void GameLayer::placeSpritesOnBodies() {
         const b2Vec2 position = body->GetPosition();
         const float rotation = -body->GetAngle() * kDegreesPerRadian;
         if (category & kCollisionFighterBodies) {
-            auto* character = dynamic_cast<Character*>(owner);
+            Character* character = fighterSprite(owner);
             if (!character) continue;
             character->setPosition(position.x * kPixelsPerMetre - character->getBodyOffsetX(),
                                    position.y * kPixelsPerMetre - character->getBodyOffsetY());
