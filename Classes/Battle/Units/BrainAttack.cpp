@@ -52,7 +52,7 @@ void Brain::startAttackState() {
         abandonAttack();
         return;
     }
-    engine::VariantMap row = _skillList[static_cast<std::size_t>(_currentSkill)].asMap();
+    const engine::VariantMap& row = _skillList[static_cast<std::size_t>(_currentSkill)].asMap();
     std::string animKey = engine::lookup(row, "SkillAnimKey").asString();
     if (_character) {
         _character->playSkillAnim(animKey);
