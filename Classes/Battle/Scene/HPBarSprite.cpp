@@ -6,6 +6,7 @@ HPBarSprite* HPBarSprite::create() { return engine::createAndInit<HPBarSprite>()
 
 bool HPBarSprite::initWithDic(const engine::VariantMap& desc) {
     if (!BarSprite::initWithDic(desc)) return false;
+    _placed = false;
     _halfContent = BattleAssets::frameSprite(engine::lookup(desc, "ContentHalf").asString(), "health bar");
     _quarterContent = BattleAssets::frameSprite(engine::lookup(desc, "ContentQuarter").asString(), "health bar");
     for (engine::Sprite* content : {_halfContent, _quarterContent}) {
@@ -24,6 +25,10 @@ engine::Sprite* HPBarSprite::contentForRate(float rate) const {
 }
 
 void HPBarSprite::setBarRate(float rate) {
+    // The fighter sets its rate every frame; an unchanged rate leaves the
+    // pieces as they were placed.
+    if (_placed && rate == _rate) return;
+    _placed = true;
     _rate = rate;
     for (engine::Sprite* content : {_content, _halfContent, _quarterContent})
         if (content) content->setVisible(false);

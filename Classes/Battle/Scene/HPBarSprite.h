@@ -30,4 +30,5 @@ public:
 private:
     engine::Sprite* _halfContent = nullptr;
     engine::Sprite* _quarterContent = nullptr;
+    bool _placed = false;  // whether a rate has placed the pieces yet
 };

@@ -52,6 +52,23 @@ TEST_F(WidgetTest, TheHealthBarShowsFullHalfOrQuarterContentAndKeepsItsLeftEdge)
     EXPECT_FLOAT_EQ(bar->getPositionY(), engine::lookup(barDesc(), "Y").asFloat());
 }
 
+TEST_F(WidgetTest, AHealthBarShowsEveryRateItIsGivenAgainAndTheRateItStartsAt) {
+    HPBarSprite* bar = HPBarSprite::create();
+    ASSERT_TRUE(bar->initWithDic(barDesc()));
+    const float length = bar->getBarLength();
+    // A fresh bar holds rate 0 but shows its full content until told.
+    const float rates[] = {0.0f, 0.0f, 0.6f, 0.6f, 0.3f, 0.3f, 0.0f};
+    for (float rate : rates) {
+        SCOPED_TRACE(rate);
+        bar->setBarRate(rate);
+        engine::Sprite* shown = bar->contentForRate(rate);
+        for (engine::Sprite* content :
+             {bar->getContentSprite(), bar->getHalfContentSprite(), bar->getQuarterContentSprite()})
+            EXPECT_EQ(content->isVisible(), content == shown);
+        EXPECT_NEAR(shown->getContentSize().width * shown->getScaleX(), rate * length, 1e-4);
+    }
+}
+
 TEST_F(WidgetTest, AHealthBarWithoutItsPicturesStillTakesRates) {
     HPBarSprite* bar = HPBarSprite::create();
     ASSERT_TRUE(bar->initWithDic(engine::VariantMap{{"Length", engine::Variant(40.0f)}}));
