@@ -231,5 +231,28 @@ TEST_F(Actions, RepeatForeverLoopsAnAnimationCarryingTheLeftoverTime) {
     EXPECT_EQ(node->getContentSize(), Size(10, 20));
 }
 
+struct FrameRecorder : Sprite {
+    std::vector<SpriteFrame*> seen;
+    void setSpriteFrame(SpriteFrame* frame) override {
+        seen.push_back(frame);
+        Sprite::setSpriteFrame(frame);
+    }
+};
+
+TEST_F(Actions, AFrameAddedToARunningAnimationShowsFromTheNextPass) {
+    SpriteFrame* a = SpriteFrame::create("t.png", Rect(0, 0, 1, 1));
+    SpriteFrame* b = SpriteFrame::create("t.png", Rect(1, 0, 1, 1));
+    SpriteFrame* c = SpriteFrame::create("t.png", Rect(2, 0, 1, 1));
+    Animation* animation = Animation::createWithSpriteFrames({a, b}, 0.25f);
+    auto* sprite = createAndInit<FrameRecorder>();
+    scene->addChild(sprite);
+    sprite->runAction(RepeatForever::create(Animate::create(animation)));
+    app.stepWithDelta(0.25f);
+    animation->addSpriteFrame(c);
+    // The pass keeps its two frames; the next shows three in the same time.
+    for (int i = 0; i < 3; ++i) app.stepWithDelta(0.25f);
+    EXPECT_EQ(sprite->seen, (std::vector<SpriteFrame*>{b, a, b, c, a}));
+}
+
 }  // namespace
 }  // namespace engine
