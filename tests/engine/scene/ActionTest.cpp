@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,37 @@ TEST_F(Actions, ACallFuncNMayRemoveItsNodeWithCleanUpInsideTheStep) {
     EXPECT_FALSE(laterPartRan);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
     app.stepWithDelta(0.25f);
+}
+
+TEST_F(Actions, AnActionStoppedInsideItsOwnStepLivesUntilTheStepReturnsAndThenGoes) {
+    struct Watch {
+        bool* destroyed = nullptr;
+        ~Watch() { *destroyed = true; }
+    };
+    for (bool runAgainElsewhere : {false, true}) {
+        SCOPED_TRACE(runAgainElsewhere ? "run again elsewhere and stopped there too" : "stopped");
+        Node* other = Node::create();
+        scene->addChild(other);
+        bool destroyed = false;
+        bool destroyedInside = false;
+        auto watch = std::make_shared<Watch>();
+        watch->destroyed = &destroyed;
+        Action* self = nullptr;
+        self = Sequence::create(DelayTime::create(0.5f), CallFunc::create([&, watch] {
+                                    node->stopAction(self);
+                                    if (runAgainElsewhere) {
+                                        other->runAction(self);
+                                        other->stopAction(self);
+                                    }
+                                    destroyedInside = destroyed;
+                                }));
+        watch.reset();
+        node->runAction(self);
+        app.stepWithDelta(0.25f);  // the pool lets go: only the manager holds it
+        app.stepWithDelta(0.25f);
+        EXPECT_FALSE(destroyedInside);
+        EXPECT_TRUE(destroyed);
+    }
 }
 
 TEST_F(Actions, ActionsWaitWhileTheNodeIsNotRunningOrPaused) {
