@@ -48,7 +48,11 @@ void ActionManager::removeAt(Entry& entry, std::size_t index) {
     --entry.live;
     _dirty = true;
     action->stop();
-    action->release();
+    // Once: run again and removed again within its step, it drops that reference.
+    if (action == _stepping && !_steppingRemoved)
+        _steppingRemoved = true;
+    else
+        action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -137,9 +141,15 @@ void ActionManager::update(float dt) {
         for (std::size_t j = 0; j < actionCount && !entry->dead && !entry->paused; ++j) {
             Action* action = entry->actions[j];
             if (!action) continue;
-            RefPtr<Action> keepAction(action);
+            _stepping = action;
             action->step(dt);
-            if (!entry->dead && entry->actions[j] == action && action->isDone()) removeAt(*entry, j);
+            _stepping = nullptr;
+            if (_steppingRemoved) {
+                _steppingRemoved = false;
+                action->release();
+                continue;
+            }
+            if (!entry->dead && action->isDone()) removeAt(*entry, j);
         }
     }
     _updating = false;

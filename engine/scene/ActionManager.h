@@ -57,6 +57,10 @@ private:
     std::vector<std::unique_ptr<Entry>> _entries;
     std::unordered_map<const Node*, Entry*> _byTarget;
     AddressFilter _targets;  // in front of _byTarget
+    // The action inside its step(): the entry's reference to it outlives a
+    // removal until the step returns.
+    Action* _stepping = nullptr;
+    bool _steppingRemoved = false;
     bool _updating = false;
     bool _dirty = false;
 };

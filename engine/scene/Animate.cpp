@@ -32,6 +32,7 @@ void Animate::startWithTarget(Node* target) {
     _sprite = dynamic_cast<Sprite*>(_target);
     Sprite* sprite = _sprite;
     _originalFrame = sprite ? sprite->getSpriteFrame() : nullptr;
+    takeAnimationShape();
 }
 
 void Animate::restart() {
@@ -43,6 +44,13 @@ void Animate::restart() {
     _castTarget = target;
     _sprite = sprite;
     _originalFrame = sprite ? sprite->getSpriteFrame() : nullptr;
+    takeAnimationShape();
+}
+
+void Animate::takeAnimationShape() {
+    _frameCount = _animation->getFrameCount();
+    _shown = static_cast<double>(_frameCount) * _animation->getLoops();
+    _shownCount = static_cast<std::size_t>(_shown);
 }
 
 void Animate::stop() {
@@ -63,20 +71,19 @@ Sprite* Animate::targetSprite() {
 
 void Animate::update(float t) {
     Sprite* sprite = targetSprite();
-    const std::size_t count = _animation->getFrameCount();
+    const std::size_t count = _frameCount;
     if (!sprite || count == 0) return;
-    const double shown = static_cast<double>(count) * _animation->getLoops();
     std::size_t index = count - 1;
     if (t < 1.0f) {
         // A hair over, so a frame boundary reached by summed frame times counts.
-        auto passed = static_cast<std::size_t>(std::floor(t * shown + 1e-4));
-        const auto total = static_cast<std::size_t>(shown);
-        if (passed >= total) passed = total - 1;
+        auto passed = static_cast<std::size_t>(std::floor(t * _shown + 1e-4));
+        if (passed >= _shownCount) passed = _shownCount - 1;
         // Most animations play once a pass: no division then.
         index = passed < count ? passed : passed % count;
     }
     if (static_cast<int>(index) == _currentIndex) return;
     _currentIndex = static_cast<int>(index);
+    // Frames are only ever added, so the count read at the start stays in range.
     sprite->setSpriteFrame(_animation->getFrames().at(index));
 }
 

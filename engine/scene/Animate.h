@@ -1,7 +1,9 @@
 #pragma once
 // Plays an animation on a sprite: frame i shows from i * delay on, for all
 // loops of the animation. Retains the animation. A node that is not a
-// sprite is left alone.
+// sprite is left alone. The frame count and loops are read at each start
+// (and each repeat's pass): frames added to a running animation show from
+// its next start.
 
 #include "engine/scene/ActionInterval.h"
 #include "engine/scene/Animation.h"
@@ -27,12 +29,18 @@ public:
 private:
     // The target as a sprite (null when it is none), cast once per target.
     Sprite* targetSprite();
+    // Reads what update needs per step from the animation, so a step that
+    // shows no new frame touches only this action.
+    void takeAnimationShape();
 
     RefPtr<Animation> _animation;
     RefPtr<SpriteFrame> _originalFrame;
     int _currentIndex = -1;
     Node* _castTarget = nullptr;
     Sprite* _sprite = nullptr;
+    std::size_t _frameCount = 0;
+    std::size_t _shownCount = 0;  // frames times loops, as a count
+    double _shown = 0.0;          // the same, as update's scale
 };
 
 }  // namespace engine

@@ -2,10 +2,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}
-
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     auto* repeat = new (std::nothrow) Repeat();
     if (repeat && repeat->init(action, times)) {

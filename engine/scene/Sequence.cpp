@@ -2,10 +2,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}
-
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* action = new (std::nothrow) Sequence();
     if (action && action->init(actions)) {

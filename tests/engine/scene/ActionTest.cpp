@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,37 @@ TEST_F(Actions, ACallFuncNMayRemoveItsNodeWithCleanUpInsideTheStep) {
     app.stepWithDelta(0.25f);
 }
 
+TEST_F(Actions, AnActionStoppedInsideItsOwnStepLivesUntilTheStepReturnsAndThenGoes) {
+    struct Watch {
+        bool* destroyed = nullptr;
+        ~Watch() { *destroyed = true; }
+    };
+    for (bool runAgainElsewhere : {false, true}) {
+        SCOPED_TRACE(runAgainElsewhere ? "run again elsewhere and stopped there too" : "stopped");
+        Node* other = Node::create();
+        scene->addChild(other);
+        bool destroyed = false;
+        bool destroyedInside = false;
+        auto watch = std::make_shared<Watch>();
+        watch->destroyed = &destroyed;
+        Action* self = nullptr;
+        self = Sequence::create(DelayTime::create(0.5f), CallFunc::create([&, watch] {
+                                    node->stopAction(self);
+                                    if (runAgainElsewhere) {
+                                        other->runAction(self);
+                                        other->stopAction(self);
+                                    }
+                                    destroyedInside = destroyed;
+                                }));
+        watch.reset();
+        node->runAction(self);
+        app.stepWithDelta(0.25f);  // the pool lets go: only the manager holds it
+        app.stepWithDelta(0.25f);
+        EXPECT_FALSE(destroyedInside);
+        EXPECT_TRUE(destroyed);
+    }
+}
+
 TEST_F(Actions, ActionsWaitWhileTheNodeIsNotRunningOrPaused) {
     Node* loose = Node::create();
     RefPtr<Node> keep(loose);
@@ -229,6 +261,29 @@ TEST_F(Actions, RepeatForeverLoopsAnAnimationCarryingTheLeftoverTime) {
     }
     EXPECT_EQ(shown, (std::vector<float>{0, 10, 10, 20, 20, 0, 0, 10}));
     EXPECT_EQ(node->getContentSize(), Size(10, 20));
+}
+
+struct FrameRecorder : Sprite {
+    std::vector<SpriteFrame*> seen;
+    void setSpriteFrame(SpriteFrame* frame) override {
+        seen.push_back(frame);
+        Sprite::setSpriteFrame(frame);
+    }
+};
+
+TEST_F(Actions, AFrameAddedToARunningAnimationShowsFromTheNextPass) {
+    SpriteFrame* a = SpriteFrame::create("t.png", Rect(0, 0, 1, 1));
+    SpriteFrame* b = SpriteFrame::create("t.png", Rect(1, 0, 1, 1));
+    SpriteFrame* c = SpriteFrame::create("t.png", Rect(2, 0, 1, 1));
+    Animation* animation = Animation::createWithSpriteFrames({a, b}, 0.25f);
+    auto* sprite = createAndInit<FrameRecorder>();
+    scene->addChild(sprite);
+    sprite->runAction(RepeatForever::create(Animate::create(animation)));
+    app.stepWithDelta(0.25f);
+    animation->addSpriteFrame(c);
+    // The pass keeps its two frames; the next shows three in the same time.
+    for (int i = 0; i < 3; ++i) app.stepWithDelta(0.25f);
+    EXPECT_EQ(sprite->seen, (std::vector<SpriteFrame*>{b, a, b, c, a}));
 }
 
 }  // namespace
