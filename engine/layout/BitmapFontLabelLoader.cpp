@@ -4,12 +4,21 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/layout/CachedCast.h"
 #include "engine/layout/LayoutProperties.h"
 #include "engine/ui/BitmapFontLabel.h"
 
 namespace engine {
 
 namespace {
+
+const LayoutPropertyKey kColor = LayoutPropertyKey::numbered("color");
+const LayoutPropertyKey kOpacity = LayoutPropertyKey::numbered("opacity");
+const LayoutPropertyKey kImageOffset = LayoutPropertyKey::numbered("imageOffset");
+const LayoutPropertyKey kFontFile = LayoutPropertyKey::numbered("fontFile");
+const LayoutPropertyKey kAlignment = LayoutPropertyKey::numbered("alignment");
+const LayoutPropertyKey kMaxLineWidth = LayoutPropertyKey::numbered("maxLineWidth");
+const LayoutPropertyKey kText = LayoutPropertyKey::numbered("text");
 
 const std::vector<std::string> kAlignments{"left", "center", "right"};
 
@@ -28,9 +37,9 @@ void BitmapFontLabelLoader::applyProperties(Node* node, Node* parent, LayoutProp
     NodeLoader::applyProperties(node, parent, properties, reader);
     Color3B color;
     uint8_t opacity = 255;
-    if (properties.takeColor("color", &color)) node->setColor(color);
-    if (properties.takeOpacity("opacity", &opacity)) node->setOpacity(opacity);
-    auto* label = dynamic_cast<BitmapFontLabel*>(node);
+    if (properties.takeColor(kColor, &color)) node->setColor(color);
+    if (properties.takeOpacity(kOpacity, &opacity)) node->setOpacity(opacity);
+    auto* label = CachedCast<BitmapFontLabel>::from(node);
     if (!label) {
         ENGINE_WARN("layout %s: label settings on a node that is no bitmap-font label", properties.context().c_str());
         for (const char* key : {"fontFile", "imageOffset", "text", "alignment", "maxLineWidth"}) properties.take(key);
@@ -40,14 +49,14 @@ void BitmapFontLabelLoader::applyProperties(Node* node, Node* parent, LayoutProp
     Vec2 offset;
     float width = 0;
     int alignment = 0;
-    properties.takeVec2("imageOffset", &offset);
+    properties.takeVec2(kImageOffset, &offset);
     // Through the virtual setter, so a derived label may choose its own file.
-    if (properties.takeString("fontFile", &text) && !label->setFntFile(text, offset))
+    if (properties.takeString(kFontFile, &text) && !label->setFntFile(text, offset))
         ENGINE_WARN("layout %s: font file \"%s\" not loaded", properties.context().c_str(), text.c_str());
-    if (properties.takeEnum("alignment", kAlignments, &alignment))
+    if (properties.takeEnum(kAlignment, kAlignments, &alignment))
         label->setAlignment(static_cast<BitmapFontLabel::Alignment>(alignment));
-    if (properties.takeFloat("maxLineWidth", &width)) label->setMaxLineWidth(width);
-    if (properties.takeString("text", &text)) label->setString(text);
+    if (properties.takeFloat(kMaxLineWidth, &width)) label->setMaxLineWidth(width);
+    if (properties.takeString(kText, &text)) label->setString(text);
 }
 
 }  // namespace engine

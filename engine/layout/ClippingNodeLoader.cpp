@@ -2,10 +2,19 @@
 
 #include "engine/base/Log.h"
 #include "engine/controls/ClippingNode.h"
+#include "engine/layout/CachedCast.h"
 #include "engine/layout/LayoutProperties.h"
 #include "engine/layout/LayoutReader.h"
 
 namespace engine {
+
+namespace {
+
+const LayoutPropertyKey kInverted = LayoutPropertyKey::numbered("inverted");
+const LayoutPropertyKey kAlphaThreshold = LayoutPropertyKey::numbered("alphaThreshold");
+const LayoutPropertyKey kStencil = LayoutPropertyKey::numbered("stencil");
+
+}  // namespace
 
 ClippingNodeLoader* ClippingNodeLoader::loader() {
     auto* loader = new ClippingNodeLoader();
@@ -17,7 +26,7 @@ Node* ClippingNodeLoader::createNode(Node*, LayoutReader*) { return ClippingNode
 
 void ClippingNodeLoader::applyProperties(Node* node, Node* parent, LayoutProperties& properties, LayoutReader* reader) {
     NodeLoader::applyProperties(node, parent, properties, reader);
-    auto* clipping = dynamic_cast<ClippingNode*>(node);
+    auto* clipping = CachedCast<ClippingNode>::from(node);
     if (!clipping) {
         ENGINE_WARN("layout %s: clipping settings on a node that is no clipping node", properties.context().c_str());
         for (const char* key : {"stencil", "inverted", "alphaThreshold"}) properties.take(key);
@@ -25,10 +34,10 @@ void ClippingNodeLoader::applyProperties(Node* node, Node* parent, LayoutPropert
     }
     bool inverted = false;
     float threshold = 1.0f;
-    if (properties.takeBool("inverted", &inverted)) clipping->setInverted(inverted);
-    if (properties.takeFloat("alphaThreshold", &threshold)) clipping->setAlphaThreshold(threshold);
-    if (properties.has("stencil")) {
-        Node* stencil = reader->readNode(properties.take("stencil"), node);
+    if (properties.takeBool(kInverted, &inverted)) clipping->setInverted(inverted);
+    if (properties.takeFloat(kAlphaThreshold, &threshold)) clipping->setAlphaThreshold(threshold);
+    if (properties.has(kStencil)) {
+        Node* stencil = reader->readNode(properties.take(kStencil), node);
         if (stencil) clipping->setStencil(stencil);  // null has failed the read already
     }
 }

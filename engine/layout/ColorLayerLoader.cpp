@@ -5,6 +5,13 @@
 
 namespace engine {
 
+namespace {
+
+const LayoutPropertyKey kColor = LayoutPropertyKey::numbered("color");
+const LayoutPropertyKey kOpacity = LayoutPropertyKey::numbered("opacity");
+
+}  // namespace
+
 ColorLayerLoader* ColorLayerLoader::loader() {
     auto* loader = new ColorLayerLoader();
     loader->autorelease();
@@ -17,8 +24,8 @@ void ColorLayerLoader::applyProperties(Node* node, Node* parent, LayoutPropertie
     LayerLoader::applyProperties(node, parent, properties, reader);
     Color3B color;
     uint8_t opacity = 255;
-    if (properties.takeColor("color", &color)) node->setColor(color);
-    if (properties.takeOpacity("opacity", &opacity)) node->setOpacity(opacity);
+    if (properties.takeColor(kColor, &color)) node->setColor(color);
+    if (properties.takeOpacity(kOpacity, &opacity)) node->setOpacity(opacity);
 }
 
 }  // namespace engine

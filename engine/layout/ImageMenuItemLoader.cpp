@@ -1,6 +1,7 @@
 #include "engine/layout/ImageMenuItemLoader.h"
 
 #include "engine/base/Log.h"
+#include "engine/layout/CachedCast.h"
 #include "engine/layout/LayoutProperties.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/SpriteLoader.h"
@@ -11,10 +12,16 @@ namespace engine {
 
 namespace {
 
-Sprite* imageFor(LayoutProperties& properties, const char* key, LayoutReader* reader) {
-    std::string name;
-    if (!properties.takeString(key, &name)) return nullptr;
-    SpriteFrame* frame = SpriteLoader::frameForName(name, properties, reader);
+const LayoutPropertyKey kNormal = LayoutPropertyKey::numbered("normal");
+const LayoutPropertyKey kSelected = LayoutPropertyKey::numbered("selected");
+const LayoutPropertyKey kDisabled = LayoutPropertyKey::numbered("disabled");
+const LayoutPropertyKey kSelector = LayoutPropertyKey::numbered("selector");
+const LayoutPropertyKey kEnabled = LayoutPropertyKey::numbered("enabled");
+
+Sprite* imageFor(LayoutProperties& properties, const LayoutPropertyKey& key, LayoutReader* reader) {
+    const std::string* name = properties.takeText(key);
+    if (!name) return nullptr;
+    SpriteFrame* frame = SpriteLoader::frameForName(*name, properties, reader);
     return frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
 }
 
@@ -30,7 +37,7 @@ Node* ImageMenuItemLoader::createNode(Node*, LayoutReader*) { return ImageMenuIt
 
 void ImageMenuItemLoader::applyProperties(Node* node, Node* parent, LayoutProperties& properties,
                                           LayoutReader* reader) {
-    auto* item = dynamic_cast<ImageMenuItem*>(node);
+    auto* item = CachedCast<ImageMenuItem>::from(node);
     if (!item) {
         ENGINE_WARN("layout %s: image menu item settings on a node that is no image menu item",
                     properties.context().c_str());
@@ -40,16 +47,16 @@ void ImageMenuItemLoader::applyProperties(Node* node, Node* parent, LayoutProper
     }
     // Images first: the normal image gives the item its size, which an
     // explicit "size" may then override.
-    if (Sprite* image = imageFor(properties, "normal", reader)) item->setNormalImage(image);
-    if (Sprite* image = imageFor(properties, "selected", reader)) item->setSelectedImage(image);
-    if (Sprite* image = imageFor(properties, "disabled", reader)) item->setDisabledImage(image);
+    if (Sprite* image = imageFor(properties, kNormal, reader)) item->setNormalImage(image);
+    if (Sprite* image = imageFor(properties, kSelected, reader)) item->setSelectedImage(image);
+    if (Sprite* image = imageFor(properties, kDisabled, reader)) item->setDisabledImage(image);
     NodeLoader::applyProperties(node, parent, properties, reader);
-    if (properties.has("selector")) {
-        MenuHandler handler = reader->resolveMenuItemSelector(properties.take("selector"));
+    if (properties.has(kSelector)) {
+        MenuHandler handler = reader->resolveMenuItemSelector(properties.take(kSelector));
         if (handler) item->setCallback(std::move(handler));
     }
     bool enabled = true;
-    if (properties.takeBool("enabled", &enabled)) item->setEnabled(enabled);
+    if (properties.takeBool(kEnabled, &enabled)) item->setEnabled(enabled);
 }
 
 }  // namespace engine

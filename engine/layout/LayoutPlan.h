@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/base/Variant.h"
+#include "engine/layout/LayoutPropertyIndex.h"
 #include "engine/layout/Timeline.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ struct LayoutPlan {
         NodeLoader* loader = nullptr;
         std::string name;  // the class or the sub-document's file, for log lines
         const VariantMap* properties = nullptr;
+        LayoutPropertyIndex settings;  // of the properties
         std::vector<Custom> custom;
         std::vector<Track> tracks;
         const Variant* member = nullptr;

@@ -9,50 +9,28 @@ namespace engine {
 
 namespace {
 
-bool readNumber(const Variant& value, float* out) {
-    if (!value.isNumber()) return false;
-    float number = value.asFloat();
-    if (!std::isfinite(number)) return false;
-    *out = number;
-    return true;
-}
-
-// One of 64 bits for a key, from its length and its first and last
-// characters: the settings a loader asks for and a node lacks mostly land
-// on bits no key of the node has, and are told absent without a compare.
-uint64_t keyBit(const std::string& key) {
-    if (key.empty()) return 1;
-    const auto first = static_cast<unsigned char>(key.front());
-    const auto last = static_cast<unsigned char>(key.back());
-    return uint64_t{1} << ((key.size() * 17 + first + last * 3) & 63);
-}
-
-bool readPair(const Variant& value, float* first, float* second) {
-    if (!value.isList() || value.size() != 2) return false;
-    return readNumber(value.at(std::size_t{0}), first) && readNumber(value.at(std::size_t{1}), second);
-}
+bool readNumber(const Variant& value, float* out) { return LayoutPropertyIndex::readNumber(value, out); }
 
 }  // namespace
 
 LayoutProperties::LayoutProperties(const VariantMap& properties, std::string context)
-    : _properties(properties), _context(std::move(context)) {
-    fillFlat();
-}
+    : _ownIndex(std::make_unique<LayoutPropertyIndex>(properties)),
+      _index(_ownIndex.get()),
+      _context(std::move(context)) {}
 
 LayoutProperties::LayoutProperties(const VariantMap& properties, const std::string& file, const char* separator,
                                    const std::string& name)
-    : _properties(properties), _file(&file), _separator(separator), _name(&name) {
-    fillFlat();
-}
+    : _ownIndex(std::make_unique<LayoutPropertyIndex>(properties)),
+      _index(_ownIndex.get()),
+      _file(&file),
+      _separator(separator),
+      _name(&name) {}
 
-void LayoutProperties::fillFlat() {
-    if (_properties.size() > kFlatEntries) return;
-    for (const auto& [key, value] : _properties) {
-        _flat[_flatCount++] = Entry{&key, &value, false};
-        _keyBits |= keyBit(key);
-    }
-    _flatHolds = true;
-}
+LayoutProperties::LayoutProperties(const LayoutPropertyIndex& index, const std::string& file, const char* separator,
+                                   const std::string& name)
+    : _index(&index), _file(&file), _separator(separator), _name(&name) {}
+
+LayoutProperties::~LayoutProperties() = default;
 
 const std::string& LayoutProperties::context() const {
     if (_file) {
@@ -62,35 +40,41 @@ const std::string& LayoutProperties::context() const {
     return _context;
 }
 
-bool LayoutProperties::has(const std::string& key) const {
-    if (_flatHolds) {
-        if (!(_keyBits & keyBit(key))) return false;
-        for (std::size_t i = 0; i < _flatCount; ++i)
-            if (*_flat[i].key == key) return true;
-        return false;
-    }
-    return _properties.count(key) != 0;
+bool LayoutProperties::has(const LayoutPropertyKey& key) const {
+    return _index->find(key) != LayoutPropertyIndex::kAbsent;
 }
 
-const Variant* LayoutProperties::find(const std::string& key) {
-    if (_flatHolds) {
-        if (!(_keyBits & keyBit(key))) return nullptr;
-        for (std::size_t i = 0; i < _flatCount; ++i) {
-            Entry& entry = _flat[i];
-            if (*entry.key != key) continue;
-            entry.used = true;
-            return entry.value;
-        }
-        return nullptr;
-    }
-    auto it = _properties.find(key);
-    if (it == _properties.end()) return nullptr;
-    const std::string* held = &it->first;
-    if (std::find(_used.begin(), _used.end(), held) == _used.end()) _used.push_back(held);
-    return &it->second;
+std::size_t LayoutProperties::findPosition(const LayoutPropertyKey& key) {
+    const std::size_t position = _index->find(key);
+    if (position == LayoutPropertyIndex::kAbsent) return position;
+    if (position < 64)
+        _used |= uint64_t{1} << position;
+    else
+        markUsedBeyond(position);
+    return position;
 }
 
-const Variant& LayoutProperties::take(const std::string& key) {
+const LayoutPropertyIndex::Entry* LayoutProperties::findEntry(const LayoutPropertyKey& key) {
+    const std::size_t position = findPosition(key);
+    return position == LayoutPropertyIndex::kAbsent ? nullptr : &_index->entries()[position];
+}
+
+const Variant* LayoutProperties::find(const LayoutPropertyKey& key) {
+    const LayoutPropertyIndex::Entry* entry = findEntry(key);
+    return entry ? entry->value : nullptr;
+}
+
+void LayoutProperties::markUsedBeyond(std::size_t position) {
+    if (_usedBeyond.size() <= position - 64) _usedBeyond.resize(position - 63);
+    _usedBeyond[position - 64] = true;
+}
+
+bool LayoutProperties::used(std::size_t position) const {
+    if (position < 64) return (_used >> position) & 1;
+    return position - 64 < _usedBeyond.size() && _usedBeyond[position - 64];
+}
+
+const Variant& LayoutProperties::take(const LayoutPropertyKey& key) {
     const Variant* value = find(key);
     return value ? *value : Variant::null();
 }
@@ -99,95 +83,97 @@ void LayoutProperties::warn(const std::string& key, const char* what) const {
     ENGINE_WARN("layout %s: property \"%s\" %s", context().c_str(), key.c_str(), what);
 }
 
-bool LayoutProperties::takeBool(const std::string& key, bool* out) {
+bool LayoutProperties::takeBool(const LayoutPropertyKey& key, bool* out) {
     const Variant* found = find(key);
     if (!found) return false;
     const Variant& value = *found;
     if (!value.isBool()) {
-        warn(key, "is not true or false");
+        warn(key.name(), "is not true or false");
         return false;
     }
     *out = value.asBool();
     return true;
 }
 
-bool LayoutProperties::takeInt(const std::string& key, int* out) {
+bool LayoutProperties::takeInt(const LayoutPropertyKey& key, int* out) {
     const Variant* found = find(key);
     if (!found) return false;
     const Variant& value = *found;
     float number = 0;
     if (!readNumber(value, &number) || number != std::floor(number) || std::fabs(number) > 2.0e9f) {
-        warn(key, "is not an integer");
+        warn(key.name(), "is not an integer");
         return false;
     }
     *out = value.asInt();
     return true;
 }
 
-bool LayoutProperties::takeFloat(const std::string& key, float* out) {
+bool LayoutProperties::takeFloat(const LayoutPropertyKey& key, float* out) {
     const Variant* found = find(key);
     if (!found) return false;
     if (!readNumber(*found, out)) {
-        warn(key, "is not a number");
+        warn(key.name(), "is not a number");
         return false;
     }
     return true;
 }
 
-bool LayoutProperties::takeString(const std::string& key, std::string* out) {
-    const Variant* found = find(key);
-    if (!found) return false;
-    const Variant& value = *found;
-    if (!value.isString()) {
-        warn(key, "is not a text");
-        return false;
-    }
-    *out = value.asString();
+bool LayoutProperties::takeString(const LayoutPropertyKey& key, std::string* out) {
+    const std::string* text = takeText(key);
+    if (!text) return false;
+    *out = *text;
     return true;
 }
 
-bool LayoutProperties::takeVec2(const std::string& key, Vec2* out) {
-    const Variant* found = find(key);
-    if (!found) return false;
-    float x = 0, y = 0;
-    if (!readPair(*found, &x, &y)) {
-        warn(key, "is not [x, y]");
+const std::string* LayoutProperties::takeText(const LayoutPropertyKey& key) {
+    const LayoutPropertyIndex::Entry* entry = findEntry(key);
+    if (!entry) return nullptr;
+    if (!entry->value->isString()) {
+        warn(key.name(), "is not a text");
+        return nullptr;
+    }
+    return &entry->text;
+}
+
+bool LayoutProperties::takeVec2(const LayoutPropertyKey& key, Vec2* out) {
+    const LayoutPropertyIndex::Entry* entry = findEntry(key);
+    if (!entry) return false;
+    if (!entry->isPair) {
+        warn(key.name(), "is not [x, y]");
         return false;
     }
-    *out = Vec2(x, y);
+    *out = Vec2(entry->first, entry->second);
     return true;
 }
 
-bool LayoutProperties::takeSize(const std::string& key, Size* out) {
-    const Variant* found = find(key);
-    if (!found) return false;
-    float w = 0, h = 0;
-    if (!readPair(*found, &w, &h) || w < 0 || h < 0) {
-        warn(key, "is not [width, height]");
+bool LayoutProperties::takeSize(const LayoutPropertyKey& key, Size* out) {
+    const LayoutPropertyIndex::Entry* entry = findEntry(key);
+    if (!entry) return false;
+    if (!entry->isPair || entry->first < 0 || entry->second < 0) {
+        warn(key.name(), "is not [width, height]");
         return false;
     }
-    *out = Size(w, h);
+    *out = Size(entry->first, entry->second);
     return true;
 }
 
-bool LayoutProperties::takeScale(const std::string& key, Vec2* out) {
-    const Variant* found = find(key);
-    if (!found) return false;
-    const Variant& value = *found;
-    float x = 0, y = 0;
-    if (readNumber(value, &x)) {
+bool LayoutProperties::takeScale(const LayoutPropertyKey& key, Vec2* out) {
+    const LayoutPropertyIndex::Entry* entry = findEntry(key);
+    if (!entry) return false;
+    float x = 0;
+    if (readNumber(*entry->value, &x)) {
         *out = Vec2(x, x);
         return true;
     }
-    if (readPair(value, &x, &y)) {
-        *out = Vec2(x, y);
+    if (entry->isPair) {
+        *out = Vec2(entry->first, entry->second);
         return true;
     }
-    warn(key, "is not a number or [x, y]");
+    warn(key.name(), "is not a number or [x, y]");
     return false;
 }
 
-bool LayoutProperties::takeColor(const std::string& key, Color3B* out) {
+bool LayoutProperties::takeColor(const LayoutPropertyKey& key, Color3B* out) {
     const Variant* found = find(key);
     if (!found) return false;
     const Variant& value = *found;
@@ -200,23 +186,23 @@ bool LayoutProperties::takeColor(const std::string& key, Color3B* out) {
             return true;
         }
     }
-    warn(key, "is not [r, g, b] with values 0 to 255");
+    warn(key.name(), "is not [r, g, b] with values 0 to 255");
     return false;
 }
 
-bool LayoutProperties::takeOpacity(const std::string& key, uint8_t* out) {
+bool LayoutProperties::takeOpacity(const LayoutPropertyKey& key, uint8_t* out) {
     const Variant* found = find(key);
     if (!found) return false;
     float value = 0;
     if (!readNumber(*found, &value) || value < 0 || value > 255) {
-        warn(key, "is not an opacity 0 to 255");
+        warn(key.name(), "is not an opacity 0 to 255");
         return false;
     }
     *out = static_cast<uint8_t>(value);
     return true;
 }
 
-bool LayoutProperties::takeEnum(const std::string& key, const std::vector<std::string>& words, int* out) {
+bool LayoutProperties::takeEnum(const LayoutPropertyKey& key, const std::vector<std::string>& words, int* out) {
     const Variant* found = find(key);
     if (!found) return false;
     const Variant& value = *found;
@@ -229,19 +215,17 @@ bool LayoutProperties::takeEnum(const std::string& key, const std::vector<std::s
     }
     std::string allowed;
     for (const auto& word : words) allowed += (allowed.empty() ? "" : ", ") + word;
-    ENGINE_WARN("layout %s: property \"%s\" is not one of %s", context().c_str(), key.c_str(), allowed.c_str());
+    ENGINE_WARN("layout %s: property \"%s\" is not one of %s", context().c_str(), key.name().c_str(), allowed.c_str());
     return false;
 }
 
 std::vector<std::string> LayoutProperties::unusedKeys() const {
+    const auto& entries = _index->entries();
+    // Most nodes have every setting taken: nothing to collect.
+    if (entries.size() < 64 && _used == (uint64_t{1} << entries.size()) - 1) return {};
     std::vector<std::string> keys;
-    if (_flatHolds) {
-        for (std::size_t i = 0; i < _flatCount; ++i)
-            if (!_flat[i].used) keys.push_back(*_flat[i].key);
-        return keys;
-    }
-    for (const auto& [key, value] : _properties)
-        if (std::find(_used.begin(), _used.end(), &key) == _used.end()) keys.push_back(key);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!used(i)) keys.push_back(*entries[i].key);
     return keys;
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 // Typed access to one node's "properties" object of a layout file. Every
 // read marks its key as used, so the reader can warn about keys no loader
-// took (typos in hand-written files). A present but malformed value is
-// logged and reads as absent; the caller keeps its default.
+// took (typos in hand-written files). Loaders ask with numbered keys
+// (LayoutPropertyKey), found without a search. A present but malformed
+// value is logged and reads as absent; the caller keeps its default.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Variant.h"
+#include "engine/layout/LayoutPropertyIndex.h"
+#include "engine/layout/LayoutPropertyKey.h"
 
 namespace engine {
 
@@ -24,59 +27,60 @@ public:
     // line is logged; all three must outlive this object.
     LayoutProperties(const VariantMap& properties, const std::string& file, const char* separator,
                      const std::string& name);
+    // Reads through an index made before (a plan's), which must outlive
+    // this object like the map it indexes.
+    LayoutProperties(const LayoutPropertyIndex& index, const std::string& file, const char* separator,
+                     const std::string& name);
+    ~LayoutProperties();
 
-    bool has(const std::string& key) const;
+    bool has(const LayoutPropertyKey& key) const;
     // The raw value (null when absent); marks the key used.
-    const Variant& take(const std::string& key);
+    const Variant& take(const LayoutPropertyKey& key);
 
-    bool takeBool(const std::string& key, bool* out);
-    bool takeInt(const std::string& key, int* out);
-    bool takeFloat(const std::string& key, float* out);
-    bool takeString(const std::string& key, std::string* out);
+    bool takeBool(const LayoutPropertyKey& key, bool* out);
+    bool takeInt(const LayoutPropertyKey& key, int* out);
+    bool takeFloat(const LayoutPropertyKey& key, float* out);
+    bool takeString(const LayoutPropertyKey& key, std::string* out);
+    // The same without a copy: the text held by the index (null when absent
+    // or not a text), valid as long as the index.
+    const std::string* takeText(const LayoutPropertyKey& key);
     // [x, y]
-    bool takeVec2(const std::string& key, Vec2* out);
+    bool takeVec2(const LayoutPropertyKey& key, Vec2* out);
     // [width, height]
-    bool takeSize(const std::string& key, Size* out);
+    bool takeSize(const LayoutPropertyKey& key, Size* out);
     // A number for both axes, or [x, y].
-    bool takeScale(const std::string& key, Vec2* out);
+    bool takeScale(const LayoutPropertyKey& key, Vec2* out);
     // [r, g, b], each 0..255.
-    bool takeColor(const std::string& key, Color3B* out);
+    bool takeColor(const LayoutPropertyKey& key, Color3B* out);
     // 0..255
-    bool takeOpacity(const std::string& key, uint8_t* out);
+    bool takeOpacity(const LayoutPropertyKey& key, uint8_t* out);
     // One of the given words; its index.
-    bool takeEnum(const std::string& key, const std::vector<std::string>& words, int* out);
+    bool takeEnum(const LayoutPropertyKey& key, const std::vector<std::string>& words, int* out);
 
+    // In key order.
     std::vector<std::string> unusedKeys() const;
     const std::string& context() const;
     void warn(const std::string& key, const char* what) const;
 
 private:
-    // A node has a handful of settings; they are scanned in a flat table
-    // rather than looked up in the map, which costs a string compare per
-    // level for every setting a loader asks about.
-    static constexpr std::size_t kFlatEntries = 16;
-    struct Entry {
-        const std::string* key;
-        const Variant* value;
-        bool used;
-    };
-
-    void fillFlat();
     // The value under the key, marked used; null when absent.
-    const Variant* find(const std::string& key);
+    const Variant* find(const LayoutPropertyKey& key);
+    // The same as an entry's position, or LayoutPropertyIndex::kAbsent.
+    std::size_t findPosition(const LayoutPropertyKey& key);
+    const LayoutPropertyIndex::Entry* findEntry(const LayoutPropertyKey& key);
+    // Out of line: the common reads stay small enough to inline.
+    void markUsedBeyond(std::size_t position);
+    bool used(std::size_t position) const;
 
-    const VariantMap& _properties;
-    std::array<Entry, kFlatEntries> _flat;
-    std::size_t _flatCount = 0;  // entries of _flat in use, when the map fits in it
-    bool _flatHolds = false;
-    // A bit per key in the table (see keyBit): a loader asks for many
-    // settings a node does not have, most of them told absent by this alone.
-    uint64_t _keyBits = 0;
+    std::unique_ptr<LayoutPropertyIndex> _ownIndex;  // made from a map given
+    const LayoutPropertyIndex* _index;
+    // A bit per entry taken; entries past the 64th in the vector.
+    uint64_t _used = 0;
+    std::vector<bool> _usedBeyond;
     mutable std::string _context;
     mutable const std::string* _file = nullptr;  // set while the context is still in parts
     const char* _separator = "";
     const std::string* _name = nullptr;
-    std::vector<const std::string*> _used;  // keys taken, when the map is larger than the table
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/layout/CachedCast.h"
 #include "engine/layout/LayoutDocumentCache.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
@@ -174,7 +175,7 @@ Node* LayoutReader::readTopLevel(Source source, const std::string& name, Ref* ow
     for (auto& step : deferred) {
         if (step.call) {
             step.call();
-        } else if (auto* own = dynamic_cast<LayoutNodeLoadedListener*>(step.node)) {
+        } else if (auto* own = CachedCast<LayoutNodeLoadedListener>::from(step.node)) {
             own->onNodeLoaded(step.node, step.loader);
         } else if (_listener) {
             _listener->onNodeLoaded(step.node, step.loader);
@@ -312,7 +313,7 @@ MenuHandler LayoutReader::resolveMenuItemSelector(const Variant& description) {
     Ref* target = targetFor(description, "menu selector", &name);
     if (!target) return {};
     MenuHandler handler;
-    if (auto* resolver = dynamic_cast<LayoutSelectorResolver*>(target))
+    if (auto* resolver = CachedCast<LayoutSelectorResolver>::from(target))
         handler = resolver->onResolveMenuItemSelector(target, name);
     if (!handler && _resolver) handler = _resolver->onResolveMenuItemSelector(target, name);
     if (!handler) ENGINE_WARN("layout %s: menu selector \"%s\" not bound", getCurrentFileName().c_str(), name.c_str());
@@ -324,7 +325,7 @@ ControlHandler LayoutReader::resolveControlSelector(const Variant& description) 
     Ref* target = targetFor(description, "control selector", &name);
     if (!target) return {};
     ControlHandler handler;
-    if (auto* resolver = dynamic_cast<LayoutSelectorResolver*>(target))
+    if (auto* resolver = CachedCast<LayoutSelectorResolver>::from(target))
         handler = resolver->onResolveControlSelector(target, name);
     if (!handler && _resolver) handler = _resolver->onResolveControlSelector(target, name);
     if (!handler)
@@ -337,7 +338,7 @@ CallFuncHandler LayoutReader::resolveCallFuncSelector(const Variant& description
     Ref* target = targetFor(description, "timeline callback", &name);
     if (!target) return {};
     CallFuncHandler handler;
-    if (auto* resolver = dynamic_cast<LayoutSelectorResolver*>(target))
+    if (auto* resolver = CachedCast<LayoutSelectorResolver>::from(target))
         handler = resolver->onResolveCallFuncSelector(target, name);
     if (!handler && _resolver) handler = _resolver->onResolveCallFuncSelector(target, name);
     if (!handler)
@@ -382,14 +383,14 @@ Node* LayoutReader::buildNode(const LayoutPlan::Node& plan, Node* parent) {
     }
     if (!doc.root) doc.root = node;
 
-    LayoutProperties settings(*plan.properties, *doc.file, separator, plan.name);
+    LayoutProperties settings(plan.settings, *doc.file, separator, plan.name);
     loader->applyProperties(node, parent, settings, this);
     if (_failed) return nullptr;
     for (const auto& key : settings.unusedKeys())
         ENGINE_WARN("layout %s: unknown property \"%s\"", settings.context().c_str(), key.c_str());
 
     if (!plan.custom.empty()) {
-        auto* own = dynamic_cast<LayoutMemberVariableAssigner*>(node);
+        auto* own = CachedCast<LayoutMemberVariableAssigner>::from(node);
         for (const LayoutPlan::Custom& custom : plan.custom) {
             bool taken = own && own->onAssignCustomProperty(node, custom.name, custom.value);
             if (!taken && _assigner) taken = _assigner->onAssignCustomProperty(node, custom.name, custom.value);
@@ -422,7 +423,7 @@ Node* LayoutReader::buildNode(const LayoutPlan::Node& plan, Node* parent) {
             std::string file = *doc.file;
             _deferred.push_back({nullptr, nullptr, [target, name, node, assigner, file] {
                                      bool taken = false;
-                                     if (auto* own = dynamic_cast<LayoutMemberVariableAssigner*>(target))
+                                     if (auto* own = CachedCast<LayoutMemberVariableAssigner>::from(target))
                                          taken = own->onAssignMemberVariable(target, name, node);
                                      if (!taken && assigner)
                                          taken = assigner->onAssignMemberVariable(target, name, node);

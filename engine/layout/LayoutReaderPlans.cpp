@@ -190,6 +190,7 @@ bool LayoutReader::planNode(const Variant& description, int depth, const std::ve
     if (!properties.isNull() && !properties.isMap())
         ENGINE_WARN("layout %s: \"properties\" is not an object", context.c_str());
     out->properties = &properties.asMap();
+    out->settings = LayoutPropertyIndex(*out->properties);
     planCustom(NodeParts::get(parts.custom), context, &out->custom);
     planTracks(NodeParts::get(parts.timelines), context, timelines, &out->tracks);
     out->member = parts.member;

@@ -5,6 +5,20 @@
 
 namespace engine {
 
+namespace {
+
+const LayoutPropertyKey kAnchor = LayoutPropertyKey::numbered("anchor");
+const LayoutPropertyKey kPosition = LayoutPropertyKey::numbered("position");
+const LayoutPropertyKey kSize = LayoutPropertyKey::numbered("size");
+const LayoutPropertyKey kScale = LayoutPropertyKey::numbered("scale");
+const LayoutPropertyKey kRotation = LayoutPropertyKey::numbered("rotation");
+const LayoutPropertyKey kVisible = LayoutPropertyKey::numbered("visible");
+const LayoutPropertyKey kTag = LayoutPropertyKey::numbered("tag");
+const LayoutPropertyKey kZ = LayoutPropertyKey::numbered("z");
+const LayoutPropertyKey kName = LayoutPropertyKey::numbered("name");
+
+}  // namespace
+
 NodeLoader* NodeLoader::loader() {
     auto* loader = new NodeLoader();
     loader->autorelease();
@@ -21,15 +35,15 @@ void NodeLoader::applyProperties(Node* node, Node*, LayoutProperties& properties
     bool flag = false;
     std::string text;
     // Anchor before position: layers ignore it, other nodes place by it.
-    if (properties.takeVec2("anchor", &vec)) node->setAnchorPoint(vec);
-    if (properties.takeVec2("position", &vec)) node->setPosition(vec);
-    if (properties.takeSize("size", &size)) node->setContentSize(size);
-    if (properties.takeScale("scale", &vec)) node->setScale(vec.x, vec.y);
-    if (properties.takeFloat("rotation", &number)) node->setRotation(number);
-    if (properties.takeBool("visible", &flag)) node->setVisible(flag);
-    if (properties.takeInt("tag", &integer)) node->setTag(integer);
-    if (properties.takeInt("z", &integer)) node->setLocalZOrder(integer);
-    if (properties.takeString("name", &text)) node->setName(text);
+    if (properties.takeVec2(kAnchor, &vec)) node->setAnchorPoint(vec);
+    if (properties.takeVec2(kPosition, &vec)) node->setPosition(vec);
+    if (properties.takeSize(kSize, &size)) node->setContentSize(size);
+    if (properties.takeScale(kScale, &vec)) node->setScale(vec.x, vec.y);
+    if (properties.takeFloat(kRotation, &number)) node->setRotation(number);
+    if (properties.takeBool(kVisible, &flag)) node->setVisible(flag);
+    if (properties.takeInt(kTag, &integer)) node->setTag(integer);
+    if (properties.takeInt(kZ, &integer)) node->setLocalZOrder(integer);
+    if (properties.takeString(kName, &text)) node->setName(text);
 }
 
 void NodeLoader::addChildFromFile(Node* node, Node* child) { node->addChild(child, child->getLocalZOrder()); }

@@ -5,11 +5,16 @@
 
 #include "engine/base/Log.h"
 #include "engine/controls/ScrollView.h"
+#include "engine/layout/CachedCast.h"
 #include "engine/layout/LayoutProperties.h"
 
 namespace engine {
 
 namespace {
+
+const LayoutPropertyKey kViewSize = LayoutPropertyKey::numbered("viewSize");
+const LayoutPropertyKey kDirection = LayoutPropertyKey::numbered("direction");
+const LayoutPropertyKey kBounce = LayoutPropertyKey::numbered("bounce");
 
 const std::vector<std::string> kDirections{"none", "horizontal", "vertical", "both"};
 
@@ -24,11 +29,11 @@ ScrollViewLoader* ScrollViewLoader::loader() {
 Node* ScrollViewLoader::createNode(Node*, LayoutReader*) { return ScrollView::create(); }
 
 void ScrollViewLoader::applyProperties(Node* node, Node* parent, LayoutProperties& properties, LayoutReader* reader) {
-    auto* view = dynamic_cast<ScrollView*>(node);
+    auto* view = CachedCast<ScrollView>::from(node);
     Size size;
     // The view size first: "size" is the container's and must not be clamped
     // against a stale view.
-    if (view && properties.takeSize("viewSize", &size)) view->setViewSize(size);
+    if (view && properties.takeSize(kViewSize, &size)) view->setViewSize(size);
     NodeLoader::applyProperties(node, parent, properties, reader);
     if (!view) {
         ENGINE_WARN("layout %s: scroll view settings on a node that is no scroll view", properties.context().c_str());
@@ -37,13 +42,13 @@ void ScrollViewLoader::applyProperties(Node* node, Node* parent, LayoutPropertie
     }
     int direction = 0;
     bool bounce = true;
-    if (properties.takeEnum("direction", kDirections, &direction))
+    if (properties.takeEnum(kDirection, kDirections, &direction))
         view->setDirection(static_cast<ScrollView::Direction>(direction - 1));
-    if (properties.takeBool("bounce", &bounce)) view->setBounceable(bounce);
+    if (properties.takeBool(kBounce, &bounce)) view->setBounceable(bounce);
 }
 
 void ScrollViewLoader::addChildFromFile(Node* node, Node* child) {
-    auto* view = dynamic_cast<ScrollView*>(node);
+    auto* view = CachedCast<ScrollView>::from(node);
     Node* target = view && view->getContainer() ? view->getContainer() : node;
     target->addChild(child, child->getLocalZOrder());
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/controls/Texture2D.h"
 #include "engine/controls/TextureCache.h"
+#include "engine/layout/CachedCast.h"
 #include "engine/layout/LayoutDocumentCache.h"
 #include "engine/layout/LayoutProperties.h"
 #include "engine/layout/LayoutReader.h"
@@ -11,6 +12,17 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {
+
+namespace {
+
+const LayoutPropertyKey kColor = LayoutPropertyKey::numbered("color");
+const LayoutPropertyKey kOpacity = LayoutPropertyKey::numbered("opacity");
+const LayoutPropertyKey kFrame = LayoutPropertyKey::numbered("frame");
+const LayoutPropertyKey kFlipX = LayoutPropertyKey::numbered("flipX");
+const LayoutPropertyKey kFlipY = LayoutPropertyKey::numbered("flipY");
+const LayoutPropertyKey kSize = LayoutPropertyKey::numbered("size");
+
+}  // namespace
 
 SpriteLoader* SpriteLoader::loader() {
     auto* loader = new SpriteLoader();
@@ -49,31 +61,30 @@ void SpriteLoader::applyProperties(Node* node, Node* parent, LayoutProperties& p
     Color3B color;
     uint8_t opacity = 255;
     bool flag = false;
-    std::string frameName;
-    if (properties.takeColor("color", &color)) node->setColor(color);
-    if (properties.takeOpacity("opacity", &opacity)) node->setOpacity(opacity);
-    auto* sprite = dynamic_cast<Sprite*>(node);
+    if (properties.takeColor(kColor, &color)) node->setColor(color);
+    if (properties.takeOpacity(kOpacity, &opacity)) node->setOpacity(opacity);
+    auto* sprite = CachedCast<Sprite>::from(node);
     if (!sprite) {
         // The kind is fixed per registered class; a class that is no sprite
         // keeps the node settings only.
-        if (properties.has("frame") || properties.has("flipX") || properties.has("flipY"))
+        if (properties.has(kFrame) || properties.has(kFlipX) || properties.has(kFlipY))
             ENGINE_WARN("layout %s: sprite settings on a node that is no sprite", properties.context().c_str());
-        properties.take("frame");
-        properties.take("flipX");
-        properties.take("flipY");
+        properties.take(kFrame);
+        properties.take(kFlipX);
+        properties.take(kFlipY);
         return;
     }
     // The frame sets the content size, so an explicit size is applied again.
-    if (properties.takeString("frame", &frameName)) {
-        if (SpriteFrame* frame = frameForName(frameName, properties, reader)) {
+    if (const std::string* frameName = properties.takeText(kFrame)) {
+        if (SpriteFrame* frame = frameForName(*frameName, properties, reader)) {
             Size explicitSize = node->getContentSize();
-            bool sized = properties.has("size");
+            bool sized = properties.has(kSize);
             sprite->setSpriteFrame(frame);
             if (sized) node->setContentSize(explicitSize);
         }
     }
-    if (properties.takeBool("flipX", &flag)) sprite->setFlippedX(flag);
-    if (properties.takeBool("flipY", &flag)) sprite->setFlippedY(flag);
+    if (properties.takeBool(kFlipX, &flag)) sprite->setFlippedX(flag);
+    if (properties.takeBool(kFlipY, &flag)) sprite->setFlippedY(flag);
 }
 
 }  // namespace engine
