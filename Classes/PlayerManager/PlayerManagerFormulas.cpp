@@ -230,7 +230,11 @@ bool PlayerManager::ownedAnimalValues(int listID, const char* caller, int line, 
     *level = getAnimalLevelByAnimalID(*animalID, intOf(*animal, AnimalEntry::kAnimalExp));
     *rare = intOf(*animal, AnimalEntry::kAnimalRare);
     *star = intOf(*animal, AnimalEntry::kAnimalStar);
-    for (int i = 0; i < 3; ++i) equip[i] = getAnimalEquipByListID(listID, i);
+    // As getAnimalEquipByListID, from the entry already in hand.
+    for (int i = 0; i < 3; ++i) {
+        const int uniqueID = intOf(*animal, AnimalEntry::equipKey(i));
+        equip[i] = uniqueID < 0 ? -1 : getEquipmentIDByListID(getEquipmentListIDByUniqueID(uniqueID));
+    }
     for (int k = 0; k < 4; ++k) slots[k] = intOf(*animal, AnimalEntry::slotKey(k));
     return true;
 }
