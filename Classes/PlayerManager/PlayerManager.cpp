@@ -124,6 +124,7 @@ void PlayerManager::loadPlayerStatus(VariantMap& reply) {
     _facebookName = reply.count("facebookname") ? lookup(reply, "facebookname").asString() : std::string();
 
     // 4. lists the load replaces
+    _attributeValues.clear();
     _animalList.clear();
     _equipmentList.clear();
     _friendList.clear();

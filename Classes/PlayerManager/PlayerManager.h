@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "Core/Singleton.h"
+#include "PlayerManager/AnimalAttributeCache.h"
 #include "PlayerManager/AttributeBandCache.h"
 #include "PlayerManager/EnergyChangeDelegate.h"
 #include "engine/base/Variant.h"
@@ -631,6 +632,8 @@ public:
     int getAnimalGoldByListID(int listID) const;
     // The four values above at once (0 and false for a bad id).
     bool getAnimalAttributesByListID(int listID, int& hp, int& attack, int& defend, int& recover) const;
+    // How many animals' four values are kept for the call above.
+    std::size_t getKeptAnimalAttributeCount() const { return _attributeValues.size(); }
     // The four values at another level; false above level 99.
     bool getAnimalAttribute(int listID, int level, int& hp, int& attack, int& defend, int& recover) const;
     // The gain at the next level; false (all 0) above level 98.
@@ -748,6 +751,7 @@ private:
     const engine::VariantMap* _attributeTable = nullptr;
     const engine::VariantList* _materialTable = nullptr;
     mutable AttributeBandCache _bandSteps;
+    mutable AnimalAttributeCache _attributeValues;
 
     NetSceneEvents* _sceneEvents = nullptr;
     std::function<void(const engine::VariantList&)> _challengeInfoLoader;

@@ -139,9 +139,12 @@ const VariantList& setEquipTable() {
     return DataManager::getInstance()->getArrayByFileName(PlayerManager::kSetEquipTable);
 }
 
-bool setHolds(const Variant& setRow, int equipmentID) {
-    const VariantList& ids = setRow.at("SetEquipmentID").asList();
+bool listHolds(const VariantList& ids, int equipmentID) {
     return std::find(ids.begin(), ids.end(), Variant(equipmentID)) != ids.end();
+}
+
+bool setHolds(const Variant& setRow, int equipmentID) {
+    return listHolds(setRow.at("SetEquipmentID").asList(), equipmentID);
 }
 
 int setEffectAt(const Variant& setRow, int index) {
@@ -193,9 +196,10 @@ int PlayerManager::getEquipmentSetNumberByAnimalDesc(const VariantList& desc, in
 
 VariantList PlayerManager::computeEquipSetID(const VariantList& equipmentIDs) const {
     for (const Variant& set : setEquipTable()) {
+        const VariantList& ids = set.at("SetEquipmentID").asList();
         int count = 0;
         for (const Variant& id : equipmentIDs) {
-            if (setHolds(set, id.asInt())) ++count;
+            if (listHolds(ids, id.asInt())) ++count;
         }
         if (count >= 3) return VariantList{setEffectAt(set, 0), setEffectAt(set, 1)};
         if (count == 2) return VariantList{setEffectAt(set, 0), -1};

@@ -230,7 +230,11 @@ bool PlayerManager::ownedAnimalValues(int listID, const char* caller, int line, 
     *level = getAnimalLevelByAnimalID(*animalID, intOf(*animal, AnimalEntry::kAnimalExp));
     *rare = intOf(*animal, AnimalEntry::kAnimalRare);
     *star = intOf(*animal, AnimalEntry::kAnimalStar);
-    for (int i = 0; i < 3; ++i) equip[i] = getAnimalEquipByListID(listID, i);
+    // As getAnimalEquipByListID, from the entry already in hand.
+    for (int i = 0; i < 3; ++i) {
+        const int uniqueID = intOf(*animal, AnimalEntry::equipKey(i));
+        equip[i] = uniqueID < 0 ? -1 : getEquipmentIDByListID(getEquipmentListIDByUniqueID(uniqueID));
+    }
     for (int k = 0; k < 4; ++k) slots[k] = intOf(*animal, AnimalEntry::slotKey(k));
     return true;
 }
@@ -254,12 +258,22 @@ bool PlayerManager::getAnimalAttributesByListID(int listID, int& hp, int& attack
     hp = attack = defend = recover = 0;
     int id, level, rare, star, equip[3], slots[4];
     if (!ownedAnimalValues(listID, __func__, __LINE__, &id, &level, &rare, &star, equip, slots)) return false;
+    const AnimalAttributeCache::Inputs inputs{id,       level,    star,     rare,     equip[0], equip[1],
+                                              equip[2], slots[0], slots[1], slots[2], slots[3]};
+    if (const AnimalAttributeCache::Values* kept = _attributeValues.find(inputs)) {
+        hp = kept->hp;
+        attack = kept->attack;
+        defend = kept->defend;
+        recover = kept->recover;
+        return true;
+    }
     // The four values share the animal's entry and its sets: read them once.
     const VariantList sets = computeEquipSetIDByEquipID_0(equip[0], equip[1], equip[2]);
     hp = computeBaseAttribute(ATTR_LIFE, id, level, star, rare, equip, sets, slots);
     attack = computeBaseAttribute(ATTR_DAMAGE, id, level, star, rare, equip, sets, slots);
     defend = computeBaseAttribute(ATTR_ARMOR, id, level, star, rare, equip, sets, slots);
     recover = computeRecover(id, level, star, rare, equip, sets, slots);
+    _attributeValues.store(inputs, AnimalAttributeCache::Values{hp, attack, defend, recover});
     return true;
 }
 

@@ -223,6 +223,28 @@ TEST_F(AttributeFormula, AllFourOwnedValuesAtOnceMatchTheirOwnGetters) {
     EXPECT_EQ(life + attack + defend + recover, 0);
 }
 
+TEST_F(AttributeFormula, KeptOwnedValuesAreComputedAgainAfterATableReloadAndForgottenWithTheStatus) {
+    pm().addEquipmentByEquipID(3, 500);
+    pm().addEquipmentByEquipID(4, 501);
+    pm().addAnimalByAnimalDesc(desc(0, 1, 100, 0, 0, {500, 501, -1}, {0, 3, 0, 0}));
+    int life = -7, attack = -7, defend = -7, recover = -7;
+    EXPECT_TRUE(pm().getAnimalAttributesByListID(0, life, attack, defend, recover));
+    EXPECT_EQ(life, 1249);
+    EXPECT_EQ(pm().getKeptAnimalAttributeCount(), 1u);
+
+    // The set's bonus doubled in a reloaded data set.
+    writeTable("EquipmentSetList.plist",
+               VariantList{row({{"EquipAttribute", row({{"EquipLife", 200.0}, {"EquipLifeRate", 0.05}})}})});
+    DataManager::getInstance()->resetDefaultConfigFiles();
+    EXPECT_TRUE(pm().getAnimalAttributesByListID(0, life, attack, defend, recover));
+    EXPECT_NE(life, 1249);
+    EXPECT_EQ(life, pm().getAnimalHPByListID(0));
+
+    VariantMap status{{"petlist", VariantList{desc(0, 1, 100)}}};
+    pm().loadPlayerStatus(status);
+    EXPECT_EQ(pm().getKeptAnimalAttributeCount(), 0u);
+}
+
 TEST_F(AttributeFormula, NoGainIsComputedPastLevel98) {
     VariantList exp;
     for (int level = 0; level < 100; ++level) exp.push_back(level * 10);

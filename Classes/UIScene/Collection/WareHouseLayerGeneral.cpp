@@ -111,7 +111,8 @@ void WareHouseLayerGeneral::initScrollView() {
         default:
             break;
     }
-    generateSortArray();
+    // In the default order the sort builds the array itself.
+    if (_sortType != kDefaultSort || _mode == kAnimalFuse || _mode == kEquipFuse) generateSortArray();
     doSort();
     arrangeItemPos();
 }
@@ -125,6 +126,15 @@ void WareHouseLayerGeneral::prepareCell(engine::Node* cell, int tag) {
         item->setHoldDelegate(this);
         item->setContainerDelegate(grid);
     }
+}
+
+void WareHouseLayerGeneral::prepareCell(IconTouchItem* cell, int tag) {
+    WareHouseScrollGeneral* grid = getGrid();
+    cell->setTag(tag);
+    grid->addItem(cell);
+    cell->setPressDelegate(this);
+    cell->setHoldDelegate(this);
+    cell->setContainerDelegate(grid);
 }
 
 void WareHouseLayerGeneral::initAnimalScrollView() {

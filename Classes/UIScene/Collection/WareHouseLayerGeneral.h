@@ -73,6 +73,8 @@ public:
     void bubbleSort(engine::VariantList& array);
     void bubbleSortFuse(engine::VariantList& array);
     int getValueByTagID(int tag) const;
+    // The sort key of a cell of the grid (as getValueByTagID of its tag).
+    int getValueOfCell(engine::Node* cell) const;
     int getOrderIDByListID(int listID) const;
     void orderSelected(int sortType) override;
     int findIndexByListID(int listID) const;
@@ -113,6 +115,8 @@ public:
 protected:
     // Tags the cell, adds it to the grid and makes this page its delegate.
     void prepareCell(engine::Node* cell, int tag);
+    // As above for a cell whose kind is known (no casts per cell).
+    void prepareCell(IconTouchItem* cell, int tag);
     void setSortType(int sortType) { _sortType = sortType; }
     // The cell and row layouts, parsed once for the page's many cells.
     engine::LayoutDocumentCache _cellLayouts;

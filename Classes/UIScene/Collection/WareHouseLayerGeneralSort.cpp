@@ -12,6 +12,9 @@
 #include "Core/Widgets/AnimalIconItem.h"
 #include "Core/Widgets/EquipIconItem.h"
 #include "Core/Widgets/StackMaterialIconItem.h"
+#include "Core/Widgets/WareHouseItemAnimal.h"
+#include "Core/Widgets/WareHouseItemEquip.h"
+#include "Core/Widgets/WareHouseItemMaterial.h"
 #include "PlayerManager/PlayerManager.h"
 #include "Tutorial/TutorialManager.h"
 #include "UIScene/Collection/FuseBaseItem.h"
@@ -31,6 +34,36 @@ struct KeyedEntry {
     mutable std::optional<int> order;  // asked only on a tie, as the keys are
 };
 
+// {"ListID": listID, "TagID": tagID}, each key made once in its node.
+engine::VariantMap sortEntry(int listID, int tagID) {
+    engine::VariantMap entry;
+    entry.emplace("ListID", listID);
+    entry.emplace("TagID", tagID);
+    return entry;
+}
+
+// The grid's cells by tag, each the first child with its tag as
+// getChildByTag finds it: the sort and the placing ask for every tag, and
+// each lookup by tag walks the container's children.
+std::vector<engine::Node*> cellsByTag(const WareHouseScrollGeneral* grid) {
+    std::vector<engine::Node*> cells;
+    engine::Node* container = grid ? grid->getContainer() : nullptr;
+    if (!container) return cells;
+    for (engine::Node* child : container->getChildren()) {
+        const int tag = child->getTag();
+        if (tag < 0 || static_cast<std::size_t>(tag) >= container->getChildrenCount()) continue;
+        if (cells.size() <= static_cast<std::size_t>(tag)) cells.resize(static_cast<std::size_t>(tag) + 1, nullptr);
+        if (!cells[static_cast<std::size_t>(tag)]) cells[static_cast<std::size_t>(tag)] = child;
+    }
+    return cells;
+}
+
+// The cell of a tag: from the index when the tag is in it, else by lookup.
+engine::Node* cellAt(const std::vector<engine::Node*>& cells, const WareHouseScrollGeneral* grid, int tag) {
+    if (tag >= 0 && static_cast<std::size_t>(tag) < cells.size()) return cells[static_cast<std::size_t>(tag)];
+    return grid->getItemByTag(tag);
+}
+
 // The array in the order the sort left the records in.
 void takeSortedOrder(engine::VariantList& array, const std::vector<KeyedEntry>& keyed) {
     engine::VariantList entries;
@@ -48,13 +81,14 @@ void WareHouseLayerGeneral::generateSortArray() {
         case kAnimal:
         case kEquip: {
             const int n = _mode == kAnimal ? player->getAnimalCount() : player->getEquipmentCount();
-            for (int i = n - 1; i >= 0; --i) _sortArray.push_back(engine::VariantMap{{"ListID", i}, {"TagID", i}});
+            _sortArray.reserve(static_cast<std::size_t>(std::max(0, n)));
+            for (int i = n - 1; i >= 0; --i) _sortArray.emplace_back(sortEntry(i, i));
             break;
         }
         case kMaterial:
+            _sortArray.reserve(_stackList.size());
             for (int i = static_cast<int>(_stackList.size()) - 1; i >= 0; --i)
-                _sortArray.push_back(
-                    engine::VariantMap{{"ListID", _stackList[static_cast<std::size_t>(i)].asInt()}, {"TagID", i}});
+                _sortArray.emplace_back(sortEntry(_stackList[static_cast<std::size_t>(i)].asInt(), i));
             break;
         default: {
             WareHouseScrollGeneral* grid = getGrid();
@@ -69,14 +103,20 @@ void WareHouseLayerGeneral::generateSortArray() {
 int WareHouseLayerGeneral::getValueByTagID(int tag) const {
     WareHouseScrollGeneral* grid = getGrid();
     if (!grid) return -1;
+    return getValueOfCell(grid->getItemByTag(tag));
+}
+
+int WareHouseLayerGeneral::getValueOfCell(engine::Node* cell) const {
     switch (_mode) {
         case kAnimal: {
-            AnimalIconItem* icon = grid->getAnimalIcon(tag);
+            auto* item = dynamic_cast<WareHouseItemAnimal*>(cell);
+            AnimalIconItem* icon = item ? item->getIconItem() : nullptr;
             if (!icon) return -1;
             return icon->getSortValue(_sortType);
         }
         case kEquip: {
-            EquipIconItem* icon = grid->getEquipIcon(tag);
+            auto* item = dynamic_cast<WareHouseItemEquip*>(cell);
+            EquipIconItem* icon = item ? item->getIconItem() : nullptr;
             if (!icon) return -1;
             switch (_sortType) {
                 case 0:
@@ -92,14 +132,15 @@ int WareHouseLayerGeneral::getValueByTagID(int tag) const {
             }
         }
         case kMaterial: {
-            StackMaterialIconItem* icon = grid->getMaterialIcon(tag);
+            auto* item = dynamic_cast<WareHouseItemMaterial*>(cell);
+            StackMaterialIconItem* icon = item ? item->getIconItem() : nullptr;
             if (!icon) return -1;
             if (_sortType == 0) return icon->getRare();
             if (_sortType == 7) return icon->getTypeID();
             return -1;
         }
         default: {
-            auto* row = dynamic_cast<FuseBaseItem*>(grid->getItemByTag(tag));
+            auto* row = dynamic_cast<FuseBaseItem*>(cell);
             return row && row->getIsReady() ? 1 : 0;
         }
     }
@@ -122,10 +163,14 @@ int WareHouseLayerGeneral::getOrderIDByListID(int listID) const {
 void WareHouseLayerGeneral::bubbleSort(engine::VariantList& array) {
     const int n = static_cast<int>(array.size());
     if (n < 2) return;
+    WareHouseScrollGeneral* grid = getGrid();
+    const std::vector<engine::Node*> cells = cellsByTag(grid);
     std::vector<KeyedEntry> keyed;
     keyed.reserve(array.size());
-    for (std::size_t p = 0; p < array.size(); ++p)
-        keyed.push_back(KeyedEntry{p, getValueByTagID(intAt(array[p], "TagID")), std::nullopt});
+    for (std::size_t p = 0; p < array.size(); ++p) {
+        const int value = grid ? getValueOfCell(cellAt(cells, grid, intAt(array[p], "TagID"))) : -1;
+        keyed.push_back(KeyedEntry{p, value, std::nullopt});
+    }
     auto orderOf = [this, &array](const KeyedEntry& item) {
         if (!item.order) item.order = getOrderIDByListID(intAt(array[item.source], "ListID"));
         return *item.order;
@@ -143,10 +188,14 @@ void WareHouseLayerGeneral::bubbleSort(engine::VariantList& array) {
 void WareHouseLayerGeneral::bubbleSortFuse(engine::VariantList& array) {
     const int n = static_cast<int>(array.size());
     if (n < 2) return;
+    WareHouseScrollGeneral* grid = getGrid();
+    const std::vector<engine::Node*> cells = cellsByTag(grid);
     std::vector<KeyedEntry> keyed;
     keyed.reserve(array.size());
-    for (std::size_t p = 0; p < array.size(); ++p)
-        keyed.push_back(KeyedEntry{p, getValueByTagID(array[p].asInt()), std::nullopt});
+    for (std::size_t p = 0; p < array.size(); ++p) {
+        const int value = grid ? getValueOfCell(cellAt(cells, grid, array[p].asInt())) : -1;
+        keyed.push_back(KeyedEntry{p, value, std::nullopt});
+    }
     for (int i = 1;; ++i) {
         bool exchanged = false;
         for (int d = n; d >= i + 1; --d) {
@@ -172,9 +221,12 @@ void WareHouseLayerGeneral::doSort() {
     }
     if (_mode == kAnimal)
         if (WareHouseScrollGeneral* grid = getGrid()) {
+            const std::vector<engine::Node*> cells = cellsByTag(grid);
             const int n = PlayerManager::getInstance()->getAnimalCount();
-            for (int tag = 0; tag < n; ++tag)
-                if (AnimalIconItem* icon = grid->getAnimalIcon(tag)) icon->setSortType(_sortType);
+            for (int tag = 0; tag < n; ++tag) {
+                auto* cell = dynamic_cast<WareHouseItemAnimal*>(cellAt(cells, grid, tag));
+                if (AnimalIconItem* icon = cell ? cell->getIconItem() : nullptr) icon->setSortType(_sortType);
+            }
         }
     if ((_sortType >= 0 && _sortType <= 5) || _sortType == 7)
         bubbleSort(_sortArray);
@@ -197,9 +249,11 @@ void WareHouseLayerGeneral::doSort() {
 void WareHouseLayerGeneral::arrangeItemPos() {
     WareHouseScrollGeneral* grid = getGrid();
     if (!grid) return;
+    const std::vector<engine::Node*> cells = cellsByTag(grid);
     for (std::size_t p = 0; p < _sortArray.size(); ++p) {
         const engine::Variant& entry = _sortArray[p];
-        grid->arrangeItemOrder(static_cast<int>(p), entry.isMap() ? entry.at("TagID").asInt() : entry.asInt());
+        const int tag = entry.isMap() ? entry.at("TagID").asInt() : entry.asInt();
+        grid->arrangeItem(cellAt(cells, grid, tag), static_cast<int>(p));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
+
 WareHouseScrollGeneral* WareHouseScrollGeneral::create() { return engine::createAndInit<WareHouseScrollGeneral>(); }
 
 void WareHouseScrollGeneral::initContainer(int count) {
@@ -26,8 +28,19 @@ void WareHouseScrollGeneral::arrangeItemOrder(int index, int tag) {
         WareHouseScroll::arrangeItemOrder(index, tag);
         return;
     }
-    engine::Node* item = getItemByTag(tag);
+    arrangeItem(getItemByTag(tag), index);
+}
+
+void WareHouseScrollGeneral::arrangeItem(engine::Node* item, int index) {
     if (!item || index < 0) return;
+    if (_scrollType != kFuse) {
+        // The plain grid's places, as WareHouseScroll::arrangeItemOrder.
+        ENGINE_ASSERT(getRowItemCount() > 0);
+        const int perRow = std::max(1, getRowItemCount());
+        item->setPosition(static_cast<float>(getLeftWidth() + getRightWidth() * (index % perRow)),
+                          static_cast<float>(getUpHeight() + (getLastRow() - index / perRow) * getDownHeight()));
+        return;
+    }
     const int perRow = fusePerRow();
     item->setPosition(static_cast<float>(_leftWidthFuse + (index % perRow) * _rightWidthFuse),
                       static_cast<float>(_upHeightFuse + (_fuseLastRow - index / perRow) * _downHeightFuse));

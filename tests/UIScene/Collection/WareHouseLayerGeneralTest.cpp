@@ -437,6 +437,46 @@ TEST_F(InventoryTest, TheFuseBookGridPlacesRowsLeftToRightFromTheTop) {
     EXPECT_FLOAT_EQ(rows->getContainer()->getContentSize().height, 4 * 50 + 2 * 20);
 }
 
+TEST_F(InventoryTest, BothGridsPlaceAHeldCellWhereTheyPlaceTheCellOfItsTag) {
+    // Three a row, and a row count of 0 read as one a row.
+    for (const int perRow : {3, 0}) {
+        for (const int scrollType : {WareHouseScrollGeneral::kNormal, WareHouseScrollGeneral::kFuse}) {
+            SCOPED_TRACE(testing::Message() << perRow << " a row, scroll type " << scrollType);
+            WareHouseScrollGeneral* cells = WareHouseScrollGeneral::create();
+            cells->setViewSize(engine::Size(300, 200));
+            cells->setDirection(engine::ScrollView::Direction::VERTICAL);
+            cells->setRowItemCount(perRow);
+            cells->setLeftWidth(10);
+            cells->setRightWidth(100);
+            cells->setUpHeight(20);
+            cells->setDownHeight(50);
+            cells->setRowItemCountFuse(perRow + 1);
+            cells->setLeftWidthFuse(7);
+            cells->setRightWidthFuse(90);
+            cells->setUpHeightFuse(30);
+            cells->setDownHeightFuse(40);
+            cells->setCurrentScrollType(scrollType);
+            cells->initContainer(14);
+            for (int tag = 0; tag < 14; ++tag) {
+                auto* cell = engine::Sprite::create();
+                cell->setTag(tag);
+                cells->addItem(cell);
+            }
+            for (int index = 0; index < 14; ++index) {
+                cells->arrangeItemOrder(index, 13 - index);
+                engine::RefPtr<engine::Sprite> held(engine::Sprite::create());
+                cells->arrangeItem(held.get(), index);
+                EXPECT_EQ(held->getPosition(), cells->getItemByTag(13 - index)->getPosition()) << index;
+            }
+            engine::RefPtr<engine::Sprite> unplaced(engine::Sprite::create());
+            unplaced->setPosition(-1, -1);
+            cells->arrangeItem(unplaced.get(), -1);
+            cells->arrangeItem(nullptr, 0);
+            EXPECT_EQ(unplaced->getPosition(), engine::Vec2(-1, -1));
+        }
+    }
+}
+
 TEST_F(InventoryTest, AnAnimalFuseSpendsTheFirstPairAddsTheAnimalAndShowsItsCard) {
     status({{"materiallist", VariantList{VariantList{kFuseMaterial0, 45}}}});
     tutorial.setRunning(true);
