@@ -80,7 +80,10 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         _parsedFileGeneration = files;
     }
     if (auto parsed = _parsedSheets.find(plist); parsed != _parsedSheets.end()) {
-        for (const auto& [name, frame] : parsed->second) putFrame(name, frame.get());
+        for (ParsedFrame& entry : parsed->second) {
+            if (!entry.slot) entry.slot = &_frames[entry.name];
+            fillSlot(*entry.slot, entry.name, entry.frame.get());
+        }
         putSheetNames(plist, parsed->second);
         ++_generation;
         return;
@@ -99,7 +102,10 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (added == _framesBySheet.end()) return;
     auto& kept = _parsedSheets[plist];
     kept.clear();
-    for (const std::string& name : added->second) kept.emplace_back(name, _frames[name]);
+    for (const std::string& name : added->second) {
+        RefPtr<SpriteFrame>& slot = _frames[name];
+        kept.push_back(ParsedFrame{name, slot, &slot});
+    }
 }
 
 void SpriteFrameCache::addSpriteFramesWithDictionary(const VariantMap& sheet, const std::string& plist,
@@ -144,19 +150,19 @@ void SpriteFrameCache::putSheetNames(const std::string& plist, const ParsedSheet
     auto unloaded = _unloadedSheets.extract(plist);
     if (unloaded) {
         const std::set<std::string>& names = unloaded.mapped();
-        const bool same = names.size() == parsed.size() &&
-                          std::equal(names.begin(), names.end(), parsed.begin(),
-                                     [](const std::string& name, const auto& entry) { return name == entry.first; });
+        const bool same =
+            names.size() == parsed.size() &&
+            std::equal(names.begin(), names.end(), parsed.begin(),
+                       [](const std::string& name, const ParsedFrame& entry) { return name == entry.name; });
         if (same && _framesBySheet.insert(std::move(unloaded)).inserted) return;
     }
     auto& names = _framesBySheet[plist];
     names.clear();
     // Kept in name order: each name goes in at the end.
-    for (const auto& entry : parsed) names.insert(names.end(), entry.first);
+    for (const ParsedFrame& entry : parsed) names.insert(names.end(), entry.name);
 }
 
-void SpriteFrameCache::putFrame(const std::string& name, SpriteFrame* frame) {
-    RefPtr<SpriteFrame>& slot = _frames[name];
+void SpriteFrameCache::fillSlot(RefPtr<SpriteFrame>& slot, const std::string& name, SpriteFrame* frame) {
     if (!slot && frame) ++_frameCount;
     if (slot && !frame) --_frameCount;
     slot = frame;
@@ -222,7 +228,11 @@ void SpriteFrameCache::removeSpriteFrames() {
     for (auto& [name, frame] : _frames) frame = nullptr;
     _frameCount = 0;
     constexpr std::size_t kMaxEmptySlots = 16384;
-    if (_frames.size() > kMaxEmptySlots) _frames.clear();
+    if (_frames.size() > kMaxEmptySlots) {
+        _frames.clear();
+        for (auto& [plist, parsed] : _parsedSheets)
+            for (ParsedFrame& entry : parsed) entry.slot = nullptr;
+    }
     constexpr std::size_t kMaxUnloadedSheets = 1024;
     if (_unloadedSheets.size() > kMaxUnloadedSheets) _unloadedSheets.clear();
     for (const auto& entry : _framesBySheet) _unloadedSheets.erase(entry.first);

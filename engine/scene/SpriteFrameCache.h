@@ -74,9 +74,19 @@ public:
 private:
     SpriteFrameCache() = default;
     // Puts the frame under the name and forgets the numbered frames of its stem.
-    void putFrame(const std::string& name, SpriteFrame* frame);
+    void putFrame(const std::string& name, SpriteFrame* frame) { fillSlot(_frames[name], name, frame); }
+    // putFrame with the name's slot in _frames already found.
+    void fillSlot(RefPtr<SpriteFrame>& slot, const std::string& name, SpriteFrame* frame);
     void forgetNumbered() { _numbered.clear(); }
-    using ParsedSheet = std::vector<std::pair<std::string, RefPtr<SpriteFrame>>>;
+    // A parsed frame remembers its slot in _frames, so loading the sheet
+    // again looks no name up; null until found, and again whenever the
+    // slots are erased.
+    struct ParsedFrame {
+        std::string name;
+        RefPtr<SpriteFrame> frame;
+        RefPtr<SpriteFrame>* slot = nullptr;
+    };
+    using ParsedSheet = std::vector<ParsedFrame>;
     // Records the sheet's names, reusing the list it had when last removed
     // if that list still holds the same names.
     void putSheetNames(const std::string& plist, const ParsedSheet& parsed);

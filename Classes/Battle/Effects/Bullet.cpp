@@ -95,7 +95,7 @@ std::string Bullet::plainName(const engine::Variant& name, const char* what) {
     return TableFileName::checked(text, what);
 }
 
-void Bullet::setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) {
+void Bullet::setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags, bool isMirror) {
     using engine::lookup;
     _isMirror = isMirror;
     _damageZones = lookup(desc, "DamageZone").asList();

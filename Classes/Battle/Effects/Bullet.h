@@ -79,7 +79,8 @@ public:
     virtual void setBodyOffsetY(float value) { _bodyOffsetY = value; }
     // Reads the description and builds the body at the sprite position. host
     // is the shooter's side as character host (0 normal, 2 mirror).
-    virtual void setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror);
+    virtual void setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                               bool isMirror);
     virtual void tick(float dt);
     // One moving tick: straight at the start speed.
     virtual void updateMove();

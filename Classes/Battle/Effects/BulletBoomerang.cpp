@@ -7,7 +7,8 @@
 
 BulletBoomerang* BulletBoomerang::create() { return engine::createAndInit<BulletBoomerang>(); }
 
-void BulletBoomerang::setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) {
+void BulletBoomerang::setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                                    bool isMirror) {
     BulletMoveDamage::setupWithProp(desc, host, attackerId, leaderFlags, isMirror);
     _stayFrame = engine::lookup(desc, "StayFrame").asInt();
     _stayCounter = 0;

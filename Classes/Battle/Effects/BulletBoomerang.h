@@ -20,7 +20,8 @@ public:
 
     static BulletBoomerang* create();
 
-    void setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) override;
+    void setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                       bool isMirror) override;
     void updateMove() override;
     void handleExplode(b2Fixture* other) override;
     virtual void startStay();

@@ -4,7 +4,7 @@
 
 BulletBoomerangStay* BulletBoomerangStay::create() { return engine::createAndInit<BulletBoomerangStay>(); }
 
-void BulletBoomerangStay::setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags,
+void BulletBoomerangStay::setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
                                         bool isMirror) {
     BulletBoomerang::setupWithProp(desc, host, attackerId, leaderFlags, isMirror);
     const std::string stayName = plainName(engine::lookup(desc, "StayAnimName"), "boomerang stay animation");

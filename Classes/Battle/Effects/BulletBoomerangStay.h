@@ -11,7 +11,8 @@ class BulletBoomerangStay : public BulletBoomerang {
 public:
     static BulletBoomerangStay* create();
 
-    void setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) override;
+    void setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                       bool isMirror) override;
     int getMoveDamageZoneID() override;
     void startStay() override;
     void startBack() override;

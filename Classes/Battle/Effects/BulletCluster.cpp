@@ -8,7 +8,8 @@
 
 BulletCluster* BulletCluster::create() { return engine::createAndInit<BulletCluster>(); }
 
-void BulletCluster::setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) {
+void BulletCluster::setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                                  bool isMirror) {
     BulletArch::setupWithProp(desc, host, attackerId, leaderFlags, isMirror);
     _burstEntries = engine::lookup(desc, "BulletClusterArray").asList();
     _burstFired.assign(_burstEntries.size(), false);

@@ -20,7 +20,8 @@ public:
 
     static BulletCluster* create();
 
-    void setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) override;
+    void setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                       bool isMirror) override;
     void tick(float dt) override;
     void updateExplode() override;
 

@@ -17,7 +17,8 @@ constexpr std::uint16_t kFighterCombatBodies = COLLISION_NORMAL_COMBAT | COLLISI
 
 BulletCombat* BulletCombat::create() { return engine::createAndInit<BulletCombat>(); }
 
-void BulletCombat::setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) {
+void BulletCombat::setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                                 bool isMirror) {
     using engine::lookup;
     Bullet::setupWithProp(desc, host, attackerId, leaderFlags, isMirror);
     _bulletDamageRate = lookup(desc, "BulletDamageRate").asFloat();

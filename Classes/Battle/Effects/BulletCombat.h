@@ -14,7 +14,8 @@ class BulletCombat : public Bullet {
 public:
     static BulletCombat* create();
 
-    void setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) override;
+    void setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                       bool isMirror) override;
     void handleExplode(b2Fixture* other) override;
     // The explosion of a plain bullet.
     virtual void doFinalExplode();

@@ -12,7 +12,8 @@ constexpr float kShortest = 1.1920929e-7f;
 
 BulletHoming* BulletHoming::create() { return engine::createAndInit<BulletHoming>(); }
 
-void BulletHoming::setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) {
+void BulletHoming::setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                                 bool isMirror) {
     using engine::lookup;
     BulletArch::setupWithProp(desc, host, attackerId, leaderFlags, isMirror);
     _homingForce = lookup(desc, "HomingForce").asFloat();

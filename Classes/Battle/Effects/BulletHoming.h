@@ -14,7 +14,8 @@ class BulletHoming : public BulletArch {
 public:
     static BulletHoming* create();
 
-    void setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) override;
+    void setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                       bool isMirror) override;
     void tick(float dt) override;
     void updateMove() override;
     // Called by the homing fighters after they made the bullet; null for none.

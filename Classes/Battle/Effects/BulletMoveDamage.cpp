@@ -4,7 +4,7 @@
 
 BulletMoveDamage* BulletMoveDamage::create() { return engine::createAndInit<BulletMoveDamage>(); }
 
-void BulletMoveDamage::setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags,
+void BulletMoveDamage::setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
                                      bool isMirror) {
     Bullet::setupWithProp(desc, host, attackerId, leaderFlags, isMirror);
     _moveDamageZones = engine::lookup(desc, "MoveDamageZone").asList();

@@ -12,7 +12,8 @@ class BulletMoveDamage : public Bullet {
 public:
     static BulletMoveDamage* create();
 
-    void setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) override;
+    void setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                       bool isMirror) override;
     void tick(float dt) override;
     void handleExplode(b2Fixture* other) override;
     // The entry of the move zone list dropped next.

@@ -6,7 +6,7 @@
 
 BulletRandomExplode* BulletRandomExplode::create() { return engine::createAndInit<BulletRandomExplode>(); }
 
-void BulletRandomExplode::setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags,
+void BulletRandomExplode::setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
                                         bool isMirror) {
     Bullet::setupWithProp(desc, host, attackerId, leaderFlags, isMirror);
     _damageCounter = 0;

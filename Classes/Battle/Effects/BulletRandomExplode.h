@@ -13,7 +13,8 @@ class BulletRandomExplode : public Bullet {
 public:
     static BulletRandomExplode* create();
 
-    void setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) override;
+    void setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                       bool isMirror) override;
     void updateExplodeDamageZone() override;
     virtual void doRandomExplodeVfx(int index);
 

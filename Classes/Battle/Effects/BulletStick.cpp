@@ -15,7 +15,8 @@ constexpr std::uint16_t kFighterCombatBodies = COLLISION_NORMAL_COMBAT | COLLISI
 
 BulletStick* BulletStick::create() { return engine::createAndInit<BulletStick>(); }
 
-void BulletStick::setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) {
+void BulletStick::setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                                bool isMirror) {
     Bullet::setupWithProp(desc, host, attackerId, leaderFlags, isMirror);
     _stuck = false;
     _stuckID = 0;

@@ -15,7 +15,8 @@ class BulletStick : public Bullet {
 public:
     static BulletStick* create();
 
-    void setupWithProp(engine::VariantMap desc, int host, int attackerId, int leaderFlags, bool isMirror) override;
+    void setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags,
+                       bool isMirror) override;
     void handleExplode(b2Fixture* other) override;
     void updateMove() override;
 

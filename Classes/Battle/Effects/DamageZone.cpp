@@ -56,7 +56,7 @@ void DamageZone::collisionFilter(int collisionType, bool isMirror, std::uint16_t
 
 std::string DamageZone::shapeName(const std::string& name, bool isMirror) { return name + (isMirror ? "_L" : "_R"); }
 
-void DamageZone::setupWithProp(engine::VariantMap& row, int host, int attackerId, int, engine::Vec2 position,
+void DamageZone::setupWithProp(const engine::VariantMap& row, int host, int attackerId, int, engine::Vec2 position,
                                engine::Vec2 origin, GameLayer* world, float skillDamageAdd, float buffRateAdd,
                                bool isMirror) {
     using engine::lookup;

@@ -41,7 +41,7 @@ public:
     // accepted and not used. One buff roll is drawn here when the hit names a
     // buff. A shape missing from the collision map leaves the zone without a
     // body; its cycle runs all the same.
-    void setupWithProp(engine::VariantMap& row, int host, int attackerId, int leaderFlags, engine::Vec2 position,
+    void setupWithProp(const engine::VariantMap& row, int host, int attackerId, int leaderFlags, engine::Vec2 position,
                        engine::Vec2 origin, GameLayer* world, float skillDamageAdd, float buffRateAdd, bool isMirror);
     // Damage = int(value x SkillDamageRate + skill damage add), toward zero.
     void resetDamageValue(int value, float critDamageFactor, bool critical);

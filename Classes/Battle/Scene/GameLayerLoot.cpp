@@ -82,6 +82,6 @@ int GameLayer::dropBomb(Brain* owner, engine::Vec2 position, b2Vec2 velocity, en
     entry["BulletDesc"] = engine::Variant(std::move(bulletDesc));
     const Bullet* bomb =
         owner->generateBullet(owner->getCharacter(), owner->getIsMirror() ? kMirrorHost : kNormalHost,
-                              owner->getBrainID(), position, velocity, engine::Vec2(0.0f, 0.0f), std::move(entry));
+                              owner->getBrainID(), position, velocity, engine::Vec2(0.0f, 0.0f), entry);
     return bomb ? 1 : 0;
 }

@@ -78,7 +78,7 @@ public:
     virtual LeaderAttributeBuff* generateLeaderBuff(int row);
     virtual int generateLeaderFlags();
     virtual Bullet* generateBullet(Character* character, int host, int attackerId, engine::Vec2 origin, b2Vec2 speed,
-                                   engine::Vec2 offset, engine::VariantMap row);
+                                   engine::Vec2 offset, const engine::VariantMap& row);
     virtual void stopAllSkill();
     virtual void stopAllSkillStartState();
     virtual int getSkillLevel(int slot);
@@ -254,7 +254,7 @@ public:
     // Builds, fills and registers one zone of a skill's zone row: damage,
     // the critical decision and the skill numbers of the row.
     void generateDamageZone(Character* character, int host, int attackerId, engine::Vec2 origin,
-                            engine::VariantMap row);
+                            const engine::VariantMap& row);
     // The skill number of a {"CurveID", "SkillSlot"} map at the level of
     // its slot; 0 when the slot names no level (99, the rage skill, counts
     // only with withRageSlot).

@@ -91,7 +91,7 @@ float Brain::skillNumber(const engine::VariantMap& curve, bool withRageSlot) {
 }
 
 void Brain::generateDamageZone(Character* character, int host, int attackerId, engine::Vec2 origin,
-                               engine::VariantMap row) {
+                               const engine::VariantMap& row) {
     using engine::lookup;
     if (!character) return;
     GameLayer* layer = character->getGameLayer();
@@ -129,7 +129,7 @@ void Brain::generateDamageZone(Character* character, int host, int attackerId, e
 }
 
 Bullet* Brain::generateBullet(Character* character, int host, int attackerId, engine::Vec2 origin, b2Vec2 speed,
-                              engine::Vec2 offset, engine::VariantMap row) {
+                              engine::Vec2 offset, const engine::VariantMap& row) {
     const engine::VariantMap& desc = engine::lookup(row, "BulletDesc").asMap();
     const std::string className = engine::lookup(desc, "BulletClass").asString();
     auto* bullet = dynamic_cast<Bullet*>(GameFactory::CreateClass(className));

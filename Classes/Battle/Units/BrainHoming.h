@@ -13,5 +13,5 @@ public:
 
     bool tick(float dt) override;
     Bullet* generateBullet(Character* character, int host, int attackerId, engine::Vec2 origin, b2Vec2 speed,
-                           engine::Vec2 offset, engine::VariantMap row) override;
+                           engine::Vec2 offset, const engine::VariantMap& row) override;
 };

@@ -11,5 +11,5 @@ public:
     static BrainTeleportHoming* create();
 
     Bullet* generateBullet(Character* character, int host, int attackerId, engine::Vec2 origin, b2Vec2 speed,
-                           engine::Vec2 offset, engine::VariantMap row) override;
+                           engine::Vec2 offset, const engine::VariantMap& row) override;
 };

@@ -20,7 +20,7 @@ public:
     };
     static ShooterBrain* create() { return engine::createAndInit<ShooterBrain>(); }
     Bullet* generateBullet(Character*, int host, int attackerId, engine::Vec2 origin, b2Vec2 speed, engine::Vec2 offset,
-                           VariantMap row) override {
+                           const VariantMap& row) override {
         shots.push_back({host, attackerId, origin, speed, offset, row});
         return nullptr;
     }

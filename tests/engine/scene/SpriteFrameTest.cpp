@@ -152,6 +152,29 @@ TEST(SpriteFrameCache, EmptiedAndRefilledItHoldsExactlyTheFramesOfTheSheetsLoade
     cache->removeSpriteFrames();
 }
 
+TEST(SpriteFrameCache, ASheetLoadedAgainAfterTheCacheLetGoOfItsManyNamesHasItsFramesAgain) {
+    HeadlessDirector app;
+    auto* cache = SpriteFrameCache::getInstance();
+    int loads = 0;
+    cache->setSheetLoader([&](const std::string&) {
+        ++loads;
+        return sheetWithFrames(2, "Walk");
+    });
+    cache->addSpriteFramesWithFile("Walk.plist");
+    cache->removeSpriteFrames();
+    // Enough names that emptying the cache forgets them rather than keeping
+    // them as empty slots.
+    for (int i = 0; i < 20000; ++i)
+        cache->addSpriteFrame(SpriteFrame::create("Other.png", Rect(0, 0, 1, 1)), formatText("Other_%d.png", i));
+    cache->removeSpriteFrames();
+    cache->addSpriteFramesWithFile("Walk.plist");
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(cache->getSpriteFrameCount(), 2u);
+    EXPECT_NE(cache->findSpriteFrameByName("Walk_00.png"), nullptr);
+    EXPECT_NE(cache->findSpriteFrameByName("Walk_01.png"), nullptr);
+    cache->removeSpriteFrames();
+}
+
 TEST(SpriteFrameCache, BadEntriesAreLoggedAndSkipped) {
     HeadlessDirector app;
     VariantMap sheet = sheetWithFrames(2, "Ok");
