@@ -274,16 +274,17 @@ struct FrameRecorder : Sprite {
 TEST_F(Actions, AFrameAddedToARunningAnimationShowsFromTheNextPass) {
     SpriteFrame* a = SpriteFrame::create("t.png", Rect(0, 0, 1, 1));
     SpriteFrame* b = SpriteFrame::create("t.png", Rect(1, 0, 1, 1));
-    SpriteFrame* c = SpriteFrame::create("t.png", Rect(2, 0, 1, 1));
+    // Held: the frame joins the animation only after a frame has drained the pool.
+    RefPtr<SpriteFrame> c(SpriteFrame::create("t.png", Rect(2, 0, 1, 1)));
     Animation* animation = Animation::createWithSpriteFrames({a, b}, 0.25f);
     auto* sprite = createAndInit<FrameRecorder>();
     scene->addChild(sprite);
     sprite->runAction(RepeatForever::create(Animate::create(animation)));
     app.stepWithDelta(0.25f);
-    animation->addSpriteFrame(c);
+    animation->addSpriteFrame(c.get());
     // The pass keeps its two frames; the next shows three in the same time.
     for (int i = 0; i < 3; ++i) app.stepWithDelta(0.25f);
-    EXPECT_EQ(sprite->seen, (std::vector<SpriteFrame*>{b, a, b, c, a}));
+    EXPECT_EQ(sprite->seen, (std::vector<SpriteFrame*>{b, a, b, c.get(), a}));
 }
 
 }  // namespace
