@@ -287,5 +287,15 @@ TEST_F(Actions, AFrameAddedToARunningAnimationShowsFromTheNextPass) {
     EXPECT_EQ(sprite->seen, (std::vector<SpriteFrame*>{b, a, b, c.get(), a}));
 }
 
+TEST_F(Actions, AnAnimationOnANodeThatIsNoSpriteRunsItsTimeAndLeavesTheNodeAlone) {
+    Animation* animation = Animation::createWithSpriteFrames(
+        {SpriteFrame::create("t.png", Rect(0, 0, 1, 1)), SpriteFrame::create("t.png", Rect(1, 0, 1, 1))}, 0.25f);
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(Animate::create(animation));
+    for (int i = 0; i < 3; ++i) app.stepWithDelta(0.25f);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
