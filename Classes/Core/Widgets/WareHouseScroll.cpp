@@ -62,8 +62,9 @@ void WareHouseScroll::resizeForGrid(float gridWidth, float gridHeight) {
     resizeContainer(size);
 }
 
-void WareHouseScroll::arrangeItemOrder(int index, int tag) {
-    engine::Node* item = getItemByTag(tag);
+void WareHouseScroll::arrangeItemOrder(int index, int tag) { arrangeItem(getItemByTag(tag), index); }
+
+void WareHouseScroll::arrangeItem(engine::Node* item, int index) {
     if (!item || index < 0) return;
     const int perRow = itemsPerRow();
     const int column = index % perRow;
@@ -92,19 +93,25 @@ bool WareHouseScroll::onAssignCustomProperty(engine::Ref* target, const std::str
     return true;
 }
 
-AnimalIconItem* WareHouseScroll::getAnimalIcon(int tag) const {
-    auto* cell = dynamic_cast<WareHouseItemAnimal*>(getItemByTag(tag));
-    return cell ? cell->getIconItem() : nullptr;
+AnimalIconItem* WareHouseScroll::getAnimalIcon(int tag) const { return animalIconOf(getItemByTag(tag)); }
+
+EquipIconItem* WareHouseScroll::getEquipIcon(int tag) const { return equipIconOf(getItemByTag(tag)); }
+
+StackMaterialIconItem* WareHouseScroll::getMaterialIcon(int tag) const { return materialIconOf(getItemByTag(tag)); }
+
+AnimalIconItem* WareHouseScroll::animalIconOf(engine::Node* cell) {
+    auto* item = dynamic_cast<WareHouseItemAnimal*>(cell);
+    return item ? item->getIconItem() : nullptr;
 }
 
-EquipIconItem* WareHouseScroll::getEquipIcon(int tag) const {
-    auto* cell = dynamic_cast<WareHouseItemEquip*>(getItemByTag(tag));
-    return cell ? cell->getIconItem() : nullptr;
+EquipIconItem* WareHouseScroll::equipIconOf(engine::Node* cell) {
+    auto* item = dynamic_cast<WareHouseItemEquip*>(cell);
+    return item ? item->getIconItem() : nullptr;
 }
 
-StackMaterialIconItem* WareHouseScroll::getMaterialIcon(int tag) const {
-    auto* cell = dynamic_cast<WareHouseItemMaterial*>(getItemByTag(tag));
-    return cell ? cell->getIconItem() : nullptr;
+StackMaterialIconItem* WareHouseScroll::materialIconOf(engine::Node* cell) {
+    auto* item = dynamic_cast<WareHouseItemMaterial*>(cell);
+    return item ? item->getIconItem() : nullptr;
 }
 
 engine::Node* WareHouseScroll::getAnimalItem(int tag) const { return getItemByTag(tag); }

@@ -24,6 +24,9 @@ public:
     void initContainer(int count) override;
     // Column index % RowItemCount, row index / RowItemCount.
     void arrangeItemOrder(int index, int tag) override;
+    // Places a cell the caller holds at that index (null: nothing moves);
+    // arrangeItemOrder places the cell of a tag through it.
+    virtual void arrangeItem(engine::Node* item, int index);
 
     bool onAssignMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     bool onAssignCustomProperty(engine::Ref* target, const std::string& propertyName,
@@ -45,6 +48,10 @@ public:
     AnimalIconItem* getAnimalIcon(int tag) const;
     EquipIconItem* getEquipIcon(int tag) const;
     StackMaterialIconItem* getMaterialIcon(int tag) const;
+    // The same for a cell already in hand.
+    static AnimalIconItem* animalIconOf(engine::Node* cell);
+    static EquipIconItem* equipIconOf(engine::Node* cell);
+    static StackMaterialIconItem* materialIconOf(engine::Node* cell);
     engine::Node* getAnimalItem(int tag) const;
     engine::Node* getEquipItem(int tag) const;
     engine::RefVector<engine::Node> getAnimalItemList() const;

@@ -12,9 +12,6 @@
 #include "Core/Widgets/AnimalIconItem.h"
 #include "Core/Widgets/EquipIconItem.h"
 #include "Core/Widgets/StackMaterialIconItem.h"
-#include "Core/Widgets/WareHouseItemAnimal.h"
-#include "Core/Widgets/WareHouseItemEquip.h"
-#include "Core/Widgets/WareHouseItemMaterial.h"
 #include "PlayerManager/PlayerManager.h"
 #include "Tutorial/TutorialManager.h"
 #include "UIScene/Collection/FuseBaseItem.h"
@@ -109,14 +106,12 @@ int WareHouseLayerGeneral::getValueByTagID(int tag) const {
 int WareHouseLayerGeneral::getValueOfCell(engine::Node* cell) const {
     switch (_mode) {
         case kAnimal: {
-            auto* item = dynamic_cast<WareHouseItemAnimal*>(cell);
-            AnimalIconItem* icon = item ? item->getIconItem() : nullptr;
+            AnimalIconItem* icon = WareHouseScroll::animalIconOf(cell);
             if (!icon) return -1;
             return icon->getSortValue(_sortType);
         }
         case kEquip: {
-            auto* item = dynamic_cast<WareHouseItemEquip*>(cell);
-            EquipIconItem* icon = item ? item->getIconItem() : nullptr;
+            EquipIconItem* icon = WareHouseScroll::equipIconOf(cell);
             if (!icon) return -1;
             switch (_sortType) {
                 case 0:
@@ -132,8 +127,7 @@ int WareHouseLayerGeneral::getValueOfCell(engine::Node* cell) const {
             }
         }
         case kMaterial: {
-            auto* item = dynamic_cast<WareHouseItemMaterial*>(cell);
-            StackMaterialIconItem* icon = item ? item->getIconItem() : nullptr;
+            StackMaterialIconItem* icon = WareHouseScroll::materialIconOf(cell);
             if (!icon) return -1;
             if (_sortType == 0) return icon->getRare();
             if (_sortType == 7) return icon->getTypeID();
@@ -223,10 +217,9 @@ void WareHouseLayerGeneral::doSort() {
         if (WareHouseScrollGeneral* grid = getGrid()) {
             const std::vector<engine::Node*> cells = cellsByTag(grid);
             const int n = PlayerManager::getInstance()->getAnimalCount();
-            for (int tag = 0; tag < n; ++tag) {
-                auto* cell = dynamic_cast<WareHouseItemAnimal*>(cellAt(cells, grid, tag));
-                if (AnimalIconItem* icon = cell ? cell->getIconItem() : nullptr) icon->setSortType(_sortType);
-            }
+            for (int tag = 0; tag < n; ++tag)
+                if (AnimalIconItem* icon = WareHouseScroll::animalIconOf(cellAt(cells, grid, tag)))
+                    icon->setSortType(_sortType);
         }
     if ((_sortType >= 0 && _sortType <= 5) || _sortType == 7)
         bubbleSort(_sortArray);

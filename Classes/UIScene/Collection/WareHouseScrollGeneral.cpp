@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
-
 WareHouseScrollGeneral* WareHouseScrollGeneral::create() { return engine::createAndInit<WareHouseScrollGeneral>(); }
 
 void WareHouseScrollGeneral::initContainer(int count) {
@@ -23,24 +21,12 @@ void WareHouseScrollGeneral::setupContainerByCount(int count) {
     resizeForGrid(gridWidth, gridHeight);
 }
 
-void WareHouseScrollGeneral::arrangeItemOrder(int index, int tag) {
-    if (_scrollType != kFuse) {
-        WareHouseScroll::arrangeItemOrder(index, tag);
-        return;
-    }
-    arrangeItem(getItemByTag(tag), index);
-}
-
 void WareHouseScrollGeneral::arrangeItem(engine::Node* item, int index) {
-    if (!item || index < 0) return;
     if (_scrollType != kFuse) {
-        // The plain grid's places, as WareHouseScroll::arrangeItemOrder.
-        ENGINE_ASSERT(getRowItemCount() > 0);
-        const int perRow = std::max(1, getRowItemCount());
-        item->setPosition(static_cast<float>(getLeftWidth() + getRightWidth() * (index % perRow)),
-                          static_cast<float>(getUpHeight() + (getLastRow() - index / perRow) * getDownHeight()));
+        WareHouseScroll::arrangeItem(item, index);
         return;
     }
+    if (!item || index < 0) return;
     const int perRow = fusePerRow();
     item->setPosition(static_cast<float>(_leftWidthFuse + (index % perRow) * _rightWidthFuse),
                       static_cast<float>(_upHeightFuse + (_fuseLastRow - index / perRow) * _downHeightFuse));

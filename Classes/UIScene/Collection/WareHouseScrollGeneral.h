@@ -27,10 +27,8 @@ public:
     using WareHouseScroll::initContainer;
     void initContainer(int count) override;
     void setupContainerByCount(int count);
-    void arrangeItemOrder(int index, int tag) override;
-    // Places the cell at that index as arrangeItemOrder places the cell of
-    // a tag, for callers that hold the cell already (null: nothing moves).
-    void arrangeItem(engine::Node* item, int index);
+    // The fuse rows have places of their own.
+    void arrangeItem(engine::Node* item, int index) override;
     int getFuseLastRow() const { return _fuseLastRow; }
 
     bool onAssignMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
