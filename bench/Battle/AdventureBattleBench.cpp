@@ -8,7 +8,8 @@
 // steps took in the same battles (its profile, summed) and the ratio of the
 // whole battle to it (ceiling 2). The battle is timed from the scene switch;
 // ms/battle_and_setup adds the player's status and the adventure's set-up
-// that come before it.
+// that come before it. The first battle after the bench's set-up, which
+// also reads the data tables, is timed apart.
 
 #include <benchmark/benchmark.h>
 
@@ -170,6 +171,16 @@ private:
 
 void BM_WholeAdventureBattleOfThreeAreas(benchmark::State& state) {
     AdventureBench bench;
+    // The first battle after the set-up also reads the data tables it uses
+    // (the set-up empties them), and the first of a process its sprite
+    // sheets and layouts; the game reads these at start-up or keeps them from
+    // its battle before, so that battle is timed apart, as ms/first_battle.
+    double firstSeconds = 0.0;
+    double firstPhysicsMs = 0.0;
+    if (bench.fight(7, firstPhysicsMs, firstSeconds) < 0) {
+        state.SkipWithError("the first battle did not reach its result");
+        return;
+    }
     long frames = 0;
     long battles = 0;
     double seconds = 0.0;
@@ -191,6 +202,7 @@ void BM_WholeAdventureBattleOfThreeAreas(benchmark::State& state) {
     const double framesPerBattle = static_cast<double>(frames) / static_cast<double>(battles);
     state.counters["frames"] = framesPerBattle;
     state.counters["ms/battle"] = perBattle * 1e3;
+    state.counters["ms/first_battle"] = firstSeconds * 1e3;
     state.counters["ms/battle_and_setup"] = withSetupSeconds / static_cast<double>(battles) * 1e3;
     state.counters["us/frame"] = perBattle / framesPerBattle * 1e6;
     state.counters["x_realtime"] = framesPerBattle * kFrame / perBattle;
