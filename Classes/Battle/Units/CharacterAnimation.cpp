@@ -1,28 +1,8 @@
 #include "Battle/Units/CharacterAnimation.h"
 
-#include <cstdint>
-#include <unordered_map>
-
 #include "engine/scene/Animate.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/RepeatForever.h"
-#include "engine/scene/SpriteFrameCache.h"
-
-namespace {
-
-// The shared animations by stem, all of one frame-cache generation. Never
-// destroyed: it holds engine objects past the end of main.
-struct SharedAnimations {
-    uint64_t generation = 0;
-    std::unordered_map<std::string, engine::RefPtr<engine::Animation>> byStem;
-};
-
-SharedAnimations& sharedAnimations() {
-    static auto* shared = new SharedAnimations();
-    return *shared;
-}
-
-}  // namespace
 
 const std::array<CharacterAnimation::StateKey, 17>& CharacterAnimation::stateKeys() {
     static const std::array<StateKey, 17> keys{{
@@ -47,22 +27,8 @@ const std::array<CharacterAnimation::StateKey, 17>& CharacterAnimation::stateKey
     return keys;
 }
 
-engine::Animation* CharacterAnimation::sharedAnimation(const std::string& stem) {
-    SharedAnimations& shared = sharedAnimations();
-    const uint64_t generation = engine::SpriteFrameCache::getInstance()->generation();
-    // Bounded: a battle asks for some hundred stems.
-    constexpr std::size_t kMaxStems = 4096;
-    if (generation != shared.generation || shared.byStem.size() >= kMaxStems) {
-        shared.byStem.clear();
-        shared.generation = generation;
-    }
-    auto [kept, added] = shared.byStem.try_emplace(stem);
-    if (added) kept->second = engine::Animation::createWithNumberedFrames(stem);
-    return kept->second.get();
-}
-
 engine::Action* CharacterAnimation::create(const std::string& stem, bool loop, int tag) {
-    engine::Animation* animation = sharedAnimation(stem);
+    engine::Animation* animation = engine::Animation::createWithNumberedFrames(stem);
     if (!animation) return nullptr;
     engine::Animate* animate = engine::Animate::create(animation);
     if (!animate) return nullptr;

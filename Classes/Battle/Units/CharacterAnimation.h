@@ -9,10 +9,6 @@
 #include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 
-namespace engine {
-class Animation;
-}
-
 class CharacterAnimation {
 public:
     // Action tags: a fighter's state animation, a part's.
@@ -52,14 +48,8 @@ public:
 
     // One pass over the frames stem + "_00.png", "_01.png", ... up to the
     // first missing one, 1/30 s each; wrapped in repeat-forever when looping.
-    // The action is autoreleased; the caller holds it. Its animation is the
-    // shared one of the stem.
+    // The action is autoreleased; the caller holds it.
     static engine::Action* create(const std::string& stem, bool loop, int tag);
-    // The animation of the stem's numbered frames, built once for every
-    // action of that stem while the frame cache's generation stays; a new
-    // generation builds them anew, so none outlives the frames it shows.
-    // Shared: nobody may change it.
-    static engine::Animation* sharedAnimation(const std::string& stem);
     // Frames of one pass; 0 for null.
     static int frameCount(const engine::Action* animation);
     // Stops the node's action with the tag, then runs the animation when
