@@ -322,8 +322,8 @@ void GameLayer::setupPlayerGroup() {
     }
     generateLeaderSkill(leaderSkills);
 
-    const VariantMap& normalSide =
-        positionTable().count("NormalSide") ? engine::lookup(positionTable(), "NormalSide").asMap() : VariantMap();
+    // A missing side reads as the shared empty map.
+    const VariantMap& normalSide = engine::lookup(positionTable(), "NormalSide").asMap();
     const std::string slotKey = std::to_string(memberCount + (hasFriend ? 1 : 0));
     const Variant& slots = engine::lookup(normalSide, slotKey);
     if (!slots.isList()) ENGINE_WARN("battle set-up: no \"NormalSide\" slots for %s fighters", slotKey.c_str());
@@ -453,7 +453,7 @@ void GameLayer::setupAIGroup() {
             spawnBrain(player->getAnimalNameByAnimalID(animalID, rare), p, slot.at("PosX").asFloat(), 0, animalID,
                        levels[at].asInt(), rare, unit.at("StarLevel").asInt(), skills.at(0).asInt(),
                        skills.at(1).asInt(), skills.at(2).asInt(), skills.at(3).asInt(), 0, true, iconStart(slot),
-                       iconEnd(slot), drops.size() > at ? drops[at].asList() : VariantList(),
+                       iconEnd(slot), drops.size() > at ? drops[at].asList() : Variant::null().asList(),
                        rageRates.size() > at ? rageRates[at].asFloat() : 0.0f, false, false);
         if (!brain) continue;
         brain->updateBuff();

@@ -2,6 +2,7 @@
 // equipment, sets, talent, slot materials, passive and defend skills.
 
 #include <string>
+#include <utility>
 
 #include "Battle/Effects/DefendSkill.h"
 #include "Battle/Effects/Equipment.h"
@@ -216,7 +217,7 @@ void Brain::setupEquipment(engine::VariantMap row) {
         return;
     }
     effect->setOwnerBrain(this);
-    effect->setupWithProp(row);
+    effect->setupWithProp(std::move(row));
     _equipments.pushBack(effect);
 }
 

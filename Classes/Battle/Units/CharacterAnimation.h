@@ -39,7 +39,8 @@ public:
     };
     struct StateKey {
         State state;
-        const char* key;
+        // A string already, so a row lookup builds none.
+        std::string key;
         bool loop;
     };
     // Every state but spawn (a list of variants), in set-up order.

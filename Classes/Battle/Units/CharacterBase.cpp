@@ -24,10 +24,13 @@ std::string CharacterBase::partClassName(const std::string& characterClassName) 
     return it == kPartClasses.end() ? std::string() : it->second;
 }
 
-engine::Action* CharacterBase::buildOwnAnimation(const VariantMap& row, const char* key, bool loop) const {
-    if (!row.count(key)) return nullptr;
-    return CharacterAnimation::create(lookup(row, key).asString() + "_" + _realPartName, loop,
-                                      CharacterAnimation::kFighterTag);
+engine::Action* CharacterBase::buildOwnAnimation(const VariantMap& row, const std::string& key, bool loop) const {
+    auto name = row.find(key);
+    if (name == row.end()) return nullptr;
+    std::string stem = name->second.asString();
+    stem.reserve(stem.size() + _realPartName.size() + 1);
+    stem.append(1, '_').append(_realPartName);
+    return CharacterAnimation::create(stem, loop, CharacterAnimation::kFighterTag);
 }
 
 void CharacterBase::setupWithProp(const VariantMap& row, int, bool, int spawnIndex) {

@@ -76,7 +76,7 @@ public:
 protected:
     // The animation of stem row[key] + "_" + the real part name, tag 27;
     // null when the row lacks the key.
-    engine::Action* buildOwnAnimation(const engine::VariantMap& row, const char* key, bool loop) const;
+    engine::Action* buildOwnAnimation(const engine::VariantMap& row, const std::string& key, bool loop) const;
     void playState(CharacterAnimation::State state);
     // Calls op on every part of the part kind P (parts of another kind are
     // skipped).

@@ -1,5 +1,7 @@
 #include "Battle/Units/CharacterPart.h"
 
+#include <string_view>
+
 #include "PlayerManager/TableFileName.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -9,17 +11,35 @@ using engine::VariantMap;
 CharacterPart* CharacterPart::create() { return engine::createAndInit<CharacterPart>(); }
 
 std::string CharacterPart::generatePartFullName(const std::string& animName, const std::string& equipment) {
-    const std::string stem = animName + "_" + _partName + "_" + equipment;
-    const std::string sheet = TableFileName::checked(
-        CharacterAnimation::firstPiece(animName) + "_" + _partName + "_" + equipment + ".plist", __func__);
-    if (!sheet.empty()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    std::string stem;
+    stem.reserve(animName.size() + _partName.size() + equipment.size() + 2);
+    stem.append(animName).append(1, '_').append(_partName).append(1, '_').append(equipment);
+    const std::string_view piece = std::string_view(animName).substr(0, animName.find('_'));
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    if (_loadedSheet.valid && _loadedSheet.generation == frames->generation() && _loadedSheet.piece == piece &&
+        _loadedSheet.partName == _partName && _loadedSheet.equipment == equipment)
+        return stem;
+    std::string name;
+    name.reserve(piece.size() + _partName.size() + equipment.size() + 8);
+    name.append(piece).append(1, '_').append(_partName).append(1, '_').append(equipment).append(".plist");
+    const std::string sheet = TableFileName::checked(name, __func__);
+    if (sheet.empty()) return stem;
+    frames->addSpriteFramesWithFile(sheet);
+    _loadedSheet.valid = frames->isSpriteFramesWithFileLoaded(sheet);
+    if (_loadedSheet.valid) {
+        _loadedSheet.piece.assign(piece);
+        _loadedSheet.partName = _partName;
+        _loadedSheet.equipment = equipment;
+        _loadedSheet.generation = frames->generation();
+    }
     return stem;
 }
 
-engine::Action* CharacterPart::buildPartAnimation(const VariantMap& row, const char* key, const std::string& equipment,
-                                                  bool loop) {
-    if (!row.count(key)) return nullptr;
-    return CharacterAnimation::create(generatePartFullName(lookup(row, key).asString(), equipment), loop,
+engine::Action* CharacterPart::buildPartAnimation(const VariantMap& row, const std::string& key,
+                                                  const std::string& equipment, bool loop) {
+    auto name = row.find(key);
+    if (name == row.end()) return nullptr;
+    return CharacterAnimation::create(generatePartFullName(name->second.asString(), equipment), loop,
                                       CharacterAnimation::kPartTag);
 }
 

@@ -9,6 +9,7 @@
 // parts list and as a child. The part holds one reference to each of its
 // animations. Main thread only.
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -58,12 +59,23 @@ public:
 protected:
     // The animation of stem generatePartFullName(row[key], equipment), tag
     // 14; null when the row lacks the key.
-    engine::Action* buildPartAnimation(const engine::VariantMap& row, const char* key, const std::string& equipment,
-                                       bool loop);
+    engine::Action* buildPartAnimation(const engine::VariantMap& row, const std::string& key,
+                                       const std::string& equipment, bool loop);
     void playState(CharacterAnimation::State state);
 
 private:
     std::string _partName;
+    // The sheet the part last found loaded, in the frame cache's generation
+    // then: while that stays, the sheet stays loaded, so the part's other
+    // animations of it look no sheet up.
+    struct LoadedSheet {
+        std::string piece;
+        std::string partName;
+        std::string equipment;
+        uint64_t generation = 0;
+        bool valid = false;
+    };
+    LoadedSheet _loadedSheet;
     std::array<engine::RefPtr<engine::Action>, CharacterAnimation::kStateCount> _animations;
     std::map<std::string, engine::RefPtr<engine::Action>> _skillAnimations;
     int _hitFlashCount = 0;

@@ -45,6 +45,20 @@ TEST_F(CharacterPartTest, APartFormsItsStemAndSheetFromItsNameAndSkin) {
     EXPECT_EQ(requestedSheets, std::vector<std::string>{"Idle_Head_Cap.plist"});
 }
 
+TEST_F(CharacterPartTest, APartLoadsItsSheetAgainOnceTheFrameCacheDroppedIt) {
+    addFrames("Bear_Head_Helmet01.plist", "Bear_Idle_Head_Helmet01", 3);
+    VariantMap row;
+    row["IdleAnimName"] = "Bear_Idle";
+    CharacterPart* part = CharacterPart::create();
+    scene->addChild(part);
+    part->setupWithProp(row, "Head", "Helmet01", 0);
+    ASSERT_NE(frameNamed("Bear_Idle_Head_Helmet01_00.png"), nullptr);
+
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    EXPECT_EQ(part->generatePartFullName("Bear_Walk", "Helmet01"), "Bear_Walk_Head_Helmet01");
+    EXPECT_NE(frameNamed("Bear_Idle_Head_Helmet01_00.png"), nullptr);
+}
+
 TEST_F(CharacterPartTest, AnEmptySkinKeepsBothSeparators) {
     addFrames("Bear_Head_.plist", "Bear_Idle_Head_", 2);
     VariantMap row;
