@@ -274,6 +274,14 @@ void GameLayer::placeSpritesOnBodies() {
         }
         return dynamic_cast<Character*>(owner);
     };
+    // Likewise a bullet among the registered bullets, those of this frame too.
+    auto bulletOf = [this](engine::Node* owner) -> Bullet* {
+        for (const engine::RefVector<Bullet>* list : {&_bullets, &_bulletsToAdd}) {
+            for (Bullet* bullet : *list)
+                if (static_cast<engine::Node*>(bullet) == owner) return bullet;
+        }
+        return dynamic_cast<Bullet*>(owner);
+    };
     for (b2Body* body = _world->GetBodyList(); body; body = body->GetNext()) {
         const b2Fixture* fixture = body->GetFixtureList();
         engine::Node* owner = bodyOwner(body);
@@ -289,7 +297,7 @@ void GameLayer::placeSpritesOnBodies() {
             character->setRotation(rotation);
             character->syncCombatBody();
         } else if (category & kCollisionBullets) {
-            auto* bullet = dynamic_cast<Bullet*>(owner);
+            Bullet* bullet = bulletOf(owner);
             if (!bullet) continue;
             bullet->setPosition(std::round(position.x * kPixelsPerMetre - bullet->getBodyOffsetX()),
                                 std::round(position.y * kPixelsPerMetre - bullet->getBodyOffsetY()));

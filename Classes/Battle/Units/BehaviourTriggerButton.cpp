@@ -29,7 +29,9 @@ void BehaviourTriggerButton::tick(float dt) {
                 _gameLayer->setLastNormalSelectedBtn(action);
             }
         } else {
-            action->setEnabled(_ownerBrain->isActionPointEnough() && !busy && myTurn && isSkillCoolDownReady() &&
+            // The cheap tests first: the point check is pure, and off-turn
+            // or busy it need not run.
+            action->setEnabled(!busy && myTurn && _ownerBrain->isActionPointEnough() && isSkillCoolDownReady() &&
                                enableActionButton());
         }
     }

@@ -291,7 +291,16 @@ protected:
     engine::VariantMap _stateVfx;
     engine::VariantMap _addHealthVfxDesc;
     engine::VariantList _stateWorldVfx;
-    std::vector<int> _stateWorldVfxPlayed;
+    // Per entry of _stateWorldVfx: its timing, read once when the state
+    // starts (the frame step reads it every frame), and how often it played.
+    struct StateWorldVfxStep {
+        int played = 0;
+        int maxCount = 0;
+        int repeat = 1;
+        int appear = 0;
+        int zPosition = 0;
+    };
+    std::vector<StateWorldVfxStep> _stateWorldVfxPlayed;
     // LocalVfx, retained: skill, state and buff effects, finished skill effects.
     engine::RefVector<engine::Ref> _skillVfx;
     engine::RefVector<engine::Ref> _stateVfxList;

@@ -51,7 +51,9 @@ AnimalActionButton* actionButtonOf(BehaviourTrigger* trigger) {
 
 }  // namespace
 
-GameLayer* Brain::gameLayer() const { return _character ? _character->getGameLayer() : nullptr; }
+// No sprite kind overrides the accessor; the direct read spares the frame a
+// virtual hop per use.
+GameLayer* Brain::gameLayer() const { return _character ? _character->Character::getGameLayer() : nullptr; }
 
 // --- triggers and action points
 
@@ -230,12 +232,9 @@ void Brain::endStunEffect() {
 
 void Brain::updateBuff() {
     // Block and BlockRate keep what they hold: no battle rule reads them.
-    CharacterAttribute buffed = _buffedAttribute;
-    const float block = buffed.Block;
-    const float blockRate = buffed.BlockRate;
-    buffed = _baseAttribute;
-    buffed.Block = block;
-    buffed.BlockRate = blockRate;
+    CharacterAttribute buffed = _baseAttribute;
+    buffed.Block = _buffedAttribute.Block;
+    buffed.BlockRate = _buffedAttribute.BlockRate;
     for (engine::Ref* held : _equipments)
         AttributeRow::addWithoutBlock(buffed, static_cast<Equipment*>(held)->getEquipAttribute());
     for (engine::Ref* held : _attributeBuffs)

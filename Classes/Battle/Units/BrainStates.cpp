@@ -71,16 +71,13 @@ bool Brain::tick(float dt) {
 
     // 3: the current state's world effects.
     for (std::size_t i = 0; i < _stateWorldVfx.size() && i < _stateWorldVfxPlayed.size(); ++i) {
-        const engine::VariantMap& entry = _stateWorldVfx[i].asMap();
-        const int maxCount = engine::lookup(entry, "MaxVfxCount").asInt();
-        const int repeat = engine::lookup(entry, "RepeatFrame").asInt();
-        const int appear = engine::lookup(entry, "AppearFrame").asInt();
-        if (maxCount >= 1 && _stateWorldVfxPlayed[i] >= maxCount) continue;
-        if (_stateFrameCounter < appear || (_stateFrameCounter - appear) % repeat != 0) continue;
-        ++_stateWorldVfxPlayed[i];
+        StateWorldVfxStep& step = _stateWorldVfxPlayed[i];
+        if (step.maxCount >= 1 && step.played >= step.maxCount) continue;
+        if (_stateFrameCounter < step.appear || (_stateFrameCounter - step.appear) % step.repeat != 0) continue;
+        ++step.played;
         if (layer && _character) {
-            layer->generateWorldVFX(engine::lookup(entry, "VfxDesc").asMap(), _character->getBodyPoint(), 0.0f,
-                                    engine::lookup(entry, "ZPosition").asInt(), _isMirror);
+            layer->generateWorldVFX(engine::lookup(_stateWorldVfx[i].asMap(), "VfxDesc").asMap(),
+                                    _character->getBodyPoint(), 0.0f, step.zPosition, _isMirror);
         }
     }
 
@@ -260,13 +257,16 @@ bool Brain::startAndStop(void (Brain::*start)()) {
 bool Brain::runIdleRule() {
     GameLayer* layer = gameLayer();
     BehaviourTrigger* trigger = getBehaviourTrigger();
-    HUDLayer* hud = layer ? layer->getHudLayer() : nullptr;
-    const bool ragePlaying = hud && hud->isRagePlaying();
+    // Asked only once a trigger is on (most idle frames have none).
+    auto ragePlaying = [layer]() {
+        HUDLayer* hud = layer ? layer->getHudLayer() : nullptr;
+        return hud && hud->isRagePlaying();
+    };
 
-    if (trigger && trigger->getIsRageTriggerOn() && _ragePoint >= kMaxRagePoint && !ragePlaying) {
+    if (trigger && trigger->getIsRageTriggerOn() && _ragePoint >= kMaxRagePoint && !ragePlaying()) {
         return startAndStop(&Brain::startRageAttackState);
     }
-    if (trigger && trigger->getIsTiggerOn() && isActionPointEnough() && !ragePlaying) {
+    if (trigger && trigger->getIsTiggerOn() && isActionPointEnough() && !ragePlaying()) {
         bool stunned = false;
         for (std::size_t i = 0; i < _attributeBuffs.size(); ++i) {
             if (auto* stun = dynamic_cast<TurnBuffStun*>(_attributeBuffs.at(i))) {
@@ -324,7 +324,17 @@ void Brain::changeStateVfx(const char* name) {
         ENGINE_WARN("fighter %d: state %s has a world effect with RepeatFrame 0, played as 1", _animalID, name);
         world["RepeatFrame"] = 1;
     }
-    _stateWorldVfxPlayed.assign(_stateWorldVfx.size(), 0);
+    _stateWorldVfxPlayed.clear();
+    _stateWorldVfxPlayed.reserve(_stateWorldVfx.size());
+    for (const engine::Variant& world : _stateWorldVfx) {
+        const engine::VariantMap& entry = world.asMap();
+        StateWorldVfxStep step;
+        step.maxCount = engine::lookup(entry, "MaxVfxCount").asInt();
+        step.repeat = engine::lookup(entry, "RepeatFrame").asInt();
+        step.appear = engine::lookup(entry, "AppearFrame").asInt();
+        step.zPosition = engine::lookup(entry, "ZPosition").asInt();
+        _stateWorldVfxPlayed.push_back(step);
+    }
 }
 
 void Brain::disableAllHitFlag() {
