@@ -109,10 +109,17 @@ std::string LocalizationManager::getSpriteFinalName(const std::string& fileName)
 engine::SpriteFrame* LocalizationManager::getSpriteFrameByFileName(const std::string& frameName) const {
     if (frameName.empty()) return nullptr;
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-    std::vector<std::string> pieces = DataManager::split(frameName, ".");
-    if (pieces.size() >= 2) {
+    // "<first piece>_<code>.<second piece>" of the name split at its dots
+    // (a last empty piece does not count), built without the split.
+    const std::string::size_type dot = frameName.find('.');
+    const std::string::size_type next = dot == std::string::npos ? dot : frameName.find('.', dot + 1);
+    if (dot != std::string::npos && (next != std::string::npos || dot + 1 < frameName.size())) {
+        std::string name;
+        name.reserve(frameName.size() + _localName.size() + 1);
+        name.append(frameName, 0, dot).append(1, '_').append(_localName).append(1, '.');
+        name.append(frameName, dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1);
         // The quiet lookup: most frames have no language-specific variant.
-        engine::SpriteFrame* localized = cache->findSpriteFrameByName(pieces[0] + "_" + _localName + "." + pieces[1]);
+        engine::SpriteFrame* localized = cache->findSpriteFrameByName(name);
         if (localized != nullptr) return localized;
     }
     return cache->getSpriteFrameByName(frameName);

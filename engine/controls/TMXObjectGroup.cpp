@@ -3,14 +3,13 @@
 namespace engine {
 
 VariantMap TMXObjectGroup::getObject(const std::string& name) const {
-    // Every body a battle makes asks: names that are texts are compared
-    // without a copy each.
-    const Variant wanted(name);
-    for (const Variant& object : _objects) {
-        const Variant& objectName = object.at("name");
-        if (objectName.isString() ? objectName == wanted : objectName.asString() == name) return object.asMap();
+    if (!_indexed) {
+        _byName.reserve(_objects.size());
+        for (std::size_t i = 0; i < _objects.size(); ++i) _byName.emplace(_objects[i].at("name").asString(), i);
+        _indexed = true;
     }
-    return VariantMap();
+    auto found = _byName.find(name);
+    return found == _byName.end() ? VariantMap() : _objects[found->second].asMap();
 }
 
 }  // namespace engine

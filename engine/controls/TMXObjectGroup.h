@@ -5,7 +5,9 @@
 // "polylinePoints" (the points attribute unchanged, "x,y x,y ..."), plus the
 // object's own properties. Keys the file does not give are absent.
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Variant.h"
@@ -20,7 +22,11 @@ public:
     void setGroupName(const std::string& name) { _groupName = name; }
 
     const VariantList& getObjects() const { return _objects; }
-    void setObjects(VariantList objects) { _objects = std::move(objects); }
+    void setObjects(VariantList objects) {
+        _objects = std::move(objects);
+        _byName.clear();
+        _indexed = false;
+    }
 
     // A copy of the first object whose "name" is the name; empty when none.
     VariantMap getObject(const std::string& name) const;
@@ -32,6 +38,10 @@ private:
     std::string _groupName;
     VariantList _objects;
     VariantMap _properties;
+    // The first object of each name, made at the first getObject after the
+    // objects were set: every body a battle makes asks by name.
+    mutable std::unordered_map<std::string, std::size_t> _byName;
+    mutable bool _indexed = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/controls/TMXTiledMap.h"
 
+#include <cstdint>
 #include <pugixml.hpp>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/controls/TMXObjectGroup.h"
@@ -61,21 +64,40 @@ TMXTiledMap* TMXTiledMap::createWithXML(std::string_view xml) {
 }
 
 bool TMXTiledMap::initWithTMXFile(const std::string& tmxFile) {
+    // Every battle reads the same collision map: the parse is kept by file
+    // name until the file answers may have changed.
+    static auto* parsedFiles = new std::unordered_map<std::string, ParsedMap>();
+    static uint64_t parsedGeneration = 0;
+    const uint64_t files = FileUtils::getInstance().generation();
+    if (files != parsedGeneration) {
+        parsedFiles->clear();
+        parsedGeneration = files;
+    }
+    if (auto kept = parsedFiles->find(tmxFile); kept != parsedFiles->end()) return initWithParsed(kept->second);
+
     std::string xml;
     if (!FileUtils::getInstance().getContents(tmxFile, &xml, kMaxFileBytes)) {
         ENGINE_WARN("TMXTiledMap: cannot read %s", tmxFile.c_str());
         return false;
     }
-    if (!initWithXML(xml)) {
+    ParsedMap parsed;
+    if (xml.size() > kMaxFileBytes || !parse(xml, parsed)) {
         ENGINE_WARN("TMXTiledMap: %s is not a tiled map", tmxFile.c_str());
         return false;
     }
-    return true;
+    constexpr std::size_t kMaxKeptFiles = 16;
+    if (parsedFiles->size() >= kMaxKeptFiles) parsedFiles->clear();
+    return initWithParsed(parsedFiles->emplace(tmxFile, std::move(parsed)).first->second);
 }
 
 bool TMXTiledMap::initWithXML(std::string_view xml) {
-    if (!Node::init()) return false;
     if (xml.size() > kMaxFileBytes) return false;
+    ParsedMap parsed;
+    if (!parse(xml, parsed)) return false;
+    return initWithParsed(parsed);
+}
+
+bool TMXTiledMap::parse(std::string_view xml, ParsedMap& out) {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
     if (!parsed) {
@@ -85,18 +107,30 @@ bool TMXTiledMap::initWithXML(std::string_view xml) {
     pugi::xml_node map = document.child("map");
     if (!map) return false;
 
-    _mapSize = Size(map.attribute("width").as_float(), map.attribute("height").as_float());
-    _tileSize = Size(map.attribute("tilewidth").as_float(), map.attribute("tileheight").as_float());
-    setContentSize(Size(_mapSize.width * _tileSize.width, _mapSize.height * _tileSize.height));
-
-    _groups.clear();
+    out.mapSize = Size(map.attribute("width").as_float(), map.attribute("height").as_float());
+    out.tileSize = Size(map.attribute("tilewidth").as_float(), map.attribute("tileheight").as_float());
+    out.groups.clear();
     for (pugi::xml_node groupNode : map.children("objectgroup")) {
+        ParsedGroup& group = out.groups.emplace_back();
+        group.name = groupNode.attribute("name").as_string();
+        group.properties = readProperties(groupNode);
+        for (pugi::xml_node objectNode : groupNode.children("object"))
+            group.objects.emplace_back(readObject(objectNode));
+    }
+    return true;
+}
+
+bool TMXTiledMap::initWithParsed(const ParsedMap& parsed) {
+    if (!Node::init()) return false;
+    _mapSize = parsed.mapSize;
+    _tileSize = parsed.tileSize;
+    setContentSize(Size(_mapSize.width * _tileSize.width, _mapSize.height * _tileSize.height));
+    _groups.clear();
+    for (const ParsedGroup& parsedGroup : parsed.groups) {
         auto* group = new TMXObjectGroup();
-        group->setGroupName(groupNode.attribute("name").as_string());
-        group->setProperties(readProperties(groupNode));
-        VariantList objects;
-        for (pugi::xml_node objectNode : groupNode.children("object")) objects.emplace_back(readObject(objectNode));
-        group->setObjects(std::move(objects));
+        group->setGroupName(parsedGroup.name);
+        group->setProperties(parsedGroup.properties);
+        group->setObjects(parsedGroup.objects);
         _groups.pushBack(group);
         group->release();
     }

@@ -1,13 +1,16 @@
 #pragma once
 // A tiled map read from a TMX file. Only what the game reads is kept: the map
 // and tile sizes and the object groups; tile layers are not drawn headless.
-// The map retains its groups. Main thread only.
+// The map retains its groups. A file's parse is kept for the next map of that
+// name until FileUtils' generation moves. Main thread only.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Variant.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -39,6 +42,20 @@ public:
     TMXTiledMap() = default;
 
 private:
+    struct ParsedGroup {
+        std::string name;
+        VariantMap properties;
+        VariantList objects;
+    };
+    struct ParsedMap {
+        Size mapSize;
+        Size tileSize;
+        std::vector<ParsedGroup> groups;
+    };
+    // False (logged) for a document that is no tiled map.
+    static bool parse(std::string_view xml, ParsedMap& out);
+    bool initWithParsed(const ParsedMap& parsed);
+
     RefVector<TMXObjectGroup> _groups;
     Size _mapSize;
     Size _tileSize;

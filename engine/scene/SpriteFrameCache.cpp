@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -82,7 +81,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (auto parsed = _parsedSheets.find(plist); parsed != _parsedSheets.end()) {
         for (ParsedFrame& entry : parsed->second) {
             if (!entry.slot) entry.slot = &_frames[entry.name];
-            fillSlot(*entry.slot, entry.name, entry.frame.get());
+            fillSlot(*entry.slot, entry.frame.get());
         }
         putSheetNames(plist, parsed->second);
         ++_generation;
@@ -162,29 +161,37 @@ void SpriteFrameCache::putSheetNames(const std::string& plist, const ParsedSheet
     for (const ParsedFrame& entry : parsed) names.insert(names.end(), entry.name);
 }
 
-void SpriteFrameCache::fillSlot(RefPtr<SpriteFrame>& slot, const std::string& name, SpriteFrame* frame) {
+void SpriteFrameCache::fillSlot(RefPtr<SpriteFrame>& slot, SpriteFrame* frame) {
     if (!slot && frame) ++_frameCount;
     if (slot && !frame) --_frameCount;
     slot = frame;
-    if (_numbered.empty()) return;
-    // "<stem>_<digits>.png" can lengthen or change the frames of <stem>.
-    constexpr std::string_view kExtension = ".png";
-    if (name.size() <= kExtension.size() ||
-        name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension.data()) != 0)
-        return;
-    const std::size_t digitsEnd = name.size() - kExtension.size();
-    std::size_t underscore = digitsEnd;
-    while (underscore > 0 && name[underscore - 1] >= '0' && name[underscore - 1] <= '9') --underscore;
-    if (underscore == digitsEnd || underscore == 0 || name[underscore - 1] != '_') return;
-    _numbered.erase(name.substr(0, underscore - 1));
+}
+
+bool SpriteFrameCache::stillHolds(const NumberedFrames& kept) const {
+    if (kept.end ? static_cast<bool>(*kept.end) : kept.names != _frames.size()) return false;
+    for (std::size_t i = 0; i < kept.frames.size(); ++i)
+        if (kept.slots[i]->get() != kept.frames[i]) return false;
+    return true;
 }
 
 const std::vector<SpriteFrame*>& SpriteFrameCache::numberedFrames(const std::string& stem) {
-    if (auto kept = _numbered.find(stem); kept != _numbered.end()) return kept->second;
-    // Bounded: a screen asks for some hundred stems.
-    constexpr std::size_t kMaxStems = 4096;
-    if (_numbered.size() >= kMaxStems) _numbered.clear();
-    std::vector<SpriteFrame*> frames;
+    auto kept = _numbered.find(stem);
+    if (kept != _numbered.end()) {
+        NumberedFrames& answer = kept->second;
+        if (answer.checked == _generation || stillHolds(answer)) {
+            answer.checked = _generation;
+            return answer.frames;
+        }
+    } else {
+        // Bounded: a screen asks for some hundred stems.
+        constexpr std::size_t kMaxStems = 4096;
+        if (_numbered.size() >= kMaxStems) _numbered.clear();
+        kept = _numbered.emplace(stem, NumberedFrames()).first;
+    }
+    NumberedFrames& answer = kept->second;
+    answer.frames.clear();
+    answer.slots.clear();
+    answer.end = nullptr;
     // "<stem>_NN.png", at least two digits, built in one buffer.
     std::string name = stem + "_";
     const std::size_t stemLength = name.size();
@@ -194,11 +201,17 @@ const std::vector<SpriteFrame*>& SpriteFrameCache::numberedFrames(const std::str
         name += static_cast<char>('0' + number / 10 % 10);
         name += static_cast<char>('0' + number % 10);
         name += ".png";
-        SpriteFrame* frame = findSpriteFrameByName(name);
-        if (!frame) break;
-        frames.push_back(frame);
+        auto slot = _frames.find(name);
+        if (slot == _frames.end() || !slot->second) {
+            if (slot != _frames.end()) answer.end = &slot->second;
+            break;
+        }
+        answer.frames.push_back(slot->second.get());
+        answer.slots.push_back(&slot->second);
     }
-    return _numbered.emplace(stem, std::move(frames)).first->second;
+    answer.names = _frames.size();
+    answer.checked = _generation;
+    return answer.frames;
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
@@ -217,7 +230,6 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     if (it == _framesBySheet.end()) return;
     for (const std::string& name : it->second) releaseFrame(name);
     _framesBySheet.erase(it);
-    forgetNumbered();
     ++_generation;
 }
 
@@ -230,6 +242,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     constexpr std::size_t kMaxEmptySlots = 16384;
     if (_frames.size() > kMaxEmptySlots) {
         _frames.clear();
+        _numbered.clear();
         for (auto& [plist, parsed] : _parsedSheets)
             for (ParsedFrame& entry : parsed) entry.slot = nullptr;
     }
@@ -238,13 +251,11 @@ void SpriteFrameCache::removeSpriteFrames() {
     for (const auto& entry : _framesBySheet) _unloadedSheets.erase(entry.first);
     _unloadedSheets.merge(_framesBySheet);
     _framesBySheet.clear();
-    forgetNumbered();
     ++_generation;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     releaseFrame(name);
-    forgetNumbered();
     ++_generation;
 }
 

@@ -66,18 +66,18 @@ public:
     // what a lookup answered know when to ask again.
     uint64_t generation() const { return _generation; }
     // The frames "<stem>_00.png", "<stem>_01.png", ... up to the first
-    // missing number (three digits from 100 on). The answer is kept until a
-    // frame of that stem is added or any frame is removed, so building the
-    // same animation again looks nothing up.
+    // missing number (three digits from 100 on). The answer is kept with the
+    // slots it was read from and, once frames were added or removed, checked
+    // against them before it is given again: building the same animation
+    // again, even after its sheets were removed and loaded again, looks no
+    // name up.
     const std::vector<SpriteFrame*>& numberedFrames(const std::string& stem);
 
 private:
     SpriteFrameCache() = default;
-    // Puts the frame under the name and forgets the numbered frames of its stem.
-    void putFrame(const std::string& name, SpriteFrame* frame) { fillSlot(_frames[name], name, frame); }
+    void putFrame(const std::string& name, SpriteFrame* frame) { fillSlot(_frames[name], frame); }
     // putFrame with the name's slot in _frames already found.
-    void fillSlot(RefPtr<SpriteFrame>& slot, const std::string& name, SpriteFrame* frame);
-    void forgetNumbered() { _numbered.clear(); }
+    void fillSlot(RefPtr<SpriteFrame>& slot, SpriteFrame* frame);
     // A parsed frame remembers its slot in _frames, so loading the sheet
     // again looks no name up; null until found, and again whenever the
     // slots are erased.
@@ -108,8 +108,21 @@ private:
     std::map<std::string, ParsedSheet> _parsedSheets;
     uint64_t _parsedFileGeneration = 0;
     uint64_t _generation = 0;
-    // numberedFrames' answers by stem; the frames stay in _frames while kept.
-    std::unordered_map<std::string, std::vector<SpriteFrame*>> _numbered;
+    // A numberedFrames answer. The frames are compared, never used, until
+    // the slots they were read from are found to hold them still.
+    struct NumberedFrames {
+        std::vector<SpriteFrame*> frames;
+        std::vector<RefPtr<SpriteFrame>*> slots;
+        // The slot of the first missing number's name; null when that name
+        // had none, which holds while _frames gains no name.
+        RefPtr<SpriteFrame>* end = nullptr;
+        std::size_t names = 0;
+        // _generation when the answer was last known right.
+        uint64_t checked = 0;
+    };
+    bool stillHolds(const NumberedFrames& kept) const;
+    // numberedFrames' answers by stem; emptied with the slots of _frames.
+    std::unordered_map<std::string, NumberedFrames> _numbered;
 };
 
 }  // namespace engine

@@ -81,6 +81,7 @@ void HUDLayer::updateLoading(float) {
         case 0:
             _uiTable = DataManager::getInstance()->getDictionaryByFileName(
                 engine::formatText("UI_%s.plist", DataManager::getInstance()->getUIName().c_str()));
+            _labelStyles.clear();
             if (_uiTable.empty()) ENGINE_WARN("%s: the UI table is empty", kCaller);
             _menu = engine::Menu::create();
             if (_menu) {

@@ -20,6 +20,8 @@
 // the pointers kept here are not extra references. The scene is not held.
 // Main thread only.
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -151,8 +153,29 @@ private:
     void setupRageEffect();
     void setupLootIndicators();
     void setupRetireButton();
+    // A floating label group of the UI table as its labels use it; read once
+    // per table (every hit shows one or two).
+    struct JumpingLabelStyle {
+        float startRangeX = 0.0f;
+        float startRangeY = 0.0f;
+        float targetRangeX = 0.0f;
+        float targetRangeY = 0.0f;
+        float jumpTime = 0.0f;
+        float jumpHeight = 0.0f;
+        float fadeTime = 0.0f;
+        // Word labels: the frame as the table names it.
+        std::string name;
+        // Number labels: the font as the table names it, and whether that
+        // name is plain (a name that is not is refused, and logged, each time).
+        std::string font;
+        bool fontPlain = false;
+        int fontWidth = 0;
+        int fontHeight = 0;
+        int fontGap = 0;
+    };
+    const JumpingLabelStyle& labelStyle(const char* groupKey);
     // The floating label procedure: four draws, a jump and a fade.
-    void showJumpingLabel(const engine::VariantMap& desc, engine::Node* node, const engine::Vec2& base, bool word);
+    void showJumpingLabel(const JumpingLabelStyle& style, engine::Node* node, const engine::Vec2& base, bool word);
     void showWordLabel(const char* groupKey, const engine::Vec2& base);
     void showNumberLabel(const char* groupKey, int number, const engine::Vec2& base);
     int lootCount(bool chest) const;
@@ -160,6 +183,8 @@ private:
     int _loadingStep = 0;
     GameScene* _scene = nullptr;
     engine::VariantMap _uiTable;
+    // labelStyle's answers for _uiTable; emptied whenever it is assigned.
+    std::map<std::string, JumpingLabelStyle, std::less<>> _labelStyles;
     ComboIndicator* _comboIndicator = nullptr;
     ActionBarSprite* _normalBar = nullptr;
     ActionBarSprite* _mirrorBar = nullptr;

@@ -11,6 +11,7 @@
 #include "Core/DataManager.h"
 #include "Core/SoundController.h"
 #include "GameModes/AdventureManager.h"
+#include "PlayerManager/TableFileName.h"
 #include "engine/base/Log.h"
 #include "engine/scene/CallFuncN.h"
 #include "engine/scene/FadeOut.h"
@@ -32,28 +33,39 @@ constexpr int kExtraHealth = 1;
 
 bool constantOn(const char* key) { return DataManager::getInstance()->getConstantParam(key).asBool(); }
 
-AtlasLabelPlus* numberLabel(const engine::VariantMap& desc, const std::string& text) {
-    return AtlasLabelPlus::create(text, BattleAssets::plainName(lookup(desc, "NumFontName").asString(), kCaller),
-                                  lookup(desc, "NumFontWidth").asInt(), lookup(desc, "NumFontHeight").asInt(),
-                                  lookup(desc, "NumFontGap").asInt(), '0');
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ jumping labels
 
-void HUDLayer::showJumpingLabel(const engine::VariantMap& desc, engine::Node* node, const engine::Vec2& base,
+const HUDLayer::JumpingLabelStyle& HUDLayer::labelStyle(const char* groupKey) {
+    if (auto kept = _labelStyles.find(groupKey); kept != _labelStyles.end()) return kept->second;
+    const engine::VariantMap& desc = group(groupKey);
+    JumpingLabelStyle style;
+    style.startRangeX = lookup(desc, "StartRangeX").asFloat();
+    style.startRangeY = lookup(desc, "StartRangeY").asFloat();
+    style.targetRangeX = lookup(desc, "JumpTargetRangeX").asFloat();
+    style.targetRangeY = lookup(desc, "JumpTargetRangeY").asFloat();
+    style.jumpTime = lookup(desc, "JumpTime").asFloat();
+    style.jumpHeight = lookup(desc, "JumpHeight").asFloat();
+    style.fadeTime = lookup(desc, "FadeTime").asFloat();
+    style.name = lookup(desc, "Name").asString();
+    style.font = lookup(desc, "NumFontName").asString();
+    style.fontPlain = TableFileName::isPlain(style.font);
+    style.fontWidth = lookup(desc, "NumFontWidth").asInt();
+    style.fontHeight = lookup(desc, "NumFontHeight").asInt();
+    style.fontGap = lookup(desc, "NumFontGap").asInt();
+    return _labelStyles.emplace(groupKey, std::move(style)).first->second;
+}
+
+void HUDLayer::showJumpingLabel(const JumpingLabelStyle& style, engine::Node* node, const engine::Vec2& base,
                                 bool word) {
-    const engine::Vec2 start =
-        base + BattleAssets::randomOffset(lookup(desc, "StartRangeX").asFloat(), lookup(desc, "StartRangeY").asFloat());
-    const engine::Vec2 target = start + BattleAssets::randomOffset(lookup(desc, "JumpTargetRangeX").asFloat(),
-                                                                   lookup(desc, "JumpTargetRangeY").asFloat());
+    const engine::Vec2 start = base + BattleAssets::randomOffset(style.startRangeX, style.startRangeY);
+    const engine::Vec2 target = start + BattleAssets::randomOffset(style.targetRangeX, style.targetRangeY);
     if (!node) return;
     node->setPosition(start);
     addChild(node);
-    node->runAction(
-        engine::JumpTo::create(lookup(desc, "JumpTime").asFloat(), target, lookup(desc, "JumpHeight").asFloat(), 1));
-    node->runAction(engine::Sequence::create(engine::FadeOut::create(lookup(desc, "FadeTime").asFloat()),
+    node->runAction(engine::JumpTo::create(style.jumpTime, target, style.jumpHeight, 1));
+    node->runAction(engine::Sequence::create(engine::FadeOut::create(style.fadeTime),
                                              engine::CallFuncN::create([this, word](engine::Node* label) {
                                                  if (word)
                                                      stopExtraLabel(label);
@@ -63,13 +75,18 @@ void HUDLayer::showJumpingLabel(const engine::VariantMap& desc, engine::Node* no
 }
 
 void HUDLayer::showWordLabel(const char* groupKey, const engine::Vec2& base) {
-    const engine::VariantMap& desc = group(groupKey);
-    showJumpingLabel(desc, BattleAssets::localizedSprite(lookup(desc, "Name").asString(), kCaller), base, true);
+    const JumpingLabelStyle& style = labelStyle(groupKey);
+    showJumpingLabel(style, BattleAssets::localizedSprite(style.name, kCaller), base, true);
 }
 
 void HUDLayer::showNumberLabel(const char* groupKey, int number, const engine::Vec2& base) {
-    const engine::VariantMap& desc = group(groupKey);
-    showJumpingLabel(desc, numberLabel(desc, std::to_string(number)), base, false);
+    const JumpingLabelStyle& style = labelStyle(groupKey);
+    // A name that is not plain is refused, with its log line, as each label asks.
+    const std::string font = style.fontPlain ? style.font : BattleAssets::plainName(style.font, kCaller);
+    showJumpingLabel(
+        style,
+        AtlasLabelPlus::create(std::to_string(number), font, style.fontWidth, style.fontHeight, style.fontGap, '0'),
+        base, false);
 }
 
 void HUDLayer::showDamageLabel(int damage, bool critical, bool air, bool perfect, int damageType,

@@ -149,6 +149,23 @@ TEST_F(HudFeedbackTest, ExtraWordsNeedTheirGroupTheirKindOrTheFlurrySwitch) {
     EXPECT_EQ(hud->getChildrenCount(), children) << "FLURRY_ENABLE off";
 }
 
+TEST_F(HudFeedbackTest, ADisplayLoadedAgainTakesItsLabelsFromTheTableAsItIsThen) {
+    HUDLayer* hud = loadedHud();
+    const engine::Vec2 at(100, 100);
+    const std::string font = engine::lookup(groupOf(hud, "NormalDamageDesc"), "NumFontName").asString();
+    EXPECT_EQ(shownBy(hud, [&] { hud->showDamageLabel(7, false, false, false, DAMAGE_TYPE_MELEE, at); }).numbers,
+              Strings{font + " 7"});
+
+    engine::VariantMap table = hud->getUITable();
+    table["NormalDamageDesc"]["NumFontName"] = "Num_reloaded.png";
+    writeTable("UI_" + DataManager::getInstance()->getUIName() + ".plist", engine::Variant(table));
+    DataManager::getInstance()->resetDefaultConfigFiles();
+    hud->setupWithScene(scene);
+    app.step(HUDLayer::kLoadingSteps + 1);
+    EXPECT_EQ(shownBy(hud, [&] { hud->showDamageLabel(8, false, false, false, DAMAGE_TYPE_MELEE, at); }).numbers,
+              Strings{"Num_reloaded.png 8"});
+}
+
 TEST_F(HudFeedbackTest, TheFirstComboHitBringsTheCounterInAndLaterHitsShakeItWhenNothingElseMovesIt) {
     HUDLayer* hud = loadedHud();
     ComboIndicator* counter = hud->getComboIndicator();

@@ -6,6 +6,7 @@
 
 #include "engine/controls/TMXObjectGroup.h"
 #include "engine/controls/TMXTiledMap.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/testkit/HeadlessDirector.h"
 
 namespace engine {
@@ -68,6 +69,46 @@ TEST(TMXTiledMap, MissingOrBrokenFilesGiveNullAndALogLine) {
     std::remove(path.c_str());
     ASSERT_NE(map, nullptr);
     EXPECT_NE(map->getObjectGroup("Decor"), nullptr);
+}
+
+TEST(TMXTiledMap, AGroupFindsByNameTheFirstOfTheObjectsItHoldsNow) {
+    HeadlessDirector app;
+    TMXTiledMap* map = TMXTiledMap::createWithXML(kMap);
+    ASSERT_NE(map, nullptr);
+    TMXObjectGroup* group = map->getObjectGroup("GameObject");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->getObject("Spike")["type"].asString(), "Collision_Polygon");
+
+    group->setObjects(VariantList{VariantMap{{"name", "Twin"}, {"x", "1"}}, VariantMap{{"name", "Twin"}, {"x", "2"}},
+                                  VariantMap{{"x", "3"}}});
+    EXPECT_TRUE(group->getObject("Spike").empty()) << "the objects set before are gone";
+    EXPECT_EQ(group->getObject("Twin")["x"].asString(), "1");
+    EXPECT_EQ(group->getObject("")["x"].asString(), "3") << "an object without a name goes by the empty one";
+}
+
+TEST(TMXTiledMap, AMapReadAgainFromItsFileIsTheFileAsItIsThenAndOwnsItsGroups) {
+    HeadlessDirector app;
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = std::string(GAME_BINARY_DIR) + "/tmx_again_" + std::to_string(::getpid()) + ".tmx";
+    ASSERT_TRUE(files.writeStringToFile(kMap, path));
+    RefPtr<TMXTiledMap> first(TMXTiledMap::create(path));
+    ASSERT_NE(first.get(), nullptr);
+    first->getObjectGroup("Decor")->setObjects(VariantList{});
+
+    TMXTiledMap* again = TMXTiledMap::create(path);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->getObjectGroup("Decor"), first->getObjectGroup("Decor"));
+    EXPECT_EQ(again->getObjectGroup("Decor")->getObjects().size(), 1u);
+    EXPECT_EQ(again->getMapSize(), Size(4, 3));
+
+    std::string changed = kMap;
+    changed.replace(changed.find("name=\"Tree\""), 11, "name=\"Rock\"");
+    ASSERT_TRUE(files.writeStringToFile(changed, path));
+    TMXTiledMap* changedMap = TMXTiledMap::create(path);
+    files.removeFile(path);
+    ASSERT_NE(changedMap, nullptr);
+    EXPECT_FALSE(changedMap->getObjectGroup("Decor")->getObject("Rock").empty());
+    EXPECT_TRUE(changedMap->getObjectGroup("Decor")->getObject("Tree").empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Animation.h"
@@ -234,6 +236,65 @@ TEST(FrameAnimation, BuiltAgainItHasTheFramesOfItsStemAsTheyAreNow) {
     EXPECT_EQ(Animation::createWithNumberedFrames("Run")->getFrameCount(), 0u);
     cache->removeSpriteFrames();
     EXPECT_EQ(Animation::createWithNumberedFrames("Walk")->getFrameCount(), 0u);
+}
+
+TEST(FrameAnimation, BuiltAfterItsSheetsWereRemovedAndLoadedAgainItHasTheFramesLoadedNow) {
+    HeadlessDirector app;
+    auto* cache = SpriteFrameCache::getInstance();
+    int count = 3;
+    cache->setSheetLoader([&](const std::string&) { return sheetWithFrames(count, "Walk"); });
+    // The frames a fresh lookup of each number finds.
+    auto framesNow = [&] {
+        std::vector<SpriteFrame*> frames;
+        while (SpriteFrame* frame = cache->findSpriteFrameByName(formatText("Walk_%02d.png", int(frames.size()))))
+            frames.push_back(frame);
+        return frames;
+    };
+    auto built = [] {
+        std::vector<SpriteFrame*> answer;
+        for (SpriteFrame* frame : Animation::createWithNumberedFrames("Walk")->getFrames()) answer.push_back(frame);
+        return answer;
+    };
+    cache->addSpriteFramesWithFile("Walk.plist");
+    ASSERT_EQ(built().size(), 3u);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::size_t frames;
+    };
+    const Step steps[] = {
+        {"the same sheet loaded again", [&] { cache->removeSpriteFrames(); }, 3},
+        {"the sheet grown in its file",
+         [&] {
+             cache->removeSpriteFrames();
+             count = 4;
+             FileUtils::getInstance().purgeCachedEntries();
+         },
+         4},
+        {"the sheet shrunk in its file",
+         [&] {
+             cache->removeSpriteFrames();
+             count = 2;
+             FileUtils::getInstance().purgeCachedEntries();
+         },
+         2},
+        {"a frame put back where the numbers stopped",
+         [&] { cache->addSpriteFrame(SpriteFrame::create("Walk.png", Rect(0, 0, 4, 4)), "Walk_02.png"); }, 3},
+        {"the frame where the numbers stop removed by name", [&] { cache->removeSpriteFrameByName("Walk_02.png"); }, 2},
+        {"the first frame replaced",
+         [&] { cache->addSpriteFrame(SpriteFrame::create("Walk.png", Rect(4, 0, 4, 4)), "Walk_00.png"); }, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        cache->addSpriteFramesWithFile("Walk.plist");
+        EXPECT_EQ(built(), framesNow());
+        EXPECT_EQ(built().size(), step.frames);
+    }
+    cache->removeSpriteFrames();
+    EXPECT_TRUE(built().empty());
+    cache->setSheetLoader(nullptr);
 }
 
 TEST(AnimationCache, KeepsAnimationsByName) {
