@@ -32,10 +32,11 @@ public:
 
 protected:
     Action() = default;
+    // First, so it fills the padding after the reference count.
+    int _tag = INVALID_TAG;
     // Not owned: the action manager keeps the node alive while stepping.
     Node* _target = nullptr;
     Node* _originalTarget = nullptr;
-    int _tag = INVALID_TAG;
 };
 
 }  // namespace engine

@@ -10,6 +10,24 @@ namespace engine {
 
 ActionManager::~ActionManager() { removeAllActions(); }
 
+void ActionManager::Entry::append(Action* action) {
+    if (count < kInPlace)
+        inPlace[count] = action;
+    else
+        more.push_back(action);
+    ++count;
+}
+
+void ActionManager::Entry::dropRemoved() {
+    if (live == count) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (Action* action = slot(i)) slot(kept++) = action;
+    for (std::size_t i = kept; i < kInPlace && i < count; ++i) inPlace[i] = nullptr;
+    more.resize(kept > kInPlace ? kept - kInPlace : 0);
+    count = static_cast<std::uint32_t>(kept);
+}
+
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     if (!_targets.mayContain(target)) return nullptr;
     auto it = _byTarget.find(target);
@@ -28,23 +46,29 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (action->getTarget()) return;
     Entry* entry = find(target);
     if (!entry) {
-        _entries.push_back(std::make_unique<Entry>());
-        entry = _entries.back().get();
+        if (_free.empty()) {
+            entry = &_pool.emplace_back();
+        } else {
+            entry = _free.back();
+            _free.pop_back();
+        }
+        _order.push_back(entry);
         entry->target = target;
         entry->paused = paused;
         _byTarget.emplace(target, entry);
         _targets.insert(target);
     }
     action->retain();
-    entry->actions.push_back(action);
+    entry->append(action);
     ++entry->live;
     action->startWithTarget(target);
 }
 
 void ActionManager::removeAt(Entry& entry, std::size_t index) {
-    Action* action = entry.actions[index];
+    Action*& slot = entry.slot(index);
+    Action* action = slot;
     if (!action) return;
-    entry.actions[index] = nullptr;
+    slot = nullptr;
     --entry.live;
     _dirty = true;
     action->stop();
@@ -59,8 +83,8 @@ void ActionManager::removeAction(Action* action) {
     if (!action) return;
     Entry* entry = find(action->getOriginalTarget());
     if (!entry) return;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i] == action) {
+    for (std::size_t i = 0; i < entry->count; ++i) {
+        if (entry->slot(i) == action) {
             removeAt(*entry, i);
             return;
         }
@@ -70,8 +94,8 @@ void ActionManager::removeAction(Action* action) {
 void ActionManager::removeActionByTag(int tag, Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i] && entry->actions[i]->getTag() == tag) {
+    for (std::size_t i = 0; i < entry->count; ++i) {
+        if (entry->slot(i) && entry->slot(i)->getTag() == tag) {
             removeAt(*entry, i);
             return;
         }
@@ -81,8 +105,8 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i)
-        if (entry->actions[i] && entry->actions[i]->getTag() == tag) removeAt(*entry, i);
+    for (std::size_t i = 0; i < entry->count; ++i)
+        if (entry->slot(i) && entry->slot(i)->getTag() == tag) removeAt(*entry, i);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -91,14 +115,14 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     // Unmapped first: a stop() that adds actions to this node gets a new entry.
     unmap(target);
     entry->dead = true;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) removeAt(*entry, i);
+    for (std::size_t i = 0; i < entry->count; ++i) removeAt(*entry, i);
     _dirty = true;
     if (!_updating) compact();
 }
 
 void ActionManager::removeAllActions() {
     std::vector<Node*> targets;
-    for (const auto& entry : _entries)
+    for (const Entry* entry : _order)
         if (!entry->dead) targets.push_back(entry->target);
     for (Node* target : targets) removeAllActionsFromTarget(target);
 }
@@ -106,8 +130,8 @@ void ActionManager::removeAllActions() {
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     Entry* entry = find(target);
     if (!entry) return nullptr;
-    for (Action* action : entry->actions)
-        if (action && action->getTag() == tag) return action;
+    for (std::size_t i = 0; i < entry->count; ++i)
+        if (Action* action = entry->slot(i); action && action->getTag() == tag) return action;
     return nullptr;
 }
 
@@ -131,15 +155,15 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 void ActionManager::update(float dt) {
     _updating = true;
-    const std::size_t entryCount = _entries.size();
+    const std::size_t entryCount = _order.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
-        Entry* entry = _entries[i].get();
+        Entry* entry = _order[i];
         if (entry->dead || entry->paused || entry->live == 0) continue;
         // The node may remove itself with clean-up inside a step.
         RefPtr<Node> keepNode(entry->target);
-        const std::size_t actionCount = entry->actions.size();
+        const std::size_t actionCount = entry->count;
         for (std::size_t j = 0; j < actionCount && !entry->dead && !entry->paused; ++j) {
-            Action* action = entry->actions[j];
+            Action* action = entry->slot(j);
             if (!action) continue;
             _stepping = action;
             action->step(dt);
@@ -159,16 +183,24 @@ void ActionManager::update(float dt) {
 void ActionManager::compact() {
     if (!_dirty) return;
     _dirty = false;
-    for (auto& entry : _entries) {
-        auto& actions = entry->actions;
-        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    std::size_t kept = 0;
+    for (Entry* entry : _order) {
+        entry->dropRemoved();
         if (entry->live == 0 && !entry->dead) {
             unmap(entry->target);
             entry->dead = true;
         }
+        // A dead entry still holding actions is being emptied by a caller
+        // further up (a stop() that removed another node's actions).
+        if (entry->dead && entry->count == 0) {
+            *entry = Entry();
+            _free.push_back(entry);
+            continue;
+        }
+        if (entry->dead) _dirty = true;
+        _order[kept++] = entry;
     }
-    _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const auto& e) { return e->dead; }),
-                   _entries.end());
+    _order.resize(kept);
 }
 
 }  // namespace engine

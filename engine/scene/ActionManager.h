@@ -7,7 +7,8 @@
 // actions in the order they were added. Actions added during an update
 // first step in the next one.
 
-#include <memory>
+#include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -42,19 +43,36 @@ public:
     void update(float dt);
 
 private:
+    // A target's actions in the order added, retained; null once removed.
+    // The first ones sit in place: most targets run one or two, and a step
+    // then reads one block for the target and its actions.
     struct Entry {
+        static constexpr std::size_t kInPlace = 2;
         Node* target = nullptr;
-        std::vector<Action*> actions;  // retained; null once removed
-        std::size_t live = 0;
+        std::uint32_t count = 0;  // slots, removed ones included
+        std::uint32_t live = 0;
         bool paused = false;
         bool dead = false;
+        Action* inPlace[kInPlace] = {};
+        std::vector<Action*> more;
+
+        Action*& slot(std::size_t index) { return index < kInPlace ? inPlace[index] : more[index - kInPlace]; }
+        Action* slot(std::size_t index) const { return index < kInPlace ? inPlace[index] : more[index - kInPlace]; }
+        void append(Action* action);
+        // Closes the gaps of removed actions, keeping the order.
+        void dropRemoved();
     };
     Entry* find(const Node* target) const;
     void unmap(const Node* target);
     void removeAt(Entry& entry, std::size_t index);
     void compact();
 
-    std::vector<std::unique_ptr<Entry>> _entries;
+    // Entries live in a pool, so they keep their address while actions are
+    // added; _order holds the live ones in stepping order, _free the
+    // finished ones for reuse.
+    std::deque<Entry> _pool;
+    std::vector<Entry*> _order;
+    std::vector<Entry*> _free;
     std::unordered_map<const Node*, Entry*> _byTarget;
     AddressFilter _targets;  // in front of _byTarget
     // The action inside its step(): the entry's reference to it outlives a

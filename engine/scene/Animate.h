@@ -5,6 +5,8 @@
 // (and each repeat's pass): frames added to a running animation show from
 // its next start.
 
+#include <cstdint>
+
 #include "engine/scene/ActionInterval.h"
 #include "engine/scene/Animation.h"
 
@@ -27,20 +29,21 @@ public:
     int getCurrentFrameIndex() const { return _currentIndex; }
 
 private:
-    // The target as a sprite (null when it is none), cast once per target.
-    Sprite* targetSprite();
     // Reads what update needs per step from the animation, so a step that
-    // shows no new frame touches only this action.
+    // shows no new frame touches only the action's first cache line.
     void takeAnimationShape();
+
+    // Stepped state, right after the interval's: one cache line in all.
+    double _shown = 0.0;  // frames times loops, as update's scale
+    int _currentIndex = -1;
+    // The frames read at the start; none while the target is no sprite, so
+    // a step finds nothing to show without a cast.
+    std::uint32_t _frameCount = 0;
 
     RefPtr<Animation> _animation;
     RefPtr<SpriteFrame> _originalFrame;
-    int _currentIndex = -1;
-    Node* _castTarget = nullptr;
+    // The target as a sprite (null when it is none), cast once per start.
     Sprite* _sprite = nullptr;
-    std::size_t _frameCount = 0;
-    std::size_t _shownCount = 0;  // frames times loops, as a count
-    double _shown = 0.0;          // the same, as update's scale
 };
 
 }  // namespace engine

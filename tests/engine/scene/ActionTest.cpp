@@ -230,6 +230,49 @@ TEST_F(Actions, AnActionStoppedInsideItsOwnStepLivesUntilTheStepReturnsAndThenGo
     }
 }
 
+TEST_F(Actions, ActionsStepInTheOrderAddedAndNodesInTheOrderTheyLastStartedHavingAny) {
+    std::vector<std::string> log;
+    struct Recorder : Action {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        Action* clone() const override { return nullptr; }
+        bool isDone() const override { return false; }
+        void step(float) override { log->push_back(name); }
+    };
+    auto record = [&](Node* on, const std::string& name) {
+        auto* recorder = new Recorder();
+        recorder->autorelease();
+        recorder->log = &log;
+        recorder->name = name;
+        on->runAction(recorder);
+        return recorder;
+    };
+    Node* first = Node::create();
+    Node* second = Node::create();
+    Node* third = Node::create();
+    scene->addChild(first);
+    scene->addChild(second);
+    scene->addChild(third);
+    std::vector<Recorder*> actions;
+    for (const char* name : {"a", "b", "c", "d"}) actions.push_back(record(first, name));
+    record(second, "s");
+    first->stopAction(actions[1]);
+    first->stopAction(actions[0]);
+    record(first, "e");
+    app.stepWithDelta(0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "d", "e", "s"}));
+
+    // The first node runs out of actions; a node that starts one later steps
+    // before the first node's next one.
+    first->stopAllActions();
+    app.stepWithDelta(0.25f);
+    record(third, "t");
+    record(first, "f");
+    log.clear();
+    app.stepWithDelta(0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"s", "t", "f"}));
+}
+
 TEST_F(Actions, ActionsWaitWhileTheNodeIsNotRunningOrPaused) {
     Node* loose = Node::create();
     RefPtr<Node> keep(loose);
