@@ -49,4 +49,4 @@ void CharacterAnimation::play(engine::Node* node, engine::Action* animation, int
     if (animation) node->runAction(animation);
 }
 
-std::string CharacterAnimation::firstPiece(const std::string& name) { return name.substr(0, name.find('_')); }
+std::string_view CharacterAnimation::firstPiece(std::string_view name) { return name.substr(0, name.find('_')); }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
@@ -55,6 +56,6 @@ public:
     // Stops the node's action with the tag, then runs the animation when
     // there is one.
     static void play(engine::Node* node, engine::Action* animation, int tag);
-    // The text before the first '_' (all of it without one).
-    static std::string firstPiece(const std::string& name);
+    // The text before the first '_' (all of it without one), a view into name.
+    static std::string_view firstPiece(std::string_view name);
 };

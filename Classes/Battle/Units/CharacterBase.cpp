@@ -37,8 +37,8 @@ void CharacterBase::setupWithProp(const VariantMap& row, int, bool, int spawnInd
     setScale(lookup(row, "CharacterScale").asFloat());
     _realPartName = lookup(row, "RealPartName").asString();
     const std::string idleName = lookup(row, "IdleAnimName").asString();
-    const std::string sheet =
-        TableFileName::checked(CharacterAnimation::firstPiece(idleName) + "_" + _realPartName + ".plist", __func__);
+    const std::string sheet = TableFileName::checked(
+        std::string(CharacterAnimation::firstPiece(idleName)) + "_" + _realPartName + ".plist", __func__);
     if (!sheet.empty()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     _equipmentArray = lookup(row, "EquipmentArray").asList();
 

@@ -14,7 +14,7 @@ std::string CharacterPart::generatePartFullName(const std::string& animName, con
     std::string stem;
     stem.reserve(animName.size() + _partName.size() + equipment.size() + 2);
     stem.append(animName).append(1, '_').append(_partName).append(1, '_').append(equipment);
-    const std::string_view piece = std::string_view(animName).substr(0, animName.find('_'));
+    const std::string_view piece = CharacterAnimation::firstPiece(animName);
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     if (_loadedSheet.valid && _loadedSheet.generation == frames->generation() && _loadedSheet.piece == piece &&
         _loadedSheet.partName == _partName && _loadedSheet.equipment == equipment)
