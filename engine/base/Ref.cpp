@@ -27,9 +27,14 @@ void AutoreleasePool::addObject(Ref* object) {
 }
 
 void AutoreleasePool::drain() {
-    std::vector<Ref*> objects;
+    // The buffers swap roles each frame, so a frame's pooling allocates
+    // nothing once they are grown.
+    std::vector<Ref*> objects = std::move(_spare);
+    objects.clear();
     objects.swap(_objects);
     for (Ref* object : objects) object->release();
+    objects.clear();
+    if (objects.capacity() > _spare.capacity()) _spare = std::move(objects);
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

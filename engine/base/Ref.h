@@ -57,6 +57,8 @@ public:
 
 private:
     std::vector<Ref*> _objects;
+    // The drained buffer, kept for the next drain.
+    std::vector<Ref*> _spare;
 };
 
 // The uniform create rule: value-initialise, init, autorelease; when init
@@ -128,6 +130,7 @@ public:
         item->retain();
         _items.push_back(item);
     }
+    void reserve(std::size_t capacity) { _items.reserve(capacity); }
     void insert(std::size_t index, T* item) {
         if (!item) return;
         item->retain();

@@ -1,6 +1,7 @@
 #include "engine/scene/ActionManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Action.h"
@@ -16,6 +17,14 @@ void ActionManager::Entry::append(Action* action) {
     else
         more.push_back(action);
     ++count;
+}
+
+void ActionManager::Entry::reset() {
+    target = nullptr;
+    count = live = 0;
+    paused = dead = false;
+    std::fill(std::begin(inPlace), std::end(inPlace), nullptr);
+    more.clear();
 }
 
 void ActionManager::Entry::dropRemoved() {
@@ -34,8 +43,26 @@ ActionManager::Entry* ActionManager::find(const Node* target) const {
     return it == _byTarget.end() ? nullptr : it->second;
 }
 
+void ActionManager::map(const Node* target, Entry* entry) {
+    if (_spareNodes.empty()) {
+        _byTarget.emplace(target, entry);
+    } else {
+        auto node = std::move(_spareNodes.back());
+        _spareNodes.pop_back();
+        node.key() = target;
+        node.mapped() = entry;
+        _byTarget.insert(std::move(node));
+    }
+    _targets.insert(target);
+}
+
 void ActionManager::unmap(const Node* target) {
-    if (_byTarget.erase(target) > 0 && _targets.noteErase(_byTarget.size())) _targets.rebuild(_byTarget);
+    auto node = _byTarget.extract(target);
+    if (!node) return;
+    // Bounded: a battle's targets come and go some dozens at a time.
+    constexpr std::size_t kMaxSpareNodes = 256;
+    if (_spareNodes.size() < kMaxSpareNodes) _spareNodes.push_back(std::move(node));
+    if (_targets.noteErase(_byTarget.size())) _targets.rebuild(_byTarget);
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -55,8 +82,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         _order.push_back(entry);
         entry->target = target;
         entry->paused = paused;
-        _byTarget.emplace(target, entry);
-        _targets.insert(target);
+        map(target, entry);
     }
     action->retain();
     entry->append(action);
@@ -193,7 +219,7 @@ void ActionManager::compact() {
         // A dead entry still holding actions is being emptied by a caller
         // further up (a stop() that removed another node's actions).
         if (entry->dead && entry->count == 0) {
-            *entry = Entry();
+            entry->reset();
             _free.push_back(entry);
             continue;
         }

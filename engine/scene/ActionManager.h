@@ -59,10 +59,13 @@ private:
         Action*& slot(std::size_t index) { return index < kInPlace ? inPlace[index] : more[index - kInPlace]; }
         Action* slot(std::size_t index) const { return index < kInPlace ? inPlace[index] : more[index - kInPlace]; }
         void append(Action* action);
+        // Empty for the next target, keeping the buffer of `more`.
+        void reset();
         // Closes the gaps of removed actions, keeping the order.
         void dropRemoved();
     };
     Entry* find(const Node* target) const;
+    void map(const Node* target, Entry* entry);
     void unmap(const Node* target);
     void removeAt(Entry& entry, std::size_t index);
     void compact();
@@ -73,7 +76,10 @@ private:
     std::deque<Entry> _pool;
     std::vector<Entry*> _order;
     std::vector<Entry*> _free;
-    std::unordered_map<const Node*, Entry*> _byTarget;
+    using TargetMap = std::unordered_map<const Node*, Entry*>;
+    TargetMap _byTarget;
+    // Nodes of erased targets, for the next targets: no allocation each.
+    std::vector<TargetMap::node_type> _spareNodes;
     AddressFilter _targets;  // in front of _byTarget
     // The action inside its step(): the entry's reference to it outlives a
     // removal until the step returns.

@@ -13,6 +13,7 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
                                              unsigned loops) {
     Animation* animation = create();
     if (!animation) return nullptr;
+    animation->_frames.reserve(frames.size());
     for (SpriteFrame* frame : frames) animation->addSpriteFrame(frame);
     animation->setDelayPerUnit(delayPerUnit);
     animation->setLoops(loops);
@@ -25,6 +26,7 @@ Animation* Animation::createWithNumberedFrames(const std::string& stem, float de
     // A fighter asks for some hundred frames while a battle loads; the cache
     // keeps each stem's answer.
     const std::vector<SpriteFrame*>& frames = SpriteFrameCache::getInstance()->numberedFrames(stem);
+    animation->_frames.reserve(frames.size());
     for (SpriteFrame* frame : frames) animation->addSpriteFrame(frame);
     animation->setDelayPerUnit(delayPerUnit);
     animation->setLoops(loops);

@@ -3,8 +3,12 @@
 namespace engine {
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    return createFromList(actions.data(), actions.size());
+}
+
+Sequence* Sequence::createFromList(FiniteTimeAction* const* actions, std::size_t count) {
     auto* action = new (std::nothrow) Sequence();
-    if (action && action->init(actions)) {
+    if (action && action->initFromList(actions, count)) {
         action->autorelease();
         return action;
     }
@@ -12,12 +16,22 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     return nullptr;
 }
 
+Sequence::~Sequence() {
+    for (const Part& part : _parts) part.action->release();
+}
+
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
+    return initFromList(actions.data(), actions.size());
+}
+
+bool Sequence::initFromList(FiniteTimeAction* const* actions, std::size_t count) {
+    _parts.reserve(_parts.size() + count);
     float total = 0.0f;
-    for (FiniteTimeAction* action : actions) {
+    for (std::size_t i = 0; i < count; ++i) {
+        FiniteTimeAction* action = actions[i];
         if (!action) continue;
-        _actions.pushBack(action);
-        _starts.push_back(total);
+        action->retain();
+        _parts.push_back(Part{action, total});
         total += action->getDuration();
     }
     return ActionInterval::initWithDuration(total);
@@ -25,7 +39,8 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* action : _actions) copies.push_back(action->clone());
+    copies.reserve(_parts.size());
+    for (const Part& part : _parts) copies.push_back(part.action->clone());
     return create(copies);
 }
 
@@ -36,16 +51,17 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (_currentStarted && _current < _actions.size()) _actions.at(_current)->stop();
+    if (_currentStarted && _current < _parts.size()) _parts[_current].action->stop();
     _currentStarted = false;
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
     const double now = t >= 1.0f ? _duration : static_cast<double>(t) * _duration;
-    while (_target && _current < _actions.size()) {
-        FiniteTimeAction* action = _actions.at(_current);
-        const double start = _starts[_current];
+    while (_target && _current < _parts.size()) {
+        const Part& part = _parts[_current];
+        FiniteTimeAction* action = part.action;
+        const double start = part.start;
         const double length = action->getDuration();
         if (!_currentStarted) {
             action->startWithTarget(_target);

@@ -2,6 +2,8 @@
 // Runs actions one after the other; retains them. Stops early when one of
 // them stops the sequence (for example by cleaning up its node).
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/scene/ActionInterval.h"
@@ -13,9 +15,11 @@ public:
     // Null entries are skipped, so a trailing nullptr may end the list.
     template <class... Actions>
     static Sequence* create(Actions... actions) {
-        return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
+        const std::array<FiniteTimeAction*, sizeof...(Actions)> list{static_cast<FiniteTimeAction*>(actions)...};
+        return createFromList(list.data(), list.size());
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    ~Sequence() override;
     bool init(const std::vector<FiniteTimeAction*>& actions);
     Sequence* clone() const override;
     void startWithTarget(Node* target) override;
@@ -23,8 +27,16 @@ public:
     void update(float t) override;
 
 private:
-    RefVector<FiniteTimeAction> _actions;
-    std::vector<float> _starts;
+    static Sequence* createFromList(FiniteTimeAction* const* actions, std::size_t count);
+    bool initFromList(FiniteTimeAction* const* actions, std::size_t count);
+
+    // An action (retained) with the time it starts at: a step reads both
+    // from one block.
+    struct Part {
+        FiniteTimeAction* action;
+        float start;
+    };
+    std::vector<Part> _parts;
     std::size_t _current = 0;
     bool _currentStarted = false;
 };
