@@ -39,6 +39,39 @@ TEST(Ref, AnUnretainedCreatedObjectIsFreedWhenThePoolDrains) {
     EXPECT_EQ(Probe::alive, 0);
 }
 
+TEST(Ref, AnObjectPooledWhileThePoolDrainsWaitsForTheNextDrain) {
+    // Each probe pools the next one as it dies.
+    struct Chain : engine::Ref {
+        int* alive = nullptr;
+        int left = 0;
+        ~Chain() override {
+            --*alive;
+            if (left == 0) return;
+            auto* next = new Chain();
+            ++*alive;
+            next->alive = alive;
+            next->left = left - 1;
+            next->autorelease();
+        }
+    };
+    engine::AutoreleasePool& pool = engine::AutoreleasePool::instance();
+    pool.drain();
+    int alive = 0;
+    // Some dozens pooled at once, so the buffers have grown when the chains die.
+    for (int i = 0; i < 40; ++i) {
+        auto* chain = new Chain();
+        ++alive;
+        chain->alive = &alive;
+        chain->left = 2;
+        chain->autorelease();
+    }
+    for (int expected : {40, 40, 0}) {
+        pool.drain();
+        EXPECT_EQ(alive, expected);
+        EXPECT_EQ(pool.size(), static_cast<std::size_t>(expected));
+    }
+}
+
 TEST(Ref, CreateWithFailingInitReturnsNullAndDestroysOnce) {
     Probe::destroyed = 0;
     EXPECT_EQ(Probe::create(false), nullptr);
