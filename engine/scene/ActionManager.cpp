@@ -184,15 +184,6 @@ void ActionManager::update(float dt) {
     const std::size_t entryCount = _order.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
         Entry* entry = _order[i];
-        // Targets and actions lie scattered: ask for the next ones early, so
-        // their loads overlap this target's steps. The entries stay in the
-        // pool, so reading one ahead is safe whatever a step removes.
-        if (i + 2 < entryCount) __builtin_prefetch(_order[i + 2]);
-        if (i + 1 < entryCount) {
-            const Entry* next = _order[i + 1];
-            __builtin_prefetch(next->target);
-            __builtin_prefetch(next->inPlace[0]);
-        }
         if (entry->dead || entry->paused || entry->live == 0) continue;
         // The node may remove itself with clean-up inside a step.
         RefPtr<Node> keepNode(entry->target);
