@@ -15,6 +15,7 @@
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/Character.h"
 #include "Battle/Units/GameFactory.h"
+#include "Battle/Units/RowKey.h"
 #include "Core/DataManager.h"
 #include "Core/Frame/LayoutManager.h"
 #include "GameModes/AdventureManager.h"
@@ -153,10 +154,9 @@ void equipMember(Brain* brain, const Member& member, const VariantMap& row) {
         }
         brain->setupSlotMatAttribute(slot.at("MaterialID").asInt(), k, member.slots[k]);
     }
-    if (row.count("SkillPassive"))
-        brain->setupPassiveSkillAttribute(engine::lookup(row, "SkillPassive").asList(),
-                                          PlayerManager::getAnimalSkillCountByRare(member.rare));
-    if (row.count("SkillDefend")) brain->setupDefendSkill(engine::lookup(row, "SkillDefend").asList());
+    if (const Variant* passive = RowKey::findIf(row, "SkillPassive"))
+        brain->setupPassiveSkillAttribute(passive->asList(), PlayerManager::getAnimalSkillCountByRare(member.rare));
+    if (const Variant* defend = RowKey::findIf(row, "SkillDefend")) brain->setupDefendSkill(defend->asList());
     brain->updateBuff();
     brain->setActionPointCost(brain->getActionPointCost());
 }
@@ -175,7 +175,7 @@ Brain* GameLayer::spawnBrain(const std::string& name, int positionID, float x, i
         return nullptr;
     }
     const VariantMap& row = DataManager::getInstance()->getDictionaryByFileName(name + ".plist");
-    const std::string characterClass = engine::lookup(row, "CharacterClassName").asString();
+    const std::string characterClass = RowKey::find(row, "CharacterClassName").asString();
     const std::string brainClass = engine::lookup(row, "BrainClass").asString();
     // Both made before anything joins the world, so a failure leaves nothing.
     auto* character = dynamic_cast<Character*>(GameFactory::CreateClass(characterClass));

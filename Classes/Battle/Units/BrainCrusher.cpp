@@ -2,15 +2,15 @@
 
 #include "Battle/Effects/RunningSkill.h"
 #include "Battle/Units/CharacterWarrior.h"
+#include "Battle/Units/RowKey.h"
 
 BrainCrusher* BrainCrusher::create() { return engine::createAndInit<BrainCrusher>(); }
 
 void BrainCrusher::setupWithProp(const engine::VariantMap& row) {
-    using engine::lookup;
     Brain::setupWithProp(row);
-    _dashSpeed = lookup(row, "DashSpeed").asFloat();
-    _dashEndXNormal = lookup(row, "DashTargetNormal").asFloat() + windowWidth() / 2.0f;
-    _dashEndXMirror = lookup(row, "DashTargetMirror").asFloat() + windowWidth() / 2.0f;
+    _dashSpeed = RowKey::find(row, "DashSpeed").asFloat();
+    _dashEndXNormal = RowKey::find(row, "DashTargetNormal").asFloat() + windowWidth() / 2.0f;
+    _dashEndXMirror = RowKey::find(row, "DashTargetMirror").asFloat() + windowWidth() / 2.0f;
 }
 
 void BrainCrusher::startAttackState() {

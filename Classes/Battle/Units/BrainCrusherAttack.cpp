@@ -4,15 +4,15 @@
 
 #include "Battle/Effects/RunningSkill.h"
 #include "Battle/Units/CharacterCrusherAttack.h"
+#include "Battle/Units/RowKey.h"
 
 BrainCrusherAttack* BrainCrusherAttack::create() { return engine::createAndInit<BrainCrusherAttack>(); }
 
 void BrainCrusherAttack::setupWithProp(const engine::VariantMap& row) {
-    using engine::lookup;
     BrainCrusher::setupWithProp(row);
-    _targetOffsetForward = lookup(row, "TargetOffsetForward").asFloat();
-    _dashSkillID = checkedSkillIndex(lookup(row, "DashSkillID").asInt(), "DashSkillID");
-    _attackSkillID = checkedSkillIndex(lookup(row, "AttackSkillID").asInt(), "AttackSkillID");
+    _targetOffsetForward = RowKey::find(row, "TargetOffsetForward").asFloat();
+    _dashSkillID = checkedSkillIndex(RowKey::find(row, "DashSkillID").asInt(), "DashSkillID");
+    _attackSkillID = checkedSkillIndex(RowKey::find(row, "AttackSkillID").asInt(), "AttackSkillID");
 }
 
 void BrainCrusherAttack::startAttackState() {

@@ -3,15 +3,15 @@
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Units/CharacterWarrior.h"
 #include "Battle/Units/CollisionCategory.h"
+#include "Battle/Units/RowKey.h"
 
 BrainWarrior* BrainWarrior::create() { return engine::createAndInit<BrainWarrior>(); }
 
 void BrainWarrior::setupWithProp(const engine::VariantMap& row) {
-    using engine::lookup;
     Brain::setupWithProp(row);
-    _dashSpeed = lookup(row, "DashSpeed").asFloat();
-    _rageDashRate = lookup(row, "RageDashRate").asFloat();
-    _maxDashFrame = lookup(row, "MaxDashFrame").asInt();
+    _dashSpeed = RowKey::find(row, "DashSpeed").asFloat();
+    _rageDashRate = RowKey::find(row, "RageDashRate").asFloat();
+    _maxDashFrame = RowKey::find(row, "MaxDashFrame").asInt();
     _dashCounter = 0;
     _strikeCounter = 0;
 }

@@ -1,6 +1,7 @@
 #include "Battle/Units/CharacterWarrior.h"
 
 #include "Battle/Scene/GameLayer.h"
+#include "Battle/Units/RowKey.h"
 
 CharacterWarrior* CharacterWarrior::create() { return engine::createAndInit<CharacterWarrior>(); }
 
@@ -18,10 +19,11 @@ void CharacterWarrior::setupWithProp(const engine::VariantMap& row, int host, bo
 
 void CharacterWarrior::setupBody(const engine::VariantMap& row, bool isMirror) {
     Character::setupBody(row, isMirror);
-    if (!row.count("DetectCollisionName")) return;
-    std::string name = lookup(row, "DetectCollisionName").asString();
-    _detectOffsetX = lookup(row, "DetectOffsetForward").asFloat();
-    _detectOffsetY = lookup(row, "DetectOffsetUp").asFloat();
+    const engine::Variant* detect = RowKey::findIf(row, "DetectCollisionName");
+    if (!detect) return;
+    std::string name = detect->asString();
+    _detectOffsetX = RowKey::find(row, "DetectOffsetForward").asFloat();
+    _detectOffsetY = RowKey::find(row, "DetectOffsetUp").asFloat();
     if (isMirror) _detectOffsetX = -_detectOffsetX;
     name += isMirror ? "_R" : "_L";
     if (!getGameLayer()) return;

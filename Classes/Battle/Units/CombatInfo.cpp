@@ -1,29 +1,29 @@
 #include "Battle/Units/CombatInfo.h"
 
-using engine::lookup;
+#include "Battle/Units/RowKey.h"
 
 void CombatInfo::readReactions(const engine::VariantMap& keys, const char* perfectStartKey,
                                const char* perfectResetKey) {
-    FloatFlag = lookup(keys, "FloatFlag").asBool();
-    FloatFrame = lookup(keys, "FloatFrame").asInt();
-    FloatVelocityForward = lookup(keys, "FloatVelocityForward").asFloat();
-    FloatVelocityUp = lookup(keys, "FloatVelocityUp").asFloat();
-    FloatResetFlag = lookup(keys, "FloatResetFlag").asBool();
-    FloatResetFrame = lookup(keys, "FloatResetFrame").asInt();
-    FloatResetVelocityForward = lookup(keys, "FloatResetVelocityForward").asFloat();
-    FloatResetVelocityUp = lookup(keys, "FloatResetVelocityUp").asFloat();
-    KnockbackFlag = lookup(keys, "KnockbackFlag").asBool();
-    KnockbackVelocityForward = lookup(keys, "KnockbackVelocityForward").asFloat();
-    KnockbackVelocityUp = lookup(keys, "KnockbackVelocityUp").asFloat();
-    MagnetFlag = lookup(keys, "MagnetFlag").asBool();
-    MagnetFrame = lookup(keys, "MagnetFrame").asInt();
-    MagnetForce = lookup(keys, "MagnetForce").asFloat();
-    FreezeFlag = lookup(keys, "FreezeFlag").asBool();
-    FreezeFrame = lookup(keys, "FreezeFrame").asInt();
-    PerfectStartFlag = lookup(keys, perfectStartKey).asBool();
-    PerfectResetFlag = lookup(keys, perfectResetKey).asBool();
-    PerfectFrame = lookup(keys, "PerfectFrame").asInt();
-    ArmorBreakFlag = lookup(keys, "ArmorBreakFlag").asBool();
-    CanDropHealthFlag = lookup(keys, "CanDropHealthFlag").asBool();
-    RagePerHit = lookup(keys, "RagePerHit").asFloat();
+    FloatFlag = RowKey::find(keys, "FloatFlag").asBool();
+    FloatFrame = RowKey::find(keys, "FloatFrame").asInt();
+    FloatVelocityForward = RowKey::find(keys, "FloatVelocityForward").asFloat();
+    FloatVelocityUp = RowKey::find(keys, "FloatVelocityUp").asFloat();
+    FloatResetFlag = RowKey::find(keys, "FloatResetFlag").asBool();
+    FloatResetFrame = RowKey::find(keys, "FloatResetFrame").asInt();
+    FloatResetVelocityForward = RowKey::find(keys, "FloatResetVelocityForward").asFloat();
+    FloatResetVelocityUp = RowKey::find(keys, "FloatResetVelocityUp").asFloat();
+    KnockbackFlag = RowKey::find(keys, "KnockbackFlag").asBool();
+    KnockbackVelocityForward = RowKey::find(keys, "KnockbackVelocityForward").asFloat();
+    KnockbackVelocityUp = RowKey::find(keys, "KnockbackVelocityUp").asFloat();
+    MagnetFlag = RowKey::find(keys, "MagnetFlag").asBool();
+    MagnetFrame = RowKey::find(keys, "MagnetFrame").asInt();
+    MagnetForce = RowKey::find(keys, "MagnetForce").asFloat();
+    FreezeFlag = RowKey::find(keys, "FreezeFlag").asBool();
+    FreezeFrame = RowKey::find(keys, "FreezeFrame").asInt();
+    PerfectStartFlag = RowKey::find(keys, perfectStartKey).asBool();
+    PerfectResetFlag = RowKey::find(keys, perfectResetKey).asBool();
+    PerfectFrame = RowKey::find(keys, "PerfectFrame").asInt();
+    ArmorBreakFlag = RowKey::find(keys, "ArmorBreakFlag").asBool();
+    CanDropHealthFlag = RowKey::find(keys, "CanDropHealthFlag").asBool();
+    RagePerHit = RowKey::find(keys, "RagePerHit").asFloat();
 }
