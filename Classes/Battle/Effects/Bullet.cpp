@@ -7,7 +7,6 @@
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/CharacterAnimation.h"
 #include "Battle/Units/CollisionCategory.h"
-#include "Battle/Units/RowKey.h"
 #include "Battle/Units/WholeNumber.h"
 #include "Core/RandomSource.h"
 #include "Core/SoundController.h"
@@ -99,29 +98,29 @@ std::string Bullet::plainName(const engine::Variant& name, const char* what) {
 void Bullet::setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags, bool isMirror) {
     using engine::lookup;
     _isMirror = isMirror;
-    _damageZones = RowKey::find(desc, "DamageZone").asList();
-    _explodeSfx = RowKey::find(desc, "ExplodeSFX").asMap();
-    if (const engine::Variant* moveSound = RowKey::findIf(desc, "MoveSFXName")) {
+    _damageZones = engine::lookup(desc, "DamageZone").asList();
+    _explodeSfx = engine::lookup(desc, "ExplodeSFX").asMap();
+    if (const engine::Variant* moveSound = engine::findValue(desc, "MoveSFXName")) {
         const std::string sound = plainName(*moveSound, "bullet move sound");
         if (!sound.empty()) _moveSound = static_cast<int>(SoundController::getInstance()->playLoopSound(sound));
     }
 
-    _moveDirectionFollow = RowKey::find(desc, "MoveDirectionFollow").asBool();
-    _explodeDirectionFollow = RowKey::find(desc, "ExplodeDirectionFollow").asBool();
-    _needFlipMoveX = RowKey::find(desc, "NeedFlipMoveX").asBool();
-    _needFlipMoveY = RowKey::find(desc, "NeedFlipMoveY").asBool();
-    _needFlipExplodeX = RowKey::find(desc, "NeedFlipExplodeX").asBool();
-    _bulletScale = RowKey::find(desc, "BulletScale").asFloat();
+    _moveDirectionFollow = engine::lookup(desc, "MoveDirectionFollow").asBool();
+    _explodeDirectionFollow = engine::lookup(desc, "ExplodeDirectionFollow").asBool();
+    _needFlipMoveX = engine::lookup(desc, "NeedFlipMoveX").asBool();
+    _needFlipMoveY = engine::lookup(desc, "NeedFlipMoveY").asBool();
+    _needFlipExplodeX = engine::lookup(desc, "NeedFlipExplodeX").asBool();
+    _bulletScale = engine::lookup(desc, "BulletScale").asFloat();
     setScale(_bulletScale);
     if (_isMirror) {
         if (_needFlipMoveX) setScaleX(-getScaleX());
         if (_needFlipMoveY) setScaleY(-getScaleY());
     }
 
-    const std::string moveName = plainName(RowKey::find(desc, "MoveAnimName"), "bullet move animation");
+    const std::string moveName = plainName(engine::lookup(desc, "MoveAnimName"), "bullet move animation");
     _moveAction = moveName.empty() ? nullptr : CharacterAnimation::create(moveName, true, kAnimationTag);
-    const std::string explodeName = plainName(RowKey::find(desc, "ExplodeAnimName"), "bullet explode animation");
-    if (const engine::Variant* maxExplode = RowKey::findIf(desc, "MaxExplodeFrame")) {
+    const std::string explodeName = plainName(engine::lookup(desc, "ExplodeAnimName"), "bullet explode animation");
+    if (const engine::Variant* maxExplode = engine::findValue(desc, "MaxExplodeFrame")) {
         _maxExplodeFrame = maxExplode->asInt();
         _explodeAction = explodeName.empty() ? nullptr : CharacterAnimation::create(explodeName, true, kAnimationTag);
     } else {
@@ -129,21 +128,22 @@ void Bullet::setupWithProp(const engine::VariantMap& desc, int host, int attacke
         _maxExplodeFrame = 2 * CharacterAnimation::frameCount(_explodeAction.get());
     }
     _explodeCounter = 0;
-    if (const engine::Variant* absorb = RowKey::findIf(desc, "AbsorbAnimName")) {
+    if (const engine::Variant* absorb = engine::findValue(desc, "AbsorbAnimName")) {
         const std::string absorbName = plainName(*absorb, "bullet absorb animation");
         _absorbAction = absorbName.empty() ? nullptr : CharacterAnimation::create(absorbName, false, kAnimationTag);
         _absorbFrames = 2 * CharacterAnimation::frameCount(_absorbAction.get());
     }
 
-    collisionFilter(RowKey::find(desc, "CollisionType").asInt(), _isMirror, _category, _mask);
+    collisionFilter(engine::lookup(desc, "CollisionType").asInt(), _isMirror, _category, _mask);
 
     destroyBody();
-    if (const engine::Variant* bodyName = RowKey::findIf(desc, "BodyCollisionName")) {
-        _bodyOffsetX = RowKey::find(desc, "BodyOffsetForward").asFloat();
+    if (const engine::Variant* bodyName = engine::findValue(desc, "BodyCollisionName")) {
+        _bodyOffsetX = engine::lookup(desc, "BodyOffsetForward").asFloat();
         if (_isMirror) _bodyOffsetX = -_bodyOffsetX;
-        _bodyOffsetY = RowKey::find(desc, "BodyOffsetUp").asFloat();
+        _bodyOffsetY = engine::lookup(desc, "BodyOffsetUp").asFloat();
         const std::string shape = shapeName(bodyName->asString(), _isMirror);
-        const engine::VariantMap shapeDesc = _gameLayer ? _gameLayer->getCollisionDesc(shape) : engine::VariantMap();
+        const engine::VariantMap& shapeDesc =
+            _gameLayer ? _gameLayer->getCollisionDesc(shape) : engine::Variant::null().asMap();
         const engine::Vec2 point = getBodyPoint();
         b2BodyDef def;
         def.type = b2_dynamicBody;
@@ -174,7 +174,7 @@ void Bullet::setupWithProp(const engine::VariantMap& desc, int host, int attacke
                                                           _category, _mask, true);
         }
         if (_body) {
-            _body->SetGravityScale(RowKey::find(desc, "GravityScale").asFloat());
+            _body->SetGravityScale(engine::lookup(desc, "GravityScale").asFloat());
         } else {
             ENGINE_WARN("bullet: shape \"%s\" makes no body; the bullet explodes where it starts", shape.c_str());
         }
@@ -189,14 +189,14 @@ void Bullet::setupWithProp(const engine::VariantMap& desc, int host, int attacke
     _damage = -1.0f;
     _lastPosition = getPosition();
     _movedDistance = 0.0f;
-    const engine::Variant* maxDistance = RowKey::findIf(desc, "MaxMoveDistance");
+    const engine::Variant* maxDistance = engine::findValue(desc, "MaxMoveDistance");
     _maxMoveDistance = maxDistance ? static_cast<float>(maxDistance->asInt()) : kDefaultMaxMoveDistance;
     _moveFrames = 0.0f;
-    const engine::Variant* maxFrame = RowKey::findIf(desc, "MaxMoveFrame");
+    const engine::Variant* maxFrame = engine::findValue(desc, "MaxMoveFrame");
     _maxMoveFrame = maxFrame ? static_cast<float>(maxFrame->asInt()) : kDefaultMaxMoveFrame;
-    _explodeVfx = RowKey::find(desc, "ExplodeWorldVfxDescArray").asList();
+    _explodeVfx = engine::lookup(desc, "ExplodeWorldVfxDescArray").asList();
     _leaderFlags = leaderFlags;
-    _checkBulletExplode = RowKey::find(desc, "CheckBulletExplode").asBool();
+    _checkBulletExplode = engine::lookup(desc, "CheckBulletExplode").asBool();
 }
 
 void Bullet::setupBrainDamage(float damage, float critRate, float critDamage) {

@@ -7,7 +7,6 @@
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/Character.h"
 #include "Battle/Units/CollisionCategory.h"
-#include "Battle/Units/RowKey.h"
 #include "Battle/Units/WholeNumber.h"
 #include "Core/RandomSource.h"
 #include "Tutorial/TutorialTriggers.h"
@@ -66,15 +65,15 @@ void DamageZone::setupWithProp(const engine::VariantMap& row, int host, int atta
     _hitsThisPhase = 0;
     _position = position;
 
-    collisionFilter(RowKey::find(row, "CollisionType").asInt(), isMirror, _category, _mask);
-    const std::string shape = shapeName(RowKey::find(row, "ShapeName").asString(), isMirror);
-    buildBody(world ? world->getCollisionDesc(shape) : engine::VariantMap(), position);
+    collisionFilter(engine::lookup(row, "CollisionType").asInt(), isMirror, _category, _mask);
+    const std::string shape = shapeName(engine::lookup(row, "ShapeName").asString(), isMirror);
+    buildBody(world ? world->getCollisionDesc(shape) : engine::Variant::null().asMap(), position);
     if (!_body) ENGINE_WARN("hit zone: shape \"%s\" makes no body; the zone hits nothing", shape.c_str());
 
-    _workFrame = RowKey::find(row, "WorkFrame").asInt();
-    _restFrame = RowKey::find(row, "RestFrame").asInt();
-    _workCount = RowKey::find(row, "WorkCount").asInt();
-    if (const engine::Variant* impact = RowKey::findIf(row, "ImpactVFX")) _impactVfx = impact->asMap();
+    _workFrame = engine::lookup(row, "WorkFrame").asInt();
+    _restFrame = engine::lookup(row, "RestFrame").asInt();
+    _workCount = engine::lookup(row, "WorkCount").asInt();
+    if (const engine::Variant* impact = engine::findValue(row, "ImpactVFX")) _impactVfx = impact->asMap();
 
     _working = true;
     setBodyEnabled(true);
@@ -83,34 +82,34 @@ void DamageZone::setupWithProp(const engine::VariantMap& row, int host, int atta
     _finishedWorkPhases = 0;
     _unregistered = false;
 
-    const engine::Variant* damageRate = RowKey::findIf(row, "SkillDamageRate");
+    const engine::Variant* damageRate = engine::findValue(row, "SkillDamageRate");
     _skillDamageRate = damageRate ? damageRate->asFloat() : 1.0f;
     _skillDamageAdd = skillDamageAdd;
 
-    readHit(RowKey::find(row, "CombatInfo").asMap(), host, attackerId, origin, buffRateAdd);
+    readHit(engine::lookup(row, "CombatInfo").asMap(), host, attackerId, origin, buffRateAdd);
 
     if (world) {
-        for (const engine::Variant& entry : RowKey::find(row, "DamageZoneWorldVFXArray").asList()) {
+        for (const engine::Variant& entry : engine::lookup(row, "DamageZoneWorldVFXArray").asList()) {
             const engine::VariantMap& effect = entry.asMap();
             world->generateWorldVFX(lookup(effect, "VfxDesc").asMap(), position, 0.0f,
                                     lookup(effect, "ZPosition").asInt(), isMirror);
         }
     }
 
-    if (RowKey::find(row, "TutorialFlagOn").asBool()) TutorialTriggers::raise(TutorialEvent::TutorialZoneSetUp);
+    if (engine::lookup(row, "TutorialFlagOn").asBool()) TutorialTriggers::raise(TutorialEvent::TutorialZoneSetUp);
 }
 
 void DamageZone::readHit(const engine::VariantMap& keys, int host, int attackerId, engine::Vec2 origin,
                          float buffRateAdd) {
     using engine::lookup;
-    _hit.Damage = RowKey::find(keys, "Damage").asInt();
-    _hit.damageType = RowKey::find(keys, "DamageType").asInt();
-    _hit.HitSoundType = RowKey::find(keys, "HitSoundType").asInt();
+    _hit.Damage = engine::lookup(keys, "Damage").asInt();
+    _hit.damageType = engine::lookup(keys, "DamageType").asInt();
+    _hit.HitSoundType = engine::lookup(keys, "HitSoundType").asInt();
     _hit.armorFactor = _skillDamageRate;
 
     if (host == kNormalHost) {
-        _hit.HitPauseFrameCount = RowKey::find(keys, "HitPauseFrameCount").asInt();
-        _hit.HitPauseAppearFrame = RowKey::find(keys, "HitPauseAppearFrame").asInt();
+        _hit.HitPauseFrameCount = engine::lookup(keys, "HitPauseFrameCount").asInt();
+        _hit.HitPauseAppearFrame = engine::lookup(keys, "HitPauseAppearFrame").asInt();
     } else {
         _hit.HitPauseFrameCount = 0;
         _hit.HitPauseAppearFrame = -1;
@@ -118,11 +117,11 @@ void DamageZone::readHit(const engine::VariantMap& keys, int host, int attackerI
 
     // One roll for every fighter the zone will touch.
     _hit.DamageBuffID = -1;
-    if (const engine::Variant* buff = RowKey::findIf(keys, "DamageBuffID")) {
+    if (const engine::Variant* buff = engine::findValue(keys, "DamageBuffID")) {
         Brain* attacker = _gameLayer ? _gameLayer->findBrainByID(attackerId) : nullptr;
         // An attacker already gone rolls as a plain fighter would.
         const float effectRate = attacker ? attacker->getBuffedAttribute().BuffEffectRate : 1.0f;
-        const float chance = RowKey::find(keys, "DamageBuffRate").asFloat() * effectRate + buffRateAdd;
+        const float chance = engine::lookup(keys, "DamageBuffRate").asFloat() * effectRate + buffRateAdd;
         const float roll = static_cast<float>(RandomSource::getInstance()->nextInt(100)) / 100.0f;
         if (chance >= roll) _hit.DamageBuffID = buff->asInt();
     }

@@ -15,7 +15,6 @@
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/Character.h"
 #include "Battle/Units/GameFactory.h"
-#include "Battle/Units/RowKey.h"
 #include "Core/DataManager.h"
 #include "Core/Frame/LayoutManager.h"
 #include "GameModes/AdventureManager.h"
@@ -154,9 +153,9 @@ void equipMember(Brain* brain, const Member& member, const VariantMap& row) {
         }
         brain->setupSlotMatAttribute(slot.at("MaterialID").asInt(), k, member.slots[k]);
     }
-    if (const Variant* passive = RowKey::findIf(row, "SkillPassive"))
+    if (const Variant* passive = engine::findValue(row, "SkillPassive"))
         brain->setupPassiveSkillAttribute(passive->asList(), PlayerManager::getAnimalSkillCountByRare(member.rare));
-    if (const Variant* defend = RowKey::findIf(row, "SkillDefend")) brain->setupDefendSkill(defend->asList());
+    if (const Variant* defend = engine::findValue(row, "SkillDefend")) brain->setupDefendSkill(defend->asList());
     brain->updateBuff();
     brain->setActionPointCost(brain->getActionPointCost());
 }
@@ -175,7 +174,7 @@ Brain* GameLayer::spawnBrain(const std::string& name, int positionID, float x, i
         return nullptr;
     }
     const VariantMap& row = DataManager::getInstance()->getDictionaryByFileName(name + ".plist");
-    const std::string characterClass = RowKey::find(row, "CharacterClassName").asString();
+    const std::string characterClass = engine::lookup(row, "CharacterClassName").asString();
     const std::string brainClass = engine::lookup(row, "BrainClass").asString();
     // Both made before anything joins the world, so a failure leaves nothing.
     auto* character = dynamic_cast<Character*>(GameFactory::CreateClass(characterClass));
@@ -303,7 +302,7 @@ void GameLayer::setupPlayerGroup() {
 
     // The assisting friend: fights and lends its leader skill only with a
     // whole animal desc.
-    const VariantList petdesc = engine::lookup(adventure->getAdvFriendDesc(), "petdesc").asList();
+    const VariantList& petdesc = engine::lookup(adventure->getAdvFriendDesc(), "petdesc").asList();
     const bool hasFriend = petdesc.size() >= kDescLength;
     if (!hasFriend)
         ENGINE_WARN("battle set-up: the assisting friend's petdesc holds %zu of %zu numbers; no friend fights",
@@ -427,11 +426,11 @@ void GameLayer::setupAIGroup() {
     const Variant& group = rowOf(kGroupTable, groupID);
     if (!group.isMap()) ENGINE_WARN("battle set-up: no enemy group %d in %s", groupID, kGroupTable);
     const Variant& mirrorSide = engine::lookup(positionTable(), "MirrorSide");
-    const VariantList levels = adventure->getBattleMirrorBrainLevelList();
-    const VariantList skillLevels = adventure->getBattleMirrorBrainSkillLevelList();
-    const VariantList drops = adventure->getBattleMirrorBrainDropList();
-    const VariantList healthDrops = adventure->getBattleMirrorBrainDropHealthList();
-    const VariantList rageRates = adventure->getBattleMirrorBrainRageRateList();
+    const VariantList& levels = adventure->getBattleMirrorBrainLevelList();
+    const VariantList& skillLevels = adventure->getBattleMirrorBrainSkillLevelList();
+    const VariantList& drops = adventure->getBattleMirrorBrainDropList();
+    const VariantList& healthDrops = adventure->getBattleMirrorBrainDropHealthList();
+    const VariantList& rageRates = adventure->getBattleMirrorBrainRageRateList();
 
     for (const Variant& unit : group.at("GroupArray").asList()) {
         const int p = unit.at("PositionID").asInt();

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "Battle/Units/Character.h"
-#include "Battle/Units/RowKey.h"
 
 BrainArcher* BrainArcher::create() { return engine::createAndInit<BrainArcher>(); }
 
 void BrainArcher::setupWithProp(const engine::VariantMap& row) {
     Brain::setupWithProp(row);
-    _defaultTargetRange = RowKey::find(row, "DefaultTargetRange").asFloat();
+    _defaultTargetRange = engine::lookup(row, "DefaultTargetRange").asFloat();
 }
 
 bool BrainArcher::tick(float dt) {

@@ -2,15 +2,14 @@
 
 #include "Battle/Effects/RunningSkill.h"
 #include "Battle/Units/CharacterWarrior.h"
-#include "Battle/Units/RowKey.h"
 
 BrainCrusher* BrainCrusher::create() { return engine::createAndInit<BrainCrusher>(); }
 
 void BrainCrusher::setupWithProp(const engine::VariantMap& row) {
     Brain::setupWithProp(row);
-    _dashSpeed = RowKey::find(row, "DashSpeed").asFloat();
-    _dashEndXNormal = RowKey::find(row, "DashTargetNormal").asFloat() + windowWidth() / 2.0f;
-    _dashEndXMirror = RowKey::find(row, "DashTargetMirror").asFloat() + windowWidth() / 2.0f;
+    _dashSpeed = engine::lookup(row, "DashSpeed").asFloat();
+    _dashEndXNormal = engine::lookup(row, "DashTargetNormal").asFloat() + windowWidth() / 2.0f;
+    _dashEndXMirror = engine::lookup(row, "DashTargetMirror").asFloat() + windowWidth() / 2.0f;
 }
 
 void BrainCrusher::startAttackState() {

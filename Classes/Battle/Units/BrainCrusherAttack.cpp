@@ -4,15 +4,14 @@
 
 #include "Battle/Effects/RunningSkill.h"
 #include "Battle/Units/CharacterCrusherAttack.h"
-#include "Battle/Units/RowKey.h"
 
 BrainCrusherAttack* BrainCrusherAttack::create() { return engine::createAndInit<BrainCrusherAttack>(); }
 
 void BrainCrusherAttack::setupWithProp(const engine::VariantMap& row) {
     BrainCrusher::setupWithProp(row);
-    _targetOffsetForward = RowKey::find(row, "TargetOffsetForward").asFloat();
-    _dashSkillID = checkedSkillIndex(RowKey::find(row, "DashSkillID").asInt(), "DashSkillID");
-    _attackSkillID = checkedSkillIndex(RowKey::find(row, "AttackSkillID").asInt(), "AttackSkillID");
+    _targetOffsetForward = engine::lookup(row, "TargetOffsetForward").asFloat();
+    _dashSkillID = checkedSkillIndex(engine::lookup(row, "DashSkillID").asInt(), "DashSkillID");
+    _attackSkillID = checkedSkillIndex(engine::lookup(row, "AttackSkillID").asInt(), "AttackSkillID");
 }
 
 void BrainCrusherAttack::startAttackState() {

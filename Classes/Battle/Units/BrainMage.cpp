@@ -2,13 +2,12 @@
 
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Units/CharacterMage.h"
-#include "Battle/Units/RowKey.h"
 
 BrainMage* BrainMage::create() { return engine::createAndInit<BrainMage>(); }
 
 void BrainMage::setupWithProp(const engine::VariantMap& row) {
     Brain::setupWithProp(row);
-    _bulletAppearX = RowKey::find(row, _isMirror ? "BulletAppearPosMirror" : "BulletAppearPosNormal").asFloat() +
+    _bulletAppearX = engine::lookup(row, _isMirror ? "BulletAppearPosMirror" : "BulletAppearPosNormal").asFloat() +
                      windowWidth() / 2.0f;
 }
 

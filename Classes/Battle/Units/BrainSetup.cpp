@@ -15,7 +15,6 @@
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/Character.h"
 #include "Battle/Units/GameFactory.h"
-#include "Battle/Units/RowKey.h"
 #include "Core/DataManager.h"
 #include "PlayerManager/PlayerManager.h"
 #include "engine/base/Log.h"
@@ -125,42 +124,42 @@ void Brain::setupWithProp(const engine::VariantMap& row) {
     _ragePoint = 0;
     _rageAttack = false;
 
-    _animalType = RowKey::find(row, "AnimalType").asInt();
-    _isBoss = RowKey::find(row, "IsBoss").asBool();
-    setupRageVfx(RowKey::find(row, "RageVfx").asMap());
+    _animalType = engine::lookup(row, "AnimalType").asInt();
+    _isBoss = engine::lookup(row, "IsBoss").asBool();
+    setupRageVfx(engine::lookup(row, "RageVfx").asMap());
 
-    _behitVfx = RowKey::find(row, "BehitVfx").asMap();
-    _stateVfx = RowKey::find(row, "StateVfx").asMap();
-    _addHealthVfxDesc = RowKey::find(row, "AddHealthVfxDesc").asMap();
-    _deadSfxName = RowKey::find(row, "DeadSfxName").asString();
-    _touchDownSfxName = RowKey::find(row, "TouchDownSfxName").asString();
-    _labelAppearOffset = engine::Vec2(RowKey::find(row, "LabelAppearOffsetX").asFloat(),
-                                      RowKey::find(row, "LabelAppearOffsetY").asFloat());
-    _retreatSpeed = RowKey::find(row, "RetreatSpeed").asFloat();
-    _rageRetreatRate = RowKey::find(row, "RageRetreatRate").asFloat();
-    _floatDecreaseRate = RowKey::find(row, "FloatDecreaseRate").asFloat();
-    _knockbackDecreaseRate = RowKey::find(row, "KnockbackDecreaseRate").asFloat();
+    _behitVfx = engine::lookup(row, "BehitVfx").asMap();
+    _stateVfx = engine::lookup(row, "StateVfx").asMap();
+    _addHealthVfxDesc = engine::lookup(row, "AddHealthVfxDesc").asMap();
+    _deadSfxName = engine::lookup(row, "DeadSfxName").asString();
+    _touchDownSfxName = engine::lookup(row, "TouchDownSfxName").asString();
+    _labelAppearOffset = engine::Vec2(engine::lookup(row, "LabelAppearOffsetX").asFloat(),
+                                      engine::lookup(row, "LabelAppearOffsetY").asFloat());
+    _retreatSpeed = engine::lookup(row, "RetreatSpeed").asFloat();
+    _rageRetreatRate = engine::lookup(row, "RageRetreatRate").asFloat();
+    _floatDecreaseRate = engine::lookup(row, "FloatDecreaseRate").asFloat();
+    _knockbackDecreaseRate = engine::lookup(row, "KnockbackDecreaseRate").asFloat();
 
-    _skillList = RowKey::find(row, "SkillList").asList();
-    _currentSkillID = RowKey::find(row, "CurrentSkillID").asInt();
-    const engine::Variant* rageSkill = RowKey::findIf(row, "RageSkillID");
+    _skillList = engine::lookup(row, "SkillList").asList();
+    _currentSkillID = engine::lookup(row, "CurrentSkillID").asInt();
+    const engine::Variant* rageSkill = engine::findValue(row, "RageSkillID");
     _rageSkillID = rageSkill ? rageSkill->asInt() : -1;
     _currentSkill = _currentSkillID;
 
-    const int coolDown = RowKey::find(row, "MaxSkillCoolDown").asInt();
+    const int coolDown = engine::lookup(row, "MaxSkillCoolDown").asInt();
     if (_mainBehaviourTrigger) _mainBehaviourTrigger->setMaxSkillCoolDown(coolDown);
     if (_auxiBehaviorTrigger) _auxiBehaviorTrigger->setMaxSkillCoolDown(coolDown);
-    _maxHomeWaitFrame = RowKey::find(row, "MaxHomeWaitFrame").asInt();
+    _maxHomeWaitFrame = engine::lookup(row, "MaxHomeWaitFrame").asInt();
 
     _extraDropString.clear();
-    if (const engine::Variant* drop = RowKey::findIf(row, "ExtraDropString")) {
+    if (const engine::Variant* drop = engine::findValue(row, "ExtraDropString")) {
         _extraDropString = drop->asString();
-        _extraDropLabelID = RowKey::find(row, "ExtraDropLabelID").asInt();
+        _extraDropLabelID = engine::lookup(row, "ExtraDropLabelID").asInt();
     }
-    const engine::Variant* perfectDrop = RowKey::findIf(row, "PerfectExtraDropString");
+    const engine::Variant* perfectDrop = engine::findValue(row, "PerfectExtraDropString");
     _perfectExtraDropString = perfectDrop ? perfectDrop->asString() : std::string();
     _extraHealthDrops.clear();
-    if (const engine::Variant* healthDrops = RowKey::findIf(row, "ExtraHealthDropString")) {
+    if (const engine::Variant* healthDrops = engine::findValue(row, "ExtraHealthDropString")) {
         const std::string text = healthDrops->asString();
         std::size_t start = 0;
         while (start <= text.size()) {
@@ -169,24 +168,24 @@ void Brain::setupWithProp(const engine::VariantMap& row) {
             if (comma > start) _extraHealthDrops.push_back(engine::parseLeadingInt(text.substr(start, comma - start)));
             start = comma + 1;
         }
-        _extraDropLabelID = RowKey::find(row, "ExtraDropLabelID").asInt();
+        _extraDropLabelID = engine::lookup(row, "ExtraDropLabelID").asInt();
     } else {
         _extraDropLabelID = 1;
     }
-    if (const engine::Variant* healthRate = RowKey::findIf(row, "ExtraDropHealthRate")) {
+    if (const engine::Variant* healthRate = engine::findValue(row, "ExtraDropHealthRate")) {
         const engine::VariantMap& rate = healthRate->asMap();
         _extraDropHealthAddRate = PlayerManager::getInstance()->getAnimalSkillNumber(
             _animalID, lookup(rate, "CurveID").asInt(), getSkillLevel(lookup(rate, "SkillSlot").asInt()));
     }
 
-    _deathVelocityForward = RowKey::find(row, "DeathVeclocityForward").asFloat();
-    _deathVelocityUp = RowKey::find(row, "DeathVeclocityUp").asFloat();
+    _deathVelocityForward = engine::lookup(row, "DeathVeclocityForward").asFloat();
+    _deathVelocityUp = engine::lookup(row, "DeathVeclocityUp").asFloat();
     if (_isMirror) {
         _deathVelocityForward = -_deathVelocityForward;
         if (_character) _character->setScaleX(-_character->getScaleX());
     }
 
-    const engine::VariantMap& barDesc = RowKey::find(row, "HPBarDesc").asMap();
+    const engine::VariantMap& barDesc = engine::lookup(row, "HPBarDesc").asMap();
     HPBarSprite* bar = HPBarSprite::create();
     if (bar && bar->initWithDic(barDesc) && _character) {
         _healthBar = bar;
@@ -197,12 +196,12 @@ void Brain::setupWithProp(const engine::VariantMap& row) {
         }
     }
 
-    _isFlexibleActionPoint = RowKey::find(row, "IsFlexibleActionPoint").asBool();
+    _isFlexibleActionPoint = engine::lookup(row, "IsFlexibleActionPoint").asBool();
     startSpawnState();
 
-    const engine::VariantList& weights = RowKey::find(row, "TargetBrainWeight").asList();
+    const engine::VariantList& weights = engine::lookup(row, "TargetBrainWeight").asList();
     for (std::size_t i = 0; i < 5; ++i) _targetBrainWeight[i] = i < weights.size() ? weights[i].asInt() : 0;
-    _attackTriggerRate = RowKey::find(row, "attackTriggerRate").asFloat();
+    _attackTriggerRate = engine::lookup(row, "attackTriggerRate").asFloat();
 }
 
 engine::Vec2 Brain::spriteEffectPoint(float forward, float up) const {
@@ -319,7 +318,7 @@ void Brain::setupPassiveSkillAttribute(const engine::VariantList& list, int coun
         const int level = getSkillLevel(i);
         const engine::VariantMap& row = list[static_cast<std::size_t>(i)].asMap();
         for (const char* name : CharacterAttribute::fieldNames()) {
-            const engine::Variant* curve = RowKey::findIf(row, name);
+            const engine::Variant* curve = engine::findValue(row, name);
             if (!curve) continue;
             *AttributeRow::field(_baseAttribute, name) +=
                 player->getAnimalSkillNumber(_animalID, curve->asInt(), level);

@@ -3,15 +3,14 @@
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Units/CharacterWarrior.h"
 #include "Battle/Units/CollisionCategory.h"
-#include "Battle/Units/RowKey.h"
 
 BrainWarrior* BrainWarrior::create() { return engine::createAndInit<BrainWarrior>(); }
 
 void BrainWarrior::setupWithProp(const engine::VariantMap& row) {
     Brain::setupWithProp(row);
-    _dashSpeed = RowKey::find(row, "DashSpeed").asFloat();
-    _rageDashRate = RowKey::find(row, "RageDashRate").asFloat();
-    _maxDashFrame = RowKey::find(row, "MaxDashFrame").asInt();
+    _dashSpeed = engine::lookup(row, "DashSpeed").asFloat();
+    _rageDashRate = engine::lookup(row, "RageDashRate").asFloat();
+    _maxDashFrame = engine::lookup(row, "MaxDashFrame").asInt();
     _dashCounter = 0;
     _strikeCounter = 0;
 }

@@ -2,7 +2,6 @@
 
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Units/Brain.h"
-#include "Battle/Units/RowKey.h"
 #include "Tutorial/TutorialManager.h"
 #include "Tutorial/TutorialTriggers.h"
 #include "engine/base/Log.h"
@@ -111,9 +110,9 @@ b2Body* Character::buildBody(const VariantMap& desc, const b2BodyDef& def, uint1
 
 void Character::setupBody(const VariantMap& row, bool isMirror) {
     const float scale = getScale();
-    std::string bodyName = RowKey::find(row, "BodyCollisionName").asString();
-    _bodyOffsetX = RowKey::find(row, "BodyOffsetForward").asFloat() * scale;
-    _bodyOffsetY = RowKey::find(row, "BodyOffsetUp").asFloat() * scale;
+    std::string bodyName = engine::lookup(row, "BodyCollisionName").asString();
+    _bodyOffsetX = engine::lookup(row, "BodyOffsetForward").asFloat() * scale;
+    _bodyOffsetY = engine::lookup(row, "BodyOffsetUp").asFloat() * scale;
     if (isMirror) _bodyOffsetX = -_bodyOffsetX;
     bodyName += isMirror ? "_R" : "_L";
     // The body centre lands where the sprite was placed.
@@ -128,9 +127,9 @@ void Character::setupBody(const VariantMap& row, bool isMirror) {
         _body = buildBody(_gameLayer->getCollisionDesc(bodyName), def, bodyCategory, kBodyMask, false);
     }
 
-    std::string combatName = RowKey::find(row, "CombatCollisionName").asString();
-    _combatOffsetX = RowKey::find(row, "CombatOffsetForward").asFloat() * scale;
-    _combatOffsetY = RowKey::find(row, "CombatOffsetUp").asFloat() * scale;
+    std::string combatName = engine::lookup(row, "CombatCollisionName").asString();
+    _combatOffsetX = engine::lookup(row, "CombatOffsetForward").asFloat() * scale;
+    _combatOffsetY = engine::lookup(row, "CombatOffsetUp").asFloat() * scale;
     if (isMirror) _combatOffsetX = -_combatOffsetX;
     combatName += isMirror ? "_R" : "_L";
     if (_gameLayer) {

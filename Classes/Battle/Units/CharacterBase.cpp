@@ -1,7 +1,6 @@
 #include "Battle/Units/CharacterBase.h"
 
 #include "Battle/Units/GameFactory.h"
-#include "Battle/Units/RowKey.h"
 #include "PlayerManager/TableFileName.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -46,13 +45,13 @@ engine::Action* CharacterBase::buildOwnAnimation(const VariantMap& row, const st
 }
 
 void CharacterBase::setupWithProp(const VariantMap& row, int, bool, int spawnIndex) {
-    setScale(RowKey::find(row, "CharacterScale").asFloat());
-    _realPartName = RowKey::find(row, "RealPartName").asString();
-    const std::string idleName = RowKey::find(row, "IdleAnimName").asString();
+    setScale(engine::lookup(row, "CharacterScale").asFloat());
+    _realPartName = engine::lookup(row, "RealPartName").asString();
+    const std::string idleName = engine::lookup(row, "IdleAnimName").asString();
     const std::string sheet = TableFileName::checked(
         std::string(CharacterAnimation::firstPiece(idleName)) + "_" + _realPartName + ".plist", __func__);
     if (!sheet.empty()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-    _equipmentArray = RowKey::find(row, "EquipmentArray").asList();
+    _equipmentArray = engine::lookup(row, "EquipmentArray").asList();
 
     for (const auto& state : CharacterAnimation::stateKeys()) {
         _animations[state.state] = buildOwnAnimation(row, state.key, state.loop);
@@ -64,7 +63,7 @@ void CharacterBase::setupWithProp(const VariantMap& row, int, bool, int spawnInd
         else
             ENGINE_WARN("CharacterBase: no frame %s; the sprite has no frame", first.c_str());
     }
-    if (const engine::Variant* spawnNames = RowKey::findIf(row, "SpawnAnimName")) {
+    if (const engine::Variant* spawnNames = engine::findValue(row, "SpawnAnimName")) {
         const VariantList& spawns = spawnNames->asList();
         if (spawnIndex >= 0 && static_cast<std::size_t>(spawnIndex) < spawns.size())
             _animations[CharacterAnimation::kSpawn] = CharacterAnimation::create(
@@ -72,7 +71,7 @@ void CharacterBase::setupWithProp(const VariantMap& row, int, bool, int spawnInd
         else
             ENGINE_WARN("CharacterBase: spawn index %d outside %zu spawn animations", spawnIndex, spawns.size());
     }
-    if (const engine::Variant* skillNames = RowKey::findIf(row, "SkillAnimArray")) {
+    if (const engine::Variant* skillNames = engine::findValue(row, "SkillAnimArray")) {
         for (const auto& [key, name] : skillNames->asMap())
             _skillAnimations[key] =
                 CharacterAnimation::create(ownStem(name, _realPartName), false, CharacterAnimation::kFighterTag);
@@ -82,9 +81,9 @@ void CharacterBase::setupWithProp(const VariantMap& row, int, bool, int spawnInd
 }
 
 void CharacterBase::setupCharacterPart(const VariantMap& row, VariantList& equipment, int spawnIndex) {
-    const engine::Variant& className = RowKey::find(row, "CharacterClassName");
+    const engine::Variant& className = engine::lookup(row, "CharacterClassName");
     const std::string partClass = partClassName(className.asString());
-    const VariantList& partNames = RowKey::find(row, "PartDescArray").asList();
+    const VariantList& partNames = engine::lookup(row, "PartDescArray").asList();
     if (partNames.empty()) return;
     if (partClass.empty()) {
         ENGINE_WARN("CharacterBase: class \"%s\" has no part class; %zu parts not made", className.asString().c_str(),

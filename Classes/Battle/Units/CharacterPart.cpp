@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "Battle/Units/RowKey.h"
 #include "PlayerManager/TableFileName.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -48,19 +47,19 @@ void CharacterPart::setupWithProp(const VariantMap& row, std::string partName, s
     _partName = std::move(partName);
     for (const auto& state : CharacterAnimation::stateKeys())
         _animations[state.state] = buildPartAnimation(row, state.key, equipment, state.loop);
-    if (const engine::Variant* spawnNames = RowKey::findIf(row, "SpawnAnimName")) {
+    if (const engine::Variant* spawnNames = engine::findValue(row, "SpawnAnimName")) {
         const engine::VariantList& spawns = spawnNames->asList();
         if (spawnIndex >= 0 && static_cast<std::size_t>(spawnIndex) < spawns.size())
             _animations[CharacterAnimation::kSpawn] = CharacterAnimation::create(
                 generatePartFullName(spawns[spawnIndex].asString(), equipment), false, CharacterAnimation::kPartTag);
     }
-    if (const engine::Variant* skillNames = RowKey::findIf(row, "SkillAnimArray")) {
+    if (const engine::Variant* skillNames = engine::findValue(row, "SkillAnimArray")) {
         for (const auto& [key, name] : skillNames->asMap())
             _skillAnimations[key] = CharacterAnimation::create(generatePartFullName(name.asString(), equipment), false,
                                                                CharacterAnimation::kPartTag);
     }
     // Shown until the idle animation's first step.
-    if (const engine::Variant* idle = RowKey::findIf(row, "IdleAnimName")) {
+    if (const engine::Variant* idle = engine::findValue(row, "IdleAnimName")) {
         const std::string first = idle->asString() + "_" + _partName + "_" + equipment + "_00.png";
         if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrameByName(first))
             setSpriteFrame(frame);

@@ -1,7 +1,6 @@
 #include "Battle/Units/CharacterWarrior.h"
 
 #include "Battle/Scene/GameLayer.h"
-#include "Battle/Units/RowKey.h"
 
 CharacterWarrior* CharacterWarrior::create() { return engine::createAndInit<CharacterWarrior>(); }
 
@@ -19,11 +18,11 @@ void CharacterWarrior::setupWithProp(const engine::VariantMap& row, int host, bo
 
 void CharacterWarrior::setupBody(const engine::VariantMap& row, bool isMirror) {
     Character::setupBody(row, isMirror);
-    const engine::Variant* detect = RowKey::findIf(row, "DetectCollisionName");
+    const engine::Variant* detect = engine::findValue(row, "DetectCollisionName");
     if (!detect) return;
     std::string name = detect->asString();
-    _detectOffsetX = RowKey::find(row, "DetectOffsetForward").asFloat();
-    _detectOffsetY = RowKey::find(row, "DetectOffsetUp").asFloat();
+    _detectOffsetX = engine::lookup(row, "DetectOffsetForward").asFloat();
+    _detectOffsetY = engine::lookup(row, "DetectOffsetUp").asFloat();
     if (isMirror) _detectOffsetX = -_detectOffsetX;
     name += isMirror ? "_R" : "_L";
     if (!getGameLayer()) return;

@@ -1,29 +1,27 @@
 #include "Battle/Units/CombatInfo.h"
 
-#include "Battle/Units/RowKey.h"
-
 void CombatInfo::readReactions(const engine::VariantMap& keys, const char* perfectStartKey,
                                const char* perfectResetKey) {
-    FloatFlag = RowKey::find(keys, "FloatFlag").asBool();
-    FloatFrame = RowKey::find(keys, "FloatFrame").asInt();
-    FloatVelocityForward = RowKey::find(keys, "FloatVelocityForward").asFloat();
-    FloatVelocityUp = RowKey::find(keys, "FloatVelocityUp").asFloat();
-    FloatResetFlag = RowKey::find(keys, "FloatResetFlag").asBool();
-    FloatResetFrame = RowKey::find(keys, "FloatResetFrame").asInt();
-    FloatResetVelocityForward = RowKey::find(keys, "FloatResetVelocityForward").asFloat();
-    FloatResetVelocityUp = RowKey::find(keys, "FloatResetVelocityUp").asFloat();
-    KnockbackFlag = RowKey::find(keys, "KnockbackFlag").asBool();
-    KnockbackVelocityForward = RowKey::find(keys, "KnockbackVelocityForward").asFloat();
-    KnockbackVelocityUp = RowKey::find(keys, "KnockbackVelocityUp").asFloat();
-    MagnetFlag = RowKey::find(keys, "MagnetFlag").asBool();
-    MagnetFrame = RowKey::find(keys, "MagnetFrame").asInt();
-    MagnetForce = RowKey::find(keys, "MagnetForce").asFloat();
-    FreezeFlag = RowKey::find(keys, "FreezeFlag").asBool();
-    FreezeFrame = RowKey::find(keys, "FreezeFrame").asInt();
-    PerfectStartFlag = RowKey::find(keys, perfectStartKey).asBool();
-    PerfectResetFlag = RowKey::find(keys, perfectResetKey).asBool();
-    PerfectFrame = RowKey::find(keys, "PerfectFrame").asInt();
-    ArmorBreakFlag = RowKey::find(keys, "ArmorBreakFlag").asBool();
-    CanDropHealthFlag = RowKey::find(keys, "CanDropHealthFlag").asBool();
-    RagePerHit = RowKey::find(keys, "RagePerHit").asFloat();
+    FloatFlag = engine::lookup(keys, "FloatFlag").asBool();
+    FloatFrame = engine::lookup(keys, "FloatFrame").asInt();
+    FloatVelocityForward = engine::lookup(keys, "FloatVelocityForward").asFloat();
+    FloatVelocityUp = engine::lookup(keys, "FloatVelocityUp").asFloat();
+    FloatResetFlag = engine::lookup(keys, "FloatResetFlag").asBool();
+    FloatResetFrame = engine::lookup(keys, "FloatResetFrame").asInt();
+    FloatResetVelocityForward = engine::lookup(keys, "FloatResetVelocityForward").asFloat();
+    FloatResetVelocityUp = engine::lookup(keys, "FloatResetVelocityUp").asFloat();
+    KnockbackFlag = engine::lookup(keys, "KnockbackFlag").asBool();
+    KnockbackVelocityForward = engine::lookup(keys, "KnockbackVelocityForward").asFloat();
+    KnockbackVelocityUp = engine::lookup(keys, "KnockbackVelocityUp").asFloat();
+    MagnetFlag = engine::lookup(keys, "MagnetFlag").asBool();
+    MagnetFrame = engine::lookup(keys, "MagnetFrame").asInt();
+    MagnetForce = engine::lookup(keys, "MagnetForce").asFloat();
+    FreezeFlag = engine::lookup(keys, "FreezeFlag").asBool();
+    FreezeFrame = engine::lookup(keys, "FreezeFrame").asInt();
+    PerfectStartFlag = engine::lookup(keys, perfectStartKey).asBool();
+    PerfectResetFlag = engine::lookup(keys, perfectResetKey).asBool();
+    PerfectFrame = engine::lookup(keys, "PerfectFrame").asInt();
+    ArmorBreakFlag = engine::lookup(keys, "ArmorBreakFlag").asBool();
+    CanDropHealthFlag = engine::lookup(keys, "CanDropHealthFlag").asBool();
+    RagePerHit = engine::lookup(keys, "RagePerHit").asFloat();
 }
