@@ -72,7 +72,7 @@ public:
     // The assisting friend's entry (a friend-list entry with "petdesc");
     // empty when none.
     void setupAdvFriendDesc(const engine::VariantMap& desc) { _friendDesc = desc; }
-    engine::VariantMap getAdvFriendDesc() const { return _friendDesc; }
+    const engine::VariantMap& getAdvFriendDesc() const { return _friendDesc; }
     bool isFacebookFriend() const { return _friendDesc.count("facebook") != 0; }
 
     // The level file of a stage type: "Level%d_%d_%d.plist" (world, stage,
@@ -103,16 +103,16 @@ public:
     // --- the current area's enemy side
     void setBattleMirrorGroupID(int group) { _mirrorGroupID = group; }
     int getBattleMirrorGroupID() const { return _mirrorGroupID; }
-    engine::VariantList getBattleMirrorBrainLevelList() const { return _mirrorBrainLevels; }
+    const engine::VariantList& getBattleMirrorBrainLevelList() const { return _mirrorBrainLevels; }
     void setBattleMirrorBrainLevelList(const engine::VariantList& list) { _mirrorBrainLevels = list; }
-    engine::VariantList getBattleMirrorBrainSkillLevelList() const { return _mirrorSkillLevels; }
+    const engine::VariantList& getBattleMirrorBrainSkillLevelList() const { return _mirrorSkillLevels; }
     void setBattleMirrorBrainSkillLevelList(const engine::VariantList& list) { _mirrorSkillLevels = list; }
-    engine::VariantList getBattleMirrorBrainDropList() const { return _mirrorDrops; }
+    const engine::VariantList& getBattleMirrorBrainDropList() const { return _mirrorDrops; }
     void setBattleMirrorBrainDropList(const engine::VariantList& list) { _mirrorDrops = list; }
-    engine::VariantList getBattleMirrorBrainDropHealthList() const { return _mirrorHealthDrops; }
+    const engine::VariantList& getBattleMirrorBrainDropHealthList() const { return _mirrorHealthDrops; }
     void setBattleMirrorBrainDropHealthList(const engine::VariantList& list) { _mirrorHealthDrops = list; }
     // No level step fills it: reads empty unless set (the battle tests).
-    engine::VariantList getBattleMirrorBrainRageRateList() const { return _mirrorRageRates; }
+    const engine::VariantList& getBattleMirrorBrainRageRateList() const { return _mirrorRageRates; }
     void setBattleMirrorBrainRageRateList(const engine::VariantList& list) { _mirrorRageRates = list; }
 
     // --- boss dialog

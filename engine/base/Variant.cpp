@@ -154,7 +154,7 @@ VariantMap& Variant::asMutableMap() {
 
 Variant& Variant::operator[](const std::string& key) { return asMutableMap()[key]; }
 
-const Variant& Variant::at(const std::string& key) const {
+const Variant& Variant::at(std::string_view key) const {
     if (!isMap()) return null();
     return lookup(std::get<VariantMap>(_value), key);
 }
@@ -165,7 +165,7 @@ const Variant& Variant::at(std::size_t index) const {
     return index < list.size() ? list[index] : null();
 }
 
-bool Variant::has(const std::string& key) const { return isMap() && std::get<VariantMap>(_value).count(key) != 0; }
+bool Variant::has(std::string_view key) const { return isMap() && std::get<VariantMap>(_value).count(key) != 0; }
 
 std::size_t Variant::size() const {
     if (isList()) return std::get<VariantList>(_value).size();
@@ -200,9 +200,14 @@ const char* Variant::typeName(Type type) {
     return "?";
 }
 
-const Variant& lookup(const VariantMap& map, const std::string& key) {
+const Variant& lookup(const VariantMap& map, std::string_view key) {
+    const Variant* value = findValue(map, key);
+    return value ? *value : Variant::null();
+}
+
+const Variant* findValue(const VariantMap& map, std::string_view key) {
     auto it = map.find(key);
-    return it == map.end() ? Variant::null() : it->second;
+    return it == map.end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

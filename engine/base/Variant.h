@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -13,8 +14,10 @@
 namespace engine {
 
 class Variant;
-// Keys iterate in ascending order; the wire format relies on it.
-using VariantMap = std::map<std::string, Variant>;
+// Keys iterate in ascending order; the wire format relies on it. The
+// comparison is transparent: a key given as text or a view is searched for
+// without building a string (most table keys are too long to sit inline).
+using VariantMap = std::map<std::string, Variant, std::less<>>;
 using VariantList = std::vector<Variant>;
 
 class Variant {
@@ -66,10 +69,10 @@ public:
     Variant& operator[](const char* key) { return (*this)[std::string(key)]; }
     // Non-inserting lookups: a missing key or index yields the shared null.
     const Variant& operator[](const std::string& key) const { return at(key); }
-    const Variant& operator[](const char* key) const { return at(std::string(key)); }
-    const Variant& at(const std::string& key) const;
+    const Variant& operator[](const char* key) const { return at(std::string_view(key)); }
+    const Variant& at(std::string_view key) const;
     const Variant& at(std::size_t index) const;
-    bool has(const std::string& key) const;
+    bool has(std::string_view key) const;
 
     // Element count of a list or map, else 0.
     std::size_t size() const;
@@ -84,8 +87,12 @@ private:
     std::variant<std::monostate, bool, int32_t, float, double, std::string, VariantList, VariantMap> _value;
 };
 
-// Non-inserting map lookup that never adds the key.
-const Variant& lookup(const VariantMap& map, const std::string& key);
+// Non-inserting map lookup that never adds the key: the shared null when
+// the map has none.
+const Variant& lookup(const VariantMap& map, std::string_view key);
+// The value under the key, or null when the map has none, so one search
+// both tests and reads.
+const Variant* findValue(const VariantMap& map, std::string_view key);
 
 // Text to int by its leading decimal digits after optional blanks and sign;
 // 0 when there are none; saturated at the 32-bit range.

@@ -28,8 +28,9 @@ public:
         _indexed = false;
     }
 
-    // A copy of the first object whose "name" is the name; empty when none.
-    VariantMap getObject(const std::string& name) const;
+    // The first object whose "name" is the name; the shared empty map when
+    // none. Valid until the objects are set again or the group is gone.
+    const VariantMap& getObject(const std::string& name) const;
 
     const VariantMap& getProperties() const { return _properties; }
     void setProperties(VariantMap properties) { _properties = std::move(properties); }

@@ -98,51 +98,52 @@ std::string Bullet::plainName(const engine::Variant& name, const char* what) {
 void Bullet::setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags, bool isMirror) {
     using engine::lookup;
     _isMirror = isMirror;
-    _damageZones = lookup(desc, "DamageZone").asList();
-    _explodeSfx = lookup(desc, "ExplodeSFX").asMap();
-    if (desc.count("MoveSFXName")) {
-        const std::string sound = plainName(lookup(desc, "MoveSFXName"), "bullet move sound");
+    _damageZones = engine::lookup(desc, "DamageZone").asList();
+    _explodeSfx = engine::lookup(desc, "ExplodeSFX").asMap();
+    if (const engine::Variant* moveSound = engine::findValue(desc, "MoveSFXName")) {
+        const std::string sound = plainName(*moveSound, "bullet move sound");
         if (!sound.empty()) _moveSound = static_cast<int>(SoundController::getInstance()->playLoopSound(sound));
     }
 
-    _moveDirectionFollow = lookup(desc, "MoveDirectionFollow").asBool();
-    _explodeDirectionFollow = lookup(desc, "ExplodeDirectionFollow").asBool();
-    _needFlipMoveX = lookup(desc, "NeedFlipMoveX").asBool();
-    _needFlipMoveY = lookup(desc, "NeedFlipMoveY").asBool();
-    _needFlipExplodeX = lookup(desc, "NeedFlipExplodeX").asBool();
-    _bulletScale = lookup(desc, "BulletScale").asFloat();
+    _moveDirectionFollow = engine::lookup(desc, "MoveDirectionFollow").asBool();
+    _explodeDirectionFollow = engine::lookup(desc, "ExplodeDirectionFollow").asBool();
+    _needFlipMoveX = engine::lookup(desc, "NeedFlipMoveX").asBool();
+    _needFlipMoveY = engine::lookup(desc, "NeedFlipMoveY").asBool();
+    _needFlipExplodeX = engine::lookup(desc, "NeedFlipExplodeX").asBool();
+    _bulletScale = engine::lookup(desc, "BulletScale").asFloat();
     setScale(_bulletScale);
     if (_isMirror) {
         if (_needFlipMoveX) setScaleX(-getScaleX());
         if (_needFlipMoveY) setScaleY(-getScaleY());
     }
 
-    const std::string moveName = plainName(lookup(desc, "MoveAnimName"), "bullet move animation");
+    const std::string moveName = plainName(engine::lookup(desc, "MoveAnimName"), "bullet move animation");
     _moveAction = moveName.empty() ? nullptr : CharacterAnimation::create(moveName, true, kAnimationTag);
-    const std::string explodeName = plainName(lookup(desc, "ExplodeAnimName"), "bullet explode animation");
-    if (desc.count("MaxExplodeFrame")) {
-        _maxExplodeFrame = lookup(desc, "MaxExplodeFrame").asInt();
+    const std::string explodeName = plainName(engine::lookup(desc, "ExplodeAnimName"), "bullet explode animation");
+    if (const engine::Variant* maxExplode = engine::findValue(desc, "MaxExplodeFrame")) {
+        _maxExplodeFrame = maxExplode->asInt();
         _explodeAction = explodeName.empty() ? nullptr : CharacterAnimation::create(explodeName, true, kAnimationTag);
     } else {
         _explodeAction = explodeName.empty() ? nullptr : CharacterAnimation::create(explodeName, false, kAnimationTag);
         _maxExplodeFrame = 2 * CharacterAnimation::frameCount(_explodeAction.get());
     }
     _explodeCounter = 0;
-    if (desc.count("AbsorbAnimName")) {
-        const std::string absorbName = plainName(lookup(desc, "AbsorbAnimName"), "bullet absorb animation");
+    if (const engine::Variant* absorb = engine::findValue(desc, "AbsorbAnimName")) {
+        const std::string absorbName = plainName(*absorb, "bullet absorb animation");
         _absorbAction = absorbName.empty() ? nullptr : CharacterAnimation::create(absorbName, false, kAnimationTag);
         _absorbFrames = 2 * CharacterAnimation::frameCount(_absorbAction.get());
     }
 
-    collisionFilter(lookup(desc, "CollisionType").asInt(), _isMirror, _category, _mask);
+    collisionFilter(engine::lookup(desc, "CollisionType").asInt(), _isMirror, _category, _mask);
 
     destroyBody();
-    if (desc.count("BodyCollisionName")) {
-        _bodyOffsetX = lookup(desc, "BodyOffsetForward").asFloat();
+    if (const engine::Variant* bodyName = engine::findValue(desc, "BodyCollisionName")) {
+        _bodyOffsetX = engine::lookup(desc, "BodyOffsetForward").asFloat();
         if (_isMirror) _bodyOffsetX = -_bodyOffsetX;
-        _bodyOffsetY = lookup(desc, "BodyOffsetUp").asFloat();
-        const std::string shape = shapeName(lookup(desc, "BodyCollisionName").asString(), _isMirror);
-        const engine::VariantMap shapeDesc = _gameLayer ? _gameLayer->getCollisionDesc(shape) : engine::VariantMap();
+        _bodyOffsetY = engine::lookup(desc, "BodyOffsetUp").asFloat();
+        const std::string shape = shapeName(bodyName->asString(), _isMirror);
+        const engine::VariantMap& shapeDesc =
+            _gameLayer ? _gameLayer->getCollisionDesc(shape) : engine::Variant::null().asMap();
         const engine::Vec2 point = getBodyPoint();
         b2BodyDef def;
         def.type = b2_dynamicBody;
@@ -173,7 +174,7 @@ void Bullet::setupWithProp(const engine::VariantMap& desc, int host, int attacke
                                                           _category, _mask, true);
         }
         if (_body) {
-            _body->SetGravityScale(lookup(desc, "GravityScale").asFloat());
+            _body->SetGravityScale(engine::lookup(desc, "GravityScale").asFloat());
         } else {
             ENGINE_WARN("bullet: shape \"%s\" makes no body; the bullet explodes where it starts", shape.c_str());
         }
@@ -188,14 +189,14 @@ void Bullet::setupWithProp(const engine::VariantMap& desc, int host, int attacke
     _damage = -1.0f;
     _lastPosition = getPosition();
     _movedDistance = 0.0f;
-    _maxMoveDistance = desc.count("MaxMoveDistance") ? static_cast<float>(lookup(desc, "MaxMoveDistance").asInt())
-                                                     : kDefaultMaxMoveDistance;
+    const engine::Variant* maxDistance = engine::findValue(desc, "MaxMoveDistance");
+    _maxMoveDistance = maxDistance ? static_cast<float>(maxDistance->asInt()) : kDefaultMaxMoveDistance;
     _moveFrames = 0.0f;
-    _maxMoveFrame =
-        desc.count("MaxMoveFrame") ? static_cast<float>(lookup(desc, "MaxMoveFrame").asInt()) : kDefaultMaxMoveFrame;
-    _explodeVfx = lookup(desc, "ExplodeWorldVfxDescArray").asList();
+    const engine::Variant* maxFrame = engine::findValue(desc, "MaxMoveFrame");
+    _maxMoveFrame = maxFrame ? static_cast<float>(maxFrame->asInt()) : kDefaultMaxMoveFrame;
+    _explodeVfx = engine::lookup(desc, "ExplodeWorldVfxDescArray").asList();
     _leaderFlags = leaderFlags;
-    _checkBulletExplode = lookup(desc, "CheckBulletExplode").asBool();
+    _checkBulletExplode = engine::lookup(desc, "CheckBulletExplode").asBool();
 }
 
 void Bullet::setupBrainDamage(float damage, float critRate, float critDamage) {

@@ -105,7 +105,7 @@ public:
     virtual void updateLoading(float dt);
     virtual void runCollisionCenter();
     virtual void initPhysics();
-    virtual engine::VariantMap getCollisionDesc(const std::string& name);
+    virtual const engine::VariantMap& getCollisionDesc(const std::string& name);
     // One body from the caller's definition with one fixture: a box of
     // half-extents w, h pixels, a circle of radius r pixels, a polygon or an
     // open chain through the points of a points text ("x,y x,y ..." in body

@@ -138,10 +138,10 @@ void GameLayer::initPhysics() {
     }
 }
 
-engine::VariantMap GameLayer::getCollisionDesc(const std::string& name) {
-    if (!_collisionMap) return engine::VariantMap();
+const engine::VariantMap& GameLayer::getCollisionDesc(const std::string& name) {
+    if (!_collisionMap) return engine::Variant::null().asMap();
     engine::TMXObjectGroup* group = _collisionMap->getObjectGroup("GameObject");
-    if (!group) return engine::VariantMap();
+    if (!group) return engine::Variant::null().asMap();
     return group->getObject(name);
 }
 

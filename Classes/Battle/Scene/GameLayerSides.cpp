@@ -153,10 +153,9 @@ void equipMember(Brain* brain, const Member& member, const VariantMap& row) {
         }
         brain->setupSlotMatAttribute(slot.at("MaterialID").asInt(), k, member.slots[k]);
     }
-    if (row.count("SkillPassive"))
-        brain->setupPassiveSkillAttribute(engine::lookup(row, "SkillPassive").asList(),
-                                          PlayerManager::getAnimalSkillCountByRare(member.rare));
-    if (row.count("SkillDefend")) brain->setupDefendSkill(engine::lookup(row, "SkillDefend").asList());
+    if (const Variant* passive = engine::findValue(row, "SkillPassive"))
+        brain->setupPassiveSkillAttribute(passive->asList(), PlayerManager::getAnimalSkillCountByRare(member.rare));
+    if (const Variant* defend = engine::findValue(row, "SkillDefend")) brain->setupDefendSkill(defend->asList());
     brain->updateBuff();
     brain->setActionPointCost(brain->getActionPointCost());
 }
@@ -303,7 +302,7 @@ void GameLayer::setupPlayerGroup() {
 
     // The assisting friend: fights and lends its leader skill only with a
     // whole animal desc.
-    const VariantList petdesc = engine::lookup(adventure->getAdvFriendDesc(), "petdesc").asList();
+    const VariantList& petdesc = engine::lookup(adventure->getAdvFriendDesc(), "petdesc").asList();
     const bool hasFriend = petdesc.size() >= kDescLength;
     if (!hasFriend)
         ENGINE_WARN("battle set-up: the assisting friend's petdesc holds %zu of %zu numbers; no friend fights",
@@ -427,11 +426,11 @@ void GameLayer::setupAIGroup() {
     const Variant& group = rowOf(kGroupTable, groupID);
     if (!group.isMap()) ENGINE_WARN("battle set-up: no enemy group %d in %s", groupID, kGroupTable);
     const Variant& mirrorSide = engine::lookup(positionTable(), "MirrorSide");
-    const VariantList levels = adventure->getBattleMirrorBrainLevelList();
-    const VariantList skillLevels = adventure->getBattleMirrorBrainSkillLevelList();
-    const VariantList drops = adventure->getBattleMirrorBrainDropList();
-    const VariantList healthDrops = adventure->getBattleMirrorBrainDropHealthList();
-    const VariantList rageRates = adventure->getBattleMirrorBrainRageRateList();
+    const VariantList& levels = adventure->getBattleMirrorBrainLevelList();
+    const VariantList& skillLevels = adventure->getBattleMirrorBrainSkillLevelList();
+    const VariantList& drops = adventure->getBattleMirrorBrainDropList();
+    const VariantList& healthDrops = adventure->getBattleMirrorBrainDropHealthList();
+    const VariantList& rageRates = adventure->getBattleMirrorBrainRageRateList();
 
     for (const Variant& unit : group.at("GroupArray").asList()) {
         const int p = unit.at("PositionID").asInt();

@@ -10,7 +10,7 @@ using engine::lookup;
 
 LocalVfx* LocalVfx::create() { return engine::createAndInit<LocalVfx>(); }
 
-void LocalVfx::setupWithProp(engine::VariantMap desc) {
+void LocalVfx::setupWithProp(const engine::VariantMap& desc) {
     _playFrame = lookup(desc, "PlayFrame").asInt();
     _isLoop = lookup(desc, "IsLoop").asBool();
     _appearFrame = lookup(desc, "AppearFrame").asInt();

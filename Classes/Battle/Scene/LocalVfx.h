@@ -25,7 +25,7 @@ public:
 
     static LocalVfx* create();
 
-    virtual void setupWithProp(engine::VariantMap desc);
+    virtual void setupWithProp(const engine::VariantMap& desc);
     virtual void playEffect();
     virtual void stopEffect();
     virtual void tick(float dt);

@@ -3,8 +3,14 @@
 CharacterAttribute AttributeRow::read(const engine::VariantMap& map, const std::string& prefix) {
     CharacterAttribute attribute;
     const auto& names = CharacterAttribute::fieldNames();
+    // One key, its prefix kept and its name swapped: a prefixed name seldom
+    // fits a string's inline buffer.
+    std::string key = prefix;
+    key.reserve(prefix.size() + 16);
     for (int i = 0; i < CharacterAttribute::kFieldCount; ++i) {
-        *attribute.field(i) = engine::lookup(map, prefix + names[static_cast<std::size_t>(i)]).asFloat();
+        key.resize(prefix.size());
+        key.append(names[static_cast<std::size_t>(i)]);
+        *attribute.field(i) = engine::lookup(map, key).asFloat();
     }
     return attribute;
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Battle/Effects/DefendSkill.h"
 #include "Battle/Effects/Equipment.h"
@@ -45,14 +46,36 @@ constexpr const char* kFormulaFields[] = {"Damage",    "DamageRate", "Armor",   
                                           "BlockRate", "Life",       "LifeRate", "CritDamage",   "CritRate",
                                           "ApRecover", "ApProvide",  "ApCost",   "BuffEvadeRate"};
 
+// Each formula field's name as the formulas take it and its record index,
+// found once rather than by name for every fighter.
+struct FormulaField {
+    std::string name;
+    int index = -1;
+};
+
+const std::vector<FormulaField>& formulaFields() {
+    static const std::vector<FormulaField> fields = [] {
+        std::vector<FormulaField> found;
+        const auto& names = CharacterAttribute::fieldNames();
+        for (const char* name : kFormulaFields) {
+            FormulaField field{name, -1};
+            for (int i = 0; i < CharacterAttribute::kFieldCount; ++i)
+                if (field.name == names[static_cast<std::size_t>(i)]) field.index = i;
+            found.push_back(std::move(field));
+        }
+        return found;
+    }();
+    return fields;
+}
+
 }  // namespace
 
 void Brain::setupAttributeWithAnimalID(int animalId, int level, bool isMirror, int rare, int star) {
     _animalID = animalId;
     _animalRare = rare;
     const PlayerManager* player = PlayerManager::getInstance();
-    for (const char* name : kFormulaFields) {
-        *AttributeRow::field(_baseAttribute, name) = player->getAttribute(name, animalId, isMirror, level, rare, star);
+    for (const FormulaField& field : formulaFields()) {
+        *_baseAttribute.field(field.index) = player->getAttribute(field.name, animalId, isMirror, level, rare, star);
     }
     _baseAttribute.RageIncreaseRate = 1.0f;
     _baseAttribute.FloatFrameRate = 1.0f;
@@ -101,42 +124,43 @@ void Brain::setupWithProp(const engine::VariantMap& row) {
     _ragePoint = 0;
     _rageAttack = false;
 
-    _animalType = lookup(row, "AnimalType").asInt();
-    _isBoss = lookup(row, "IsBoss").asBool();
-    setupRageVfx(lookup(row, "RageVfx").asMap());
+    _animalType = engine::lookup(row, "AnimalType").asInt();
+    _isBoss = engine::lookup(row, "IsBoss").asBool();
+    setupRageVfx(engine::lookup(row, "RageVfx").asMap());
 
-    _behitVfx = lookup(row, "BehitVfx").asMap();
-    _stateVfx = lookup(row, "StateVfx").asMap();
-    _addHealthVfxDesc = lookup(row, "AddHealthVfxDesc").asMap();
-    _deadSfxName = lookup(row, "DeadSfxName").asString();
-    _touchDownSfxName = lookup(row, "TouchDownSfxName").asString();
-    _labelAppearOffset =
-        engine::Vec2(lookup(row, "LabelAppearOffsetX").asFloat(), lookup(row, "LabelAppearOffsetY").asFloat());
-    _retreatSpeed = lookup(row, "RetreatSpeed").asFloat();
-    _rageRetreatRate = lookup(row, "RageRetreatRate").asFloat();
-    _floatDecreaseRate = lookup(row, "FloatDecreaseRate").asFloat();
-    _knockbackDecreaseRate = lookup(row, "KnockbackDecreaseRate").asFloat();
+    _behitVfx = engine::lookup(row, "BehitVfx").asMap();
+    _stateVfx = engine::lookup(row, "StateVfx").asMap();
+    _addHealthVfxDesc = engine::lookup(row, "AddHealthVfxDesc").asMap();
+    _deadSfxName = engine::lookup(row, "DeadSfxName").asString();
+    _touchDownSfxName = engine::lookup(row, "TouchDownSfxName").asString();
+    _labelAppearOffset = engine::Vec2(engine::lookup(row, "LabelAppearOffsetX").asFloat(),
+                                      engine::lookup(row, "LabelAppearOffsetY").asFloat());
+    _retreatSpeed = engine::lookup(row, "RetreatSpeed").asFloat();
+    _rageRetreatRate = engine::lookup(row, "RageRetreatRate").asFloat();
+    _floatDecreaseRate = engine::lookup(row, "FloatDecreaseRate").asFloat();
+    _knockbackDecreaseRate = engine::lookup(row, "KnockbackDecreaseRate").asFloat();
 
-    _skillList = lookup(row, "SkillList").asList();
-    _currentSkillID = lookup(row, "CurrentSkillID").asInt();
-    _rageSkillID = row.count("RageSkillID") ? lookup(row, "RageSkillID").asInt() : -1;
+    _skillList = engine::lookup(row, "SkillList").asList();
+    _currentSkillID = engine::lookup(row, "CurrentSkillID").asInt();
+    const engine::Variant* rageSkill = engine::findValue(row, "RageSkillID");
+    _rageSkillID = rageSkill ? rageSkill->asInt() : -1;
     _currentSkill = _currentSkillID;
 
-    const int coolDown = lookup(row, "MaxSkillCoolDown").asInt();
+    const int coolDown = engine::lookup(row, "MaxSkillCoolDown").asInt();
     if (_mainBehaviourTrigger) _mainBehaviourTrigger->setMaxSkillCoolDown(coolDown);
     if (_auxiBehaviorTrigger) _auxiBehaviorTrigger->setMaxSkillCoolDown(coolDown);
-    _maxHomeWaitFrame = lookup(row, "MaxHomeWaitFrame").asInt();
+    _maxHomeWaitFrame = engine::lookup(row, "MaxHomeWaitFrame").asInt();
 
     _extraDropString.clear();
-    if (row.count("ExtraDropString")) {
-        _extraDropString = lookup(row, "ExtraDropString").asString();
-        _extraDropLabelID = lookup(row, "ExtraDropLabelID").asInt();
+    if (const engine::Variant* drop = engine::findValue(row, "ExtraDropString")) {
+        _extraDropString = drop->asString();
+        _extraDropLabelID = engine::lookup(row, "ExtraDropLabelID").asInt();
     }
-    _perfectExtraDropString =
-        row.count("PerfectExtraDropString") ? lookup(row, "PerfectExtraDropString").asString() : std::string();
+    const engine::Variant* perfectDrop = engine::findValue(row, "PerfectExtraDropString");
+    _perfectExtraDropString = perfectDrop ? perfectDrop->asString() : std::string();
     _extraHealthDrops.clear();
-    if (row.count("ExtraHealthDropString")) {
-        const std::string text = lookup(row, "ExtraHealthDropString").asString();
+    if (const engine::Variant* healthDrops = engine::findValue(row, "ExtraHealthDropString")) {
+        const std::string text = healthDrops->asString();
         std::size_t start = 0;
         while (start <= text.size()) {
             std::size_t comma = text.find(',', start);
@@ -144,24 +168,24 @@ void Brain::setupWithProp(const engine::VariantMap& row) {
             if (comma > start) _extraHealthDrops.push_back(engine::parseLeadingInt(text.substr(start, comma - start)));
             start = comma + 1;
         }
-        _extraDropLabelID = lookup(row, "ExtraDropLabelID").asInt();
+        _extraDropLabelID = engine::lookup(row, "ExtraDropLabelID").asInt();
     } else {
         _extraDropLabelID = 1;
     }
-    if (row.count("ExtraDropHealthRate")) {
-        const engine::VariantMap& rate = lookup(row, "ExtraDropHealthRate").asMap();
+    if (const engine::Variant* healthRate = engine::findValue(row, "ExtraDropHealthRate")) {
+        const engine::VariantMap& rate = healthRate->asMap();
         _extraDropHealthAddRate = PlayerManager::getInstance()->getAnimalSkillNumber(
             _animalID, lookup(rate, "CurveID").asInt(), getSkillLevel(lookup(rate, "SkillSlot").asInt()));
     }
 
-    _deathVelocityForward = lookup(row, "DeathVeclocityForward").asFloat();
-    _deathVelocityUp = lookup(row, "DeathVeclocityUp").asFloat();
+    _deathVelocityForward = engine::lookup(row, "DeathVeclocityForward").asFloat();
+    _deathVelocityUp = engine::lookup(row, "DeathVeclocityUp").asFloat();
     if (_isMirror) {
         _deathVelocityForward = -_deathVelocityForward;
         if (_character) _character->setScaleX(-_character->getScaleX());
     }
 
-    const engine::VariantMap& barDesc = lookup(row, "HPBarDesc").asMap();
+    const engine::VariantMap& barDesc = engine::lookup(row, "HPBarDesc").asMap();
     HPBarSprite* bar = HPBarSprite::create();
     if (bar && bar->initWithDic(barDesc) && _character) {
         _healthBar = bar;
@@ -172,12 +196,12 @@ void Brain::setupWithProp(const engine::VariantMap& row) {
         }
     }
 
-    _isFlexibleActionPoint = lookup(row, "IsFlexibleActionPoint").asBool();
+    _isFlexibleActionPoint = engine::lookup(row, "IsFlexibleActionPoint").asBool();
     startSpawnState();
 
-    const engine::VariantList& weights = lookup(row, "TargetBrainWeight").asList();
+    const engine::VariantList& weights = engine::lookup(row, "TargetBrainWeight").asList();
     for (std::size_t i = 0; i < 5; ++i) _targetBrainWeight[i] = i < weights.size() ? weights[i].asInt() : 0;
-    _attackTriggerRate = lookup(row, "attackTriggerRate").asFloat();
+    _attackTriggerRate = engine::lookup(row, "attackTriggerRate").asFloat();
 }
 
 engine::Vec2 Brain::spriteEffectPoint(float forward, float up) const {
@@ -294,9 +318,10 @@ void Brain::setupPassiveSkillAttribute(const engine::VariantList& list, int coun
         const int level = getSkillLevel(i);
         const engine::VariantMap& row = list[static_cast<std::size_t>(i)].asMap();
         for (const char* name : CharacterAttribute::fieldNames()) {
-            if (!row.count(name)) continue;
+            const engine::Variant* curve = engine::findValue(row, name);
+            if (!curve) continue;
             *AttributeRow::field(_baseAttribute, name) +=
-                player->getAnimalSkillNumber(_animalID, engine::lookup(row, name).asInt(), level);
+                player->getAnimalSkillNumber(_animalID, curve->asInt(), level);
         }
     }
 }

@@ -24,23 +24,34 @@ std::string CharacterBase::partClassName(const std::string& characterClassName) 
     return it == kPartClasses.end() ? std::string() : it->second;
 }
 
+namespace {
+
+// name + "_" + part in a buffer kept between calls: a fighter names some
+// thirty stems while it is set up, and few fit a string's inline buffer.
+const std::string& ownStem(const engine::Variant& name, const std::string& part) {
+    thread_local std::string stem;
+    // Copied in, not moved, so the buffer keeps its room.
+    const std::string text = name.asString();
+    stem.assign(text).append(1, '_').append(part);
+    return stem;
+}
+
+}  // namespace
+
 engine::Action* CharacterBase::buildOwnAnimation(const VariantMap& row, const std::string& key, bool loop) const {
     auto name = row.find(key);
     if (name == row.end()) return nullptr;
-    std::string stem = name->second.asString();
-    stem.reserve(stem.size() + _realPartName.size() + 1);
-    stem.append(1, '_').append(_realPartName);
-    return CharacterAnimation::create(stem, loop, CharacterAnimation::kFighterTag);
+    return CharacterAnimation::create(ownStem(name->second, _realPartName), loop, CharacterAnimation::kFighterTag);
 }
 
 void CharacterBase::setupWithProp(const VariantMap& row, int, bool, int spawnIndex) {
-    setScale(lookup(row, "CharacterScale").asFloat());
-    _realPartName = lookup(row, "RealPartName").asString();
-    const std::string idleName = lookup(row, "IdleAnimName").asString();
+    setScale(engine::lookup(row, "CharacterScale").asFloat());
+    _realPartName = engine::lookup(row, "RealPartName").asString();
+    const std::string idleName = engine::lookup(row, "IdleAnimName").asString();
     const std::string sheet = TableFileName::checked(
         std::string(CharacterAnimation::firstPiece(idleName)) + "_" + _realPartName + ".plist", __func__);
     if (!sheet.empty()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-    _equipmentArray = lookup(row, "EquipmentArray").asList();
+    _equipmentArray = engine::lookup(row, "EquipmentArray").asList();
 
     for (const auto& state : CharacterAnimation::stateKeys()) {
         _animations[state.state] = buildOwnAnimation(row, state.key, state.loop);
@@ -52,30 +63,31 @@ void CharacterBase::setupWithProp(const VariantMap& row, int, bool, int spawnInd
         else
             ENGINE_WARN("CharacterBase: no frame %s; the sprite has no frame", first.c_str());
     }
-    if (row.count("SpawnAnimName")) {
-        const VariantList& spawns = lookup(row, "SpawnAnimName").asList();
+    if (const engine::Variant* spawnNames = engine::findValue(row, "SpawnAnimName")) {
+        const VariantList& spawns = spawnNames->asList();
         if (spawnIndex >= 0 && static_cast<std::size_t>(spawnIndex) < spawns.size())
             _animations[CharacterAnimation::kSpawn] = CharacterAnimation::create(
-                spawns[spawnIndex].asString() + "_" + _realPartName, false, CharacterAnimation::kFighterTag);
+                ownStem(spawns[spawnIndex], _realPartName), false, CharacterAnimation::kFighterTag);
         else
             ENGINE_WARN("CharacterBase: spawn index %d outside %zu spawn animations", spawnIndex, spawns.size());
     }
-    if (row.count("SkillAnimArray")) {
-        for (const auto& [key, name] : lookup(row, "SkillAnimArray").asMap())
-            _skillAnimations[key] = CharacterAnimation::create(name.asString() + "_" + _realPartName, false,
-                                                               CharacterAnimation::kFighterTag);
+    if (const engine::Variant* skillNames = engine::findValue(row, "SkillAnimArray")) {
+        for (const auto& [key, name] : skillNames->asMap())
+            _skillAnimations[key] =
+                CharacterAnimation::create(ownStem(name, _realPartName), false, CharacterAnimation::kFighterTag);
     }
     setupCharacterPart(row, _equipmentArray, spawnIndex);
     playIdleAnim();
 }
 
 void CharacterBase::setupCharacterPart(const VariantMap& row, VariantList& equipment, int spawnIndex) {
-    const std::string partClass = partClassName(lookup(row, "CharacterClassName").asString());
-    const VariantList& partNames = lookup(row, "PartDescArray").asList();
+    const engine::Variant& className = engine::lookup(row, "CharacterClassName");
+    const std::string partClass = partClassName(className.asString());
+    const VariantList& partNames = engine::lookup(row, "PartDescArray").asList();
     if (partNames.empty()) return;
     if (partClass.empty()) {
-        ENGINE_WARN("CharacterBase: class \"%s\" has no part class; %zu parts not made",
-                    lookup(row, "CharacterClassName").asString().c_str(), partNames.size());
+        ENGINE_WARN("CharacterBase: class \"%s\" has no part class; %zu parts not made", className.asString().c_str(),
+                    partNames.size());
         return;
     }
     const engine::Size& size = getContentSize();

@@ -10,9 +10,9 @@ using engine::VariantMap;
 
 CharacterPart* CharacterPart::create() { return engine::createAndInit<CharacterPart>(); }
 
-std::string CharacterPart::generatePartFullName(const std::string& animName, const std::string& equipment) {
-    std::string stem;
-    stem.reserve(animName.size() + _partName.size() + equipment.size() + 2);
+const std::string& CharacterPart::generatePartFullName(const std::string& animName, const std::string& equipment) {
+    std::string& stem = _fullName;
+    stem.clear();
     stem.append(animName).append(1, '_').append(_partName).append(1, '_').append(equipment);
     const std::string_view piece = CharacterAnimation::firstPiece(animName);
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
@@ -47,21 +47,20 @@ void CharacterPart::setupWithProp(const VariantMap& row, std::string partName, s
     _partName = std::move(partName);
     for (const auto& state : CharacterAnimation::stateKeys())
         _animations[state.state] = buildPartAnimation(row, state.key, equipment, state.loop);
-    if (row.count("SpawnAnimName")) {
-        const engine::VariantList& spawns = lookup(row, "SpawnAnimName").asList();
+    if (const engine::Variant* spawnNames = engine::findValue(row, "SpawnAnimName")) {
+        const engine::VariantList& spawns = spawnNames->asList();
         if (spawnIndex >= 0 && static_cast<std::size_t>(spawnIndex) < spawns.size())
             _animations[CharacterAnimation::kSpawn] = CharacterAnimation::create(
                 generatePartFullName(spawns[spawnIndex].asString(), equipment), false, CharacterAnimation::kPartTag);
     }
-    if (row.count("SkillAnimArray")) {
-        for (const auto& [key, name] : lookup(row, "SkillAnimArray").asMap())
+    if (const engine::Variant* skillNames = engine::findValue(row, "SkillAnimArray")) {
+        for (const auto& [key, name] : skillNames->asMap())
             _skillAnimations[key] = CharacterAnimation::create(generatePartFullName(name.asString(), equipment), false,
                                                                CharacterAnimation::kPartTag);
     }
     // Shown until the idle animation's first step.
-    if (row.count("IdleAnimName")) {
-        const std::string first =
-            lookup(row, "IdleAnimName").asString() + "_" + _partName + "_" + equipment + "_00.png";
+    if (const engine::Variant* idle = engine::findValue(row, "IdleAnimName")) {
+        const std::string first = idle->asString() + "_" + _partName + "_" + equipment + "_00.png";
         if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrameByName(first))
             setSpriteFrame(frame);
     }

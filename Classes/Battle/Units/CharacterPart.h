@@ -24,7 +24,9 @@ public:
     // animName + "_" + part name + "_" + equipment; adds the sheet of that
     // stem (its text before the first '_', then "_" part "_" equipment
     // ".plist") to the sprite-frame cache unless the sheet name is not plain.
-    virtual std::string generatePartFullName(const std::string& animName, const std::string& equipment);
+    // The answer is the part's own buffer, good until the next call: a part
+    // names some twenty stems while it is set up.
+    virtual const std::string& generatePartFullName(const std::string& animName, const std::string& equipment);
     virtual void setupWithProp(const engine::VariantMap& row, std::string partName, std::string equipment,
                                int spawnIndex);
     virtual void playHitFlash();
@@ -65,6 +67,7 @@ protected:
 
 private:
     std::string _partName;
+    std::string _fullName;
     // The sheet the part last found loaded, in the frame cache's generation
     // then: while that stays, the sheet stays loaded, so the part's other
     // animations of it look no sheet up.

@@ -18,10 +18,11 @@ void CharacterWarrior::setupWithProp(const engine::VariantMap& row, int host, bo
 
 void CharacterWarrior::setupBody(const engine::VariantMap& row, bool isMirror) {
     Character::setupBody(row, isMirror);
-    if (!row.count("DetectCollisionName")) return;
-    std::string name = lookup(row, "DetectCollisionName").asString();
-    _detectOffsetX = lookup(row, "DetectOffsetForward").asFloat();
-    _detectOffsetY = lookup(row, "DetectOffsetUp").asFloat();
+    const engine::Variant* detect = engine::findValue(row, "DetectCollisionName");
+    if (!detect) return;
+    std::string name = detect->asString();
+    _detectOffsetX = engine::lookup(row, "DetectOffsetForward").asFloat();
+    _detectOffsetY = engine::lookup(row, "DetectOffsetUp").asFloat();
     if (isMirror) _detectOffsetX = -_detectOffsetX;
     name += isMirror ? "_R" : "_L";
     if (!getGameLayer()) return;

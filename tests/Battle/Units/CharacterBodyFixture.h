@@ -41,9 +41,9 @@ public:
         registerBrain(brain);
         return brain;
     }
-    engine::VariantMap getCollisionDesc(const std::string& name) override {
+    const engine::VariantMap& getCollisionDesc(const std::string& name) override {
         auto it = shapes.find(name);
-        return it == shapes.end() ? engine::VariantMap() : it->second;
+        return it == shapes.end() ? engine::Variant::null().asMap() : it->second;
     }
     std::map<std::string, engine::VariantMap> shapes;
 };

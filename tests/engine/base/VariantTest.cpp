@@ -52,6 +52,46 @@ TEST(Variant, ConstLookupNeverInsertsAndYieldsTheSharedNull) {
     EXPECT_TRUE(value.at(3).isNull());
 }
 
+TEST(Variant, KeysGivenAsTextFindExactlyTheirOwnEntry) {
+    // Keys sharing prefixes, short and longer than a string's inline buffer.
+    const VariantMap map{{"Float", 1},
+                         {"FloatFlag", 2},
+                         {"FloatResetVelocityForward", 3},
+                         {"FloatResetVelocityForwardMore", 4},
+                         {"", 5}};
+    const Variant value(map);
+    const struct {
+        const char* key;
+        int value;  // 0: the map has no such key
+    } cases[] = {
+        {"FloatResetVelocityForwardMore", 4},
+        {"FloatResetVelocityForward", 3},
+        {"FloatFlag", 2},
+        {"Float", 1},
+        {"", 5},
+        {"FloatResetVelocity", 0},
+        {"Flo", 0},
+        {"FloatFlagX", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const Variant* found = engine::findValue(map, c.key);
+        const std::string_view view(c.key);
+        if (c.value == 0) {
+            EXPECT_EQ(found, nullptr);
+            EXPECT_EQ(&engine::lookup(map, view), &Variant::null());
+            EXPECT_FALSE(value.has(c.key));
+            EXPECT_TRUE(value[c.key].isNull());
+        } else {
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->asInt(), c.value);
+            EXPECT_EQ(&engine::lookup(map, view), found);
+            EXPECT_EQ(value[c.key].asInt(), c.value);
+            EXPECT_TRUE(value.has(view));
+        }
+    }
+}
+
 TEST(Variant, InsertingSubscriptAddsNullAndTurnsNullIntoMap) {
     Variant value;
     value["b"]["c"] = 3;

@@ -51,7 +51,7 @@ TEST(TMXTiledMap, AnObjectGroupListsItsObjectsAsTexts) {
     EXPECT_FALSE(objects[2].has("polylinePoints"));
     EXPECT_EQ(objects[3]["polylinePoints"].asString(), "0,0 30,5");
 
-    EXPECT_EQ(group->getObject("Wire")["type"].asString(), "Collision_Polyline");
+    EXPECT_EQ(engine::lookup(group->getObject("Wire"), "type").asString(), "Collision_Polyline");
     EXPECT_TRUE(group->getObject("Nobody").empty());
     EXPECT_EQ(map->getObjectGroup("gameobject"), nullptr) << "names match exactly";
 }
@@ -77,13 +77,14 @@ TEST(TMXTiledMap, AGroupFindsByNameTheFirstOfTheObjectsItHoldsNow) {
     ASSERT_NE(map, nullptr);
     TMXObjectGroup* group = map->getObjectGroup("GameObject");
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->getObject("Spike")["type"].asString(), "Collision_Polygon");
+    EXPECT_EQ(engine::lookup(group->getObject("Spike"), "type").asString(), "Collision_Polygon");
 
     group->setObjects(VariantList{VariantMap{{"name", "Twin"}, {"x", "1"}}, VariantMap{{"name", "Twin"}, {"x", "2"}},
                                   VariantMap{{"x", "3"}}});
     EXPECT_TRUE(group->getObject("Spike").empty()) << "the objects set before are gone";
-    EXPECT_EQ(group->getObject("Twin")["x"].asString(), "1");
-    EXPECT_EQ(group->getObject("")["x"].asString(), "3") << "an object without a name goes by the empty one";
+    EXPECT_EQ(engine::lookup(group->getObject("Twin"), "x").asString(), "1");
+    EXPECT_EQ(engine::lookup(group->getObject(""), "x").asString(), "3")
+        << "an object without a name goes by the empty one";
 }
 
 TEST(TMXTiledMap, AMapReadAgainFromItsFileIsTheFileAsItIsThenAndOwnsItsGroups) {

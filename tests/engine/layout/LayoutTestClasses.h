@@ -77,7 +77,7 @@ public:
     }
     void onNodeLoaded(Node*, NodeLoader*) override { childrenWhenLoaded = static_cast<int>(getChildrenCount()); }
 
-    std::map<std::string, Variant> custom;
+    VariantMap custom;
     int childrenWhenLoaded = -1;
 };
 

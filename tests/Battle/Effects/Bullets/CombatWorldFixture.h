@@ -55,9 +55,9 @@ public:
 
     using GameLayer::registerBrain;
 
-    VariantMap getCollisionDesc(const std::string& name) override {
+    const VariantMap& getCollisionDesc(const std::string& name) override {
         auto it = shapes.find(name);
-        return it == shapes.end() ? VariantMap() : it->second;
+        return it == shapes.end() ? engine::Variant::null().asMap() : it->second;
     }
     bool isInRage(bool isMirror) override { return !isMirror && normalRage; }
     bool isWinLose() override { return false; }

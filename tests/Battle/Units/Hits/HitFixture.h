@@ -109,10 +109,10 @@ public:
         unregistered.push_back(zone);
         GameLayer::unregisterDamageZone(zone);
     }
-    VariantMap getCollisionDesc(const std::string& name) override {
+    const VariantMap& getCollisionDesc(const std::string& name) override {
         askedShapes.push_back(name);
         auto found = shapes.find(name);
-        return found == shapes.end() ? VariantMap() : found->second;
+        return found == shapes.end() ? engine::Variant::null().asMap() : found->second;
     }
 
     void addFighter(Brain* brain) { registerBrain(brain); }
