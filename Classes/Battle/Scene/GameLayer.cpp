@@ -355,8 +355,9 @@ void GameLayer::updateComboTimers(float dt) {
 void GameLayer::updateWinLoseFlags() {
     bool anyMirror = false;
     bool allMirror = true;
+    // Every frame: no fighter kind overrides the accessor, read directly.
     for (Brain* brain : _brains) {
-        if (brain->getIsMirror())
+        if (brain->Brain::getIsMirror())
             anyMirror = true;
         else
             allMirror = false;
