@@ -320,15 +320,30 @@ void Bullet::handleExplode(b2Fixture*) {
     TutorialTriggers::raise(TutorialEvent::BulletExplodes);
 }
 
+void Bullet::readExplodeFrames() {
+    using engine::lookup;
+    _explodeZoneFrames.clear();
+    for (const engine::Variant& zone : _damageZones)
+        _explodeZoneFrames.push_back(lookup(zone.asMap(), "AppearFrame").asInt());
+    _explodeVfxFrames.clear();
+    for (const engine::Variant& effect : _explodeVfx)
+        _explodeVfxFrames.push_back(lookup(effect.asMap(), "AppearFrame").asInt());
+    _explodeSfxFrame = _explodeSfx.empty() ? -1 : lookup(_explodeSfx, "AppearFrame").asInt();
+    _hasExplodeSfx = !_explodeSfx.empty();
+}
+
 void Bullet::updateExplode() {
     using engine::lookup;
+    // Only a set-up fills the tables, and it starts the count again: the
+    // first step of an explosion reads their frames for the rest of it.
+    if (_explodeCounter == 0) readExplodeFrames();
     updateExplodeDamageZone();
-    if (!_explodeSfx.empty() && lookup(_explodeSfx, "AppearFrame").asInt() == _explodeCounter) {
+    if (_hasExplodeSfx && _explodeSfxFrame == _explodeCounter) {
         const std::string sound = plainName(lookup(_explodeSfx, "SfxName"), "bullet explode sound");
         if (!sound.empty()) SoundController::getInstance()->playSound(sound);
     }
-    for (std::size_t i = 0; i < _explodeVfx.size(); ++i) {
-        if (lookup(_explodeVfx[i].asMap(), "AppearFrame").asInt() == _explodeCounter) doExplodeVfx(static_cast<int>(i));
+    for (std::size_t i = 0; i < _explodeVfxFrames.size(); ++i) {
+        if (_explodeVfxFrames[i] == _explodeCounter) doExplodeVfx(static_cast<int>(i));
     }
     if (_explodeCounter >= _maxExplodeFrame) {
         if (_checkBulletExplode) {
@@ -341,9 +356,8 @@ void Bullet::updateExplode() {
 }
 
 void Bullet::updateExplodeDamageZone() {
-    for (std::size_t i = 0; i < _damageZones.size(); ++i) {
-        if (engine::lookup(_damageZones[i].asMap(), "AppearFrame").asInt() == _explodeCounter)
-            doExplodeDamageZone(static_cast<int>(i));
+    for (std::size_t i = 0; i < _explodeZoneFrames.size(); ++i) {
+        if (_explodeZoneFrames[i] == _explodeCounter) doExplodeDamageZone(static_cast<int>(i));
     }
 }
 

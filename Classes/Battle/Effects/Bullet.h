@@ -36,6 +36,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/LiveCount.h"
@@ -109,6 +110,8 @@ public:
     virtual void doExplodeVfx(int index);
     // Spawns the explosion zones due in this explosion tick.
     virtual void updateExplodeDamageZone();
+    // Reads the explosion tables' appear frames for updateExplode.
+    void readExplodeFrames();
     virtual void pauseMoveSound();
     virtual void resumeMoveSound();
 
@@ -201,6 +204,12 @@ protected:
     float _maxMoveFrame = kDefaultMaxMoveFrame;
     float _moveFrames = 0.0f;
     engine::VariantList _explodeVfx;
+    // The "AppearFrame" of each explosion zone and effect and of the sound,
+    // read at the explosion's first step.
+    std::vector<int> _explodeZoneFrames;
+    std::vector<int> _explodeVfxFrames;
+    int _explodeSfxFrame = -1;
+    bool _hasExplodeSfx = false;
     bool _checkBulletExplode = false;
     GameLayer* _gameLayer = nullptr;
     float _bodyOffsetX = 0.0f;

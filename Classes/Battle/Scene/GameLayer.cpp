@@ -44,8 +44,10 @@ constexpr int kTutorialGroupID = -100;
 constexpr int kTutorialStageID = -100;
 
 // Removes the first occurrence of every listed object, then empties the list.
+// Most frames list nothing: an empty list is left alone.
 template <class T>
 void applyRemovalList(engine::RefVector<T>& registry, engine::RefVector<T>& removals) {
+    if (removals.empty()) return;
     for (T* item : removals) registry.eraseObject(item);
     removals.clear();
 }
@@ -310,11 +312,14 @@ void GameLayer::applyRemovals() {
     doRegisterBullet();
     applyRemovalList(_worldVfx, _worldVfxToRemove);
     applyRemovalList(_behaviours, _behavioursToRemove);
-    for (Brain* brain : _brainsToRemove) {
-        // The sprite taken off the layer by destroyBrain goes with its fighter.
-        if (_brains.eraseObject(brain) && brain->getCharacter()) _removedCharacters.eraseObject(brain->getCharacter());
+    if (!_brainsToRemove.empty()) {
+        for (Brain* brain : _brainsToRemove) {
+            // The sprite taken off the layer by destroyBrain goes with its fighter.
+            if (_brains.eraseObject(brain) && brain->getCharacter())
+                _removedCharacters.eraseObject(brain->getCharacter());
+        }
+        _brainsToRemove.clear();
     }
-    _brainsToRemove.clear();
     applyRemovalList(_items, _itemsToRemove);
 }
 
@@ -350,8 +355,9 @@ void GameLayer::updateComboTimers(float dt) {
 void GameLayer::updateWinLoseFlags() {
     bool anyMirror = false;
     bool allMirror = true;
+    // Every frame: no fighter kind overrides the accessor, read directly.
     for (Brain* brain : _brains) {
-        if (brain->getIsMirror())
+        if (brain->Brain::getIsMirror())
             anyMirror = true;
         else
             allMirror = false;
@@ -410,6 +416,7 @@ void GameLayer::registerVFX(WorldVfx* effect) { _worldVfx.pushBack(effect); }
 void GameLayer::registerBullet(Bullet* bullet) { _bulletsToAdd.pushBack(bullet); }
 
 void GameLayer::doRegisterBullet() {
+    if (_bulletsToAdd.empty()) return;
     for (Bullet* bullet : _bulletsToAdd) {
         _bullets.pushBack(bullet);
         addChild(bullet, kBulletZ);

@@ -266,10 +266,12 @@ b2Body* GameLayer::generatePolyLineCollision(const b2BodyDef& def, const std::st
 void GameLayer::placeSpritesOnBodies() {
     if (!_world) return;
     // A fighter's sprite is found among the fighters by address, which costs
-    // less than a cast every frame; a sprite no fighter holds is cast.
+    // less than a cast every frame; a sprite no fighter holds is cast. No
+    // kind overrides the fighter's or the sprite's accessors: they are read
+    // without a virtual hop.
     auto fighterSprite = [this](engine::Node* owner) -> Character* {
         for (Brain* brain : _brains) {
-            Character* character = brain->getCharacter();
+            Character* character = brain->Brain::getCharacter();
             if (character && static_cast<engine::Node*>(character) == owner) return character;
         }
         return dynamic_cast<Character*>(owner);
@@ -292,8 +294,8 @@ void GameLayer::placeSpritesOnBodies() {
         if (category & kCollisionFighterBodies) {
             Character* character = fighterSprite(owner);
             if (!character) continue;
-            character->setPosition(position.x * kPixelsPerMetre - character->getBodyOffsetX(),
-                                   position.y * kPixelsPerMetre - character->getBodyOffsetY());
+            character->setPosition(position.x * kPixelsPerMetre - character->Character::getBodyOffsetX(),
+                                   position.y * kPixelsPerMetre - character->Character::getBodyOffsetY());
             character->setRotation(rotation);
             character->syncCombatBody();
         } else if (category & kCollisionBullets) {
@@ -320,14 +322,17 @@ void GameLayer::runCollisionCenter() {
         const engine::Node* owner = bodyOwner(fixture->GetBody());
         if (!owner) return nullptr;
         for (Brain* brain : _brains) {
-            const Character* character = brain->getCharacter();
+            const Character* character = brain->Brain::getCharacter();
             if (character && static_cast<const engine::Node*>(character) == owner) return brain;
         }
         return nullptr;
     };
 
+    // Until the first reaction every copied record is still live (landing
+    // touches no body), so the look-up waits for one.
+    bool reacted = false;
     for (const ContactSnapshot& entry : _contactSnapshot) {
-        if (!_contactListener->find(entry.a, entry.b)) continue;
+        if (reacted && !_contactListener->find(entry.a, entry.b)) continue;
         b2Fixture* a = entry.a;
         b2Fixture* b = entry.b;
         const std::uint16_t ca = categoryOf(a);
@@ -346,6 +351,7 @@ void GameLayer::runCollisionCenter() {
             MyContactListener::ContactRecord* live = _contactListener->find(a, b);
             if (!live) return false;
             live->handled = true;
+            reacted = true;
             return true;
         };
 

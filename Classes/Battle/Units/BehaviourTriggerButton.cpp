@@ -15,7 +15,8 @@ void BehaviourTriggerButton::tick(float dt) {
     if (!_iconItem || !_ownerBrain || !_gameLayer) return;
 
     const bool myTurn = isOwnerSideTurn();
-    const BrainState state = _ownerBrain->getCurrentBrainState();
+    // Every frame: no fighter kind overrides the accessors, read directly.
+    const BrainState state = _ownerBrain->Brain::getCurrentBrainState();
     const bool busy = state != BRAIN_STATE_IDLE && state != BRAIN_STATE_SP_IDLE;
 
     AnimalActionButton* action = _iconItem->getActionButton();
@@ -23,7 +24,7 @@ void BehaviourTriggerButton::tick(float dt) {
     if (action) {
         actionSelected = action->isSelected();
         if (actionSelected) {
-            if (_ownerBrain->getIsMirror()) {
+            if (_ownerBrain->Brain::getIsMirror()) {
                 _gameLayer->setLastMirrorSelectedBtn(action);
             } else {
                 _gameLayer->setLastNormalSelectedBtn(action);
@@ -38,7 +39,8 @@ void BehaviourTriggerButton::tick(float dt) {
     _triggerOn = myTurn && actionSelected && isSkillCoolDownReady();
 
     engine::MenuItem* rage = _iconItem->getRageButton();
-    if (rage && !rage->isSelected()) rage->setEnabled(_ownerBrain->isRagePointEnough() && _ownerBrain->getIsAlive());
+    if (rage && !rage->isSelected())
+        rage->setEnabled(_ownerBrain->isRagePointEnough() && _ownerBrain->Brain::getIsAlive());
     _rageTrigger = rage && rage->isEnabled() && myTurn && rage->isSelected();
 }
 

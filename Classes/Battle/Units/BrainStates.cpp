@@ -61,13 +61,20 @@ void addBattleData(int index) { DailyQuestManager::getInstance()->addBattleData(
 bool Brain::tick(float dt) {
     GameLayer* layer = gameLayer();
 
-    // 1-2: what the previous step queued leaves now.
-    for (engine::Ref* held : _finishedSkillVfx) static_cast<LocalVfx*>(held)->removeFromParent();
-    _finishedSkillVfx.clear();
-    for (engine::Ref* held : _runningSkillsToRemove) _runningSkills.eraseObject(held);
-    _runningSkillsToRemove.clear();
-    for (engine::Ref* held : _attributeBuffsToRemove) _attributeBuffs.eraseObject(held);
-    _attributeBuffsToRemove.clear();
+    // 1-2: what the previous step queued leaves now. Most steps queue
+    // nothing; an empty list is left alone (a clear gives up its storage).
+    if (!_finishedSkillVfx.empty()) {
+        for (engine::Ref* held : _finishedSkillVfx) static_cast<LocalVfx*>(held)->removeFromParent();
+        _finishedSkillVfx.clear();
+    }
+    if (!_runningSkillsToRemove.empty()) {
+        for (engine::Ref* held : _runningSkillsToRemove) _runningSkills.eraseObject(held);
+        _runningSkillsToRemove.clear();
+    }
+    if (!_attributeBuffsToRemove.empty()) {
+        for (engine::Ref* held : _attributeBuffsToRemove) _attributeBuffs.eraseObject(held);
+        _attributeBuffsToRemove.clear();
+    }
 
     // 3: the current state's world effects.
     for (std::size_t i = 0; i < _stateWorldVfx.size() && i < _stateWorldVfxPlayed.size(); ++i) {
