@@ -20,7 +20,7 @@ public:
     // Run type 0: ticked BuffFrame times, then it stops its effects and asks
     // the target to remove it (BuffFrame 0 or less: in its first tick).
     void tick(float dt) override;
-    virtual CharacterAttribute getBuffValue() const { return _buffValue; }
+    virtual CharacterAttribute getBuffValue() const final { return _buffValue; }
     virtual void setBuffValue(CharacterAttribute value) { _buffValue = value; }
     // The hit-buff set-up: the base reading, then the "AttributeBuff" map.
     virtual void setupWithProp(engine::VariantMap& row);

@@ -25,7 +25,7 @@ public:
     static DefendSkill* create();
 
     // --- virtual operations, in slot order
-    virtual CharacterAttribute getDefendBuff() const { return _defendBuff; }
+    virtual CharacterAttribute getDefendBuff() const final { return _defendBuff; }
     virtual void setDefendBuff(CharacterAttribute value) { _defendBuff = value; }
     // The owner, the "AttributeBuff" map, "WorldVfxArray" and
     // "BattleLabelName"; the kinds then read their own keys.

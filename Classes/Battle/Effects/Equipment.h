@@ -22,7 +22,7 @@ public:
     // --- virtual operations, in slot order
     virtual Brain* getOwnerBrain() const { return _ownerBrain; }
     virtual void setOwnerBrain(Brain* brain) { _ownerBrain = brain; }
-    virtual CharacterAttribute getEquipAttribute() const { return _equipAttribute; }
+    virtual CharacterAttribute getEquipAttribute() const final { return _equipAttribute; }
     virtual void setEquipAttribute(CharacterAttribute value) { _equipAttribute = value; }
     // The "EquipAttribute" map; the kinds then read their own keys. The
     // owner is set before.

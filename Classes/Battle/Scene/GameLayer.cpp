@@ -355,9 +355,8 @@ void GameLayer::updateComboTimers(float dt) {
 void GameLayer::updateWinLoseFlags() {
     bool anyMirror = false;
     bool allMirror = true;
-    // Every frame: no fighter kind overrides the accessor, read directly.
     for (Brain* brain : _brains) {
-        if (brain->Brain::getIsMirror())
+        if (brain->getIsMirror())
             anyMirror = true;
         else
             allMirror = false;

@@ -139,7 +139,7 @@ public:
     virtual void destroyBrain(Brain* brain);
     virtual void destroyBehaviour(BehaviourTrigger* trigger);
     virtual int getBrainAliveCount(bool isMirror);
-    virtual int getCurrentTurnState();
+    virtual int getCurrentTurnState() final;
     virtual void setupActionPoint(bool isMirror);
     virtual float getActionPoint(bool isMirror);
     virtual void useActionPoint(int n, bool isMirror);

@@ -266,12 +266,10 @@ b2Body* GameLayer::generatePolyLineCollision(const b2BodyDef& def, const std::st
 void GameLayer::placeSpritesOnBodies() {
     if (!_world) return;
     // A fighter's sprite is found among the fighters by address, which costs
-    // less than a cast every frame; a sprite no fighter holds is cast. No
-    // kind overrides the fighter's or the sprite's accessors: they are read
-    // without a virtual hop.
+    // less than a cast every frame; a sprite no fighter holds is cast.
     auto fighterSprite = [this](engine::Node* owner) -> Character* {
         for (Brain* brain : _brains) {
-            Character* character = brain->Brain::getCharacter();
+            Character* character = brain->getCharacter();
             if (character && static_cast<engine::Node*>(character) == owner) return character;
         }
         return dynamic_cast<Character*>(owner);
@@ -294,8 +292,8 @@ void GameLayer::placeSpritesOnBodies() {
         if (category & kCollisionFighterBodies) {
             Character* character = fighterSprite(owner);
             if (!character) continue;
-            character->setPosition(position.x * kPixelsPerMetre - character->Character::getBodyOffsetX(),
-                                   position.y * kPixelsPerMetre - character->Character::getBodyOffsetY());
+            character->setPosition(position.x * kPixelsPerMetre - character->getBodyOffsetX(),
+                                   position.y * kPixelsPerMetre - character->getBodyOffsetY());
             character->setRotation(rotation);
             character->syncCombatBody();
         } else if (category & kCollisionBullets) {
@@ -322,7 +320,7 @@ void GameLayer::runCollisionCenter() {
         const engine::Node* owner = bodyOwner(fixture->GetBody());
         if (!owner) return nullptr;
         for (Brain* brain : _brains) {
-            const Character* character = brain->Brain::getCharacter();
+            const Character* character = brain->getCharacter();
             if (character && static_cast<const engine::Node*>(character) == owner) return brain;
         }
         return nullptr;

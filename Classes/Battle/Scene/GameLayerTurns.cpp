@@ -104,12 +104,11 @@ void GameLayer::watchEffect() {
     float life = 0.0f;
     bool attacking = false;
     bool sideAttacking = false;
-    // Every frame: no fighter kind overrides the accessors, read directly.
     for (Brain* brain : _brains) {
-        life += brain->Brain::getCurrentLifePoint();
-        if (brain->Brain::getCurrentBrainState() != BRAIN_STATE_ATTACK) continue;
+        life += brain->getCurrentLifePoint();
+        if (brain->getCurrentBrainState() != BRAIN_STATE_ATTACK) continue;
         attacking = true;
-        sideAttacking = sideAttacking || brain->Brain::getIsMirror() == mirrorTurn;
+        sideAttacking = sideAttacking || brain->getIsMirror() == mirrorTurn;
     }
     if (life < _lastFieldLife || _brains.size() != _lastFieldFighters) {
         _framesWithoutEffect = 0;
@@ -220,11 +219,9 @@ void GameLayer::updateActionBarState(float dt) {
 }
 
 bool GameLayer::needChangeState() {
-    // Every frame: no fighter kind overrides the accessors, read directly.
     for (Brain* brain : _brains) {
-        if (brain->Brain::getCurrentBrainState() != BRAIN_STATE_IDLE) return false;
-        const bool ownTurn =
-            brain->Brain::getIsMirror() ? _turnState == TURN_STATE_MIRROR : _turnState == TURN_STATE_NORMAL;
+        if (brain->getCurrentBrainState() != BRAIN_STATE_IDLE) return false;
+        const bool ownTurn = brain->getIsMirror() ? _turnState == TURN_STATE_MIRROR : _turnState == TURN_STATE_NORMAL;
         if (ownTurn && brain->isActionPointEnough()) return false;
     }
     return _damageZones.empty() && _bullets.empty() && _bulletsToAdd.empty();

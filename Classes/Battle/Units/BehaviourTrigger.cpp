@@ -34,7 +34,6 @@ void BehaviourTrigger::playRageReleaseEffect() {}
 
 bool BehaviourTrigger::isOwnerSideTurn() const {
     if (!_ownerBrain || !_gameLayer) return false;
-    // Asked by every trigger every frame; no kind overrides either accessor.
-    const int turn = _gameLayer->GameLayer::getCurrentTurnState();
-    return _ownerBrain->Brain::getIsMirror() ? turn == TURN_STATE_MIRROR : turn == TURN_STATE_NORMAL;
+    const int turn = _gameLayer->getCurrentTurnState();
+    return _ownerBrain->getIsMirror() ? turn == TURN_STATE_MIRROR : turn == TURN_STATE_NORMAL;
 }

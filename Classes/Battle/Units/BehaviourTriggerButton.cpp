@@ -15,8 +15,7 @@ void BehaviourTriggerButton::tick(float dt) {
     if (!_iconItem || !_ownerBrain || !_gameLayer) return;
 
     const bool myTurn = isOwnerSideTurn();
-    // Every frame: no fighter kind overrides the accessors, read directly.
-    const BrainState state = _ownerBrain->Brain::getCurrentBrainState();
+    const BrainState state = _ownerBrain->getCurrentBrainState();
     const bool busy = state != BRAIN_STATE_IDLE && state != BRAIN_STATE_SP_IDLE;
 
     AnimalActionButton* action = _iconItem->getActionButton();
@@ -24,7 +23,7 @@ void BehaviourTriggerButton::tick(float dt) {
     if (action) {
         actionSelected = action->isSelected();
         if (actionSelected) {
-            if (_ownerBrain->Brain::getIsMirror()) {
+            if (_ownerBrain->getIsMirror()) {
                 _gameLayer->setLastMirrorSelectedBtn(action);
             } else {
                 _gameLayer->setLastNormalSelectedBtn(action);
@@ -39,8 +38,7 @@ void BehaviourTriggerButton::tick(float dt) {
     _triggerOn = myTurn && actionSelected && isSkillCoolDownReady();
 
     engine::MenuItem* rage = _iconItem->getRageButton();
-    if (rage && !rage->isSelected())
-        rage->setEnabled(_ownerBrain->isRagePointEnough() && _ownerBrain->Brain::getIsAlive());
+    if (rage && !rage->isSelected()) rage->setEnabled(_ownerBrain->isRagePointEnough() && _ownerBrain->getIsAlive());
     _rageTrigger = rage && rage->isEnabled() && myTurn && rage->isSelected();
 }
 

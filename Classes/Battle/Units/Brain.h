@@ -50,6 +50,11 @@ class Talent;
 #define BRAIN_ACCESSOR(type, member, Name)            \
     virtual type get##Name() const { return member; } \
     virtual void set##Name(type value) { member = value; }
+// The battle reads these every frame and no kind overrides them: a final
+// getter is called without the virtual hop.
+#define BRAIN_FINAL_ACCESSOR(type, member, Name)            \
+    virtual type get##Name() const final { return member; } \
+    virtual void set##Name(type value) { member = value; }
 
 class Brain : public engine::Node {
 public:
@@ -146,12 +151,12 @@ public:
 
     BRAIN_ACCESSOR(CharacterAttribute, _baseAttribute, BaseAttribute)
     BRAIN_ACCESSOR(CharacterAttribute, _buffedAttribute, BuffedAttribute)
-    BRAIN_ACCESSOR(BrainState, _currentBrainState, CurrentBrainState)
-    BRAIN_ACCESSOR(Character*, _character, Character)
-    BRAIN_ACCESSOR(bool, _isAlive, IsAlive)
-    BRAIN_ACCESSOR(float, _currentLifePoint, CurrentLifePoint)
+    BRAIN_FINAL_ACCESSOR(BrainState, _currentBrainState, CurrentBrainState)
+    BRAIN_FINAL_ACCESSOR(Character*, _character, Character)
+    BRAIN_FINAL_ACCESSOR(bool, _isAlive, IsAlive)
+    BRAIN_FINAL_ACCESSOR(float, _currentLifePoint, CurrentLifePoint)
     BRAIN_ACCESSOR(engine::Vec2, _labelAppearOffset, LabelAppearOffset)
-    BRAIN_ACCESSOR(bool, _isMirror, IsMirror)
+    BRAIN_FINAL_ACCESSOR(bool, _isMirror, IsMirror)
     BRAIN_ACCESSOR(int, _brainID, BrainID)
     BRAIN_ACCESSOR(int, _positionID, PositionID)
     BRAIN_ACCESSOR(BehaviourTrigger*, _mainBehaviourTrigger, MainBehaviourTrigger)

@@ -14,6 +14,7 @@
 #include "Battle/Scene/AnimalActionButton.h"
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Scene/RageIconItem.h"
+#include "Battle/Units/AttributeRow.h"
 #include "Battle/Units/BehaviourTriggerButton.h"
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/Character.h"
@@ -40,29 +41,6 @@ const engine::VariantMap* tableRow(const char* table, int id) {
         return nullptr;
     }
     return &rows[static_cast<std::size_t>(id)].asMap();
-}
-
-// AttributeRow::addWithoutBlock at times 1, inlined for the frame's
-// rebuild: the same additions in the same order (1 * x is x).
-inline void addBonus(CharacterAttribute& to, const CharacterAttribute& from) {
-    static_assert(CharacterAttribute::kFieldCount == 19, "a new field joins the sum here");
-    to.Damage += from.Damage;
-    to.DamageRate += from.DamageRate;
-    to.Armor += from.Armor;
-    to.ArmorRate += from.ArmorRate;
-    to.Life += from.Life;
-    to.LifeRate += from.LifeRate;
-    to.CritDamage += from.CritDamage;
-    to.CritRate += from.CritRate;
-    to.ApRecover += from.ApRecover;
-    to.ApProvide += from.ApProvide;
-    to.ApCost += from.ApCost;
-    to.RageIncreaseRate += from.RageIncreaseRate;
-    to.FloatFrameRate += from.FloatFrameRate;
-    to.CritHitRate += from.CritHitRate;
-    to.BuffEffectRate += from.BuffEffectRate;
-    to.BuffEvadeRate += from.BuffEvadeRate;
-    to.MoveSpeedRate += from.MoveSpeedRate;
 }
 
 AnimalActionButton* actionButtonOf(BehaviourTrigger* trigger) {
@@ -257,16 +235,14 @@ void Brain::updateBuff() {
     CharacterAttribute buffed = _baseAttribute;
     buffed.Block = _buffedAttribute.Block;
     buffed.BlockRate = _buffedAttribute.BlockRate;
-    // No kind overrides the bonus getters: read directly, the frame copies
-    // no record.
     for (engine::Ref* held : _equipments)
-        addBonus(buffed, static_cast<Equipment*>(held)->Equipment::getEquipAttribute());
+        AttributeRow::addWithoutBlock(buffed, static_cast<Equipment*>(held)->getEquipAttribute());
     for (engine::Ref* held : _attributeBuffs)
-        addBonus(buffed, static_cast<AttributeBuff*>(held)->AttributeBuff::getBuffValue());
+        AttributeRow::addWithoutBlock(buffed, static_cast<AttributeBuff*>(held)->getBuffValue());
     for (engine::Ref* held : _leaderBuffs)
-        addBonus(buffed, static_cast<LeaderAttributeBuff*>(held)->AttributeBuff::getBuffValue());
+        AttributeRow::addWithoutBlock(buffed, static_cast<LeaderAttributeBuff*>(held)->getBuffValue());
     for (engine::Ref* held : _defendSkills)
-        addBonus(buffed, static_cast<DefendSkill*>(held)->DefendSkill::getDefendBuff());
+        AttributeRow::addWithoutBlock(buffed, static_cast<DefendSkill*>(held)->getDefendBuff());
     _buffedAttribute = buffed;
 }
 

@@ -97,9 +97,9 @@ public:
     virtual void setBrain(Brain* brain) { _brain = brain; }
     virtual GameLayer* getGameLayer() const { return _gameLayer; }
     virtual void setGameLayer(GameLayer* layer) { _gameLayer = layer; }
-    virtual float getBodyOffsetX() const { return _bodyOffsetX; }
+    virtual float getBodyOffsetX() const final { return _bodyOffsetX; }
     virtual void setBodyOffsetX(float offset) { _bodyOffsetX = offset; }
-    virtual float getBodyOffsetY() const { return _bodyOffsetY; }
+    virtual float getBodyOffsetY() const final { return _bodyOffsetY; }
     virtual void setBodyOffsetY(float offset) { _bodyOffsetY = offset; }
     virtual int getCharacterHost() const { return _characterHost; }
     virtual void setCharacterHost(int host) { _characterHost = host; }
