@@ -16,22 +16,19 @@ Sequence* Sequence::createFromList(FiniteTimeAction* const* actions, std::size_t
     return nullptr;
 }
 
-Sequence::~Sequence() {
-    for (const Part& part : _parts) part.action->release();
-}
-
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     return initFromList(actions.data(), actions.size());
 }
 
 bool Sequence::initFromList(FiniteTimeAction* const* actions, std::size_t count) {
-    _parts.reserve(_parts.size() + count);
+    _actions.reserve(_actions.size() + count);
+    _starts.reserve(_starts.size() + count);
     float total = 0.0f;
     for (std::size_t i = 0; i < count; ++i) {
         FiniteTimeAction* action = actions[i];
         if (!action) continue;
-        action->retain();
-        _parts.push_back(Part{action, total});
+        _actions.pushBack(action);
+        _starts.push_back(total);
         total += action->getDuration();
     }
     return ActionInterval::initWithDuration(total);
@@ -39,8 +36,8 @@ bool Sequence::initFromList(FiniteTimeAction* const* actions, std::size_t count)
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    copies.reserve(_parts.size());
-    for (const Part& part : _parts) copies.push_back(part.action->clone());
+    copies.reserve(_actions.size());
+    for (FiniteTimeAction* action : _actions) copies.push_back(action->clone());
     return create(copies);
 }
 
@@ -51,17 +48,16 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (_currentStarted && _current < _parts.size()) _parts[_current].action->stop();
+    if (_currentStarted && _current < _actions.size()) _actions.at(_current)->stop();
     _currentStarted = false;
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
     const double now = t >= 1.0f ? _duration : static_cast<double>(t) * _duration;
-    while (_target && _current < _parts.size()) {
-        const Part& part = _parts[_current];
-        FiniteTimeAction* action = part.action;
-        const double start = part.start;
+    while (_target && _current < _actions.size()) {
+        FiniteTimeAction* action = _actions.at(_current);
+        const double start = _starts[_current];
         const double length = action->getDuration();
         if (!_currentStarted) {
             action->startWithTarget(_target);

@@ -19,7 +19,6 @@ public:
         return createFromList(list.data(), list.size());
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
-    ~Sequence() override;
     bool init(const std::vector<FiniteTimeAction*>& actions);
     Sequence* clone() const override;
     void startWithTarget(Node* target) override;
@@ -30,13 +29,8 @@ private:
     static Sequence* createFromList(FiniteTimeAction* const* actions, std::size_t count);
     bool initFromList(FiniteTimeAction* const* actions, std::size_t count);
 
-    // An action (retained) with the time it starts at: a step reads both
-    // from one block.
-    struct Part {
-        FiniteTimeAction* action;
-        float start;
-    };
-    std::vector<Part> _parts;
+    RefVector<FiniteTimeAction> _actions;
+    std::vector<float> _starts;
     std::size_t _current = 0;
     bool _currentStarted = false;
 };

@@ -98,28 +98,28 @@ std::string Bullet::plainName(const engine::Variant& name, const char* what) {
 void Bullet::setupWithProp(const engine::VariantMap& desc, int host, int attackerId, int leaderFlags, bool isMirror) {
     using engine::lookup;
     _isMirror = isMirror;
-    _damageZones = engine::lookup(desc, "DamageZone").asList();
-    _explodeSfx = engine::lookup(desc, "ExplodeSFX").asMap();
+    _damageZones = lookup(desc, "DamageZone").asList();
+    _explodeSfx = lookup(desc, "ExplodeSFX").asMap();
     if (const engine::Variant* moveSound = engine::findValue(desc, "MoveSFXName")) {
         const std::string sound = plainName(*moveSound, "bullet move sound");
         if (!sound.empty()) _moveSound = static_cast<int>(SoundController::getInstance()->playLoopSound(sound));
     }
 
-    _moveDirectionFollow = engine::lookup(desc, "MoveDirectionFollow").asBool();
-    _explodeDirectionFollow = engine::lookup(desc, "ExplodeDirectionFollow").asBool();
-    _needFlipMoveX = engine::lookup(desc, "NeedFlipMoveX").asBool();
-    _needFlipMoveY = engine::lookup(desc, "NeedFlipMoveY").asBool();
-    _needFlipExplodeX = engine::lookup(desc, "NeedFlipExplodeX").asBool();
-    _bulletScale = engine::lookup(desc, "BulletScale").asFloat();
+    _moveDirectionFollow = lookup(desc, "MoveDirectionFollow").asBool();
+    _explodeDirectionFollow = lookup(desc, "ExplodeDirectionFollow").asBool();
+    _needFlipMoveX = lookup(desc, "NeedFlipMoveX").asBool();
+    _needFlipMoveY = lookup(desc, "NeedFlipMoveY").asBool();
+    _needFlipExplodeX = lookup(desc, "NeedFlipExplodeX").asBool();
+    _bulletScale = lookup(desc, "BulletScale").asFloat();
     setScale(_bulletScale);
     if (_isMirror) {
         if (_needFlipMoveX) setScaleX(-getScaleX());
         if (_needFlipMoveY) setScaleY(-getScaleY());
     }
 
-    const std::string moveName = plainName(engine::lookup(desc, "MoveAnimName"), "bullet move animation");
+    const std::string moveName = plainName(lookup(desc, "MoveAnimName"), "bullet move animation");
     _moveAction = moveName.empty() ? nullptr : CharacterAnimation::create(moveName, true, kAnimationTag);
-    const std::string explodeName = plainName(engine::lookup(desc, "ExplodeAnimName"), "bullet explode animation");
+    const std::string explodeName = plainName(lookup(desc, "ExplodeAnimName"), "bullet explode animation");
     if (const engine::Variant* maxExplode = engine::findValue(desc, "MaxExplodeFrame")) {
         _maxExplodeFrame = maxExplode->asInt();
         _explodeAction = explodeName.empty() ? nullptr : CharacterAnimation::create(explodeName, true, kAnimationTag);
@@ -134,13 +134,13 @@ void Bullet::setupWithProp(const engine::VariantMap& desc, int host, int attacke
         _absorbFrames = 2 * CharacterAnimation::frameCount(_absorbAction.get());
     }
 
-    collisionFilter(engine::lookup(desc, "CollisionType").asInt(), _isMirror, _category, _mask);
+    collisionFilter(lookup(desc, "CollisionType").asInt(), _isMirror, _category, _mask);
 
     destroyBody();
     if (const engine::Variant* bodyName = engine::findValue(desc, "BodyCollisionName")) {
-        _bodyOffsetX = engine::lookup(desc, "BodyOffsetForward").asFloat();
+        _bodyOffsetX = lookup(desc, "BodyOffsetForward").asFloat();
         if (_isMirror) _bodyOffsetX = -_bodyOffsetX;
-        _bodyOffsetY = engine::lookup(desc, "BodyOffsetUp").asFloat();
+        _bodyOffsetY = lookup(desc, "BodyOffsetUp").asFloat();
         const std::string shape = shapeName(bodyName->asString(), _isMirror);
         const engine::VariantMap& shapeDesc =
             _gameLayer ? _gameLayer->getCollisionDesc(shape) : engine::Variant::null().asMap();
@@ -174,7 +174,7 @@ void Bullet::setupWithProp(const engine::VariantMap& desc, int host, int attacke
                                                           _category, _mask, true);
         }
         if (_body) {
-            _body->SetGravityScale(engine::lookup(desc, "GravityScale").asFloat());
+            _body->SetGravityScale(lookup(desc, "GravityScale").asFloat());
         } else {
             ENGINE_WARN("bullet: shape \"%s\" makes no body; the bullet explodes where it starts", shape.c_str());
         }
@@ -194,9 +194,9 @@ void Bullet::setupWithProp(const engine::VariantMap& desc, int host, int attacke
     _moveFrames = 0.0f;
     const engine::Variant* maxFrame = engine::findValue(desc, "MaxMoveFrame");
     _maxMoveFrame = maxFrame ? static_cast<float>(maxFrame->asInt()) : kDefaultMaxMoveFrame;
-    _explodeVfx = engine::lookup(desc, "ExplodeWorldVfxDescArray").asList();
+    _explodeVfx = lookup(desc, "ExplodeWorldVfxDescArray").asList();
     _leaderFlags = leaderFlags;
-    _checkBulletExplode = engine::lookup(desc, "CheckBulletExplode").asBool();
+    _checkBulletExplode = lookup(desc, "CheckBulletExplode").asBool();
 }
 
 void Bullet::setupBrainDamage(float damage, float critRate, float critDamage) {
@@ -328,8 +328,7 @@ void Bullet::readExplodeFrames() {
     _explodeVfxFrames.clear();
     for (const engine::Variant& effect : _explodeVfx)
         _explodeVfxFrames.push_back(lookup(effect.asMap(), "AppearFrame").asInt());
-    _explodeSfxFrame = _explodeSfx.empty() ? -1 : lookup(_explodeSfx, "AppearFrame").asInt();
-    _hasExplodeSfx = !_explodeSfx.empty();
+    _explodeSfxFrame = lookup(_explodeSfx, "AppearFrame").asInt();
 }
 
 void Bullet::updateExplode() {
@@ -338,7 +337,7 @@ void Bullet::updateExplode() {
     // first step of an explosion reads their frames for the rest of it.
     if (_explodeCounter == 0) readExplodeFrames();
     updateExplodeDamageZone();
-    if (_hasExplodeSfx && _explodeSfxFrame == _explodeCounter) {
+    if (!_explodeSfx.empty() && _explodeSfxFrame == _explodeCounter) {
         const std::string sound = plainName(lookup(_explodeSfx, "SfxName"), "bullet explode sound");
         if (!sound.empty()) SoundController::getInstance()->playSound(sound);
     }

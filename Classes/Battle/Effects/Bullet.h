@@ -208,8 +208,7 @@ protected:
     // read at the explosion's first step.
     std::vector<int> _explodeZoneFrames;
     std::vector<int> _explodeVfxFrames;
-    int _explodeSfxFrame = -1;
-    bool _hasExplodeSfx = false;
+    int _explodeSfxFrame = 0;
     bool _checkBulletExplode = false;
     GameLayer* _gameLayer = nullptr;
     float _bodyOffsetX = 0.0f;

@@ -65,14 +65,14 @@ void DamageZone::setupWithProp(const engine::VariantMap& row, int host, int atta
     _hitsThisPhase = 0;
     _position = position;
 
-    collisionFilter(engine::lookup(row, "CollisionType").asInt(), isMirror, _category, _mask);
-    const std::string shape = shapeName(engine::lookup(row, "ShapeName").asString(), isMirror);
+    collisionFilter(lookup(row, "CollisionType").asInt(), isMirror, _category, _mask);
+    const std::string shape = shapeName(lookup(row, "ShapeName").asString(), isMirror);
     buildBody(world ? world->getCollisionDesc(shape) : engine::Variant::null().asMap(), position);
     if (!_body) ENGINE_WARN("hit zone: shape \"%s\" makes no body; the zone hits nothing", shape.c_str());
 
-    _workFrame = engine::lookup(row, "WorkFrame").asInt();
-    _restFrame = engine::lookup(row, "RestFrame").asInt();
-    _workCount = engine::lookup(row, "WorkCount").asInt();
+    _workFrame = lookup(row, "WorkFrame").asInt();
+    _restFrame = lookup(row, "RestFrame").asInt();
+    _workCount = lookup(row, "WorkCount").asInt();
     if (const engine::Variant* impact = engine::findValue(row, "ImpactVFX")) _impactVfx = impact->asMap();
 
     _working = true;
@@ -86,30 +86,30 @@ void DamageZone::setupWithProp(const engine::VariantMap& row, int host, int atta
     _skillDamageRate = damageRate ? damageRate->asFloat() : 1.0f;
     _skillDamageAdd = skillDamageAdd;
 
-    readHit(engine::lookup(row, "CombatInfo").asMap(), host, attackerId, origin, buffRateAdd);
+    readHit(lookup(row, "CombatInfo").asMap(), host, attackerId, origin, buffRateAdd);
 
     if (world) {
-        for (const engine::Variant& entry : engine::lookup(row, "DamageZoneWorldVFXArray").asList()) {
+        for (const engine::Variant& entry : lookup(row, "DamageZoneWorldVFXArray").asList()) {
             const engine::VariantMap& effect = entry.asMap();
             world->generateWorldVFX(lookup(effect, "VfxDesc").asMap(), position, 0.0f,
                                     lookup(effect, "ZPosition").asInt(), isMirror);
         }
     }
 
-    if (engine::lookup(row, "TutorialFlagOn").asBool()) TutorialTriggers::raise(TutorialEvent::TutorialZoneSetUp);
+    if (lookup(row, "TutorialFlagOn").asBool()) TutorialTriggers::raise(TutorialEvent::TutorialZoneSetUp);
 }
 
 void DamageZone::readHit(const engine::VariantMap& keys, int host, int attackerId, engine::Vec2 origin,
                          float buffRateAdd) {
     using engine::lookup;
-    _hit.Damage = engine::lookup(keys, "Damage").asInt();
-    _hit.damageType = engine::lookup(keys, "DamageType").asInt();
-    _hit.HitSoundType = engine::lookup(keys, "HitSoundType").asInt();
+    _hit.Damage = lookup(keys, "Damage").asInt();
+    _hit.damageType = lookup(keys, "DamageType").asInt();
+    _hit.HitSoundType = lookup(keys, "HitSoundType").asInt();
     _hit.armorFactor = _skillDamageRate;
 
     if (host == kNormalHost) {
-        _hit.HitPauseFrameCount = engine::lookup(keys, "HitPauseFrameCount").asInt();
-        _hit.HitPauseAppearFrame = engine::lookup(keys, "HitPauseAppearFrame").asInt();
+        _hit.HitPauseFrameCount = lookup(keys, "HitPauseFrameCount").asInt();
+        _hit.HitPauseAppearFrame = lookup(keys, "HitPauseAppearFrame").asInt();
     } else {
         _hit.HitPauseFrameCount = 0;
         _hit.HitPauseAppearFrame = -1;
@@ -121,7 +121,7 @@ void DamageZone::readHit(const engine::VariantMap& keys, int host, int attackerI
         Brain* attacker = _gameLayer ? _gameLayer->findBrainByID(attackerId) : nullptr;
         // An attacker already gone rolls as a plain fighter would.
         const float effectRate = attacker ? attacker->getBuffedAttribute().BuffEffectRate : 1.0f;
-        const float chance = engine::lookup(keys, "DamageBuffRate").asFloat() * effectRate + buffRateAdd;
+        const float chance = lookup(keys, "DamageBuffRate").asFloat() * effectRate + buffRateAdd;
         const float roll = static_cast<float>(RandomSource::getInstance()->nextInt(100)) / 100.0f;
         if (chance >= roll) _hit.DamageBuffID = buff->asInt();
     }

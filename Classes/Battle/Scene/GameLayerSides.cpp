@@ -302,7 +302,7 @@ void GameLayer::setupPlayerGroup() {
 
     // The assisting friend: fights and lends its leader skill only with a
     // whole animal desc.
-    const VariantList& petdesc = engine::lookup(adventure->getAdvFriendDesc(), "petdesc").asList();
+    const VariantList& petdesc = lookup(adventure->getAdvFriendDesc(), "petdesc").asList();
     const bool hasFriend = petdesc.size() >= kDescLength;
     if (!hasFriend)
         ENGINE_WARN("battle set-up: the assisting friend's petdesc holds %zu of %zu numbers; no friend fights",

@@ -10,7 +10,7 @@ CharacterAttribute AttributeRow::read(const engine::VariantMap& map, const std::
     for (int i = 0; i < CharacterAttribute::kFieldCount; ++i) {
         key.resize(prefix.size());
         key.append(names[static_cast<std::size_t>(i)]);
-        *attribute.field(i) = engine::lookup(map, key).asFloat();
+        *attribute.field(i) = lookup(map, key).asFloat();
     }
     return attribute;
 }

@@ -6,10 +6,11 @@
 BrainCrusher* BrainCrusher::create() { return engine::createAndInit<BrainCrusher>(); }
 
 void BrainCrusher::setupWithProp(const engine::VariantMap& row) {
+    using engine::lookup;
     Brain::setupWithProp(row);
-    _dashSpeed = engine::lookup(row, "DashSpeed").asFloat();
-    _dashEndXNormal = engine::lookup(row, "DashTargetNormal").asFloat() + windowWidth() / 2.0f;
-    _dashEndXMirror = engine::lookup(row, "DashTargetMirror").asFloat() + windowWidth() / 2.0f;
+    _dashSpeed = lookup(row, "DashSpeed").asFloat();
+    _dashEndXNormal = lookup(row, "DashTargetNormal").asFloat() + windowWidth() / 2.0f;
+    _dashEndXMirror = lookup(row, "DashTargetMirror").asFloat() + windowWidth() / 2.0f;
 }
 
 void BrainCrusher::startAttackState() {

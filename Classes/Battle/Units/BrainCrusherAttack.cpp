@@ -8,10 +8,11 @@
 BrainCrusherAttack* BrainCrusherAttack::create() { return engine::createAndInit<BrainCrusherAttack>(); }
 
 void BrainCrusherAttack::setupWithProp(const engine::VariantMap& row) {
+    using engine::lookup;
     BrainCrusher::setupWithProp(row);
-    _targetOffsetForward = engine::lookup(row, "TargetOffsetForward").asFloat();
-    _dashSkillID = checkedSkillIndex(engine::lookup(row, "DashSkillID").asInt(), "DashSkillID");
-    _attackSkillID = checkedSkillIndex(engine::lookup(row, "AttackSkillID").asInt(), "AttackSkillID");
+    _targetOffsetForward = lookup(row, "TargetOffsetForward").asFloat();
+    _dashSkillID = checkedSkillIndex(lookup(row, "DashSkillID").asInt(), "DashSkillID");
+    _attackSkillID = checkedSkillIndex(lookup(row, "AttackSkillID").asInt(), "AttackSkillID");
 }
 
 void BrainCrusherAttack::startAttackState() {

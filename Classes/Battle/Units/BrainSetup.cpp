@@ -124,37 +124,37 @@ void Brain::setupWithProp(const engine::VariantMap& row) {
     _ragePoint = 0;
     _rageAttack = false;
 
-    _animalType = engine::lookup(row, "AnimalType").asInt();
-    _isBoss = engine::lookup(row, "IsBoss").asBool();
-    setupRageVfx(engine::lookup(row, "RageVfx").asMap());
+    _animalType = lookup(row, "AnimalType").asInt();
+    _isBoss = lookup(row, "IsBoss").asBool();
+    setupRageVfx(lookup(row, "RageVfx").asMap());
 
-    _behitVfx = engine::lookup(row, "BehitVfx").asMap();
-    _stateVfx = engine::lookup(row, "StateVfx").asMap();
-    _addHealthVfxDesc = engine::lookup(row, "AddHealthVfxDesc").asMap();
-    _deadSfxName = engine::lookup(row, "DeadSfxName").asString();
-    _touchDownSfxName = engine::lookup(row, "TouchDownSfxName").asString();
-    _labelAppearOffset = engine::Vec2(engine::lookup(row, "LabelAppearOffsetX").asFloat(),
-                                      engine::lookup(row, "LabelAppearOffsetY").asFloat());
-    _retreatSpeed = engine::lookup(row, "RetreatSpeed").asFloat();
-    _rageRetreatRate = engine::lookup(row, "RageRetreatRate").asFloat();
-    _floatDecreaseRate = engine::lookup(row, "FloatDecreaseRate").asFloat();
-    _knockbackDecreaseRate = engine::lookup(row, "KnockbackDecreaseRate").asFloat();
+    _behitVfx = lookup(row, "BehitVfx").asMap();
+    _stateVfx = lookup(row, "StateVfx").asMap();
+    _addHealthVfxDesc = lookup(row, "AddHealthVfxDesc").asMap();
+    _deadSfxName = lookup(row, "DeadSfxName").asString();
+    _touchDownSfxName = lookup(row, "TouchDownSfxName").asString();
+    _labelAppearOffset =
+        engine::Vec2(lookup(row, "LabelAppearOffsetX").asFloat(), lookup(row, "LabelAppearOffsetY").asFloat());
+    _retreatSpeed = lookup(row, "RetreatSpeed").asFloat();
+    _rageRetreatRate = lookup(row, "RageRetreatRate").asFloat();
+    _floatDecreaseRate = lookup(row, "FloatDecreaseRate").asFloat();
+    _knockbackDecreaseRate = lookup(row, "KnockbackDecreaseRate").asFloat();
 
-    _skillList = engine::lookup(row, "SkillList").asList();
-    _currentSkillID = engine::lookup(row, "CurrentSkillID").asInt();
+    _skillList = lookup(row, "SkillList").asList();
+    _currentSkillID = lookup(row, "CurrentSkillID").asInt();
     const engine::Variant* rageSkill = engine::findValue(row, "RageSkillID");
     _rageSkillID = rageSkill ? rageSkill->asInt() : -1;
     _currentSkill = _currentSkillID;
 
-    const int coolDown = engine::lookup(row, "MaxSkillCoolDown").asInt();
+    const int coolDown = lookup(row, "MaxSkillCoolDown").asInt();
     if (_mainBehaviourTrigger) _mainBehaviourTrigger->setMaxSkillCoolDown(coolDown);
     if (_auxiBehaviorTrigger) _auxiBehaviorTrigger->setMaxSkillCoolDown(coolDown);
-    _maxHomeWaitFrame = engine::lookup(row, "MaxHomeWaitFrame").asInt();
+    _maxHomeWaitFrame = lookup(row, "MaxHomeWaitFrame").asInt();
 
     _extraDropString.clear();
     if (const engine::Variant* drop = engine::findValue(row, "ExtraDropString")) {
         _extraDropString = drop->asString();
-        _extraDropLabelID = engine::lookup(row, "ExtraDropLabelID").asInt();
+        _extraDropLabelID = lookup(row, "ExtraDropLabelID").asInt();
     }
     const engine::Variant* perfectDrop = engine::findValue(row, "PerfectExtraDropString");
     _perfectExtraDropString = perfectDrop ? perfectDrop->asString() : std::string();
@@ -168,7 +168,7 @@ void Brain::setupWithProp(const engine::VariantMap& row) {
             if (comma > start) _extraHealthDrops.push_back(engine::parseLeadingInt(text.substr(start, comma - start)));
             start = comma + 1;
         }
-        _extraDropLabelID = engine::lookup(row, "ExtraDropLabelID").asInt();
+        _extraDropLabelID = lookup(row, "ExtraDropLabelID").asInt();
     } else {
         _extraDropLabelID = 1;
     }
@@ -178,14 +178,14 @@ void Brain::setupWithProp(const engine::VariantMap& row) {
             _animalID, lookup(rate, "CurveID").asInt(), getSkillLevel(lookup(rate, "SkillSlot").asInt()));
     }
 
-    _deathVelocityForward = engine::lookup(row, "DeathVeclocityForward").asFloat();
-    _deathVelocityUp = engine::lookup(row, "DeathVeclocityUp").asFloat();
+    _deathVelocityForward = lookup(row, "DeathVeclocityForward").asFloat();
+    _deathVelocityUp = lookup(row, "DeathVeclocityUp").asFloat();
     if (_isMirror) {
         _deathVelocityForward = -_deathVelocityForward;
         if (_character) _character->setScaleX(-_character->getScaleX());
     }
 
-    const engine::VariantMap& barDesc = engine::lookup(row, "HPBarDesc").asMap();
+    const engine::VariantMap& barDesc = lookup(row, "HPBarDesc").asMap();
     HPBarSprite* bar = HPBarSprite::create();
     if (bar && bar->initWithDic(barDesc) && _character) {
         _healthBar = bar;
@@ -196,12 +196,12 @@ void Brain::setupWithProp(const engine::VariantMap& row) {
         }
     }
 
-    _isFlexibleActionPoint = engine::lookup(row, "IsFlexibleActionPoint").asBool();
+    _isFlexibleActionPoint = lookup(row, "IsFlexibleActionPoint").asBool();
     startSpawnState();
 
-    const engine::VariantList& weights = engine::lookup(row, "TargetBrainWeight").asList();
+    const engine::VariantList& weights = lookup(row, "TargetBrainWeight").asList();
     for (std::size_t i = 0; i < 5; ++i) _targetBrainWeight[i] = i < weights.size() ? weights[i].asInt() : 0;
-    _attackTriggerRate = engine::lookup(row, "attackTriggerRate").asFloat();
+    _attackTriggerRate = lookup(row, "attackTriggerRate").asFloat();
 }
 
 engine::Vec2 Brain::spriteEffectPoint(float forward, float up) const {

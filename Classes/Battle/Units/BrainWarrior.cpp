@@ -7,10 +7,11 @@
 BrainWarrior* BrainWarrior::create() { return engine::createAndInit<BrainWarrior>(); }
 
 void BrainWarrior::setupWithProp(const engine::VariantMap& row) {
+    using engine::lookup;
     Brain::setupWithProp(row);
-    _dashSpeed = engine::lookup(row, "DashSpeed").asFloat();
-    _rageDashRate = engine::lookup(row, "RageDashRate").asFloat();
-    _maxDashFrame = engine::lookup(row, "MaxDashFrame").asInt();
+    _dashSpeed = lookup(row, "DashSpeed").asFloat();
+    _rageDashRate = lookup(row, "RageDashRate").asFloat();
+    _maxDashFrame = lookup(row, "MaxDashFrame").asInt();
     _dashCounter = 0;
     _strikeCounter = 0;
 }

@@ -110,9 +110,9 @@ b2Body* Character::buildBody(const VariantMap& desc, const b2BodyDef& def, uint1
 
 void Character::setupBody(const VariantMap& row, bool isMirror) {
     const float scale = getScale();
-    std::string bodyName = engine::lookup(row, "BodyCollisionName").asString();
-    _bodyOffsetX = engine::lookup(row, "BodyOffsetForward").asFloat() * scale;
-    _bodyOffsetY = engine::lookup(row, "BodyOffsetUp").asFloat() * scale;
+    std::string bodyName = lookup(row, "BodyCollisionName").asString();
+    _bodyOffsetX = lookup(row, "BodyOffsetForward").asFloat() * scale;
+    _bodyOffsetY = lookup(row, "BodyOffsetUp").asFloat() * scale;
     if (isMirror) _bodyOffsetX = -_bodyOffsetX;
     bodyName += isMirror ? "_R" : "_L";
     // The body centre lands where the sprite was placed.
@@ -127,9 +127,9 @@ void Character::setupBody(const VariantMap& row, bool isMirror) {
         _body = buildBody(_gameLayer->getCollisionDesc(bodyName), def, bodyCategory, kBodyMask, false);
     }
 
-    std::string combatName = engine::lookup(row, "CombatCollisionName").asString();
-    _combatOffsetX = engine::lookup(row, "CombatOffsetForward").asFloat() * scale;
-    _combatOffsetY = engine::lookup(row, "CombatOffsetUp").asFloat() * scale;
+    std::string combatName = lookup(row, "CombatCollisionName").asString();
+    _combatOffsetX = lookup(row, "CombatOffsetForward").asFloat() * scale;
+    _combatOffsetY = lookup(row, "CombatOffsetUp").asFloat() * scale;
     if (isMirror) _combatOffsetX = -_combatOffsetX;
     combatName += isMirror ? "_R" : "_L";
     if (_gameLayer) {

@@ -45,13 +45,13 @@ engine::Action* CharacterBase::buildOwnAnimation(const VariantMap& row, const st
 }
 
 void CharacterBase::setupWithProp(const VariantMap& row, int, bool, int spawnIndex) {
-    setScale(engine::lookup(row, "CharacterScale").asFloat());
-    _realPartName = engine::lookup(row, "RealPartName").asString();
-    const std::string idleName = engine::lookup(row, "IdleAnimName").asString();
+    setScale(lookup(row, "CharacterScale").asFloat());
+    _realPartName = lookup(row, "RealPartName").asString();
+    const std::string idleName = lookup(row, "IdleAnimName").asString();
     const std::string sheet = TableFileName::checked(
         std::string(CharacterAnimation::firstPiece(idleName)) + "_" + _realPartName + ".plist", __func__);
     if (!sheet.empty()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-    _equipmentArray = engine::lookup(row, "EquipmentArray").asList();
+    _equipmentArray = lookup(row, "EquipmentArray").asList();
 
     for (const auto& state : CharacterAnimation::stateKeys()) {
         _animations[state.state] = buildOwnAnimation(row, state.key, state.loop);
@@ -81,9 +81,9 @@ void CharacterBase::setupWithProp(const VariantMap& row, int, bool, int spawnInd
 }
 
 void CharacterBase::setupCharacterPart(const VariantMap& row, VariantList& equipment, int spawnIndex) {
-    const engine::Variant& className = engine::lookup(row, "CharacterClassName");
+    const engine::Variant& className = lookup(row, "CharacterClassName");
     const std::string partClass = partClassName(className.asString());
-    const VariantList& partNames = engine::lookup(row, "PartDescArray").asList();
+    const VariantList& partNames = lookup(row, "PartDescArray").asList();
     if (partNames.empty()) return;
     if (partClass.empty()) {
         ENGINE_WARN("CharacterBase: class \"%s\" has no part class; %zu parts not made", className.asString().c_str(),

@@ -1,27 +1,29 @@
 #include "Battle/Units/CombatInfo.h"
 
+using engine::lookup;
+
 void CombatInfo::readReactions(const engine::VariantMap& keys, const char* perfectStartKey,
                                const char* perfectResetKey) {
-    FloatFlag = engine::lookup(keys, "FloatFlag").asBool();
-    FloatFrame = engine::lookup(keys, "FloatFrame").asInt();
-    FloatVelocityForward = engine::lookup(keys, "FloatVelocityForward").asFloat();
-    FloatVelocityUp = engine::lookup(keys, "FloatVelocityUp").asFloat();
-    FloatResetFlag = engine::lookup(keys, "FloatResetFlag").asBool();
-    FloatResetFrame = engine::lookup(keys, "FloatResetFrame").asInt();
-    FloatResetVelocityForward = engine::lookup(keys, "FloatResetVelocityForward").asFloat();
-    FloatResetVelocityUp = engine::lookup(keys, "FloatResetVelocityUp").asFloat();
-    KnockbackFlag = engine::lookup(keys, "KnockbackFlag").asBool();
-    KnockbackVelocityForward = engine::lookup(keys, "KnockbackVelocityForward").asFloat();
-    KnockbackVelocityUp = engine::lookup(keys, "KnockbackVelocityUp").asFloat();
-    MagnetFlag = engine::lookup(keys, "MagnetFlag").asBool();
-    MagnetFrame = engine::lookup(keys, "MagnetFrame").asInt();
-    MagnetForce = engine::lookup(keys, "MagnetForce").asFloat();
-    FreezeFlag = engine::lookup(keys, "FreezeFlag").asBool();
-    FreezeFrame = engine::lookup(keys, "FreezeFrame").asInt();
-    PerfectStartFlag = engine::lookup(keys, perfectStartKey).asBool();
-    PerfectResetFlag = engine::lookup(keys, perfectResetKey).asBool();
-    PerfectFrame = engine::lookup(keys, "PerfectFrame").asInt();
-    ArmorBreakFlag = engine::lookup(keys, "ArmorBreakFlag").asBool();
-    CanDropHealthFlag = engine::lookup(keys, "CanDropHealthFlag").asBool();
-    RagePerHit = engine::lookup(keys, "RagePerHit").asFloat();
+    FloatFlag = lookup(keys, "FloatFlag").asBool();
+    FloatFrame = lookup(keys, "FloatFrame").asInt();
+    FloatVelocityForward = lookup(keys, "FloatVelocityForward").asFloat();
+    FloatVelocityUp = lookup(keys, "FloatVelocityUp").asFloat();
+    FloatResetFlag = lookup(keys, "FloatResetFlag").asBool();
+    FloatResetFrame = lookup(keys, "FloatResetFrame").asInt();
+    FloatResetVelocityForward = lookup(keys, "FloatResetVelocityForward").asFloat();
+    FloatResetVelocityUp = lookup(keys, "FloatResetVelocityUp").asFloat();
+    KnockbackFlag = lookup(keys, "KnockbackFlag").asBool();
+    KnockbackVelocityForward = lookup(keys, "KnockbackVelocityForward").asFloat();
+    KnockbackVelocityUp = lookup(keys, "KnockbackVelocityUp").asFloat();
+    MagnetFlag = lookup(keys, "MagnetFlag").asBool();
+    MagnetFrame = lookup(keys, "MagnetFrame").asInt();
+    MagnetForce = lookup(keys, "MagnetForce").asFloat();
+    FreezeFlag = lookup(keys, "FreezeFlag").asBool();
+    FreezeFrame = lookup(keys, "FreezeFrame").asInt();
+    PerfectStartFlag = lookup(keys, perfectStartKey).asBool();
+    PerfectResetFlag = lookup(keys, perfectResetKey).asBool();
+    PerfectFrame = lookup(keys, "PerfectFrame").asInt();
+    ArmorBreakFlag = lookup(keys, "ArmorBreakFlag").asBool();
+    CanDropHealthFlag = lookup(keys, "CanDropHealthFlag").asBool();
+    RagePerHit = lookup(keys, "RagePerHit").asFloat();
 }
