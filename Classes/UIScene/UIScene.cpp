@@ -9,6 +9,7 @@
 
 #include "Core/DataManager.h"
 #include "Core/Frame/AlertDialog.h"
+#include "Core/Frame/AlertDialogNet.h"
 #include "Core/Frame/ExitQuestion.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
@@ -290,6 +291,10 @@ void UIScene::removeInstantShop() {
 void UIScene::onKeyReleased(engine::KeyCode key, engine::Event*) {
     if (key != engine::KeyCode::KEY_BACK) return;
     if (AlertDialog* dialog = openDialog()) {
+        // A dialog waiting for its reply stays, as its close button does: the
+        // server may already have charged for what the reply brings.
+        auto* net = dynamic_cast<AlertDialogNet*>(dialog);
+        if (net && net->getNetState() == NET_DIALOG_WAITING) return;
         engine::RefPtr<AlertDialog> keep(dialog);
         if (auto* own = dynamic_cast<HubBackKeyDialog*>(dialog))
             own->backKeyPressed();

@@ -9,6 +9,7 @@
 
 #include "Core/DataManager.h"
 #include "Core/Frame/AlertDialog.h"
+#include "Core/Frame/AlertDialogNet.h"
 #include "Core/Frame/LayoutManager.h"
 #include "Core/Frame/SceneManager.h"
 #include "Core/Frame/UILayer.h"
@@ -157,6 +158,12 @@ public:
 class OwnBackDialog : public AlertDialog, public HubBackKeyDialog {
 public:
     static OwnBackDialog* create() { return engine::createAndInit<OwnBackDialog>(); }
+    void backKeyPressed() override { g_calls.push_back("own back"); }
+};
+
+class OwnBackNetDialog : public AlertDialogNet, public HubBackKeyDialog {
+public:
+    static OwnBackNetDialog* create() { return engine::createAndInit<OwnBackNetDialog>(); }
     void backKeyPressed() override { g_calls.push_back("own back"); }
 };
 
@@ -387,6 +394,39 @@ TEST_F(UISceneTest, BackKeyClosesTheDialogOrElseThePageWithTheFirstHandlerThatCl
     app.pressKey(engine::KeyCode::KEY_BACK);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"own back"}));
     EXPECT_EQ(host.callCount("deleteFrame"), 0u);
+}
+
+TEST_F(UISceneTest, BackKeyLeavesADialogWaitingForItsReplyAndActsOnItInAnyOtherState) {
+    struct Case {
+        const char* name;
+        bool ownBack;
+        NetDialogState state;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"waiting", false, NET_DIALOG_WAITING, false},   {"idle", false, NET_DIALOG_IDLE, true},
+        {"received", false, NET_DIALOG_RECEIVED, true},  {"own back, waiting", true, NET_DIALOG_WAITING, false},
+        {"own back, idle", true, NET_DIALOG_IDLE, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_calls.clear();
+        UIScene* scene = hubWithPages();
+        scene->showDialogPrepare();
+        AlertDialogNet* dialog = c.ownBack ? static_cast<AlertDialogNet*>(OwnBackNetDialog::create())
+                                           : engine::createAndInit<AlertDialogNet>();
+        dialog->setupWithScene(scene);
+        dialog->setNetState(c.state);
+        scene->addChild(dialog, UIScene::kDialogZ, UI_TAG_DIALOG);
+
+        app.pressKey(engine::KeyCode::KEY_BACK);
+        if (c.ownBack)
+            EXPECT_EQ(g_calls, c.closes ? std::vector<std::string>{"own back"} : std::vector<std::string>{});
+        else
+            EXPECT_EQ(scene->getChildByTag(UI_TAG_DIALOG) == nullptr, c.closes);
+        EXPECT_EQ(scene->getChildByTag(UI_TAG_LAYER), page) << "the page below is left alone";
+        EXPECT_EQ(host.callCount("deleteFrame"), 0u);
+    }
 }
 
 TEST_F(UISceneTest, BackKeyOnABasePageAsksForTheExitAndDoesNothingWhileATutorialRuns) {

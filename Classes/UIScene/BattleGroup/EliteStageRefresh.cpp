@@ -16,7 +16,8 @@ engine::MenuHandler EliteStageRefresh::onResolveMenuItemSelector(engine::Ref* ta
     if (target != this) return {};
     if (name == "okPress") return [this](engine::Ref* sender) { okPress(sender); };
     if (name == "shopPress") return [this](engine::Ref* sender) { shopPress(sender); };
-    if (name == "cancelPress") return [this](engine::Ref* sender) { cancelPress(sender); };
+    // The layout's close button: it waits for a pending purchase like the others.
+    if (name == "cancelPress") return [this](engine::Ref* sender) { closePress(sender); };
     return VipExchangeDialog::onResolveMenuItemSelector(target, name);
 }
 

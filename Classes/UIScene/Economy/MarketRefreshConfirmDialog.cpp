@@ -30,7 +30,8 @@ int MarketRefreshConfirmDialog::getVipPropID() const {
 engine::MenuHandler MarketRefreshConfirmDialog::onResolveMenuItemSelector(engine::Ref* target,
                                                                           const std::string& name) {
     if (target == this && name == "okPress") return [this](engine::Ref* sender) { okPress(sender); };
-    if (target == this && name == "cancelPress") return [this](engine::Ref* sender) { cancelPress(sender); };
+    // The layout's close button: it waits for a pending refresh like the others.
+    if (target == this && name == "cancelPress") return [this](engine::Ref* sender) { closePress(sender); };
     return VipExchangeDialog::onResolveMenuItemSelector(target, name);
 }
 

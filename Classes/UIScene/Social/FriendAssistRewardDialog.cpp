@@ -39,6 +39,15 @@ void FriendAssistRewardDialog::messageReceieved() {
 }
 
 engine::MenuHandler FriendAssistRewardDialog::onResolveMenuItemSelector(engine::Ref* target, const std::string& name) {
-    if (target == this && name == "cancelPress") return [this](engine::Ref* sender) { cancelPress(sender); };
+    if (target != this) return {};
+    // Closing before the claim is answered would lose the energy it brings.
+    if (name == "cancelPress")
+        return [this](engine::Ref* sender) {
+            if (getNetState() == NET_DIALOG_IDLE) cancelPress(sender);
+        };
+    if (name == "okPress")
+        return [this](engine::Ref* sender) {
+            if (getNetState() == NET_DIALOG_IDLE) okPress(sender);
+        };
     return AlertDialogNet::onResolveMenuItemSelector(target, name);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The assist reward: in its normal state it claims the reward for one
 // friend (3016) and sets the player's energy from the reply; in its limit
-// state it only tells that no claims are left. OK and cancel close it.
+// state it only tells that no claims are left. OK and cancel close it once
+// the claim is answered.
 //
 // Ownership: built from "Dialog_FriendAssistReward_%s.uilx" by the hub
 // scene, which owns it (tag 101). Main thread only.

@@ -136,6 +136,29 @@ TEST_F(SweepDialogsTest, ThePurchaseDialogShowsTodaysCountAgainstTheVipLimitAndS
     EXPECT_EQ(sounds(), (std::vector<std::string>{kOk}));
 }
 
+TEST_F(SweepDialogsTest, TheCloseButtonWaitsForAPendingPurchaseAndClosesOnceItIsAnswered) {
+    EliteStageRefresh* dialog = openRefresh(0);
+    ASSERT_NE(dialog, nullptr);
+    engine::MenuHandler close = dialog->onResolveMenuItemSelector(dialog, "cancelPress");
+    ASSERT_TRUE(close);
+    dialog->okPress(nullptr);
+    ASSERT_EQ(sent().size(), 1u);
+    sounds();
+    close(nullptr);
+    EXPECT_TRUE(hub->calls.empty());
+    EXPECT_TRUE(sounds().empty());
+    reply(MSG_RESET_CHALLENGE_TIMES, {{"challengetimes", 3}, {"jewel", 70}});
+    EXPECT_EQ(popUp.told, (std::vector<int>{3}));
+    EXPECT_EQ(player()->getPlayerDiamond(), 70);
+
+    dialog = openRefresh(0);
+    hub->calls.clear();
+    sounds();
+    dialog->onResolveMenuItemSelector(dialog, "cancelPress")(nullptr);
+    EXPECT_EQ(hub->calls, (std::vector<std::string>{"return"}));
+    EXPECT_EQ(sounds(), (std::vector<std::string>{kCancel}));
+}
+
 TEST_F(SweepDialogsTest, AtTheDailyLimitNothingIsSentAndTheLimitDialogOpens) {
     EliteStageRefresh* dialog = openRefresh(2);
     sounds();

@@ -103,5 +103,20 @@ TEST_F(FacebookDialogsTest, TheRewardClaimSetsTheEnergyFromTheReplyAndKeepsItWit
     EXPECT_TRUE(sentIds() == std::vector<int>{MSG_ASSIST_REWARD});
 }
 
+TEST_F(FacebookDialogsTest, TheRewardsOkWaitsForTheClaimSoItsEnergyIsNotLost) {
+    PlayerManager* player = PlayerManager::getInstance();
+    player->setPlayerEnergy(4);
+    scene->showFriendAssistRewardDialogWithFriendUserID(7, 2);
+    auto* dialog = at<FriendAssistRewardDialog>(UI_TAG_DIALOG);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(sentIds(), std::vector<int>{MSG_ASSIST_REWARD});
+    ASSERT_TRUE(press(dialog, 1001, 1));
+    EXPECT_EQ(at(UI_TAG_DIALOG), dialog);
+    reply(MSG_ASSIST_REWARD, "{\"curenergy\":19}");
+    EXPECT_EQ(player->getPlayerEnergy(), 19);
+    ASSERT_TRUE(press(dialog, 1001, 1));
+    EXPECT_EQ(at(UI_TAG_DIALOG), nullptr);
+}
+
 }  // namespace
 }  // namespace socialhubtest

@@ -85,7 +85,7 @@ TEST_F(RedeemTest, TheResultPicksItsDialogAndItsOkLeadsOn) {
     }
 }
 
-TEST_F(RedeemTest, WhileWaitingTheLayoutBackIsIgnoredAndTheHubBackKeyCloses) {
+TEST_F(RedeemTest, WhileWaitingNeitherTheLayoutBackNorTheHubBackKeyClosesAndTheResultIsShown) {
     RedeemLayer* redeem = openRedeem();
     ASSERT_TRUE(press(redeem, 1001, 0));
     EXPECT_EQ(at(UI_TAG_DIALOG), nullptr);
@@ -96,10 +96,9 @@ TEST_F(RedeemTest, WhileWaitingTheLayoutBackIsIgnoredAndTheHubBackKeyCloses) {
     ASSERT_TRUE(press(redeem, 1001, 0));
     EXPECT_EQ(at(UI_TAG_DIALOG), redeem);
     app.pressKey(engine::KeyCode::KEY_BACK);
-    EXPECT_EQ(at(UI_TAG_DIALOG), nullptr);
-    // A late reply finds nobody.
+    EXPECT_EQ(at(UI_TAG_DIALOG), redeem);
     reply(MSG_REDEEM, "{\"result\":0}");
-    EXPECT_EQ(at(UI_TAG_DIALOG), nullptr);
+    EXPECT_EQ(classAt(UI_TAG_DIALOG), "RedeemSuccessLayer");
 }
 
 }  // namespace

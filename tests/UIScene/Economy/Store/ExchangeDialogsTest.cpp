@@ -59,7 +59,7 @@ TEST_F(ExchangeDialogsTest, ADialogClosedWhileItsInfoIsPendingLeavesItsReplyToNo
     } cases[] = {
         {"cancel button",
          [](UIScene* hub) { dynamic_cast<AlertDialog*>(hub->getChildByTag(UI_TAG_DIALOG))->cancelPress(nullptr); }},
-        {"back key", [](UIScene* hub) { hub->onKeyReleased(engine::KeyCode::KEY_BACK, nullptr); }},
+        {"another dialog in its place", [](UIScene* hub) { hub->showDiamondAlertDialog(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +71,7 @@ TEST_F(ExchangeDialogsTest, ADialogClosedWhileItsInfoIsPendingLeavesItsReplyToNo
         ASSERT_EQ(energyAsked.size(), 1u);
         c.close(scene);
         app.step();
-        ASSERT_EQ(dialog(), nullptr);
+        ASSERT_EQ(dialogAs<::EnergyAlertDialog>(), nullptr);
 
         scene->showGoldExchangeDialog(false);
         auto* gold = dialogAs<GoldExchangeDialog>();
@@ -93,6 +93,68 @@ TEST_F(ExchangeDialogsTest, ADialogClosedWhileItsInfoIsPendingLeavesItsReplyToNo
         app.step();
         EXPECT_EQ(zq_sockets::singleton().receive_count(), 0u) << "nothing is left for a later dialog";
     }
+}
+
+TEST_F(ExchangeDialogsTest, TheBackKeyLeavesAPurchaseInFlightOpenSoItsReplyStillPays) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        _MsgEnum purchase;
+        const char* reply;
+        std::function<void()> check;
+    };
+    PlayerManager* player = PlayerManager::getInstance();
+    const Case cases[] = {
+        {"energy", [this] { scene->showEnergyDialog(false); }, MSG_EXCHANGE_ENERGY,
+         "{\"energy\": 33, \"energytime\": 0, \"jewel\": 470}",
+         [player] {
+             EXPECT_EQ(player->getPlayerEnergy(), 33);
+             EXPECT_EQ(player->getPlayerDiamond(), 470);
+         }},
+        {"gold", [this] { scene->showGoldExchangeDialog(false); }, MSG_EXCHANGE_GOLD,
+         "{\"gold\": 1007, \"jewel\": 480}",
+         [player] {
+             EXPECT_EQ(player->getPlayerGold(), 1007);
+             EXPECT_EQ(player->getPlayerDiamond(), 480);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        status({{"jewel", 500}, {"energy", 3}, {"gold", 7}});
+        c.open();
+        auto* exchange = dialogAs<VipExchangeDialog>();
+        ASSERT_NE(exchange, nullptr);
+        info(0, 30);
+        dynamic_cast<AlertDialog*>(exchange)->onResolveMenuItemSelector(exchange, "normalExchangePress")(nullptr);
+        ASSERT_EQ(sent(c.purchase).size(), 1u);
+        sounds();
+
+        app.pressKey(engine::KeyCode::KEY_BACK);
+        EXPECT_EQ(dialog(), exchange);
+        EXPECT_TRUE(sounds().empty());
+        opened().clear();
+        answer(c.purchase, c.reply);
+        c.check();
+        EXPECT_EQ(dialog(), nullptr) << "the reply closes it";
+        EXPECT_EQ(countOf("nav redrawn"), 1);
+    }
+}
+
+TEST_F(ExchangeDialogsTest, TheBackKeyWaitsForTheUsesAndPriceAndThenClosesAsBefore) {
+    status({{"jewel", 500}});
+    scene->showEnergyDialog(false);
+    auto* energy = dialogAs<::EnergyAlertDialog>();
+    ASSERT_NE(energy, nullptr);
+    sounds();
+    app.pressKey(engine::KeyCode::KEY_BACK);
+    EXPECT_EQ(dialog(), energy);
+    EXPECT_TRUE(sounds().empty());
+    info(1, 30);
+    EXPECT_EQ(text(energy, VipExchangeDialog::kUsesTag), "1/1");
+
+    app.pressKey(engine::KeyCode::KEY_BACK);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(sounds(), std::vector<std::string>{kCancel});
 }
 
 TEST_F(ExchangeDialogsTest, UsesAtTheLimitOpenTheLimitAlertOverTheDialogInsteadOfBuying) {

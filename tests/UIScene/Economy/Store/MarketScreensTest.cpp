@@ -237,6 +237,39 @@ TEST_F(MarketScreensTest, ARefreshWithinTheLimitReopensTheMarketAndAtTheLimitSho
     EXPECT_EQ(sent(MSG_MARKET_LIST).size(), 1u);
 }
 
+TEST_F(MarketScreensTest, TheRefreshsCloseButtonWaitsForItsPendingRefresh) {
+    status({{"jewel", 80}});
+    auto* market = open<BlackMarketLayer>("{\"desc\": \"\", \"remark\": \"\", \"list\": []}");
+    market->refreshPress(nullptr);
+    auto* refresh = dialogAs<MarketRefreshConfirmDialog>();
+    ASSERT_NE(refresh, nullptr);
+    engine::MenuHandler close = refresh->onResolveMenuItemSelector(refresh, "cancelPress");
+    ASSERT_TRUE(close);
+    answer(MSG_VIP_EXCHANGE_INFO, "{\"curtimes\": 0, \"jewel\": 20}");
+    refresh->okPress(nullptr);
+    ASSERT_EQ(sent(MSG_MARKET_REFRESH).size(), 1u);
+    sounds();
+    close(nullptr);
+    EXPECT_EQ(dialog(), refresh);
+    EXPECT_TRUE(sounds().empty());
+    answer(MSG_MARKET_REFRESH, "{\"jewel\": 60}");
+    EXPECT_EQ(PlayerManager::getInstance()->getPlayerDiamond(), 60);
+    EXPECT_EQ(dialog(), nullptr) << "the reopened market replaced it";
+
+    ASSERT_EQ(sent(MSG_MARKET_LIST).size(), 1u);
+    answer(MSG_MARKET_LIST, "{\"desc\": \"\", \"remark\": \"\", \"list\": []}");
+    market = dynamic_cast<BlackMarketLayer*>(page());
+    ASSERT_NE(market, nullptr);
+    market->refreshPress(nullptr);
+    refresh = dialogAs<MarketRefreshConfirmDialog>();
+    ASSERT_NE(refresh, nullptr);
+    answer(MSG_VIP_EXCHANGE_INFO, "{\"curtimes\": 0, \"jewel\": 20}");
+    sounds();
+    refresh->onResolveMenuItemSelector(refresh, "cancelPress")(nullptr);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(sounds(), std::vector<std::string>{kCancel});
+}
+
 TEST_F(MarketScreensTest, TheRiftMarketsRefreshHidesItsUsesAndAsksForItsOwnProp) {
     auto* rift = open<RiftMarketLayer>("{\"desc\": \"\", \"remark\": \"\", \"list\": []}");
     rift->refreshPress(nullptr);
