@@ -260,8 +260,9 @@ SET_ATTRIBUTE(getEquipmentSetLifeRecoverRateByEquipSetID, "EquipLifeRecoverRate"
 
 bool PlayerManager::isEquipFuseAvaliable() const {
     for (const Variant& row : *equipmentTable()) {
-        // Rows without a fuse piece are not fusable (not "0 of material 0").
-        if (!row.has("EquipMaterialID")) continue;
+        // As the fuse book's rows judge: a row without both its piece and its
+        // count is never ready.
+        if (!row.has("EquipMaterialID") || !row.has("EquipMaterialNum")) continue;
         if (getCountOfMaterialByMaterialID(row.at("EquipMaterialID").asInt()) >= row.at("EquipMaterialNum").asInt())
             return true;
     }

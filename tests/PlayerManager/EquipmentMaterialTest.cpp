@@ -176,6 +176,18 @@ TEST_F(EquipmentMaterial, FusingNeedsTheWholeCountOfPieces) {
     EXPECT_TRUE(pm().isEquipFuseAvaliable());
 }
 
+TEST_F(EquipmentMaterial, ARowWithoutItsPieceOrItsCountNeverLightsTheFuseBadge) {
+    writeTable("EquipmentList.plist",
+               VariantList{row({{"EquipMaterialID", 20}, {"EquipMaterialNum", 5}}),
+                           row({{"EquipMaterialID", 21}}),    // no count
+                           row({{"EquipMaterialNum", 3}})});  // no piece: it would read as material 0
+    pm().addMaterialByMatID(21, 5);
+    pm().addMaterialByMatID(0, 5);
+    EXPECT_FALSE(pm().isEquipFuseAvaliable());
+    pm().addMaterialByMatID(20, 5);
+    EXPECT_TRUE(pm().isEquipFuseAvaliable()) << "the row with both still lights it";
+}
+
 // Every per-id getter reads its own column: one row holds a distinct value
 // in every column, so a getter reading a misspelt or neighbouring key fails.
 class ColumnGetters : public PlayerFixture {

@@ -58,7 +58,8 @@ void FuseItem::refreshItem() {
         }
     }
     char text[32];
-    std::snprintf(text, sizeof text, "%d/%d", owned, _materialNum);
+    // A row that cannot be made needs nothing, whatever count the table holds.
+    std::snprintf(text, sizeof text, "%d/%d", owned, _hasRecipe ? _materialNum : 0);
     LabelText::set(getChildByTag(kCountTag), text);
     if (auto* bar = dynamic_cast<ClipBar*>(getChildByTag(kBarTag))) {
         bar->setupBar();

@@ -348,22 +348,29 @@ TEST_F(InventoryTest, FuseRowsShowOwnedAgainstNeededAndReadyRowsSortFirstInBookO
 
 TEST_F(InventoryTest, AnEquipmentRowWithoutAFusePieceIsNeverReadyAndItsPressSendsNothing) {
     // Row 0 has its recipe (20 of material 11); row 1 has none; row 2 names
-    // its piece (13) without a count.
+    // its piece (13) without a count; row 3 a count (7) without its piece.
     VariantList rows = DataManager::getInstance()->getArrayByFileName("EquipmentList.plist");
-    ASSERT_GE(rows.size(), 3u);
-    rows.resize(3);
-    VariantMap noRecipe = rows[1].asMap(), noCount = rows[2].asMap();
+    ASSERT_GE(rows.size(), 4u);
+    rows.resize(4);
+    VariantMap noRecipe = rows[1].asMap(), noCount = rows[2].asMap(), noPiece = rows[3].asMap();
     noRecipe.erase("EquipMaterialID");
     noRecipe.erase("EquipMaterialNum");
     noCount.erase("EquipMaterialNum");
+    noPiece.erase("EquipMaterialID");
+    noPiece["EquipMaterialNum"] = 7;
     rows[1] = noRecipe;
     rows[2] = noCount;
+    rows[3] = noPiece;
     writeTable("EquipmentList.plist", rows);
     // Material 0 is what a missing piece would read as.
     status({{"materiallist", VariantList{VariantList{0, 5}, VariantList{13, 5}}}});
     WareHouseLayerGeneral* page = openInventory(4);
     ASSERT_NE(page, nullptr);
-    for (int tag : {1, 2}) {
+    engine::Node* badge = page->getChildByTag(WareHouseLayerGeneral::kFuseBadgeTag);
+    ASSERT_NE(badge, nullptr);
+    frames();
+    EXPECT_FALSE(badge->isVisible()) << "the badge agrees with the rows";
+    for (int tag : {1, 2, 3}) {
         SCOPED_TRACE(tag);
         auto* row = cell<FuseItem>(page, tag);
         ASSERT_NE(row, nullptr);
@@ -380,13 +387,15 @@ TEST_F(InventoryTest, AnEquipmentRowWithoutAFusePieceIsNeverReadyAndItsPressSend
     }
     EXPECT_TRUE(sent(MSG_FUSE_EQUIP).empty());
     EXPECT_EQ(page->getNetState(), NET_LAYER_IDLE);
-    EXPECT_EQ(order(page), (std::vector<int>{0, 1, 2})) << "nothing ready: the book's order";
+    EXPECT_EQ(order(page), (std::vector<int>{0, 1, 2, 3})) << "nothing ready: the book's order";
 
     // With its pieces, the row that has a recipe is the one that leads.
     status({{"materiallist", VariantList{VariantList{0, 5}, VariantList{11, 20}}}});
     page->resumeLayer();
     EXPECT_TRUE(cell<FuseItem>(page, 0)->getIsReady());
-    EXPECT_EQ(order(page), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(order(page), (std::vector<int>{0, 1, 2, 3}));
+    frames();
+    EXPECT_TRUE(badge->isVisible());
     // Pressed as the row's layout binds its button.
     FuseItem* ready = cell<FuseItem>(page, 0);
     engine::MenuHandler fuse = ready->onResolveMenuItemSelector(ready, "fusePress");
