@@ -41,6 +41,12 @@ void IconTouchItem::showTouchEffect(bool shown) {
 
 bool IconTouchItem::containerTouchMoved() const { return _containerDelegate && _containerDelegate->isTouchMoved(); }
 
+bool IconTouchItem::isShownInTree() const {
+    for (const engine::Node* node = this; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
 bool IconTouchItem::onTouchBegan(engine::Touch* touch, engine::Event*) {
     // A tile scrolled out of the visible part of its list cannot be pressed.
     if (_containerDelegate && !_containerDelegate->checkContainerTouch(touch)) return false;
@@ -84,12 +90,12 @@ void IconTouchItem::update(float dt) {
 }
 
 bool IconTouchItem::itemPress() {
-    if (containerTouchMoved() || !_pressDelegate || !isVisible()) return false;
+    if (containerTouchMoved() || !_pressDelegate || !isShownInTree()) return false;
     if (_containerDelegate) _containerDelegate->cancelAllTouch();
     return true;
 }
 
 bool IconTouchItem::itemHold() {
-    if (containerTouchMoved() || !isVisible()) return false;
+    if (containerTouchMoved() || !isShownInTree()) return false;
     return _holdDelegate != nullptr;
 }

@@ -53,6 +53,9 @@ protected:
     void showTouchEffect(bool shown);
     // Whether the container's current touch has scrolled it.
     bool containerTouchMoved() const;
+    // Visible itself and through every parent: a tile in a hidden panel is
+    // not on screen however its own flag stands.
+    bool isShownInTree() const;
     // A cancelled touch ends the press without reporting it.
     void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 

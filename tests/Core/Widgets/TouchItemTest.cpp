@@ -2,6 +2,7 @@
 // tinting menu button.
 
 #include <algorithm>
+#include <functional>
 
 #include "Core/Widgets/EquipItemButton.h"
 #include "Core/Widgets/HoldTouchItem.h"
@@ -154,6 +155,35 @@ TEST_F(GridTest, AHiddenTileHeldForHalfASecondReportsNoHoldAndPlaysNoSound) {
     EXPECT_TRUE(page->held.empty());
     EXPECT_TRUE(page->pressed.empty());
     EXPECT_EQ(soundCount(kOkSound), 0);
+}
+
+TEST_F(GridTest, ATileHiddenThroughAnyParentAnswersNeitherPressNorHold) {
+    struct Case {
+        const char* name;
+        std::function<engine::Node*()> parent;
+    };
+    const Case cases[] = {
+        {"its list's container", [this] { return grid->getContainer(); }},
+        {"its list", [this] { return static_cast<engine::Node*>(grid); }},
+        {"the page", [this] { return static_cast<engine::Node*>(page); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Node* hidden = c.parent();
+        hidden->setVisible(false);
+        app.tap(centre(1));
+        app.touchBegan(centre(2));
+        app.step(31);
+        app.touchEnded(centre(2));
+        EXPECT_TRUE(page->pressed.empty());
+        EXPECT_TRUE(page->held.empty());
+        EXPECT_EQ(soundCount(kOkSound), 0);
+
+        hidden->setVisible(true);
+        app.tap(centre(1));
+        EXPECT_EQ(page->pressed.size(), 1u) << "shown again, it answers";
+        page->pressed.clear();
+    }
 }
 
 TEST_F(GridTest, ATileWithoutDelegatesReportsNothing) {
