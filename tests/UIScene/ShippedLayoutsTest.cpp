@@ -216,6 +216,7 @@ TEST_F(ShippedLayoutsTest, EveryOpenerFindsItsLayoutForEveryUIClass) {
         [](UIScene* s) { s->showFuseBookLayer(0); },
         [](UIScene* s) { s->showInstantShop(nullptr); },
         [](UIScene* s) { s->showPrivilegeShop(nullptr); },
+        [](UIScene* s) { s->showHelpLayer("Help_Walk"); },
     };
     const std::regex asked("hub: (\\S+\\.uilx) cannot be (read|shown)");
     std::set<std::string> names;
@@ -234,6 +235,9 @@ TEST_F(ShippedLayoutsTest, EveryOpenerFindsItsLayoutForEveryUIClass) {
     }
     EXPECT_TRUE(names.count("Dialog_MaxEnergyAlert_iphone5.uilx"));
     EXPECT_TRUE(names.count("Dialog_SummonEffectLayer_8_iphone5.uilx"));
+    // A help layout is named by its key and the UI class; no shipped screen
+    // carries a help button, so none is shipped.
+    EXPECT_EQ(names.erase("Help_Walk_iphone5.uilx"), 1u);
     EXPECT_EQ(missingOf(names), std::vector<std::string>{});
 }
 

@@ -142,6 +142,47 @@ TEST_F(InventoryTest, AtMostFiveAnimalsArePickedNoneInATeamAndTheNumbersFollowTh
     EXPECT_EQ(UIScene::classNameOf(*dialog()), "RecastAnimalConfirmDialog");
 }
 
+TEST_F(InventoryTest, APickPressedAgainLosesItsSellMarkAndTheLaterPicksMoveUp) {
+    patchRow("MaterialList.plist", 0, {{"MaxStackNum", 99}});
+    patchRow("MaterialList.plist", 1, {{"MaxStackNum", 99}});
+    struct Case {
+        const char* name;
+        int mode;
+        VariantMap status;
+        int numberTag;
+    };
+    const Case cases[] = {
+        {"equipment",
+         1,
+         {{"equiplist", VariantList{VariantList{101, 0}, VariantList{102, 1}}}},
+         WareHouseItemEquip::kSellNumberTag},
+        {"material",
+         2,
+         {{"materiallist", VariantList{VariantList{0, 5}, VariantList{1, 5}}}},
+         WareHouseItemMaterial::kSellNumberTag},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        status(c.status);
+        WareHouseLayerGeneral* page = openInventory(c.mode);
+        ASSERT_NE(page, nullptr);
+        page->sellButtonPress(nullptr);
+        auto* first = dynamic_cast<IconTouchItem*>(page->getGrid()->getItemByTag(0));
+        auto* second = dynamic_cast<IconTouchItem*>(page->getGrid()->getItemByTag(1));
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        page->itemPressed(first);
+        page->itemPressed(second);
+        EXPECT_EQ(lastTimeline(first), "arrange_sell_number");
+        EXPECT_EQ(LabelText::get(second->getChildByTag(c.numberTag)), "2");
+
+        page->itemPressed(first);
+        EXPECT_EQ(lastTimeline(first), "arrange_normal");
+        EXPECT_EQ(lastTimeline(second), "arrange_sell_number");
+        EXPECT_EQ(LabelText::get(second->getChildByTag(c.numberTag)), "1");
+    }
+}
+
 TEST_F(InventoryTest, TheCurrentModesTabIsSilentAndAnotherTabLeavesThePickStatus) {
     sixAnimals();
     WareHouseLayerGeneral* page = openInventory(0);
