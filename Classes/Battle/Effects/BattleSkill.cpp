@@ -51,7 +51,7 @@ void BattleSkill::tick(float dt) {
         const b2Vec2 speed = computeStartSpeedVec(lookup(entry, "BulletDesc").asMap(), angle);
         const engine::Vec2 offset = computeOffset(entry);
         const engine::Vec2 origin = generateOriginPoint();
-        _ownerBrain->generateBullet(character, _host, _attackerId, origin, speed, offset, entry);
+        _ownerBrain->generateSkillBullet(character, _host, _attackerId, origin, speed, offset, entry);
     }
 }
 

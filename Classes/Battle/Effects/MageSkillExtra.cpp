@@ -44,7 +44,7 @@ void MageSkillExtra::tick(float dt) {
             const b2Vec2 speed = computeStartSpeedVec(lookup(entry, "BulletDesc").asMap(), angle);
             const engine::Vec2 offset = computeOffset(entry);
             const engine::Vec2 origin(enemy->getCharacter()->getBodyPoint().x, height);
-            _ownerBrain->generateBullet(character, _host, _attackerId, origin, speed, offset, entry);
+            _ownerBrain->generateSkillBullet(character, _host, _attackerId, origin, speed, offset, entry);
         }
     }
     const engine::VariantMap& last = extras[static_cast<std::size_t>(_extraCount - 1)].asMap();

@@ -42,7 +42,8 @@ void ShootArchSkillMulti::tick(float dt) {
             const b2Vec2 speed = computeStartSpeedVec(lookup(entry, "BulletDesc").asMap(), angle);
             const engine::Vec2 offset = computeOffset(entry);
             const engine::Vec2 origin = generateOriginPoint();
-            _ownerBrain->generateBullet(_ownerBrain->getCharacter(), _host, _attackerId, origin, speed, offset, entry);
+            _ownerBrain->generateSkillBullet(_ownerBrain->getCharacter(), _host, _attackerId, origin, speed, offset,
+                                             entry);
         }
     }
 }

@@ -82,8 +82,14 @@ public:
     virtual void buffOtherTurnEnd();
     virtual LeaderAttributeBuff* generateLeaderBuff(int row);
     virtual int generateLeaderFlags();
+    // The bullet of the row's "BulletDesc", registered with the world; null
+    // (logged) when the row names no bullet class, and nothing else changes.
     virtual Bullet* generateBullet(Character* character, int host, int attackerId, engine::Vec2 origin, b2Vec2 speed,
                                    engine::Vec2 offset, const engine::VariantMap& row);
+    // A running skill's bullet: as generateBullet, but the attack that waits
+    // for a bullet the tables cannot make ends now.
+    Bullet* generateSkillBullet(Character* character, int host, int attackerId, engine::Vec2 origin, b2Vec2 speed,
+                                engine::Vec2 offset, const engine::VariantMap& row);
     virtual void stopAllSkill();
     virtual void stopAllSkillStartState();
     virtual int getSkillLevel(int slot);

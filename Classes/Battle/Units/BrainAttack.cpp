@@ -134,8 +134,7 @@ Bullet* Brain::generateBullet(Character* character, int host, int attackerId, en
     const std::string className = engine::lookup(desc, "BulletClass").asString();
     auto* bullet = dynamic_cast<Bullet*>(GameFactory::CreateClass(className));
     if (!bullet) {
-        ENGINE_WARN("fighter %d: bullet class \"%s\" makes no bullet; the attack ends", _animalID, className.c_str());
-        abandonAttack();
+        ENGINE_WARN("fighter %d: bullet class \"%s\" makes no bullet", _animalID, className.c_str());
         return nullptr;
     }
     GameLayer* layer = character ? character->getGameLayer() : nullptr;
@@ -147,6 +146,16 @@ Bullet* Brain::generateBullet(Character* character, int host, int attackerId, en
                              _buffedAttribute.CritDamage);
     bullet->setStartSpeed(speed);
     if (layer) layer->registerBullet(bullet);
+    return bullet;
+}
+
+Bullet* Brain::generateSkillBullet(Character* character, int host, int attackerId, engine::Vec2 origin, b2Vec2 speed,
+                                   engine::Vec2 offset, const engine::VariantMap& row) {
+    Bullet* bullet = generateBullet(character, host, attackerId, origin, speed, offset, row);
+    if (!bullet) {
+        ENGINE_WARN("fighter %d: its skill's bullet is missing; the attack ends", _animalID);
+        abandonAttack();
+    }
     return bullet;
 }
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "Battle/Scene/BattleAssets.h"
 #include "Battle/Scene/LootBox.h"
 #include "Battle/Scene/LootGold.h"
@@ -121,6 +123,25 @@ TEST_F(LootTest, IdsOutsideTheTableAndUnknownClassesDropNothing) {
     EXPECT_EQ(world->dropItemWithItemID(11, engine::Vec2(0, 0)), nullptr);
     EXPECT_EQ(world->getItemCount(), 0u);
     EXPECT_TRUE(app.log().contains("LootChest"));
+}
+
+TEST_F(LootTest, ADrawOfTheTablesLastRowDropsAndOneOfItsSizeIsRefusedUnread) {
+    load();
+    VariantList table = DataManager::getInstance()->getArrayByFileName("LootItemDesc.plist");
+    table.push_back(Variant(VariantMap{{"ItemClass", "LootGold"}, {"GoldValue", 5}}));
+    const int last = static_cast<int>(table.size()) - 1;
+    const int size = last + 1;
+    writeTable("LootItemDesc.plist", Variant(table));
+    DataManager::getInstance()->resetDefaultConfigFiles();
+    AdventureManager::getInstance()->setupLevelLootBase(VariantList{
+        Variant(VariantList{Variant(VariantList{last, 1})}), Variant(VariantList{Variant(VariantList{size, 1})})});
+
+    EXPECT_TRUE(world->dropItem(0, engine::Vec2(200, 150)));
+    ASSERT_EQ(world->getItemCount(), 1u);
+    EXPECT_FALSE(world->dropItem(1, engine::Vec2(200, 150)));
+    EXPECT_EQ(world->getItemCount(), 1u);
+    EXPECT_TRUE(app.log().contains("no loot row " + std::to_string(size) + " in LootItemDesc.plist"));
+    EXPECT_FALSE(app.log().contains("no loot row " + std::to_string(last) + " "));
 }
 
 TEST_F(LootTest, ADrawnRowThatMakesNoItemIsNoDropAndCreditsNoPerfectGold) {

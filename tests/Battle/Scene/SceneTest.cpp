@@ -155,6 +155,17 @@ TEST_F(SceneTest, AThreeAreaAdventureResetsInPlaceTwiceThenClearsToTheResult) {
     EXPECT_EQ(battleScenes, 1);
 }
 
+TEST_F(SceneTest, AClearedAdventureWithoutADeathRecorderGoesToItsResultAndLeavesThePerfectKillsAlone) {
+    runAdventure(1, 1);
+    TestScene* scene = startBattle();
+    ASSERT_TRUE(loadFully(scene));
+    scene->world->setGameDeathRecorer(nullptr);
+    PlayerManager::getInstance()->setPerfectKillToAdd(4);
+    scene->PadWinOver(nullptr);
+    EXPECT_EQ(results, (std::vector<std::pair<int, bool>>{{0, true}}));
+    EXPECT_EQ(PlayerManager::getInstance()->getPerfectKillToAdd(), 4);
+}
+
 TEST_F(SceneTest, ATutorialStageOpensANewBattleSceneForItsNextArea) {
     runAdventure(1, 2, STAGE_TYPE_TUTORIAL);
     TestScene* scene = startBattle();

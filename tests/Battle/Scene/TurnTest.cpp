@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "Battle/Effects/Bullet.h"
 #include "Battle/Effects/DamageZone.h"
 #include "Battle/Scene/GameScene.h"
@@ -69,6 +71,26 @@ TEST_F(TurnTest, AGaugeOfSixtyFillingTwelveASecondGivesTheTurnAfterFiveSeconds) 
     EXPECT_EQ(world->getCurrentTurnCount(false), 1);
     EXPECT_EQ(world->getConsecutiveTurnCount(false), 1);
     EXPECT_EQ(hud->getShownTurnName(), TURN_STATE_NORMAL);
+}
+
+TEST_F(TurnTest, EachSidesTurnCountsItsTurnsInARowAndStartsTheOthersCountAgain) {
+    twoSides(60, 0.001f, 60, 0.001f);  // the gauges fill only when the test fills them
+    const auto turnOf = [this](bool isMirror) {
+        while (world->getCurrentTurnState() != TURN_STATE_WAIT) frame();
+        world->setActionPoint(60.0f, isMirror);
+        frame();
+        EXPECT_EQ(world->getCurrentTurnState(), isMirror ? TURN_STATE_MIRROR : TURN_STATE_NORMAL);
+        world->setActionPoint(0.0f, isMirror);
+        return std::make_pair(world->getConsecutiveTurnCount(false), world->getConsecutiveTurnCount(true));
+    };
+    using Counts = std::pair<int, int>;  // normal, mirror
+    EXPECT_EQ(turnOf(false), Counts(1, 0));
+    EXPECT_EQ(turnOf(false), Counts(2, 0));
+    EXPECT_EQ(turnOf(true), Counts(0, 1));
+    EXPECT_EQ(turnOf(true), Counts(0, 2));
+    EXPECT_EQ(turnOf(false), Counts(1, 0));
+    EXPECT_EQ(world->getCurrentTurnCount(false), 3);
+    EXPECT_EQ(world->getCurrentTurnCount(true), 2);
 }
 
 TEST_F(TurnTest, EqualGaugesGiveTheNormalSideTheTurnAndLeaveTheMirrorOneFrameShort) {

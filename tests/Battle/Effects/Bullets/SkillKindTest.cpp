@@ -290,6 +290,47 @@ TEST_F(SkillKindTest, AMultiArchedSkillShootsTheLevelCountsOfItsGroupsAtTheirFra
     EXPECT_NEAR(world->bullets.at(0)->getSpeed().x, 7.0711f, 1e-3) << "arched";
 }
 
+TEST_F(SkillKindTest, ASkillWhoseBulletCannotBeMadeEndsItsOwnersAttack) {
+    VariantMap broken = shotEntry(1);
+    broken["BulletDesc"]["BulletClass"] = "NoSuchBullet";
+    StandingBrain* aloft = addFighter<StandingBrain>(true, 300.0f, 0);
+    aloft->setCurrentBrainState(BRAIN_STATE_FLOAT_FLOAT);
+
+    auto* plain = addFighter<Still<BrainMage>>(false, 60.0f, 0);
+    VariantMap plainRow;
+    plainRow["BulletArray"] = VariantList{broken};
+    auto* multi = addFighter<Still<BrainArcher>>(false, 100.0f, 1);
+    VariantMap multiRow;
+    multiRow["BulletArrayArray"] = VariantList{VariantList{broken}};
+    multiRow["BulletCountArray"] = VariantList{VariantMap{{"CurveID", 3}}};
+    auto* extra = addFighter<Still<BrainMage>>(false, 140.0f, 2);
+    VariantMap extraRow;
+    extraRow["BulletArrayExtra"] = VariantList{broken};
+    extraRow["ExtraBulletCount"] = VariantMap{{"CurveID", 3}, {"SkillSlot", 0}};
+
+    struct Case {
+        const char* name;
+        Brain* owner;
+        RunningSkill* skill;
+    };
+    for (Brain* owner : std::initializer_list<Brain*>{plain, multi, extra}) {
+        owner->setAnimalID(0);
+        owner->setCurrentBrainState(BRAIN_STATE_ATTACK);
+    }
+    const Case cases[] = {
+        {"BattleSkill", plain, startSkill<BattleSkill>(plainRow, plain)},
+        {"ShootArchSkillMulti", multi, startSkill<ShootArchSkillMulti>(multiRow, multi)},
+        {"MageSkillExtra", extra, startSkill<MageSkillExtra>(extraRow, extra)},
+    };
+    for (const Case& c : cases) {
+        c.skill->tick(0.0f);
+        EXPECT_EQ(c.owner->getCurrentBrainState(), BRAIN_STATE_ATTACK) << c.name << ": nothing due yet";
+        c.skill->tick(0.0f);
+        EXPECT_EQ(c.owner->getCurrentBrainState(), BRAIN_STATE_RETREAT) << c.name;
+    }
+    EXPECT_EQ(bulletCount(), 0u);
+}
+
 TEST_F(SkillKindTest, ABrainAimedShotWithoutEnemiesAimsAtTheDefaultPointOnTheGround) {
     StandingBrain* owner = addFighter<StandingBrain>(false, 100.0f, 0, 150.0f);
     VariantMap row;

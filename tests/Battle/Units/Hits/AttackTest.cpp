@@ -327,6 +327,20 @@ TEST_F(AttackTest, TargetChoiceDrawsByPositionWeightsAmongLivingEnemies) {
     EXPECT_EQ(brain->findTargetBrain(), nullptr);
 }
 
+TEST_F(AttackTest, TheEnemyAtPositionZeroWeighsItsOwnTargetWeight) {
+    HitBrain* brain = makeFighter(false);
+    brain->setupWithProp(VariantMap{{"TargetBrainWeight", VariantList{3, 3, 0, 0, 0}}});
+    HitBrain* front = makeFighter(true, 0);
+    HitBrain* second = makeFighter(true, 1);
+    // A draw of 2 of 6 falls in the front weight; weighing nothing there, it
+    // would be a draw of 2 of 3 and fall in the second one's.
+    script({2, 3, 4});
+    EXPECT_EQ(brain->findTargetBrain(), front);
+    EXPECT_EQ(brain->findTargetBrain(), front) << "a weight equal to the draw is enough";
+    EXPECT_EQ(brain->findTargetBrain(), second);
+    EXPECT_EQ(drawsLeft(), 0u);
+}
+
 TEST_F(AttackTest, AnEnemyOutsidePositionsZeroToFourWeighsNothing) {
     HitBrain* brain = makeFighter(false);
     brain->setupWithProp(VariantMap{{"TargetBrainWeight", VariantList{0, 3, 0, 0, 0}}});

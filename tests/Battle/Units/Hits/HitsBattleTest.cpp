@@ -263,4 +263,37 @@ TEST_F(HitsBattleTest, ABombThatCannotBeMadeLeavesTheHealthBallItStandsFor) {
     EXPECT_TRUE(app.log().contains("NoSuchBullet"));
 }
 
+TEST_F(HitsBattleTest, ABrokenBombThrownInMidAttackDropsTheHealthBallAndTheAttackGoesOn) {
+    TestWorld* world = runWorld();
+    world->setHudLayer(hud);
+    StrikerBrain* bomber = nullptr;
+    world->playerGroup = [&](TestWorld* w) { bomber = spawn(w, {0, "BramblefoxA.plist", false, 150}, 0); };
+    world->aiGroup = [&](TestWorld* w) { spawn(w, {3, "GloomjawA.plist", true, 205}, 0); };
+    ASSERT_TRUE(stepUntilRunning(world));
+    ASSERT_NE(bomber, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return bomber->getCurrentBrainState() == BRAIN_STATE_IDLE; }, 300));
+    LeaderAttributeBuffBomb* broken = LeaderAttributeBuffBomb::create();
+    broken->setupWithProp(engine::VariantMap{
+        {"ClassName", "LeaderAttributeBuffBomb"},
+        {"BulletArray", engine::VariantList{engine::VariantMap{
+                            {"BulletClass", "NoSuchBullet"}, {"BulletMaxAngle", 60}, {"BulletStartSpeed", 8.0f}}}}});
+    bomber->addLeaderBuff(broken);
+
+    bomber->startAttackState();
+    app.step();
+    app.step();
+    ASSERT_EQ(bomber->getCurrentBrainState(), BRAIN_STATE_ATTACK);
+    ASSERT_EQ(bomber->runningSkills(), 1u);
+    const int frames = bomber->getStateFrameCounter();
+    const std::size_t items = world->getItemCount();
+
+    EXPECT_EQ(bomber->dropHealthOrBombAtPosition(engine::Vec2(400.0f, world->getFloorHeight() + 150.0f), true), 1);
+    EXPECT_EQ(world->getItemCount(), items + 1) << "the health ball fell";
+    EXPECT_EQ(bomber->getCurrentBrainState(), BRAIN_STATE_ATTACK) << "the holder's attack goes on";
+    EXPECT_EQ(bomber->runningSkills(), 1u) << "its skill still runs";
+    app.step();
+    EXPECT_EQ(bomber->getCurrentBrainState(), BRAIN_STATE_ATTACK);
+    EXPECT_EQ(bomber->getStateFrameCounter(), frames + 1);
+}
+
 }  // namespace
