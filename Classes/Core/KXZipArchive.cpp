@@ -181,6 +181,9 @@ bool KXZipArchive::unzipFileToAndOverWrite(const std::string& destination, bool 
     }
     files.removeDirectory(staging);
     files.removeDirectory(aside);
+    // A new data set, whatever the steps above told of: every kept file
+    // answer and every parse made from the old files is read again.
+    files.purgeCachedEntries();
     return result;
 }
 

@@ -126,7 +126,7 @@ bool TutorialManager::showPage(const engine::VariantMap& page, const std::string
 engine::LayoutDocumentCache* TutorialManager::pageLayouts() {
     // Never destroyed: it retains frames the last page resolved.
     static auto* cache = new engine::LayoutDocumentCache();
-    cache->clearIfFilesChanged();
+    cache->dropChangedFiles();
     return cache;
 }
 

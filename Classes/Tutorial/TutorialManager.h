@@ -110,8 +110,7 @@ private:
     // Reads, sets up and adds the page; false when nothing could be shown.
     bool showPage(const engine::VariantMap& page, const std::string& fileName);
     // The page layouts parsed once per process (a battle shows its page
-    // every time); emptied whenever the file answers may have changed
-    // (FileUtils' generation moves).
+    // every time); a page is read again once its own file may have changed.
     static engine::LayoutDocumentCache* pageLayouts();
     void startFeaturePage(const char* table, int row);
     static engine::Scene* nowScene();

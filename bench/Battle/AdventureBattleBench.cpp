@@ -9,7 +9,9 @@
 // whole battle to it (ceiling 2). The battle is timed from the scene switch;
 // ms/battle_and_setup adds the player's status and the adventure's set-up
 // that come before it. The first battle after the bench's set-up, which
-// also reads the data tables, is timed apart.
+// also reads the data tables, is timed apart. Every second battle starts as
+// the stage button starts it, after the settings are saved (through the
+// store's atomic file): ms/battle_after_save, beside ms/battle.
 
 #include <benchmark/benchmark.h>
 
@@ -101,8 +103,9 @@ public:
 
     // One battle from the scene switch to the result; its frame count, or
     // -1 when it did not end. Adds the battle's physics step time to
-    // physicsMs and its time from the scene switch to battleSeconds.
-    int fight(long seed, double& physicsMs, double& battleSeconds) {
+    // physicsMs and its time from the scene switch to battleSeconds. With
+    // saveFirst the stage's settings are saved before the switch, untimed.
+    int fight(long seed, double& physicsMs, double& battleSeconds, bool saveFirst = false) {
         GameModeRecords::destroyForTest();
         _net->resetNetManager();
         _net->setSocketIp("127.0.0.1");
@@ -126,6 +129,11 @@ public:
         adventure->setupAreaID(0);
         adventure->setupBattleStatus();
         adventure->setEnableAutoBattle(true);
+        if (saveFirst) {
+            AccountManager* account = AccountManager::sharedAccountManager();
+            account->setLastNormalBattleStageID(0);
+            account->saveData();
+        }
         _app.clock().set(1000.0);
         RandomSource::getInstance()->seed(seed);
         _resultAsked = false;
@@ -186,7 +194,20 @@ void BM_WholeAdventureBattleOfThreeAreas(benchmark::State& state) {
     double seconds = 0.0;
     double withSetupSeconds = 0.0;
     double physicsMs = 0.0;
+    long savedBattles = 0;
+    double savedSeconds = 0.0;
+    double savedPhysicsMs = 0.0;
+    bool saveFirst = false;
     for (auto _ : state) {
+        saveFirst = !saveFirst;
+        if (saveFirst) {
+            if (bench.fight(7, savedPhysicsMs, savedSeconds, true) < 0) {
+                state.SkipWithError("the battle after a save did not reach its result");
+                return;
+            }
+            ++savedBattles;
+            continue;
+        }
         const auto start = std::chrono::steady_clock::now();
         const int run = bench.fight(7, physicsMs, seconds);
         withSetupSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -202,6 +223,8 @@ void BM_WholeAdventureBattleOfThreeAreas(benchmark::State& state) {
     const double framesPerBattle = static_cast<double>(frames) / static_cast<double>(battles);
     state.counters["frames"] = framesPerBattle;
     state.counters["ms/battle"] = perBattle * 1e3;
+    if (savedBattles > 0)
+        state.counters["ms/battle_after_save"] = savedSeconds / static_cast<double>(savedBattles) * 1e3;
     state.counters["ms/first_battle"] = firstSeconds * 1e3;
     state.counters["ms/battle_and_setup"] = withSetupSeconds / static_cast<double>(battles) * 1e3;
     state.counters["us/frame"] = perBattle / framesPerBattle * 1e6;

@@ -65,15 +65,14 @@ TMXTiledMap* TMXTiledMap::createWithXML(std::string_view xml) {
 
 bool TMXTiledMap::initWithTMXFile(const std::string& tmxFile) {
     // Every battle reads the same collision map: the parse is kept by file
-    // name until the file answers may have changed.
+    // name until the file may have changed.
     static auto* parsedFiles = new std::unordered_map<std::string, ParsedMap>();
-    static uint64_t parsedGeneration = 0;
-    const uint64_t files = FileUtils::getInstance().generation();
-    if (files != parsedGeneration) {
-        parsedFiles->clear();
-        parsedGeneration = files;
+    // Taken before the read: a change while reading shows next time.
+    const uint64_t fileVersion = FileUtils::getInstance().versionOf(tmxFile);
+    if (auto kept = parsedFiles->find(tmxFile); kept != parsedFiles->end()) {
+        if (kept->second.fileVersion == fileVersion) return initWithParsed(kept->second);
+        parsedFiles->erase(kept);
     }
-    if (auto kept = parsedFiles->find(tmxFile); kept != parsedFiles->end()) return initWithParsed(kept->second);
 
     std::string xml;
     if (!FileUtils::getInstance().getContents(tmxFile, &xml, kMaxFileBytes)) {
@@ -85,6 +84,7 @@ bool TMXTiledMap::initWithTMXFile(const std::string& tmxFile) {
         ENGINE_WARN("TMXTiledMap: %s is not a tiled map", tmxFile.c_str());
         return false;
     }
+    parsed.fileVersion = fileVersion;
     constexpr std::size_t kMaxKeptFiles = 16;
     if (parsedFiles->size() >= kMaxKeptFiles) parsedFiles->clear();
     return initWithParsed(parsedFiles->emplace(tmxFile, std::move(parsed)).first->second);

@@ -2,8 +2,10 @@
 // A tiled map read from a TMX file. Only what the game reads is kept: the map
 // and tile sizes and the object groups; tile layers are not drawn headless.
 // The map retains its groups. A file's parse is kept for the next map of that
-// name until FileUtils' generation moves. Main thread only.
+// name until the file may have changed (its FileUtils version moves). Main
+// thread only.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,8 @@ private:
         Size mapSize;
         Size tileSize;
         std::vector<ParsedGroup> groups;
+        // The file's FileUtils version when it was read.
+        uint64_t fileVersion = 0;
     };
     // False (logged) for a document that is no tiled map.
     static bool parse(std::string_view xml, ParsedMap& out);

@@ -8,7 +8,7 @@
 namespace engine {
 
 LayoutDocumentCache::LayoutDocumentCache(std::size_t capacity)
-    : _capacity(std::max<std::size_t>(1, capacity)), _documentGeneration(FileUtils::getInstance().generation()) {}
+    : _capacity(std::max<std::size_t>(1, capacity)), _checkedGeneration(FileUtils::getInstance().generation()) {}
 
 LayoutDocumentCache::Entry* LayoutDocumentCache::entryFor(const std::string& fileName) {
     auto held =
@@ -22,14 +22,20 @@ std::shared_ptr<const Variant> LayoutDocumentCache::find(const std::string& file
 }
 
 void LayoutDocumentCache::store(const std::string& fileName, std::shared_ptr<const Variant> document) {
+    store(fileName, std::move(document), FileUtils::getInstance().versionOf(fileName));
+}
+
+void LayoutDocumentCache::store(const std::string& fileName, std::shared_ptr<const Variant> document,
+                                uint64_t fileVersion) {
     if (!document) return;
     if (Entry* held = entryFor(fileName)) {
         held->document = std::move(document);
         held->plan.reset();
+        held->fileVersion = fileVersion;
         return;
     }
     if (_entries.size() >= _capacity) _entries.erase(_entries.begin());
-    _entries.push_back(Entry{fileName, std::move(document), nullptr});
+    _entries.push_back(Entry{fileName, std::move(document), nullptr, fileVersion});
 }
 
 std::shared_ptr<const LayoutPlan> LayoutDocumentCache::findPlan(const std::string& fileName) const {
@@ -48,11 +54,14 @@ void LayoutDocumentCache::clear() {
     _frames.clear();
 }
 
-void LayoutDocumentCache::clearIfFilesChanged() {
-    const uint64_t files = FileUtils::getInstance().generation();
-    if (files == _documentGeneration) return;
-    clear();
-    _documentGeneration = files;
+void LayoutDocumentCache::dropChangedFiles() {
+    FileUtils& files = FileUtils::getInstance();
+    const uint64_t generation = files.generation();
+    if (generation == _checkedGeneration) return;
+    _checkedGeneration = generation;
+    _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
+                                  [&](const Entry& entry) { return files.versionOf(entry.name) != entry.fileVersion; }),
+                   _entries.end());
 }
 
 void LayoutDocumentCache::dropStaleFrames() {

@@ -4,6 +4,8 @@
 // setDocumentCache; the reader looks every file and sub-document up here
 // first and stores each file it parsed. Only well-formed files are stored,
 // so a broken file is refused, and logged, on every read as without cache.
+// A file held is given as stored until dropChangedFiles finds that its own
+// file may have changed since (its FileUtils version moved).
 //
 // Beside a file it keeps the plan built from it (LayoutPlan.h), so cells
 // built from one file share one reading of its nodes; storing the file
@@ -43,11 +45,15 @@ public:
 
     // The parsed file, or null when it is not held.
     std::shared_ptr<const Variant> find(const std::string& fileName) const;
+    // fileVersion is the file's FileUtils version taken before it was read;
+    // without it, the version now.
+    void store(const std::string& fileName, std::shared_ptr<const Variant> document, uint64_t fileVersion);
     void store(const std::string& fileName, std::shared_ptr<const Variant> document);
     void clear();
-    // For a cache that outlives screens: empties it when the file answers
-    // changed since it was made or last emptied here.
-    void clearIfFilesChanged();
+    // For a cache that outlives screens: drops each file held whose own file
+    // may have changed since it was read (all of them after a folder-wide
+    // change). Cheap while no file changed.
+    void dropChangedFiles();
 
     // The plan kept for the file, or null. A plan is kept only for a file
     // held, and only when it was made from the parsed form held.
@@ -70,6 +76,7 @@ private:
         std::string name;
         std::shared_ptr<const Variant> document;
         std::shared_ptr<const LayoutPlan> plan;
+        uint64_t fileVersion = 0;
     };
     // The file's entry, or null.
     Entry* entryFor(const std::string& fileName);
@@ -81,8 +88,8 @@ private:
     // The sprite-frame and file generations the frames were resolved in.
     uint64_t _frameGeneration = 0;
     uint64_t _fileGeneration = 0;
-    // The file generation the documents were parsed in.
-    uint64_t _documentGeneration;
+    // The file generation the held files were last checked in.
+    uint64_t _checkedGeneration;
 };
 
 }  // namespace engine

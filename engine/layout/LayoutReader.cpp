@@ -134,12 +134,13 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& fileName, Ref* owne
     if (_cache)
         if (auto parsed = _cache->find(fileName))
             return readTopLevel(Source{nullptr, std::move(parsed)}, fileName, owner);
+    const uint64_t fileVersion = _cache ? FileUtils::getInstance().versionOf(fileName) : 0;
     std::string text;
     if (!FileUtils::getInstance().getContents(fileName, &text, kMaxFileBytes)) {
         ENGINE_ERROR("layout %s: file missing, unreadable or too large", fileName.c_str());
         return nullptr;
     }
-    return readTopLevel(Source{&text, nullptr, true}, fileName, owner);
+    return readTopLevel(Source{&text, nullptr, true, fileVersion}, fileName, owner);
 }
 
 Node* LayoutReader::readNodeGraphFromString(const std::string& text, Ref* owner, const std::string& name) {
@@ -195,12 +196,13 @@ Node* LayoutReader::readSubDocument(const std::string& fileName, Ref* owner) {
     if (_cache)
         if (auto parsed = _cache->find(fileName))
             return readDocument(Source{nullptr, std::move(parsed)}, fileName, owner);
+    const uint64_t fileVersion = _cache ? FileUtils::getInstance().versionOf(fileName) : 0;
     std::string text;
     if (!FileUtils::getInstance().getContents(fileName, &text, kMaxFileBytes)) {
         fail("sub-document \"" + fileName + "\" missing, unreadable or too large");
         return nullptr;
     }
-    return readDocument(Source{&text, nullptr, true}, fileName, owner);
+    return readDocument(Source{&text, nullptr, true, fileVersion}, fileName, owner);
 }
 
 LayoutReader::Document& LayoutReader::pushDocument(const std::string& name, Ref* owner) {
@@ -242,7 +244,7 @@ Node* LayoutReader::readDocument(Source source, const std::string& name, Ref* ow
             return nullptr;
         }
         parsed = std::move(fresh);
-        if (_cache && source.cacheAsFile) _cache->store(name, parsed);
+        if (_cache && source.cacheAsFile) _cache->store(name, parsed, source.fileVersion);
     }
     std::shared_ptr<const LayoutPlan> plan = planFor(parsed, name, held);
     if (!plan || _failed) {

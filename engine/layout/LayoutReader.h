@@ -13,6 +13,7 @@
 // the whole tree was built, so a failed read leaves no pointers behind.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,6 +94,8 @@ private:
         const std::string* text = nullptr;
         std::shared_ptr<const Variant> parsed;
         bool cacheAsFile = false;
+        // With cacheAsFile: the file's FileUtils version, taken before the read.
+        uint64_t fileVersion = 0;
     };
     Node* readTopLevel(Source source, const std::string& name, Ref* owner);
     Node* readDocument(Source source, const std::string& name, Ref* owner);

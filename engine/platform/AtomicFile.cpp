@@ -141,7 +141,7 @@ bool AtomicFile::commit() {
         return false;
     }
     _temp.clear();
-    FileUtils::getInstance().purgeCachedEntries();
+    FileUtils::getInstance().noteFileChanged(_target);
     // The rename is only durable once the folder entry is on disk.
     if (!syncFolder(folderOf(_target))) ENGINE_WARN("cannot sync the folder of %s", _target.c_str());
     return true;

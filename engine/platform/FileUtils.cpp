@@ -28,6 +28,33 @@ bool statIs(const std::string& path, mode_t kind) {
     return (st.st_mode & S_IFMT) == kind;
 }
 
+// True when the path has no empty, "." or ".." piece (a trailing '/' aside).
+bool isFolded(const std::string& path) {
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::size_t length = end - start;
+        const bool first = start == 0;
+        // A leading '/' gives an empty first piece, which is fine.
+        if ((length == 0 && !first) || (length == 1 && path[start] == '.') ||
+            (length == 2 && path[start] == '.' && path[start + 1] == '.'))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// The path with "." and ".." pieces and doubled separators folded, as
+// spelled (links are not followed).
+std::string folded(const std::string& path) {
+    return isFolded(path) ? path : std::filesystem::path(path).lexically_normal().string();
+}
+
+// A relative name the search paths answer as spelled: no "." or ".."
+// pieces, no doubled or trailing separator.
+bool isPlainName(const std::string& name) { return !name.empty() && name.back() != '/' && isFolded(name); }
+
 bool writeWhole(const void* data, std::size_t size, const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -60,8 +87,10 @@ FileUtils& FileUtils::getInstance() {
 }
 
 void FileUtils::purgeLocked() const {
-    _resolved.clear();
-    ++_generation;
+    _found.clear();
+    _uncertain.clear();
+    _changedAt.clear();
+    _purgedAt = ++_changes;
 }
 
 void FileUtils::purgeResolved() const {
@@ -71,9 +100,71 @@ void FileUtils::purgeResolved() const {
 
 void FileUtils::purgeCachedEntries() { purgeResolved(); }
 
+void FileUtils::noteFileChanged(const std::string& fullPath) const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    changedLocked(fullPath);
+}
+
+void FileUtils::changedLocked(const std::string& fullPath) const {
+    const std::string path = folded(fullPath);
+    std::vector<std::string> folders;
+    if (_searchPaths.empty())
+        folders.push_back(folded(_resourceRoot));
+    else
+        for (const std::string& folder : _searchPaths) folders.push_back(folded(folder));
+    // A relative path names another file whenever the working folder
+    // changes: nothing tells which answers it can change.
+    bool relative = !isAbsolutePath(path);
+    for (const std::string& folder : folders) relative = relative || !isAbsolutePath(folder);
+    if (relative || (_changedAt.size() >= kMaxChangedFiles && !_changedAt.count(path))) {
+        purgeLocked();
+        return;
+    }
+    ++_changes;
+    _uncertain.clear();
+    // The names that file answers now, or could answer from an earlier
+    // search path than theirs (a new file) or a later one (a removal).
+    for (const std::string& folder : folders)
+        if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0)
+            _found.erase(path.substr(folder.size()));
+    _changedAt[path] = _changes;
+}
+
 uint64_t FileUtils::generation() const {
     std::lock_guard<std::mutex> lock(_mutex);
-    return _generation;
+    return _changes;
+}
+
+const FileUtils::Answer* FileUtils::keptLocked(const std::string& name) const {
+    auto found = _found.find(name);
+    if (found != _found.end()) return &found->second;
+    auto uncertain = _uncertain.find(name);
+    return uncertain == _uncertain.end() ? nullptr : &uncertain->second;
+}
+
+uint64_t FileUtils::pathVersionLocked(const std::string& foldedPath) const {
+    auto changed = _changedAt.find(foldedPath);
+    return changed == _changedAt.end() ? _purgedAt : std::max(_purgedAt, changed->second);
+}
+
+uint64_t FileUtils::versionLocked(const Answer& answer) const {
+    if (answer.path.empty()) return answer.since;
+    return std::max(answer.since, pathVersionLocked(answer.key.empty() ? answer.path : answer.key));
+}
+
+void FileUtils::keepLocked(const std::string& name, std::string found, uint64_t* version) const {
+    if (_found.size() + _uncertain.size() >= kMaxResolved) {
+        _found.clear();
+        _uncertain.clear();
+    }
+    Answer answer;
+    answer.key = folded(found);
+    if (answer.key == found) answer.key.clear();
+    answer.path = std::move(found);
+    answer.since = _changes;
+    auto& kept = !answer.path.empty() && isPlainName(name) ? _found : _uncertain;
+    const Answer& held = kept.insert_or_assign(name, std::move(answer)).first->second;
+    if (version) *version = versionLocked(held);
 }
 
 void FileUtils::setDefaultResourceRootPath(const std::string& path) {
@@ -124,15 +215,32 @@ bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() &
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return std::string();
     if (isAbsolutePath(name)) return name;
+    return resolve(name, nullptr);
+}
+
+uint64_t FileUtils::versionOf(const std::string& name) const {
+    if (name.empty() || isAbsolutePath(name)) {
+        const std::string path = folded(name);
+        std::lock_guard<std::mutex> lock(_mutex);
+        return pathVersionLocked(path);
+    }
+    uint64_t version = 0;
+    resolve(name, &version);
+    return version;
+}
+
+std::string FileUtils::resolve(const std::string& name, uint64_t* version) const {
     std::vector<std::string> paths;
-    uint64_t generation = 0;
+    uint64_t changes = 0;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        auto kept = _resolved.find(name);
-        if (kept != _resolved.end()) return kept->second;
+        if (const Answer* kept = keptLocked(name)) {
+            if (version) *version = versionLocked(*kept);
+            return kept->path;
+        }
         paths = _searchPaths;
         if (paths.empty()) paths.push_back(_resourceRoot);
-        generation = _generation;
+        changes = _changes;
     }
     std::string found;
     for (const std::string& dir : paths) {
@@ -143,12 +251,15 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         }
     }
     std::lock_guard<std::mutex> lock(_mutex);
-    // Paths or files changed while we looked: answer, but keep nothing.
-    if (generation == _generation) {
-        if (_resolved.size() >= kMaxResolved) _resolved.clear();
-        _resolved.emplace(name, found);
+    // Paths or files changed while we looked: answer, but keep nothing. The
+    // count now is no older than any change the answer may miss.
+    if (changes != _changes) {
+        if (version) *version = _changes;
+        return found;
     }
-    return found;
+    std::string answer = found;
+    keepLocked(name, std::move(found), version);
+    return answer;
 }
 
 void FileUtils::setWritablePath(const std::string& root) {
@@ -227,13 +338,13 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
 
 bool FileUtils::writeStringToFile(std::string_view data, const std::string& fullPath) const {
     const bool ok = writeWhole(data.data(), data.size(), fullPath);
-    purgeResolved();
+    noteFileChanged(fullPath);
     return ok;
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
     const bool ok = writeWhole(data.data(), data.size(), fullPath);
-    purgeResolved();
+    noteFileChanged(fullPath);
     return ok;
 }
 
@@ -243,7 +354,7 @@ bool FileUtils::writeFileAtomically(std::string_view data, const std::string& fu
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
     const bool removed = ::unlink(fullPath.c_str()) == 0;
-    purgeResolved();
+    noteFileChanged(fullPath);
     if (removed) return true;
     ENGINE_WARN("cannot remove %s: %s", fullPath.c_str(), std::strerror(errno));
     return false;
@@ -262,10 +373,22 @@ bool FileUtils::removeDirectory(const std::string& fullPath) const {
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
     const bool renamed = ::rename(from.c_str(), to.c_str()) == 0;
-    purgeResolved();
+    noteRenamed(from, to);
     if (renamed) return true;
     ENGINE_WARN("cannot rename %s to %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
     return false;
+}
+
+void FileUtils::noteRenamed(const std::string& from, const std::string& to) const {
+    // A folder moved takes every answer inside it along.
+    const bool folder = statIs(to, S_IFDIR) || statIs(from, S_IFDIR);
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (folder) {
+        purgeLocked();
+        return;
+    }
+    changedLocked(from);
+    changedLocked(to);
 }
 
 bool FileUtils::createDirectory(const std::string& fullPath) const {

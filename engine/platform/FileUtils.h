@@ -20,6 +20,9 @@ class FileUtils {
 public:
     // Largest file the whole-file readers accept; anything larger is refused.
     static constexpr std::size_t kDefaultReadLimit = 64u * 1024u * 1024u;
+    // Bounds the files whose last change is kept; past it every version
+    // moves, as after a folder-wide change.
+    static constexpr std::size_t kMaxChangedFiles = 1024;
 
     static FileUtils& getInstance();
 
@@ -42,16 +45,27 @@ public:
     // when the name is found nowhere.
     //
     // The answer for a relative name, found or not, is kept, so a screen
-    // that builds many nodes asks the file system once per name. The kept
-    // answers are emptied whenever they may change: a new resource root,
-    // search-path list or writable path, and every write, removal, rename
-    // or folder creation made through this class or AtomicFile. Code that
-    // changes files by other means calls purgeCachedEntries afterwards.
+    // that builds many nodes asks the file system once per name. A write,
+    // removal or rename of a file made through this class or AtomicFile
+    // refreshes only the answers it can change: the names that file answers
+    // or could answer from some search path, every name found nowhere and
+    // every name spelled with "." or ".." pieces. A folder-wide change
+    // refreshes them all: a new resource root, search-path list or writable
+    // path, a folder removed or renamed, purgeCachedEntries. Paths are
+    // compared as spelled, with "." and ".." pieces folded; links are not
+    // followed. Code that changes a file by other means calls
+    // noteFileChanged afterwards, or purgeCachedEntries after changing many.
     std::string fullPathForFilename(const std::string& name) const;
     void purgeCachedEntries();
-    // Changes whenever the kept answers are emptied: who remembers where
-    // names were found forgets it when this moves.
+    void noteFileChanged(const std::string& fullPath) const;
+    // Moves whenever any kept answer may have changed.
     uint64_t generation() const;
+    // The same on two calls only when nothing this class was told of between
+    // them can have changed what the name reads: its answer, the file it
+    // answers or the folders. Who keeps what a file said keeps its version
+    // beside it, taken before the read, and reads the file again once the
+    // version moves.
+    uint64_t versionOf(const std::string& name) const;
     static bool isAbsolutePath(const std::string& path);
 
     // The writable data path: the root given by the host or a test, always
@@ -92,19 +106,45 @@ private:
     // Bounds the kept answers; past it they are all dropped.
     static constexpr std::size_t kMaxResolved = 4096;
 
-    std::string resolveEntry(const std::string& path) const;  // caller holds _mutex
-    void purgeLocked() const;                                 // caller holds _mutex
+    // Where a relative name was found (empty: nowhere) and the change count
+    // it was found at. key is the path with "." and ".." folded, when that
+    // differs from it.
+    struct Answer {
+        std::string path;
+        std::string key;
+        uint64_t since = 0;
+    };
+
+    // resolveEntry and the ...Locked members expect the caller to hold _mutex.
+    std::string resolveEntry(const std::string& path) const;
+    // The name's answer and, when version is given, its version.
+    std::string resolve(const std::string& name, uint64_t* version) const;
+    const Answer* keptLocked(const std::string& name) const;
+    uint64_t versionLocked(const Answer& answer) const;
+    uint64_t pathVersionLocked(const std::string& foldedPath) const;
+    void keepLocked(const std::string& name, std::string found, uint64_t* version) const;
+    void changedLocked(const std::string& fullPath) const;
+    void purgeLocked() const;
     void purgeResolved() const;
+    void noteRenamed(const std::string& from, const std::string& to) const;
 
     mutable std::mutex _mutex;
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
-    // Relative name -> full path, empty for a name found nowhere. The
-    // generation tells a lookup that ran unlocked whether its answer is
-    // still worth keeping.
-    mutable std::unordered_map<std::string, std::string> _resolved;
-    mutable uint64_t _generation = 0;
+    // Plain names found in a search path. A change of a file drops the
+    // names it answers or could answer.
+    mutable std::unordered_map<std::string, Answer> _found;
+    // Names found nowhere, and names with "." or ".." pieces or doubled
+    // separators: any change of a file may change them, and drops them all.
+    mutable std::unordered_map<std::string, Answer> _uncertain;
+    // Folded full path -> the change count of the last change of that file.
+    mutable std::unordered_map<std::string, uint64_t> _changedAt;
+    // Counts every change; a lookup that ran unlocked keeps its answer only
+    // if it did not move meanwhile.
+    mutable uint64_t _changes = 0;
+    // The change count of the last folder-wide change.
+    mutable uint64_t _purgedAt = 0;
 };
 
 }  // namespace engine

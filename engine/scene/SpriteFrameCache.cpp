@@ -73,19 +73,20 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (isSpriteFramesWithFileLoaded(plist)) return;
-    const uint64_t files = FileUtils::getInstance().generation();
-    if (files != _parsedFileGeneration) {
-        _parsedSheets.clear();
-        _parsedFileGeneration = files;
-    }
+    // Taken before the read: a change while reading shows next time.
+    const uint64_t fileVersion = FileUtils::getInstance().versionOf(plist);
     if (auto parsed = _parsedSheets.find(plist); parsed != _parsedSheets.end()) {
-        for (ParsedFrame& entry : parsed->second) {
-            if (!entry.slot) entry.slot = &_frames[entry.name];
-            fillSlot(*entry.slot, entry.frame.get());
+        if (parsed->second.fileVersion == fileVersion) {
+            for (ParsedFrame& entry : parsed->second.frames) {
+                if (!entry.slot) entry.slot = &_frames[entry.name];
+                fillSlot(*entry.slot, entry.frame.get());
+            }
+            parsed->second.lastLoad = ++_sheetLoads;
+            putSheetNames(plist, parsed->second.frames);
+            ++_generation;
+            return;
         }
-        putSheetNames(plist, parsed->second);
-        ++_generation;
-        return;
+        _parsedSheets.erase(parsed);
     }
     if (!_loader) {
         ENGINE_WARN("sprite sheet %s: no sheet loader", plist.c_str());
@@ -99,12 +100,21 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     addSpriteFramesWithDictionary(sheet, plist);
     auto added = _framesBySheet.find(plist);
     if (added == _framesBySheet.end()) return;
-    auto& kept = _parsedSheets[plist];
-    kept.clear();
+    if (_parsedSheets.size() >= kMaxParsedSheets) dropLeastRecentSheet();
+    ParsedSheet& kept = _parsedSheets[plist];
+    kept.fileVersion = fileVersion;
+    kept.lastLoad = ++_sheetLoads;
     for (const std::string& name : added->second) {
         RefPtr<SpriteFrame>& slot = _frames[name];
-        kept.push_back(ParsedFrame{name, slot, &slot});
+        kept.frames.push_back(ParsedFrame{name, slot, &slot});
     }
+}
+
+void SpriteFrameCache::dropLeastRecentSheet() {
+    // Only when a sheet is parsed, which costs far more than this walk.
+    auto oldest = std::min_element(_parsedSheets.begin(), _parsedSheets.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastLoad < b.second.lastLoad; });
+    if (oldest != _parsedSheets.end()) _parsedSheets.erase(oldest);
 }
 
 void SpriteFrameCache::addSpriteFramesWithDictionary(const VariantMap& sheet, const std::string& plist,
@@ -145,7 +155,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     ++_generation;
 }
 
-void SpriteFrameCache::putSheetNames(const std::string& plist, const ParsedSheet& parsed) {
+void SpriteFrameCache::putSheetNames(const std::string& plist, const std::vector<ParsedFrame>& parsed) {
     auto unloaded = _unloadedSheets.extract(plist);
     if (unloaded) {
         const std::set<std::string>& names = unloaded.mapped();
@@ -244,7 +254,7 @@ void SpriteFrameCache::removeSpriteFrames() {
         _frames.clear();
         _numbered.clear();
         for (auto& [plist, parsed] : _parsedSheets)
-            for (ParsedFrame& entry : parsed) entry.slot = nullptr;
+            for (ParsedFrame& entry : parsed.frames) entry.slot = nullptr;
     }
     constexpr std::size_t kMaxUnloadedSheets = 1024;
     if (_unloadedSheets.size() > kMaxUnloadedSheets) _unloadedSheets.clear();

@@ -6,9 +6,11 @@
 //
 // A sheet read through the loader is kept parsed after its frames are
 // removed, so a screen that empties the cache and loads the same sheets again
-// (every battle does) builds no frame anew. The parsed sheets are forgotten
-// when the loader is replaced and whenever the file answers may have changed
-// (FileUtils' generation moves).
+// (every battle does) builds no frame anew. A parsed sheet is read again once
+// its own file may have changed (its FileUtils version moved: the file
+// written, or a folder-wide change); all are forgotten when the loader is
+// replaced. At most kMaxParsedSheets are kept; past it the one loaded least
+// recently goes.
 //
 // Sheet table: "frames" maps names to entries; "metadata" may carry
 // "format" (0 to 3) and "textureFileName". Format 0 entries hold "x", "y",
@@ -34,6 +36,13 @@ namespace engine {
 class SpriteFrameCache {
 public:
     using SheetLoader = std::function<VariantMap(const std::string& path)>;
+
+    // A battle loads its scene's six sheets and two or three per kind of
+    // fighter (a body and its heads), under sixty for both sides; the hub and
+    // the result scene add some fifteen. Twice that keeps the battle's, the
+    // hub's and the result's sheets parsed across the scene switches, at
+    // some hundred frames a sheet a few megabytes in all.
+    static constexpr std::size_t kMaxParsedSheets = 128;
 
     static SpriteFrameCache* getInstance();
 
@@ -86,10 +95,18 @@ private:
         RefPtr<SpriteFrame> frame;
         RefPtr<SpriteFrame>* slot = nullptr;
     };
-    using ParsedSheet = std::vector<ParsedFrame>;
+    struct ParsedSheet {
+        std::vector<ParsedFrame> frames;
+        // The sheet file's FileUtils version when it was read.
+        uint64_t fileVersion = 0;
+        // _sheetLoads when it was last loaded.
+        uint64_t lastLoad = 0;
+    };
     // Records the sheet's names, reusing the list it had when last removed
     // if that list still holds the same names.
-    void putSheetNames(const std::string& plist, const ParsedSheet& parsed);
+    void putSheetNames(const std::string& plist, const std::vector<ParsedFrame>& parsed);
+    // Makes room for one more parsed sheet.
+    void dropLeastRecentSheet();
     // Empties the name's slot, if it holds a frame.
     void releaseFrame(const std::string& name);
 
@@ -103,10 +120,9 @@ private:
     // those sheets are loaded again.
     std::map<std::string, std::set<std::string>> _unloadedSheets;
     SheetLoader _loader;
-    // The frames of each sheet the loader read, as it was parsed in the file
-    // generation below.
+    // The frames of each sheet the loader read.
     std::map<std::string, ParsedSheet> _parsedSheets;
-    uint64_t _parsedFileGeneration = 0;
+    uint64_t _sheetLoads = 0;
     uint64_t _generation = 0;
     // A numberedFrames answer. The frames are compared, never used, until
     // the slots they were read from are found to hold them still.

@@ -2,6 +2,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "Core/KXZipArchive.h"
 #include "CoreTestFixture.h"
 #include "engine/platform/ZipWriter.h"
@@ -46,6 +48,22 @@ TEST_F(KXZipArchiveTest, AFlatArchiveReplacesTheFilesOfTheDestination) {
     EXPECT_EQ(files().getStringFromFile(_dest + "/B.plist"), std::string(10000, 'b'));
     // The staging folder is gone.
     EXPECT_EQ(files().listFiles(dir()), (std::vector<std::string>{"data.zip", "unpacked"}));
+}
+
+TEST_F(KXZipArchiveTest, AnUnpackRefreshesEveryKeptFileAnswerNotOnlyThoseOfItsEntries) {
+    // The data folder comes first, as in the game; "Other.plist" is in no archive.
+    ASSERT_TRUE(files().createDirectory(path("assets")));
+    ASSERT_TRUE(files().writeStringToFile("asset", path("assets/Other.plist")));
+    files().setSearchPaths({_dest, path("assets")});
+    ASSERT_EQ(files().fullPathForFilename("Other.plist"), path("assets/Other.plist"));
+    const uint64_t version = files().versionOf("Other.plist");
+    { std::ofstream(_dest + "/Other.plist") << "behind the back"; }
+    ASSERT_TRUE(writeZip(path("data.zip"), {{"A.plist", "new a"}}));
+
+    ASSERT_TRUE(unzip(_dest, path("data.zip")));
+
+    EXPECT_EQ(files().fullPathForFilename("Other.plist"), _dest + "/Other.plist");
+    EXPECT_NE(files().versionOf("Other.plist"), version) << "what was parsed from it is read again";
 }
 
 TEST_F(KXZipArchiveTest, RefusedEntriesFailTheUnpackAndWriteNothingAnywhere) {

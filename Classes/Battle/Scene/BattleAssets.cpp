@@ -82,7 +82,7 @@ engine::Node* BattleAssets::readElement(const std::string& fileName, engine::Ref
 engine::LayoutDocumentCache* BattleAssets::layouts() {
     // Never destroyed: it retains frames the last battle resolved.
     static auto* cache = new engine::LayoutDocumentCache(kLayoutCapacity);
-    cache->clearIfFilesChanged();
+    cache->dropChangedFiles();
     return cache;
 }
 

@@ -47,8 +47,9 @@ public:
     // An element layout (no UI-class suffix) with that owner; null logged.
     static engine::Node* readElement(const std::string& fileName, engine::Ref* owner);
     // The battle's layouts parsed once per process: every battle and every
-    // banner builds its nodes from the parsed files. Emptied whenever the
-    // file answers may have changed (FileUtils' generation moves).
+    // banner builds its nodes from the parsed files. A file is read again
+    // once its own file may have changed (a write of it, or a folder-wide
+    // change); a settings save leaves them all.
     static engine::LayoutDocumentCache* layouts();
     // Runs a timeline of the layout root; false (logged) when it has none.
     static bool runTimeline(engine::Node* root, const std::string& name, const char* caller);

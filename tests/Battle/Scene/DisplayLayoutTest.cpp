@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "Battle/Scene/ActionBarSprite.h"
 #include "Battle/Scene/AnimalActionButton.h"
 #include "Battle/Scene/BattleAssets.h"
@@ -9,7 +11,9 @@
 #include "BattleFixture.h"
 #include "Core/Widgets/ClipBar.h"
 #include "Core/Widgets/RageClipBar.h"
+#include "engine/controls/TMXTiledMap.h"
 #include "engine/layout/TimelineManager.h"
+#include "engine/platform/PlistReader.h"
 #include "engine/ui/MenuItem.h"
 
 namespace {
@@ -58,6 +62,48 @@ TEST_F(DisplayLayoutTest, AnElementLayoutParsedOnceIsReadAgainWhenItsFileChanges
     engine::Node* changed = BattleAssets::readElement("Elm_probe.uilx", nullptr);
     ASSERT_NE(changed, nullptr);
     EXPECT_EQ(changed->getTag(), 2);
+}
+
+TEST_F(DisplayLayoutTest, ASettingsSaveBeforeTheBattleLeavesItsLayoutsSheetsAndCollisionMapParsed) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    // The data folder's files, changed behind the engine's back after they
+    // were read: what still reads as before was kept parsed.
+    auto behindTheBack = [&](const std::string& name, const std::string& text) { std::ofstream(dir() + name) << text; };
+    writeLayout("Elm_saved.uilx", R"({"root": {"class": "Node", "properties": {"tag": 1}}})");
+    writeLayout("AnimalCollision.tmx", files.getStringFromFile(battleLayoutDir() + "AnimalCollision.tmx"));
+    int sheetReads = 0;
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    frames->setSheetLoader([&](const std::string& path) {
+        ++sheetReads;
+        return engine::PlistReader::readMapFromFile(path);
+    });
+    frames->removeSpriteFrames();
+    frames->addSpriteFramesWithFile("Hud.plist");
+    ASSERT_EQ(sheetReads, 1);
+    ASSERT_EQ(BattleAssets::readElement("Elm_saved.uilx", nullptr)->getTag(), 1);
+    engine::TMXTiledMap* map = engine::TMXTiledMap::create("AnimalCollision.tmx");
+    ASSERT_NE(map, nullptr);
+    const std::size_t groups = map->getObjectGroups().size();
+    ASSERT_GT(groups, 0u);
+    behindTheBack("Elm_saved.uilx", R"({"root": {"class": "Node", "properties": {"tag": 2}}})");
+    behindTheBack("AnimalCollision.tmx", R"(<map width="1" height="1" tilewidth="1" tileheight="1"/>)");
+
+    AccountManager* account = AccountManager::sharedAccountManager();
+    account->setLastNormalBattleStageID(1);
+    account->saveData();
+    ASSERT_TRUE(files.isFileExist(dir() + "data.save"));
+
+    frames->removeSpriteFrames();
+    frames->addSpriteFramesWithFile("Hud.plist");
+    EXPECT_EQ(sheetReads, 1) << "the sheet stays parsed";
+    EXPECT_EQ(BattleAssets::readElement("Elm_saved.uilx", nullptr)->getTag(), 1) << "the layout stays parsed";
+    map = engine::TMXTiledMap::create("AnimalCollision.tmx");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getObjectGroups().size(), groups) << "the collision map stays parsed";
+
+    writeLayout("Elm_saved.uilx", R"({"root": {"class": "Node", "properties": {"tag": 3}}})");
+    EXPECT_EQ(BattleAssets::readElement("Elm_saved.uilx", nullptr)->getTag(), 3) << "its own file written";
+    frames->setSheetLoader([](const std::string& path) { return engine::PlistReader::readMapFromFile(path); });
 }
 
 TEST_F(DisplayLayoutTest, EveryTimelineOfTheDisplaysLayoutsEndsWithTheCallbackItsOwnerAwaits) {

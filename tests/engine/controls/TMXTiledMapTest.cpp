@@ -2,10 +2,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "engine/controls/TMXObjectGroup.h"
 #include "engine/controls/TMXTiledMap.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/testkit/HeadlessDirector.h"
 
@@ -110,6 +115,40 @@ TEST(TMXTiledMap, AMapReadAgainFromItsFileIsTheFileAsItIsThenAndOwnsItsGroups) {
     ASSERT_NE(changedMap, nullptr);
     EXPECT_FALSE(changedMap->getObjectGroup("Decor")->getObject("Rock").empty());
     EXPECT_TRUE(changedMap->getObjectGroup("Decor")->getObject("Tree").empty());
+}
+
+TEST(TMXTiledMap, AMapStaysParsedThroughOtherFilesWritesAndIsReadAgainOnceItsFileOrTheFoldersChange) {
+    HeadlessDirector app;
+    FileUtils& files = FileUtils::getInstance();
+    const std::vector<std::string> paths = files.getSearchPaths();
+    const std::string dir = std::string(GAME_BINARY_DIR) + "/tmx_kept_" + std::to_string(::getpid()) + "/";
+    ASSERT_TRUE(files.createDirectory(dir));
+    files.setSearchPaths({dir});
+    std::string renamed = kMap;
+    renamed.replace(renamed.find("name=\"Tree\""), 11, "name=\"Rock\"");
+    // Changed behind the engine's back, the file tells whether it was read.
+    auto mapHasRock = [&] {
+        TMXTiledMap* map = TMXTiledMap::create("kept.tmx");
+        return map && !map->getObjectGroup("Decor")->getObject("Rock").empty();
+    };
+    auto behindTheBack = [&](const std::string& text) { std::ofstream(dir + "kept.tmx") << text; };
+
+    ASSERT_TRUE(files.writeStringToFile(kMap, dir + "kept.tmx"));
+    ASSERT_FALSE(mapHasRock());
+    behindTheBack(renamed);
+    ASSERT_TRUE(AtomicFile::writeAll(dir + "data.save", "<plist/>"));
+    EXPECT_FALSE(mapHasRock()) << "a settings save leaves the parse";
+
+    ASSERT_TRUE(files.writeStringToFile(renamed, dir + "kept.tmx"));
+    EXPECT_TRUE(mapHasRock()) << "its file written";
+
+    behindTheBack(kMap);
+    files.purgeCachedEntries();
+    EXPECT_FALSE(mapHasRock()) << "a folder-wide change";
+
+    files.setSearchPaths(paths);
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
 }
 
 }  // namespace

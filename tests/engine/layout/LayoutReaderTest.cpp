@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "LayoutTestClasses.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/layout/LayoutDocumentCache.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/SpriteLoader.h"
 #include "engine/layout/TimelineManager.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -266,6 +269,36 @@ TEST_F(LayoutDocumentCacheTest, AFileAndItsSubDocumentAreReadOnceAndBuiltFromThe
     Node* uncached = readCached("Elm_CachedCell.uilx", nullptr);
     ASSERT_NE(uncached, nullptr);
     EXPECT_EQ(uncached->getTag(), 5);
+}
+
+TEST_F(LayoutDocumentCacheTest, DroppingChangedFilesDropsOnlyTheFilesWrittenSinceTheyWereRead) {
+    write("Elm_CachedCell.uilx", cell(1));
+    write("Elm_CachedPart.uilx", part(2));
+    LayoutDocumentCache cache;
+    ASSERT_NE(readCached("Elm_CachedCell.uilx", &cache), nullptr);
+    ASSERT_EQ(cache.size(), 2u);
+    auto tagsNow = [&] {
+        cache.dropChangedFiles();
+        Node* root = readCached("Elm_CachedCell.uilx", &cache);
+        if (!root || root->getChildrenCount() != 1) return std::make_pair(-1, -1);
+        return std::make_pair(root->getTag(), root->getChildren().at(0)->getTag());
+    };
+    // Behind the engine's back: a tag that stays tells the file stayed parsed.
+    auto behindTheBack = [](const std::string& name, const std::string& text) {
+        std::ofstream(GAME_BINARY_DIR "/" + name) << text;
+    };
+
+    behindTheBack("Elm_CachedCell.uilx", cell(3));
+    behindTheBack("Elm_CachedPart.uilx", part(4));
+    ASSERT_TRUE(AtomicFile::writeAll(GAME_BINARY_DIR "/data.save", "<plist/>"));
+    EXPECT_EQ(tagsNow(), std::make_pair(1, 2)) << "a settings save drops neither";
+
+    write("Elm_CachedPart.uilx", part(5));
+    EXPECT_EQ(tagsNow(), std::make_pair(1, 5)) << "the sub-document written is read again, alone";
+
+    FileUtils::getInstance().purgeCachedEntries();
+    EXPECT_EQ(tagsNow(), std::make_pair(3, 5)) << "a folder-wide change drops all";
+    FileUtils::getInstance().removeFile(GAME_BINARY_DIR "/data.save");
 }
 
 TEST_F(LayoutDocumentCacheTest, ABrokenFileIsRefusedOnEveryReadAndTheCacheDropsItsOldestPastItsCapacity) {

@@ -180,6 +180,112 @@ TEST_F(FileUtilsTest, AnAnswerIsKeptUntilPathsOrFilesChangeThroughTheEngine) {
     }
 }
 
+TEST_F(FileUtilsTest, AWriteRefreshesTheAnswersOfItsOwnNameAndTheMissesAndKeepsTheRest) {
+    files().setSearchPaths({dir / "a", dir / "b"});
+    ASSERT_EQ(files().fullPathForFilename("both.txt"), dir / "a/both.txt");
+    ASSERT_EQ(files().fullPathForFilename("only_b.txt"), dir / "b/only_b.txt");
+    ASSERT_EQ(files().fullPathForFilename("late.txt"), "");
+    // Behind the engine's back: a kept answer that is still given was kept.
+    ::unlink((dir / "a/both.txt").c_str());
+    { std::ofstream(dir / "a/only_b.txt") << "now in a"; }
+    { std::ofstream(dir / "b/late.txt") << "late"; }
+
+    ASSERT_TRUE(engine::AtomicFile::writeAll(dir / "a/data.save", "settings"));
+    EXPECT_EQ(files().fullPathForFilename("both.txt"), dir / "a/both.txt") << "another file's write keeps it";
+    EXPECT_EQ(files().fullPathForFilename("only_b.txt"), dir / "b/only_b.txt") << "another file's write keeps it";
+    EXPECT_EQ(files().fullPathForFilename("late.txt"), dir / "b/late.txt") << "a miss is asked again";
+
+    ASSERT_TRUE(files().writeStringToFile("a", dir / "a/only_b.txt"));
+    EXPECT_EQ(files().fullPathForFilename("only_b.txt"), dir / "a/only_b.txt")
+        << "written in an earlier search path, the name answers it";
+    EXPECT_EQ(files().fullPathForFilename("both.txt"), dir / "a/both.txt");
+
+    ::unlink((dir / "b/late.txt").c_str());
+    ASSERT_EQ(files().fullPathForFilename("late.txt"), dir / "b/late.txt");
+    ASSERT_TRUE(files().writeStringToFile("n", dir / "new.txt"));
+    ASSERT_EQ(files().fullPathForFilename("new.txt"), "") << "outside the search paths";
+    ASSERT_TRUE(files().writeStringToFile("late", dir / "a/late.txt"));
+    EXPECT_EQ(files().fullPathForFilename("late.txt"), dir / "a/late.txt");
+    ASSERT_TRUE(files().renameFile(dir / "a/late.txt", dir / "b/early.txt"));
+    EXPECT_EQ(files().fullPathForFilename("late.txt"), "") << "renamed away";
+    EXPECT_EQ(files().getStringFromFile("early.txt"), "late") << "renamed here";
+}
+
+TEST_F(FileUtilsTest, ANamesVersionMovesOnlyWhenItsOwnFileOrTheFoldersChange) {
+    const std::string absolute = dir / "b/only_b.txt";
+    struct Change {
+        const char* what;
+        std::function<void()> run;
+        bool relativeMoves;  // "both.txt", found in a
+        bool absoluteMoves;
+    };
+    const std::vector<Change> changes = {
+        {"the settings committed", [&] { engine::AtomicFile::writeAll(dir / "a/data.save", "s"); }, false, false},
+        {"a file written outside the search paths", [&] { files().writeStringToFile("w", dir / "w.txt"); }, false,
+         false},
+        {"another name written in a search path", [&] { files().writeStringToFile("o", dir / "a/other.txt"); }, false,
+         false},
+        {"a file created and removed",
+         [&] {
+             files().writeStringToFile("t", dir / "a/t.txt");
+             files().removeFile(dir / "a/t.txt");
+         },
+         false, false},
+        {"its file written", [&] { files().writeStringToFile("a", dir / "a/both.txt"); }, true, false},
+        {"its file written whole", [&] { files().writeFileAtomically("a", dir / "a/both.txt"); }, true, false},
+        {"its file spelled with dot pieces", [&] { files().writeStringToFile("a", dir / "b/../a/./both.txt"); }, true,
+         false},
+        {"its file removed", [&] { files().removeFile(dir / "a/both.txt"); }, true, false},
+        {"the absolute file written", [&] { files().writeStringToFile("b", absolute); }, false, true},
+        {"the absolute file renamed over",
+         [&] {
+             files().writeStringToFile("b", dir / "b/next.txt");
+             files().renameFile(dir / "b/next.txt", absolute);
+         },
+         false, true},
+        {"the file told changed", [&] { files().noteFileChanged(dir / "a/both.txt"); }, true, false},
+        {"a search path added", [&] { files().addSearchPath(dir / "c"); }, true, true},
+        {"search paths set again",
+         [&] {
+             files().setSearchPaths({dir / "a", dir / "b"});
+         },
+         true, true},
+        {"writable path set", [&] { files().setWritablePath(dir / "w"); }, true, true},
+        {"a folder removed", [&] { files().removeDirectory(dir / "gone"); }, true, true},
+        {"a folder renamed", [&] { files().renameFile(dir / "gone", dir / "went"); }, true, true},
+        {"the cache purged", [&] { files().purgeCachedEntries(); }, true, true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        files().setSearchPaths({dir / "a", dir / "b"});
+        ASSERT_TRUE(writeFile(dir / "a/both.txt", "from a"));
+        ::rmdir((dir / "went").c_str());
+        ASSERT_TRUE(files().createDirectory(dir / "gone"));
+        const uint64_t relative = files().versionOf("both.txt");
+        const uint64_t absoluteBefore = files().versionOf(absolute);
+        ASSERT_EQ(files().versionOf("both.txt"), relative) << "asked twice";
+
+        change.run();
+        EXPECT_EQ(files().versionOf("both.txt") != relative, change.relativeMoves);
+        EXPECT_EQ(files().versionOf(absolute) != absoluteBefore, change.absoluteMoves);
+    }
+}
+
+TEST_F(FileUtilsTest, VersionsStayUpToTheBoundOfChangedFilesAndAllMoveOnePast) {
+    files().setSearchPaths({dir / "a", dir / "b"});  // forgets the changes before
+    const uint64_t relative = files().versionOf("both.txt");
+    const uint64_t absolute = files().versionOf(dir / "b/only_b.txt");
+    for (std::size_t i = 0; i < FileUtils::kMaxChangedFiles; ++i)
+        files().noteFileChanged(dir / ("c/" + std::to_string(i)));
+    files().noteFileChanged(dir / "c/0");
+    EXPECT_EQ(files().versionOf("both.txt"), relative) << "at the bound";
+    EXPECT_EQ(files().versionOf(dir / "b/only_b.txt"), absolute) << "at the bound";
+
+    files().noteFileChanged(dir / "c/one past");
+    EXPECT_NE(files().versionOf("both.txt"), relative);
+    EXPECT_NE(files().versionOf(dir / "b/only_b.txt"), absolute);
+}
+
 TEST_F(FileUtilsTest, AFileRemovedThroughTheEngineIsFoundInTheNextSearchPath) {
     files().setSearchPaths({dir / "a", dir / "b"});
     ASSERT_EQ(files().getStringFromFile("both.txt"), "from a");

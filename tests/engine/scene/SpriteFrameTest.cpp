@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationCache.h"
@@ -97,6 +102,113 @@ TEST(SpriteFrameCache, ASheetLoadedAgainIsReadAgainOnlyWhenTheFilesOrTheLoaderCh
     EXPECT_EQ(loads, 3);
     EXPECT_EQ(cache->getSpriteFrameByName("Bear_Idle_Body_01.png")->getRect().size.width, 8);
     cache->removeSpriteFrames();
+}
+
+// Sheet files in a folder of their own, the first search path and the
+// writable path, as the game's data folder is. A sheet file holds its frame
+// count; the loader counts its reads of each.
+class SheetFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/sheet-files-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = std::string(pattern) + "/";
+        files().setSearchPaths({dir});
+        files().setWritablePath(dir);
+        cache->setSheetLoader([this](const std::string& plist) {
+            ++reads[plist];
+            const std::string count = files().getStringFromFile(plist);
+            return count.empty() ? VariantMap() : sheetWithFrames(std::stoi(count), plist.substr(0, plist.find('.')));
+        });
+    }
+    void TearDown() override {
+        cache->removeSpriteFrames();
+        cache->setSheetLoader(nullptr);
+        files().setSearchPaths(paths);
+        files().setWritablePath(writable);
+        std::error_code error;
+        std::filesystem::remove_all(dir, error);
+    }
+    static FileUtils& files() { return FileUtils::getInstance(); }
+    void writeSheet(const std::string& plist, int frames) {
+        ASSERT_TRUE(files().writeStringToFile(std::to_string(frames), dir + plist));
+    }
+    void loadAgain(const std::vector<std::string>& sheets) {
+        cache->removeSpriteFrames();
+        for (const std::string& sheet : sheets) cache->addSpriteFramesWithFile(sheet);
+    }
+
+    HeadlessDirector app;
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    const std::vector<std::string> paths = files().getSearchPaths();
+    const std::string writable = files().getWritablePath();
+    std::string dir;
+    std::map<std::string, int> reads;
+};
+
+TEST_F(SheetFilesTest, ASettingsSaveLeavesTheParsedSheetsAndASheetWrittenAgainIsReadAgain) {
+    writeSheet("Bear.plist", 3);
+    writeSheet("Fox.plist", 2);
+    loadAgain({"Bear.plist", "Fox.plist"});
+    ASSERT_TRUE(AtomicFile::writeAll(dir + "data.save", "<plist/>"));
+    loadAgain({"Bear.plist", "Fox.plist"});
+    EXPECT_EQ(reads["Bear.plist"], 1);
+    EXPECT_EQ(reads["Fox.plist"], 1);
+    EXPECT_EQ(cache->getSpriteFrameCount(), 5u);
+
+    writeSheet("Bear.plist", 4);
+    loadAgain({"Bear.plist", "Fox.plist"});
+    EXPECT_EQ(reads["Bear.plist"], 2);
+    EXPECT_EQ(reads["Fox.plist"], 1);
+    EXPECT_NE(cache->findSpriteFrameByName("Bear_03.png"), nullptr) << "the frames the file holds now";
+    EXPECT_EQ(cache->getSpriteFrameCount(), 6u);
+}
+
+TEST_F(SheetFilesTest, AFolderWideChangeReadsEverySheetAgain) {
+    struct Change {
+        const char* what;
+        std::function<void()> run;
+    };
+    const std::vector<Change> changes = {
+        {"the data archive unpacked (the cache purged)", [&] { files().purgeCachedEntries(); }},
+        {"search paths set again", [&] { files().setSearchPaths({dir}); }},
+        {"a search path added", [&] { files().addSearchPath(dir + "more"); }},
+        {"a folder removed", [&] { files().removeDirectory(dir + "gone"); }},
+    };
+    writeSheet("Bear.plist", 3);
+    writeSheet("Fox.plist", 2);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        loadAgain({"Bear.plist", "Fox.plist"});
+        const std::map<std::string, int> before = reads;
+        change.run();
+        loadAgain({"Bear.plist", "Fox.plist"});
+        EXPECT_EQ(reads["Bear.plist"], before.at("Bear.plist") + 1);
+        EXPECT_EQ(reads["Fox.plist"], before.at("Fox.plist") + 1);
+    }
+}
+
+TEST_F(SheetFilesTest, TheParsedSheetsAreBoundedAndTheOneLoadedLeastRecentlyGoesFirst) {
+    std::vector<std::string> sheets;
+    for (std::size_t i = 0; i <= SpriteFrameCache::kMaxParsedSheets; ++i) {
+        sheets.push_back(formatText("S%03zu.plist", i));
+        writeSheet(sheets.back(), 1);
+    }
+    const std::vector<std::string> full(sheets.begin(), sheets.end() - 1);
+    loadAgain(full);
+    loadAgain(full);
+    for (const std::string& sheet : full) EXPECT_EQ(reads[sheet], 1) << sheet << ": at the bound all stay";
+
+    // One past: the sheet loaded least recently goes, not the first parsed.
+    loadAgain({sheets[0]});
+    cache->addSpriteFramesWithFile(sheets.back());
+    std::vector<std::string> kept = sheets;
+    kept.erase(kept.begin() + 1);
+    loadAgain(kept);
+    for (const std::string& sheet : kept) EXPECT_EQ(reads[sheet], 1) << sheet;
+    loadAgain({sheets[1]});
+    EXPECT_EQ(reads[sheets[1]], 2);
+    EXPECT_EQ(cache->getSpriteFrameCount(), 1u);
 }
 
 TEST(SpriteFrameCache, EmptiedAndRefilledItHoldsExactlyTheFramesOfTheSheetsLoadedNow) {
