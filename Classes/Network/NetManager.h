@@ -63,9 +63,11 @@ public:
     // ties them). A request sent with sendMessage is answered to polls by id
     // alone, as long as no newer request of the same id was sent that way; a
     // request sent with sendRequest is answered only to polls holding its
-    // ticket, until releaseRequest gives it up. A reply to a superseded or
-    // given-up request is dropped (logged), never handed to a later one.
-    // Pushes and pseudo replies go to polls by id, with or without a ticket.
+    // ticket, until releaseRequest gives it up. A reply to a request answered
+    // already, superseded, given up or lost (a second copy, a late reply) is
+    // dropped (logged), never handed to a later one. Pushes, pseudo replies
+    // and replies naming a number the connection never stamped go to polls
+    // by id, with or without a ticket.
     //
     // 1 when the request was written or parked by the transport, 0 when there
     // is no connection with socketId (also before connectSocket).

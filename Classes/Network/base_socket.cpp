@@ -177,11 +177,15 @@ std::deque<std::shared_ptr<message>> base_socket::take_send_queue() {
 }
 
 void base_socket::park_unwritten(std::deque<std::shared_ptr<message>>& left, bool discard) {
-    if (discard) return;
     // Unwritten requests wait for the resend; heartbeats, lookups and login
-    // replays are made again by the supervisor.
+    // replays are made again by the supervisor. A login request is never
+    // resent, so nothing can answer it now.
     for (auto& pending : left) {
-        if (pending->get_seqno() < zq_sockets::kFirstSeqno || MsgCatalogue::isLoginClass(pending->get_id())) continue;
+        if (pending->get_seqno() < zq_sockets::kFirstSeqno) continue;
+        if (discard || MsgCatalogue::isLoginClass(pending->get_id())) {
+            _owner.release_request(pending->get_seqno());
+            continue;
+        }
         pending->socket_id = id();
         _owner.add_msg_of_send_error(*pending);
     }
@@ -318,10 +322,13 @@ void base_socket::add_msg(message& msg, MsgResult result) {
     msg.socket_id = this->id();
     bool loginClass = MsgCatalogue::isLoginClass(id);
     if (result == MSG_RESULT_SEND_ERROR) {
-        if (loginClass)
+        if (loginClass) {
+            // A login request is never resent, so nothing can answer it now.
             _login_state.store(0);
-        else
+            _owner.release_request(msg.get_seqno());
+        } else {
             _owner.add_msg_of_send_error(msg);
+        }
         return;
     }
     std::string text = msg.body_text();

@@ -34,8 +34,9 @@ public:
     // NET_STATE_CLOSING, then do_close() on the I/O thread.
     void close();
     // Closes the socket and hands this connection's unanswered and unwritten
-    // game requests to the resend store (drops them once remove_when_closed
-    // is set). Runs on the I/O thread.
+    // game requests to the resend store (drops them, records and all, once
+    // remove_when_closed is set; unwritten login requests always). Runs on
+    // the I/O thread.
     void do_close();
     // close(), wait until the I/O thread has run that close (at most
     // kCloseWaitSeconds of the engine clock, logged when the bound is hit),

@@ -97,6 +97,10 @@ int32_t zq_sockets::create_connect(const std::string& ip, const std::string& por
         connection->set_id(id);
         _sockets[id] = connection;
     }
+    {
+        std::lock_guard<std::mutex> lock(_receive_mutex);
+        _stamped[id] = StampedRange{};
+    }
     run_server();
     connection->connect();
     return id;
@@ -129,8 +133,13 @@ int32_t zq_sockets::get_login_state(int32_t id) {
 }
 
 void zq_sockets::del_socket(int32_t id) {
-    std::lock_guard<std::mutex> lock(_socket_mutex);
-    _sockets.erase(id);
+    {
+        std::lock_guard<std::mutex> lock(_socket_mutex);
+        _sockets.erase(id);
+    }
+    // Closed for good: nothing more is read from it.
+    std::lock_guard<std::mutex> lock(_receive_mutex);
+    _stamped.erase(id);
 }
 
 std::vector<std::shared_ptr<base_socket>> zq_sockets::socket_snapshot() {
@@ -175,9 +184,13 @@ void zq_sockets::close_server() {
     // Let the cancelled operations release their connections.
     _io.restart();
     _io.poll();
-    std::lock_guard<std::mutex> lock(_socket_mutex);
-    _sockets.clear();
-    _account_sockets.clear();
+    {
+        std::lock_guard<std::mutex> lock(_socket_mutex);
+        _sockets.clear();
+        _account_sockets.clear();
+    }
+    std::lock_guard<std::mutex> lock(_receive_mutex);
+    _stamped.clear();
 }
 
 std::size_t zq_sockets::socket_count() {
@@ -206,10 +219,10 @@ int32_t zq_sockets::send(int32_t id, message& msg, bool owned) {
     uint32_t seqno = _next_seqno.fetch_add(1);
     if (MsgCatalogue::keepsSendTime(msg.get_id())) add_msgSendTimeList(seqno, msg.get_id());
     msg.set_seqno(seqno);
-    // Recorded before the write, so the reply cannot arrive ahead of it.
-    if (!MsgCatalogue::isDroppedOnArrival(msg.get_id())) {
+    {
+        // Recorded before the write, so the reply cannot arrive ahead of it.
         std::lock_guard<std::mutex> lock(_receive_mutex);
-        record_request(seqno, msg.get_id(), owned);
+        record_request(id, seqno, msg.get_id(), owned);
     }
     if (connection->login_state() != 1 && !MsgCatalogue::maySendBeforeLogin(msg.get_id())) {
         NETTRACE("send without login");
@@ -247,9 +260,8 @@ void zq_sockets::add_msg_of_receive(message& msg, MsgResult result) {
     }
     msg.result = result;
     if (!push && fit_of(msg, id, 0) == ReplyFit::Stale) {
-        NETLOG("reply dropped, its request is given up or superseded: para = " + std::to_string(id) +
+        NETLOG("reply dropped, its request is answered, given up or superseded: para = " + std::to_string(id) +
                " seqno = " + std::to_string(msg.get_seqno()) + "\n");
-        _requests.erase(msg.get_seqno());
         return;
     }
     if (push) {
@@ -294,7 +306,9 @@ bool zq_sockets::get_msg_of_receive(uint32_t id, message& out, uint32_t ticket) 
         out = *it;
         _msg_of_receive.erase(std::next(it).base());
         ++_updataTime;
-        forget_request(out);
+        // Answered: a second copy under its number is no one's reply.
+        auto record = _requests.find(out.get_seqno());
+        if (record != _requests.end() && record->second.id == id) forget_request(out.get_seqno());
         NETTRACE("#get_msg_of_receive(" + std::to_string(id) + ")#updataTime " + std::to_string(_updataTime) +
                  "## true");
         return true;
@@ -304,21 +318,13 @@ bool zq_sockets::get_msg_of_receive(uint32_t id, message& out, uint32_t ticket) 
 
 void zq_sockets::release_request(uint32_t seqno) {
     std::lock_guard<std::mutex> lock(_receive_mutex);
-    auto record = _requests.find(seqno);
-    if (record == _requests.end()) return;
-    record->second.released = true;
-    drop_stale_replies(record->second.id);
+    forget_request(seqno);
 }
 
 uint32_t zq_sockets::newest_awaited(uint32_t id) {
     std::lock_guard<std::mutex> lock(_receive_mutex);
-    auto newest = _newest_unowned.find(id);
-    for (auto it = _requests.rbegin(); it != _requests.rend(); ++it) {
-        const RequestRecord& record = it->second;
-        if (record.id != id || record.released) continue;
-        if (!record.owned && newest != _newest_unowned.end() && newest->second != it->first) continue;
-        return it->first;
-    }
+    for (auto it = _requests.rbegin(); it != _requests.rend(); ++it)
+        if (it->second.id == id) return it->first;
     return 0;
 }
 
@@ -327,40 +333,64 @@ zq_sockets::ReplyFit zq_sockets::fit_of(const message& msg, uint32_t id, uint32_
     const uint32_t seqno = msg.get_seqno();
     if (seqno < kFirstSeqno) return ReplyFit::Deliver;
     auto record = _requests.find(seqno);
-    if (record == _requests.end() || record->second.id != id) return ReplyFit::Deliver;
-    if (record->second.released) return ReplyFit::Stale;
+    if (record == _requests.end()) return was_stamped(msg) ? ReplyFit::Stale : ReplyFit::Deliver;
+    if (record->second.id != id) return ReplyFit::Deliver;
     if (record->second.owned) return ticket == seqno ? ReplyFit::Deliver : ReplyFit::Reserved;
-    auto newest = _newest_unowned.find(id);
-    if (newest != _newest_unowned.end() && newest->second != seqno) return ReplyFit::Stale;
     return ticket == 0 ? ReplyFit::Deliver : ReplyFit::Reserved;
 }
 
-void zq_sockets::record_request(uint32_t seqno, uint32_t id, bool owned) {
-    _requests[seqno] = RequestRecord{id, owned, false};
-    while (_requests.size() > kMaxRequestRecords) _requests.erase(_requests.begin());
-    if (owned) return;
-    _newest_unowned[id] = seqno;
-    drop_stale_replies(id);
+bool zq_sockets::was_stamped(const message& msg) const {
+    auto range = _stamped.end();
+    if (msg.socket_id != 0)
+        range = _stamped.find(msg.socket_id);
+    else if (!_stamped.empty())
+        range = std::prev(_stamped.end());
+    if (range == _stamped.end()) return false;
+    return msg.get_seqno() >= range->second.first && msg.get_seqno() < range->second.end;
 }
 
-void zq_sockets::drop_stale_replies(uint32_t id) {
+void zq_sockets::record_request(int32_t connection, uint32_t seqno, uint32_t id, bool owned) {
+    StampedRange& range = _stamped[connection];
+    range.first = range.first == range.end ? seqno : std::min(range.first, seqno);
+    range.end = std::max(range.end, seqno + 1);
+    // Their replies never reach the queue.
+    if (MsgCatalogue::isDroppedOnArrival(id)) return;
+    _requests[seqno] = RequestRecord{id, owned};
+    while (_requests.size() > kMaxRequestRecords) {
+        NETLOG("request record cap reached, its reply will be dropped: para = " +
+               std::to_string(_requests.begin()->second.id) + " seqno = " + std::to_string(_requests.begin()->first) +
+               "\n");
+        forget_request(_requests.begin()->first);
+    }
+    if (owned) return;
+    // Only the newest unowned request of an id is answered to polls by id.
+    auto newest = _newest_unowned.find(id);
+    if (newest != _newest_unowned.end() && newest->second != seqno) forget_request(newest->second);
+    _newest_unowned[id] = seqno;
+}
+
+void zq_sockets::forget_request(uint32_t seqno) {
+    auto record = _requests.find(seqno);
+    if (record == _requests.end()) return;
+    const uint32_t id = record->second.id;
+    _requests.erase(record);
+    drop_stale_replies(id, seqno);
+}
+
+void zq_sockets::drop_stale_replies(uint32_t id, uint32_t seqno) {
     for (auto it = _msg_of_receive.begin(); it != _msg_of_receive.end();) {
-        if (fit_of(*it, id, 0) != ReplyFit::Stale) {
+        // A reply of another id under the number went to polls by id while
+        // the number was in flight; it goes with it.
+        bool concerned = it->get_id() == id || it->get_seqno() == seqno;
+        if (!concerned || fit_of(*it, it->get_id(), 0) != ReplyFit::Stale) {
             ++it;
             continue;
         }
-        NETLOG("queued reply dropped, its request is given up or superseded: para = " + std::to_string(id) +
-               " seqno = " + std::to_string(it->get_seqno()) + "\n");
-        _requests.erase(it->get_seqno());
+        NETLOG("queued reply dropped, its request is answered, given up or superseded: para = " +
+               std::to_string(it->get_id()) + " seqno = " + std::to_string(it->get_seqno()) + "\n");
         it = _msg_of_receive.erase(it);
         ++_updataTime;
     }
-    // A released request whose reply is not queued waits for it as a record.
-}
-
-void zq_sockets::forget_request(const message& taken) {
-    auto record = _requests.find(taken.get_seqno());
-    if (record != _requests.end() && record->second.id == taken.get_id()) _requests.erase(record);
 }
 
 bool zq_sockets::get_push_of_receive(uint32_t id, message& out) {
@@ -378,6 +408,11 @@ bool zq_sockets::get_push_of_receive(uint32_t id, message& out) {
 bool zq_sockets::is_reset_due() {
     std::lock_guard<std::mutex> lock(_receive_mutex);
     return _oldest_time.load() != 0 || !_msg_of_receive.empty();
+}
+
+std::size_t zq_sockets::request_record_count() {
+    std::lock_guard<std::mutex> lock(_receive_mutex);
+    return _requests.size();
 }
 
 std::size_t zq_sockets::receive_count() {
@@ -659,8 +694,12 @@ void zq_sockets::supervise_connection(base_socket& connection, int64_t now) {
             return;
         }
         message dropped;
-        // Its send time goes too, or the waiting state would never end.
-        if (get_msg_of_send_error(dropped)) del_msgSendTimeList(dropped.get_seqno());
+        // Its send time goes too, or the waiting state would never end; and
+        // its record, since nothing can answer it now.
+        if (get_msg_of_send_error(dropped)) {
+            del_msgSendTimeList(dropped.get_seqno());
+            release_request(dropped.get_seqno());
+        }
         return;
     }
     if (state == NET_STATE_CONNECT_FAILED || state == NET_STATE_CLOSED) {

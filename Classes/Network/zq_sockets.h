@@ -83,19 +83,24 @@ public:
     // Replies are tied to their requests by the sequence number the server
     // echoes. A poll with a ticket (an owned request's number) sees that
     // request's reply; a poll by id alone (ticket 0) sees the reply to the
-    // newest unowned request of the id. Replies to an older unowned request
-    // of the same id, or to a released one, are dropped (logged) on arrival
-    // or as soon as they become stale. Messages numbered below 100 (pushes,
-    // pseudo replies) and replies naming no recorded request of their id go
-    // to any poll of the id, as they always did.
+    // newest unowned request of the id. A number once stamped on a
+    // connection is waited for only while its request is in flight: a reply
+    // naming one that is answered already, released, superseded by a newer
+    // unowned request of its id, pushed out by the record cap or lost is
+    // dropped (logged), on arrival or as soon as it becomes stale. Messages
+    // numbered below 100 (pushes, pseudo replies), replies naming a number
+    // the connection never stamped and replies naming another id's request
+    // go to any poll of the id, as they always did. A frame made locally
+    // (socket id 0) counts as read on the newest connection.
     bool new_msg(uint32_t id, uint32_t ticket = 0);
     bool get_msg_of_receive(uint32_t id, message& out, uint32_t ticket = 0);
-    // The owner of that request no longer waits: its reply is dropped,
-    // queued or still to come. Unknown numbers are ignored.
+    // The request is no longer waited for (its owner gave it up, or it can
+    // no longer be answered): its record goes, and its reply, queued or
+    // still to come, is dropped. Unknown numbers are ignored.
     void release_request(uint32_t seqno);
     // The number of the newest request of that id whose reply would still be
-    // taken (neither released nor superseded); 0 when none. What a stand-in
-    // server echoes when it answers "the" request of an id.
+    // taken; 0 when none. What a stand-in server echoes when it answers
+    // "the" request of an id.
     uint32_t newest_awaited(uint32_t id);
     // Takes the most recently queued push (sequence number 0) with that id;
     // replies of the same id stay queued in their order.
@@ -145,6 +150,8 @@ public:
     std::size_t send_ok_count();
     std::size_t send_error_count();
     std::size_t send_time_count();
+    // Requests whose replies are still waited for.
+    std::size_t request_record_count();
     std::size_t socket_count();
     std::size_t account_socket_count();
     uint32_t peek_next_seqno() const { return _next_seqno.load(); }
@@ -193,7 +200,13 @@ private:
     struct RequestRecord {
         uint32_t id = 0;
         bool owned = false;
-        bool released = false;
+    };
+    // The numbers stamped on one connection lie in [first, end); numbers
+    // only grow, so the range and the records tell every stamped number
+    // apart from one never stamped.
+    struct StampedRange {
+        uint32_t first = 0;
+        uint32_t end = 0;
     };
     enum class ReplyFit { Other, Deliver, Reserved, Stale };
 
@@ -202,11 +215,15 @@ private:
     void supervise_connection(base_socket& connection, int64_t now);
     std::vector<std::shared_ptr<base_socket>> socket_snapshot();
     std::string gate_url();
-    // The four below: caller holds _receive_mutex.
+    // The five below: caller holds _receive_mutex.
     ReplyFit fit_of(const message& msg, uint32_t id, uint32_t ticket) const;
-    void record_request(uint32_t seqno, uint32_t id, bool owned);
-    void drop_stale_replies(uint32_t id);
-    void forget_request(const message& taken);
+    bool was_stamped(const message& msg) const;
+    void record_request(int32_t connection, uint32_t seqno, uint32_t id, bool owned);
+    // Erases the record, if any, and drops what its reply became.
+    void forget_request(uint32_t seqno);
+    // Drops the queued replies, of that id or under that number, that are
+    // no one's any more.
+    void drop_stale_replies(uint32_t id, uint32_t seqno);
     void queue_pseudo_reply(uint32_t id, uint32_t seqno, const std::string& body);
 
     TransportSettings _settings;  // guarded by _php_mutex
@@ -228,10 +245,12 @@ private:
     std::mutex _receive_mutex;
     std::deque<message> _msg_of_receive;
     uint64_t _updataTime = 0;
-    // Guarded by _receive_mutex: the requests whose replies are still to be
-    // taken, and the newest unowned request of each id.
+    // Guarded by _receive_mutex: the requests in flight (at most
+    // kMaxRequestRecords), the newest unowned request of each id, and the
+    // numbers stamped on each connection of the table.
     std::map<uint32_t, RequestRecord> _requests;
     std::map<uint32_t, uint32_t> _newest_unowned;
+    std::map<int32_t, StampedRange> _stamped;
 
     std::mutex _send_ok_mutex;
     std::map<uint32_t, SentRecord> _msg_of_send_ok;

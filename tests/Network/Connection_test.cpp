@@ -129,6 +129,34 @@ TEST(Connection, ARequestRoundTripsWithItsNumberCrcAndCompressedReply) {
     EXPECT_EQ(got[1].text, R"({"lang":3})");
 }
 
+// A resent request may be answered twice under its number; the copy read
+// after its request took the first names an answered number.
+TEST(Connection, ASecondCopyOfAnAnsweredReplyIsDroppedAndTheNextRequestOfItsIdGetsItsOwn) {
+    Loopback lo;
+    lo.connect();
+    lo.login();
+    const uint32_t first = lo.request(MSG_SUMMON, R"({"n":1})");
+    ASSERT_NE(first, 0u);
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.net->new_msg(MSG_SUMMON, first); }));
+    message reply;
+    ASSERT_TRUE(lo.net->get_msg_of_receive(MSG_SUMMON, reply, first));
+
+    engine::LogCapture log;
+    lo.server.misbehave(MSG_SUMMON, Misbehaviour::NeverAnswer);
+    const uint32_t second = lo.request(MSG_SUMMON, R"({"n":2})");
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.count(MSG_SUMMON) == 2; }));
+    lo.server.send_raw_all(DevFrame::encode(MSG_SUMMON, first, R"({"copy":1})"));
+    ASSERT_TRUE(DevServer::wait_until([&] { return log.contains("reply dropped"); })) << log.joined();
+    EXPECT_FALSE(lo.net->new_msg(MSG_SUMMON, second));
+    EXPECT_FALSE(lo.net->new_msg(MSG_SUMMON));
+
+    lo.server.send_raw_all(DevFrame::encode(MSG_SUMMON, second, R"({"n":2})"));
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.net->new_msg(MSG_SUMMON, second); }));
+    ASSERT_TRUE(lo.net->get_msg_of_receive(MSG_SUMMON, reply, second));
+    EXPECT_EQ(reply.body_text(), R"({"n":2})");
+    EXPECT_EQ(lo.net->receive_count(), 0u);
+}
+
 TEST(Connection, BadServerFramesCloseTheConnectionAndGoodOnesQueue) {
     std::string exact(102400, 'a');
     std::string storedPlain;
@@ -390,6 +418,69 @@ TEST(Supervision, ParkedRequestsWithoutAReloginAreDroppedWithTheirSendTimes) {
     EXPECT_EQ(lo.net->get_oldest_time(), 0);
     lo.pass(10);
     EXPECT_EQ(lo.net->get_ui_state(), UI_STATE_NORMAL);
+}
+
+// Records are kept only for requests that can still be answered; a stalled
+// login stays in flight while the parked requests behind it are dropped.
+TEST(RequestRecords, ParkedRequestsTheSupervisorDropsTakeTheirRecordsWithThem) {
+    Loopback lo;
+    lo.connect();
+    lo.server.misbehave(MSG_LOGIN, Misbehaviour::StallLogin);
+    lo.send(MSG_LOGIN, R"({"uid":"u"})");
+    ASSERT_TRUE(DevServer::wait_until([&] { return lo.server.count(MSG_LOGIN) == 1; }));
+    lo.send(MSG_FRIEND_LIST);
+    lo.send(MSG_MAIL_LIST);
+    EXPECT_EQ(lo.net->request_record_count(), 3u);
+    lo.pass();
+    EXPECT_EQ(lo.net->request_record_count(), 2u);
+    lo.pass();
+    EXPECT_EQ(lo.net->request_record_count(), 1u) << "only the login is in flight";
+    lo.server.release_stalled();
+    ASSERT_TRUE(lo.waitQueued(MSG_LOGIN));
+    message reply;
+    ASSERT_TRUE(lo.net->get_msg_of_receive(MSG_LOGIN, reply));
+    EXPECT_EQ(lo.net->request_record_count(), 0u);
+}
+
+// A login request is never resent: lost on the way out, it can no longer be
+// answered. The parked request behind it still waits for the login.
+TEST(RequestRecords, ALoginRequestLostOnTheWayOutTakesItsRecordWithIt) {
+    struct Case {
+        const char* name;
+        bool writeFails;  // else the connection breaks before it is written
+    } cases[] = {
+        {"its write fails", true},
+        {"the connection breaks before it is written", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loopback lo;
+        lo.connect();
+        auto connection = lo.net->find_socket(lo.id);
+        ASSERT_EQ(lo.send(MSG_FRIEND_LIST), 1);
+        {
+            IoHold hold(lo.net->io());
+            ASSERT_TRUE(hold.waitEntered());
+            ASSERT_EQ(lo.send(MSG_LOGIN, R"({"uid":"u"})"), 1);
+            EXPECT_EQ(lo.net->request_record_count(), 2u);
+            if (c.writeFails) {
+                // What the write's completion hands over when the socket refuses it.
+                std::shared_ptr<message> front;
+                ASSERT_TRUE(connection->getSendMsg(front));
+                connection->delSendMsg();
+                message failed = *front;
+                connection->add_msg(failed, MSG_RESULT_SEND_ERROR);
+            } else {
+                connection->close();
+            }
+        }
+        if (!c.writeFails) {
+            ASSERT_TRUE(lo.waitState(NET_STATE_CLOSED));
+        }
+        EXPECT_EQ(lo.net->request_record_count(), 1u);
+        EXPECT_EQ(lo.net->send_error_count(), 1u) << "the parked request waits on";
+        EXPECT_EQ(connection->login_state(), 0);
+    }
 }
 
 TEST(Supervision, ReloginRepeatsEverySixPassesUntilAnswered) {

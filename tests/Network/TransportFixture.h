@@ -52,6 +52,13 @@ public:
         m.client_encode(text, msgId);
         return net->send(id, m);
     }
+    // Sends a request whose reply only a poll with its number takes; that
+    // number, 0 when nothing was sent.
+    uint32_t request(uint32_t msgId, const std::string& text = "") {
+        message m;
+        m.client_encode(text, msgId);
+        return net->send(id, m, true) == 1 ? m.get_seqno() : 0;
+    }
     // Logs in with an ordinary login request and takes its reply.
     void login() {
         send(MSG_LOGIN, R"({"pwd":"secret","uid":"u1"})");

@@ -176,6 +176,107 @@ TEST(SendOkStore, AnEntryAlreadyFiledUnderANumberStays) {
     EXPECT_EQ(out.get_id(), 1001u);
 }
 
+// The cap bounds the records of requests still in flight; a reply to one
+// it pushed out names a number already given up.
+TEST(RequestRecords, HoldAThousandRequestsAndTheNextPushesOutTheOldest) {
+    struct Case {
+        const char* name;
+        std::size_t requests;
+        bool replyBeforeTheLast;  // the oldest's reply is queued before the last send
+        bool oldestAnswered;
+    } cases[] = {
+        {"at the cap", zq_sockets::kMaxRequestRecords, false, true},
+        {"one past the cap", zq_sockets::kMaxRequestRecords + 1, false, false},
+        {"one past the cap, its reply already queued", zq_sockets::kMaxRequestRecords + 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zq_sockets net(quiet());
+        int32_t id = net.create_connect("127.0.0.1", "1");  // never logged in: every request is parked
+        const uint32_t oldest = net.peek_next_seqno();
+        for (std::size_t i = 0; i < c.requests; ++i) {
+            if (c.replyBeforeTheLast && i + 1 == c.requests) {
+                message reply = frame(2008, oldest, R"({"oldest":1})");
+                net.add_msg_of_receive(reply, MSG_RESULT_RECEIVED);
+            }
+            message request;
+            request.client_encode("{}", 2008);
+            ASSERT_EQ(net.send(id, request, true), 1);
+        }
+        EXPECT_EQ(net.request_record_count(), zq_sockets::kMaxRequestRecords);
+        if (!c.replyBeforeTheLast) {
+            message reply = frame(2008, oldest, R"({"oldest":1})");
+            net.add_msg_of_receive(reply, MSG_RESULT_RECEIVED);
+        }
+        message next = frame(2008, oldest + 1, R"({"next":1})");
+        net.add_msg_of_receive(next, MSG_RESULT_RECEIVED);
+
+        message out;
+        EXPECT_EQ(net.get_msg_of_receive(2008, out, oldest), c.oldestAnswered);
+        EXPECT_FALSE(net.get_msg_of_receive(2008, out)) << "nor does a poll by id take it";
+        ASSERT_TRUE(net.get_msg_of_receive(2008, out, oldest + 1)) << "the next oldest keeps its record";
+        EXPECT_EQ(out.body_text(), R"({"next":1})");
+        EXPECT_EQ(net.receive_count(), 0u);
+    }
+}
+
+// Each connection knows the numbers stamped on it: a reply the replaced
+// connection still reads after a reset names one of its own, given up with
+// it, while the new connection never stamped that number.
+TEST(RequestRecords, AReplyReadOnAReplacedConnectionReachesNoRequestOfTheNextOne) {
+    zq_sockets net(quiet());
+    int32_t old = net.create_connect("127.0.0.1", "1");
+    message first;
+    first.client_encode(R"({"n":1})", 4007);
+    ASSERT_EQ(net.send(old, first, true), 1);
+    net.close_scoket(old);
+    int32_t next = net.create_connect("127.0.0.1", "1");
+    message second;
+    second.client_encode(R"({"n":2})", 4007);
+    ASSERT_EQ(net.send(next, second, true), 1);
+
+    engine::LogCapture log;
+    message late = frame(4007, first.get_seqno(), R"({"n":1})");
+    late.socket_id = old;
+    net.add_msg_of_receive(late, MSG_RESULT_RECEIVED);
+    message out;
+    EXPECT_FALSE(net.get_msg_of_receive(4007, out, second.get_seqno()));
+    EXPECT_FALSE(net.get_msg_of_receive(4007, out));
+    EXPECT_EQ(net.receive_count(), 0u);
+    EXPECT_TRUE(log.contains("reply dropped")) << log.joined();
+
+    // Just below and just above the one number the new connection stamped.
+    for (uint32_t seqno : {first.get_seqno(), second.get_seqno() + 1}) {
+        message stray = frame(4007, seqno, R"({"stray":1})");
+        stray.socket_id = next;
+        net.add_msg_of_receive(stray, MSG_RESULT_RECEIVED);
+        ASSERT_TRUE(net.get_msg_of_receive(4007, out))
+            << seqno << ": a number this connection never stamped goes by id";
+        EXPECT_EQ(out.body_text(), R"({"stray":1})");
+    }
+}
+
+// A reply of another id goes to polls by id while the number it names is in
+// flight; once that request is answered it names an answered number.
+TEST(RequestRecords, AReplyUnderAnotherIdsNumberGoesWithThatNumbersRequest) {
+    zq_sockets net(quiet());
+    int32_t id = net.create_connect("127.0.0.1", "1");
+    message request;
+    request.client_encode("{}", 3001);
+    ASSERT_EQ(net.send(id, request, true), 1);
+    const uint32_t seqno = request.get_seqno();
+    message other = frame(2008, seqno, R"({"other":1})");
+    net.add_msg_of_receive(other, MSG_RESULT_RECEIVED);
+    EXPECT_TRUE(net.new_msg(2008));
+
+    message reply = frame(3001, seqno, "{}");
+    net.add_msg_of_receive(reply, MSG_RESULT_RECEIVED);
+    message out;
+    ASSERT_TRUE(net.get_msg_of_receive(3001, out, seqno));
+    EXPECT_FALSE(net.new_msg(2008));
+    EXPECT_EQ(net.receive_count(), 0u) << "dropped, not left hidden in the queue";
+}
+
 TEST(SendTimeList, TracksTheOldestRequestFromSequenceNumberOneHundred) {
     engine::ManualClock clock(50.0, 1.7e9);
     engine::ScopedClock scoped(clock);

@@ -234,6 +234,41 @@ TEST_F(RequestWait, APageSetUpAgainGivesItsPendingRequestUp) {
     EXPECT_EQ(net->getReceieveBody()["list"].asList().at(0).asInt(), 2);
 }
 
+// A screen's next request after it took its reply releases nothing of the
+// requests other screens still wait for, even of the same id.
+TEST_F(RequestWait, ANextRequestAfterAReplyLeavesEveryOtherScreensRequestAlone) {
+    ASSERT_TRUE(page->sendNetMessage(MSG_MAIL_LIST));
+    const uint32_t waiting = page->getPendingTicket();
+    ProbeDialog* dialog = ProbeDialog::create();
+    dialog->setupWithScene(hub);
+    hub->addChild(dialog, 101, 101);
+    ProbePage* second = ProbePage::create();
+    second->setupWithScene(hub);
+    hub->addChild(second, 0, 11);
+
+    ASSERT_TRUE(dialog->sendNetMessage(MSG_MAIL_LIST));
+    queueReply(MSG_MAIL_LIST, R"({"n":1})", dialog->getPendingTicket());
+    ASSERT_TRUE(second->sendNetMessage(MSG_MAIL_LIST));
+    queueReply(MSG_MAIL_LIST, R"({"n":2})", second->getPendingTicket());
+    app.step();
+    ASSERT_EQ(dialog->replies, 1);
+    ASSERT_EQ(second->replies.size(), 1u);
+    EXPECT_EQ(scenes->replyWaitCount(), 1u) << "the first page still waits";
+    EXPECT_EQ(transport().request_record_count(), 1u);
+
+    ASSERT_TRUE(dialog->sendNetMessage(MSG_MAIL_LIST));
+    ASSERT_TRUE(second->sendNetMessage(MSG_MAIL_LIST));
+    EXPECT_EQ(scenes->replyWaitCount(), 3u);
+    EXPECT_EQ(transport().request_record_count(), 3u);
+    queueReply(MSG_MAIL_LIST, R"({"n":3})", waiting);
+    app.step();
+    EXPECT_EQ(page->replies, std::vector<int>({MSG_MAIL_LIST})) << "its reply still reaches it";
+    EXPECT_EQ(net->getReceieveBody()["n"].asInt(), 3);
+    EXPECT_EQ(dialog->replies, 1);
+    EXPECT_EQ(second->replies.size(), 1u);
+    EXPECT_EQ(transport().request_record_count(), 2u);
+}
+
 TEST_F(RequestWait, AParkedDialogKeepsItsRequestAndTakesTheReplyWhenBroughtBack) {
     ProbeDialog* dialog = ProbeDialog::create();
     dialog->setupWithScene(hub);

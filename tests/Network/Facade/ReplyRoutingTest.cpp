@@ -73,6 +73,63 @@ TEST_F(ReplyRouting, AGivenUpRequestsReplyIsDroppedQueuedOrStillToComeAndNeverRe
     }
 }
 
+// A resent request may be answered twice under its number: the copy its
+// request does not take names a number already answered.
+TEST_F(ReplyRouting, AReplySentTwiceReachesOnlyItsRequestAndTheNextRequestOfItsIdGetsItsOwn) {
+    struct Case {
+        const char* name;
+        bool owned;
+        bool copyBeforeTake;
+    } cases[] = {
+        {"ticket, both copies queued before the take", true, true},
+        {"ticket, second copy after the take", true, false},
+        {"poll by id, both copies queued before the take", false, true},
+        {"poll by id, second copy after the take", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        const uint32_t first = c.owned ? net->sendRequest(MSG_SUMMON, {{"n", 1}}) : sendUnowned(MSG_SUMMON);
+        ASSERT_NE(first, 0u);
+        const uint32_t firstTicket = c.owned ? first : 0;
+        answer(MSG_SUMMON, first, R"({"n":1})");
+        if (c.copyBeforeTake) answer(MSG_SUMMON, first, R"({"n":1})");
+        EXPECT_EQ(take(MSG_SUMMON, firstTicket), R"({"n":1})");
+
+        const uint32_t second = c.owned ? net->sendRequest(MSG_SUMMON, {{"n", 2}}) : sendUnowned(MSG_SUMMON);
+        ASSERT_NE(second, 0u);
+        const uint32_t secondTicket = c.owned ? second : 0;
+        if (!c.copyBeforeTake) answer(MSG_SUMMON, first, R"({"n":1})");
+        EXPECT_EQ(take(MSG_SUMMON, secondTicket), "") << "the copy is not the second request's answer";
+        EXPECT_EQ(take(MSG_SUMMON), "") << "nor any poll's by id";
+        EXPECT_EQ(transport().receive_count(), 0u) << "dropped, not kept for later";
+        EXPECT_TRUE(log.contains("reply dropped")) << log.joined();
+
+        answer(MSG_SUMMON, second, R"({"n":2})");
+        EXPECT_EQ(take(MSG_SUMMON, secondTicket), R"({"n":2})");
+        EXPECT_EQ(transport().request_record_count(), 0u);
+    }
+}
+
+// Whatever the record cap has pushed out since, the number stays given up.
+TEST_F(ReplyRouting, AGivenUpRequestsLateReplyAfterMoreThanAThousandNewerRequestsReachesNoLaterOne) {
+    const uint32_t gone = net->sendRequest(MSG_VIP_EXCHANGE_INFO, {{"type", 1}});
+    ASSERT_NE(gone, 0u);
+    net->releaseRequest(gone);
+    for (std::size_t i = 0; i <= zq_sockets::kMaxRequestRecords; ++i)
+        ASSERT_NE(net->sendRequest(MSG_MAIL_LIST, {}), 0u);
+    const uint32_t next = net->sendRequest(MSG_VIP_EXCHANGE_INFO, {{"type", 2}});
+    ASSERT_NE(next, 0u);
+    engine::LogCapture log;
+    answer(MSG_VIP_EXCHANGE_INFO, gone, R"({"curtimes":3})");
+
+    EXPECT_EQ(take(MSG_VIP_EXCHANGE_INFO, next), "");
+    EXPECT_EQ(take(MSG_VIP_EXCHANGE_INFO), "");
+    EXPECT_TRUE(log.contains("reply dropped")) << log.joined();
+    answer(MSG_VIP_EXCHANGE_INFO, next, R"({"curtimes":5})");
+    EXPECT_EQ(take(MSG_VIP_EXCHANGE_INFO, next), R"({"curtimes":5})");
+}
+
 TEST_F(ReplyRouting, TwoOwnersOfOneIdEachTakeTheirOwnReplyAndPollsByIdTakeNeither) {
     const uint32_t first = net->sendRequest(MSG_DUEL_PLAYER_INFO, {{"userid", 1}});
     const uint32_t second = net->sendRequest(MSG_DUEL_PLAYER_INFO, {{"userid", 2}});
