@@ -249,29 +249,32 @@ TEST_F(Actions, ARemovedActionThatDestroysANodeWithActionsLeavesEveryOtherAction
         }
         ~Watched() override { ++counts->destroyed; }
     };
-    auto watched = [](Counts& counts, Node* on, Node* holds = nullptr) {
+    auto watched = [](Counts& counts, Node* on, Node* holds = nullptr, int tag = 7) {
         auto* action = new Watched();
         action->autorelease();
         action->counts = &counts;
         action->holds = RefPtr<Node>(holds);
-        action->setTag(7);
+        action->setTag(tag);
         on->runAction(action);
     };
     struct Case {
         const char* name;
         std::function<void(HeadlessDirector&, Node* doomed)> remove;
+        int kept;  // the node's last action, of another tag
     };
     const Case cases[] = {
-        {"all of the node's", [](HeadlessDirector&, Node* doomed) { doomed->stopAllActions(); }},
-        {"all of the node's by tag", [](HeadlessDirector&, Node* doomed) { doomed->stopAllActionsByTag(7); }},
-        {"every node's", [](HeadlessDirector& app, Node*) { app.director()->getActionManager()->removeAllActions(); }},
+        {"all of the node's", [](HeadlessDirector&, Node* doomed) { doomed->stopAllActions(); }, 0},
+        {"all of the node's by tag", [](HeadlessDirector&, Node* doomed) { doomed->stopAllActionsByTag(7); }, 1},
+        {"every node's", [](HeadlessDirector& app, Node*) { app.director()->getActionManager()->removeAllActions(); },
+         0},
         {"the node's clean-up inside another node's step",
          [](HeadlessDirector& app, Node* doomed) {
              Node* remover = Node::create();
              doomed->getParent()->addChild(remover);
              remover->runAction(CallFunc::create([doomed] { doomed->removeFromParentAndCleanup(true); }));
              app.step();
-         }},
+         },
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,17 +284,18 @@ TEST_F(Actions, ARemovedActionThatDestroysANodeWithActionsLeavesEveryOtherAction
         RefPtr<Node> keepDoomed(doomed);
         Node* held = Node::create();
         // The first holds the last reference to a node with three actions;
-        // four after it spill past the in-place slots.
+        // five after it spill past the in-place slots.
         watched(counts, doomed, held);
         for (int i = 0; i < 3; ++i) watched(counts, held);
         for (int i = 0; i < 4; ++i) watched(counts, doomed);
+        watched(counts, doomed, nullptr, 8);
         app.step();  // the pool lets go: the manager holds the actions, the first action the node
         ASSERT_EQ(counts.destroyed, 0);
 
         c.remove(app, doomed);
-        EXPECT_EQ(counts.stops, 8);
-        EXPECT_EQ(counts.destroyed, 8);
-        EXPECT_EQ(doomed->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(counts.stops, 9 - c.kept);
+        EXPECT_EQ(counts.destroyed, 9 - c.kept);
+        EXPECT_EQ(doomed->getNumberOfRunningActions(), static_cast<std::size_t>(c.kept));
 
         // The manager's books still work for the node and the rest.
         if (!doomed->getParent()) scene->addChild(doomed);
