@@ -131,26 +131,35 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
+    ++_busy;
     for (std::size_t i = 0; i < entry->count; ++i)
         if (entry->slot(i) && entry->slot(i)->getTag() == tag) removeAt(*entry, i);
+    --_busy;
+}
+
+void ActionManager::clear(Entry& entry) {
+    // Unmapped first: a stop() that adds actions to this node gets a new entry.
+    unmap(entry.target);
+    entry.dead = true;
+    for (std::size_t i = 0; i < entry.count; ++i) removeAt(entry, i);
+    _dirty = true;
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
-    // Unmapped first: a stop() that adds actions to this node gets a new entry.
-    unmap(target);
-    entry->dead = true;
-    for (std::size_t i = 0; i < entry->count; ++i) removeAt(*entry, i);
-    _dirty = true;
-    if (!_updating) compact();
+    ++_busy;
+    clear(*entry);
+    if (--_busy == 0) compact();
 }
 
 void ActionManager::removeAllActions() {
-    std::vector<Node*> targets;
-    for (const Entry* entry : _order)
-        if (!entry->dead) targets.push_back(entry->target);
-    for (Node* target : targets) removeAllActionsFromTarget(target);
+    // By entry, not by node: a released action may destroy a later target.
+    ++_busy;
+    const std::size_t entryCount = _order.size();
+    for (std::size_t i = 0; i < entryCount; ++i)
+        if (!_order[i]->dead) clear(*_order[i]);
+    if (--_busy == 0) compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -180,7 +189,7 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::update(float dt) {
-    _updating = true;
+    ++_busy;
     const std::size_t entryCount = _order.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
         Entry* entry = _order[i];
@@ -202,8 +211,7 @@ void ActionManager::update(float dt) {
             if (!entry->dead && action->isDone()) removeAt(*entry, j);
         }
     }
-    _updating = false;
-    compact();
+    if (--_busy == 0) compact();
 }
 
 void ActionManager::compact() {
@@ -216,14 +224,13 @@ void ActionManager::compact() {
             unmap(entry->target);
             entry->dead = true;
         }
-        // A dead entry still holding actions is being emptied by a caller
-        // further up (a stop() that removed another node's actions).
-        if (entry->dead && entry->count == 0) {
+        if (entry->dead) {
+            // Emptied by clear(), which never runs beside a compaction.
+            ENGINE_ASSERT(entry->count == 0);
             entry->reset();
             _free.push_back(entry);
             continue;
         }
-        if (entry->dead) _dirty = true;
         _order[kept++] = entry;
     }
     _order.resize(kept);

@@ -68,6 +68,8 @@ private:
     void map(const Node* target, Entry* entry);
     void unmap(const Node* target);
     void removeAt(Entry& entry, std::size_t index);
+    // Unmaps the entry and removes all its actions.
+    void clear(Entry& entry);
     void compact();
 
     // Entries live in a pool, so they keep their address while actions are
@@ -85,7 +87,10 @@ private:
     // removal until the step returns.
     Action* _stepping = nullptr;
     bool _steppingRemoved = false;
-    bool _updating = false;
+    // Update and removal loops under way. Releasing an action may destroy a
+    // node and remove its actions from inside such a loop; compaction waits
+    // for the outermost, so no slot moves and no entry is reused under one.
+    std::uint32_t _busy = 0;
     bool _dirty = false;
 };
 

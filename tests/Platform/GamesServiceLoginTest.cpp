@@ -119,14 +119,17 @@ TEST_F(GamesServiceConnected, CheckingTheGameAsksTheStaminaOnTheHubAndResetsABro
                 break;
         }
         // Every earlier request answered, so only this case's counts.
-        ASSERT_TRUE(stepUntil([] { return zq_sockets::singleton().get_oldest_time() == 0; }));
+        ASSERT_TRUE(waitUntil([] { return zq_sockets::singleton().get_oldest_time() == 0; }));
         if (c.where == Where::HubAwaitingAnswer) {
             net->sendMessage(static_cast<_MsgEnum>(9999));
             ASSERT_TRUE(stepUntil([] { return zq_sockets::singleton().get_oldest_time() != 0; }));
         }
         server.clear_received();
         host::NativeRegistry::instance().invoke(host::kMainActivityClass, "checkGame", {});
+        // The queries asked arrive however long the loopback takes; then a
+        // while shows no more.
         std::size_t queries = 0;
+        ASSERT_TRUE(waitUntil([&] { return received(kAskEnergy).size() >= c.energyQueries; }));
         stepUntil(
             [&] {
                 queries = received(kAskEnergy).size();

@@ -43,8 +43,12 @@ protected:
         store->buy(type);
         ASSERT_TRUE(stepUntil([&] { return store->getIabState() == IAB_STATE_VERIFYING; }));
     }
+    // Idle again. While the receipt's check waits for the server's answer
+    // the clock holds, so nothing on it happens first.
     bool settled() {
-        return stepUntil([&] { return store->getIabState() == IAB_STATE_IDLE; });
+        return stepInRealTime(
+            app, [&] { return store->getIabState() == IAB_STATE_IDLE; }, 10.0, nullptr,
+            [&] { return store->getIabState() == IAB_STATE_VERIFYING && net->newMessage(MSG_PURCHASE_CHECK) == 0; });
     }
 
     IABManager* store = nullptr;

@@ -160,6 +160,9 @@ protected:
     bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) {
         return stepInRealTime(app, done, seconds);
     }
+    // Frames with the clock held until an answer from off the director's
+    // thread is in.
+    bool waitUntil(const std::function<bool()>& done) { return waitInRealTime(app, done); }
 
     std::vector<std::string> callNames() const {
         std::vector<std::string> names;
@@ -198,15 +201,18 @@ protected:
         net->startNotifyTimer();
     }
 
-    // Game requests wait for the log-in; the server takes any.
+    // Game requests wait for the log-in; the server takes any. The clock
+    // stands still meanwhile: a store that sent before the log-in's answer
+    // would have its request parked, and a supervisor pass on the fresh
+    // connection drops what is parked.
     void connect() {
         net->connectSocket();
-        ASSERT_TRUE(stepUntil([&] { return net->getNetState() == NET_STATE_CONNECTED; }));
+        ASSERT_TRUE(waitUntil([&] { return net->getNetState() == NET_STATE_CONNECTED; }));
         engine::VariantMap login;
         login["userid"] = 5001;
         login["pwd"] = "pw-5001";
         net->sendMessage(MSG_LOGIN, login);
-        ASSERT_TRUE(stepUntil([&] { return net->newMessage(MSG_LOGIN) == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return net->newMessage(MSG_LOGIN) == 1; }));
         net->receieveMessage(MSG_LOGIN);
     }
     void reconnectIfReset() {

@@ -41,9 +41,9 @@ public:
         net->setSocketIp("127.0.0.1");
         net->setSocketPort(std::to_string(_server.tcp_port()));
         net->connectSocket();
-        ASSERT_TRUE(stepUntil([&] { return net->getNetState() == NET_STATE_CONNECTED; }));
+        ASSERT_TRUE(waitUntil([&] { return net->getNetState() == NET_STATE_CONNECTED; }));
         net->sendMessage(MSG_LOGIN, engine::VariantMap{{"userid", 5001}, {"pwd", "pw"}});
-        ASSERT_TRUE(stepUntil([&] { return net->newMessage(MSG_LOGIN) == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return net->newMessage(MSG_LOGIN) == 1; }));
         net->receieveMessage(MSG_LOGIN);
     }
 
@@ -60,6 +60,9 @@ public:
     bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) const {
         return stepInRealTime(_app, done, seconds, _afterFrame);
     }
+    // The clock holds until the server's answer is in: nothing on it goes
+    // first.
+    bool waitUntil(const std::function<bool()>& done) const { return waitInRealTime(_app, done, 30.0, _afterFrame); }
 
 private:
     engine::HeadlessDirector& _app;

@@ -107,6 +107,9 @@ protected:
     bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) {
         return stepInRealTime(app, done, seconds);
     }
+    // The clock holds until the server's answer is in: nothing on it goes
+    // first.
+    bool waitUntil(const std::function<bool()>& done) { return waitInRealTime(app, done); }
     // Connects, logs in and loads the player from the record's status, then
     // runs a hub.
     void enterHub(const json& record) {
@@ -116,17 +119,17 @@ protected:
         net->setSocketIp("127.0.0.1");
         net->setSocketPort(std::to_string(server.tcp_port()));
         net->connectSocket();
-        ASSERT_TRUE(stepUntil([&] { return net->getNetState() == NET_STATE_CONNECTED; }));
+        ASSERT_TRUE(waitUntil([&] { return net->getNetState() == NET_STATE_CONNECTED; }));
         ASSERT_EQ(net->sendMessage(MSG_LOGIN, {{"userid", 7}, {"pwd", "pw-modes"}}), 1);
-        ASSERT_TRUE(stepUntil([&] { return net->newMessage(MSG_LOGIN) == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return net->newMessage(MSG_LOGIN) == 1; }));
         ASSERT_EQ(net->receieveMessage(MSG_LOGIN), 1);
         ASSERT_EQ(net->sendMessage(MSG_PLAYER_STATUS, {{"language", 1}}), 1);
-        ASSERT_TRUE(stepUntil([&] { return net->newMessage(MSG_PLAYER_STATUS) == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return net->newMessage(MSG_PLAYER_STATUS) == 1; }));
         ASSERT_EQ(net->receieveMessage(MSG_PLAYER_STATUS), 1);
         VariantMap status = net->getReceieveBody();
         player()->loadPlayerStatus(status);
         ASSERT_EQ(net->sendMessage(MSG_RIFT_TEAM_INFO), 1);
-        ASSERT_TRUE(stepUntil([&] { return net->newMessage(MSG_RIFT_TEAM_INFO) == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return net->newMessage(MSG_RIFT_TEAM_INFO) == 1; }));
         ASSERT_EQ(net->receieveMessage(MSG_RIFT_TEAM_INFO), 1);
         RiftManager::getInstance()->loadTeamRiftInfo(net->getReceieveBody());
         scenes->changeScene(UIScene::create());

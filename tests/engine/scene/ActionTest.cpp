@@ -230,6 +230,83 @@ TEST_F(Actions, AnActionStoppedInsideItsOwnStepLivesUntilTheStepReturnsAndThenGo
     }
 }
 
+// Releasing a removed action may destroy another node whose own actions are
+// then removed from inside the first removal.
+TEST_F(Actions, ARemovedActionThatDestroysANodeWithActionsLeavesEveryOtherActionStoppedAndReleased) {
+    struct Counts {
+        int stops = 0;
+        int destroyed = 0;
+    };
+    struct Watched : Action {
+        Counts* counts = nullptr;
+        RefPtr<Node> holds;
+        Action* clone() const override { return nullptr; }
+        bool isDone() const override { return false; }
+        void step(float) override {}
+        void stop() override {
+            ++counts->stops;
+            Action::stop();
+        }
+        ~Watched() override { ++counts->destroyed; }
+    };
+    auto watched = [](Counts& counts, Node* on, Node* holds = nullptr, int tag = 7) {
+        auto* action = new Watched();
+        action->autorelease();
+        action->counts = &counts;
+        action->holds = RefPtr<Node>(holds);
+        action->setTag(tag);
+        on->runAction(action);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(HeadlessDirector&, Node* doomed)> remove;
+        int kept;  // the node's last action, of another tag
+    };
+    const Case cases[] = {
+        {"all of the node's", [](HeadlessDirector&, Node* doomed) { doomed->stopAllActions(); }, 0},
+        {"all of the node's by tag", [](HeadlessDirector&, Node* doomed) { doomed->stopAllActionsByTag(7); }, 1},
+        {"every node's", [](HeadlessDirector& app, Node*) { app.director()->getActionManager()->removeAllActions(); },
+         0},
+        {"the node's clean-up inside another node's step",
+         [](HeadlessDirector& app, Node* doomed) {
+             Node* remover = Node::create();
+             doomed->getParent()->addChild(remover);
+             remover->runAction(CallFunc::create([doomed] { doomed->removeFromParentAndCleanup(true); }));
+             app.step();
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Counts counts;
+        Node* doomed = Node::create();
+        scene->addChild(doomed);
+        RefPtr<Node> keepDoomed(doomed);
+        Node* held = Node::create();
+        // The first holds the last reference to a node with three actions;
+        // five after it spill past the in-place slots.
+        watched(counts, doomed, held);
+        for (int i = 0; i < 3; ++i) watched(counts, held);
+        for (int i = 0; i < 4; ++i) watched(counts, doomed);
+        watched(counts, doomed, nullptr, 8);
+        app.step();  // the pool lets go: the manager holds the actions, the first action the node
+        ASSERT_EQ(counts.destroyed, 0);
+
+        c.remove(app, doomed);
+        EXPECT_EQ(counts.stops, 9 - c.kept);
+        EXPECT_EQ(counts.destroyed, 9 - c.kept);
+        EXPECT_EQ(doomed->getNumberOfRunningActions(), static_cast<std::size_t>(c.kept));
+
+        // The manager's books still work for the node and the rest.
+        if (!doomed->getParent()) scene->addChild(doomed);
+        doomed->setPosition(Vec2(0, 0));
+        doomed->runAction(MoveBy::create(0.5f, Vec2(10, 0)));
+        app.stepWithDelta(0.25f);
+        EXPECT_EQ(doomed->getPosition(), Vec2(5, 0));
+        doomed->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(Actions, ActionsStepInTheOrderAddedAndNodesInTheOrderTheyLastStartedHavingAny) {
     std::vector<std::string> log;
     struct Recorder : Action {
