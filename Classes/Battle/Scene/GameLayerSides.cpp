@@ -464,9 +464,25 @@ void GameLayer::setupAIGroup() {
         _mirrorAI->setIsMirror(true);
         _mirrorAI->registerStrategy(group.at("StrategyArray").asList());
     }
+    // The player's auto battle plays the list of the first area's group; a
+    // first group without one leaves it the list of the next that has one.
+    if (_normalAI && _normalAI->getStrategies().empty() && adventure->getAdvGroupID() != kTutorialGroupID)
+        _normalAI->registerStrategy(group.at("StrategyArray").asList());
 }
 
 // ---------------------------------------------------- after both sides stand
+
+void GameLayer::decideEmptySides() {
+    bool normal = false;
+    bool mirror = false;
+    for (Brain* brain : _brains) (brain->getIsMirror() ? mirror : normal) = true;
+    // The win follows from the empty registry, as when the last enemy falls.
+    if (!mirror) ENGINE_WARN("battle set-up: the enemy side has nobody; it is beaten at once");
+    if (!normal) {
+        ENGINE_WARN("battle set-up: the player's side has nobody; the fight is lost");
+        _loseFlag = true;
+    }
+}
 
 void GameLayer::setupBrainStart() {
     AdventureManager* adventure = AdventureManager::getInstance();

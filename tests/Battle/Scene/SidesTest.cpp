@@ -278,6 +278,42 @@ TEST_F(EnemySideTest, AMissingSlotOrPositionListLeavesThatEnemyOutWithALogLine) 
     EXPECT_TRUE(app.log().contains("no level or skills for position 2"));
 }
 
+// A side with nobody on it decides the area in the fight's first frames: an
+// enemy side without fighters is beaten as if its last one had fallen, and a
+// player's side without fighters has lost, against enemies or none.
+TEST_F(SidesTest, ASideWithNobodyOnItDecidesTheAreaInTheFightsFirstFrames) {
+    struct Case {
+        const char* name;
+        std::vector<int> team;
+        int group;
+        const char* pad;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a group outside the table", {11}, 9, "pad_clear", "the enemy side has nobody"},
+        {"an empty group", {11}, 1, "pad_clear", "the enemy side has nobody"},
+        {"a team of nobody", {}, 0, "pad_lose", "the player's side has nobody"},
+        {"a team of nobody against nobody", {}, 9, "pad_lose", "the player's side has nobody"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.log().clear();
+        DataManager::getInstance()->resetDefaultConfigFiles();
+        writeGroups({{{0, 0, 0, 0}}, {}});
+        adventureOf(1, {c.group});
+        loadPlayer(0, {desc(0, 11)}, c.team);
+        setFriend(VariantList());
+        SidesScene* scene = startSidesBattle();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(loadFully(scene));
+        ASSERT_TRUE(stepUntilRunning(scene->world, 60));
+        app.step(2);
+        EXPECT_EQ(padName(scene), c.pad);
+        EXPECT_TRUE(scene->world->isPaused()) << "the area is decided";
+        EXPECT_TRUE(app.log().contains(c.logged));
+    }
+}
+
 class TutorialSideTest : public SidesTest {
 protected:
     void SetUp() override {
