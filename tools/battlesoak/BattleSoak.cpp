@@ -577,6 +577,8 @@ BattleSoak::Outcome BattleSoak::play(const Plan& plan) {
     int lastTurn = TURN_STATE_WAIT;
     int lastReset = 0;
     bool lost = false;
+    bool stalemate = false;
+    bool enemiesFell = false;
     const int bound = plan.frameLimit > 0 ? plan.frameLimit : s.options.frameBound;
     while (out.ok && s.resultType < 0 && !s.wentToHub && out.frames < bound) {
         if (GameLayer* world = static_cast<GameScene*>(scene)->getGameLayer()) pressInTurn(world);
@@ -584,6 +586,12 @@ BattleSoak::Outcome BattleSoak::play(const Plan& plan) {
         ++out.frames;
         // The scene switch may have replaced (and released) the battle.
         if (s.app.runningScene() != scene) break;
+        if (GameLayer* world = static_cast<GameScene*>(scene)->getGameLayer()) {
+            out.drainedTurns = world->getDrainedTurnCount();
+            out.givenUpTurns = world->getGivenUpTurnCount();
+            stalemate = world->getEndedInStalemate();
+            enemiesFell = world->getWinFlag();
+        }
         if (losePadShown(scene)) {
             lost = true;
             break;
@@ -661,6 +669,10 @@ BattleSoak::Outcome BattleSoak::play(const Plan& plan) {
         out.result = "stuck";
     else
         out.result = "broken";
+    if (out.result == "win")
+        out.decidedBy = "side";
+    else if (out.result == "lose")
+        out.decidedBy = stalemate ? "stalemate" : enemiesFell ? "condition" : "side";
     if (out.ok && out.result == "stuck")
         fail("no result within " + std::to_string(s.options.frameBound) + " frames (stuck)");
 
