@@ -410,6 +410,31 @@ TEST_F(SpawnTest, ANameThatIsNoPlainTableOrAnUnknownClassBuildsNothing) {
     EXPECT_EQ(made->getBrainID(), static_cast<int>(fighters)) << "the failures took no fighter id";
 }
 
+// A row placing its fighter on or under the ground line would drop its body
+// out of the world, where it never lands: it stands a pixel above instead.
+TEST_F(SpawnTest, AFighterPlacedNotAPixelAboveTheGroundLineStandsAPixelAbove) {
+    SidesWorld* world = loadSides();
+    const float floor = world->getFloorHeight();
+    ASSERT_GT(floor, 0.0f);
+    VariantMap row = DataManager::getInstance()->getDictionaryByFileName("BramblefoxA.plist");
+    const struct {
+        float spawnY;
+        float standsAt;
+    } cases[] = {{floor + 1.0f, floor + 1.0f}, {floor + 0.5f, floor + 1.0f}, {0.0f, floor + 1.0f}, {180.0f, 180.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spawnY);
+        app.log().clear();
+        row["SpawnPosY"] = Variant(c.spawnY);
+        writeTable("Lowfox.plist", Variant(row));
+        DataManager::getInstance()->resetDefaultConfigFiles();
+        Brain* brain = spawn(world, "Lowfox");
+        ASSERT_NE(brain, nullptr);
+        Character* character = brain->getCharacter();
+        EXPECT_FLOAT_EQ(character->getPositionY() + character->getBodyOffset().y, c.standsAt) << "the body centre";
+        EXPECT_EQ(app.log().contains("not above the ground line"), c.spawnY != c.standsAt);
+    }
+}
+
 TEST_F(SpawnTest, ACommandedFightersIconSlidesFromItsStartInHalfASecondAndHasNoRageInADuel) {
     SidesWorld* world = loadSides();
     Brain* brain = spawn(world, "BramblefoxA");
