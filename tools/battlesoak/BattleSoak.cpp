@@ -23,6 +23,7 @@
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/BrainMage.h"
 #include "Battle/Units/BrainShooter.h"
+#include "Battle/Units/BrainWarrior.h"
 #include "Battle/Units/Character.h"
 #include "Battle/Units/CharacterBase.h"
 #include "Battle/Units/CharacterCrusherAttack.h"
@@ -484,6 +485,9 @@ int longestAttack(Brain* brain) {
     if (auto* gunner = dynamic_cast<BrainShooter*>(brain)) strikes = std::max(strikes, gunner->getMaxShootCount());
     strikes = std::max(strikes, lookup(row, "MaxTeleportAttackTime").asInt());
     int moves = std::max(lookup(row, "MaxDashFrame").asInt(), 0);
+    // A warrior's dash that meets nothing lasts MaxDashFrame + 1 steps: the
+    // step that finds it has failed dashes too.
+    if (dynamic_cast<BrainWarrior*>(brain)) ++moves;
     if (auto* ninja = dynamic_cast<CharacterNinja*>(character))
         moves += 2 * (ninja->getJumpAnimFrameCount() + ninja->getJumpBackAnimFrameCount());
     if (auto* teleporter = dynamic_cast<CharacterTeleport*>(character))

@@ -115,6 +115,12 @@ def main():
     silent["SkillList"] = [unchecked, unchecked]
     seed("broken-animal-spell-without-report", silent, "BuffList.plist", 0, buffs[0], level)
 
+    # A fighter placed under the ground line, whose body would fall out of
+    # the world; and a warrior without skills whose dash is too slow to meet
+    # anyone, so the failed dash is its whole attack.
+    seed("broken-animal-below-the-floor", dict(empty, SpawnPosY=0.0), "SkillAttributeList.plist", 0, [], level)
+    seed("broken-animal-dash-meeting-nobody", dict(empty, DashSpeed=0.01), "SkillAttributeList.plist", 0, [], level)
+
     # A buff row whose frame count and rates are zero or huge.
     buff = copy.deepcopy(buffs[0])
     buff["BuffFrame"] = 0
