@@ -23,6 +23,7 @@
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/BrainMage.h"
 #include "Battle/Units/BrainShooter.h"
+#include "Battle/Units/BrainWarrior.h"
 #include "Battle/Units/Character.h"
 #include "Battle/Units/CharacterBase.h"
 #include "Battle/Units/CharacterCrusherAttack.h"
@@ -484,6 +485,9 @@ int longestAttack(Brain* brain) {
     if (auto* gunner = dynamic_cast<BrainShooter*>(brain)) strikes = std::max(strikes, gunner->getMaxShootCount());
     strikes = std::max(strikes, lookup(row, "MaxTeleportAttackTime").asInt());
     int moves = std::max(lookup(row, "MaxDashFrame").asInt(), 0);
+    // A warrior's dash that meets nothing lasts MaxDashFrame + 1 steps: the
+    // step that finds it has failed dashes too.
+    if (dynamic_cast<BrainWarrior*>(brain)) ++moves;
     if (auto* ninja = dynamic_cast<CharacterNinja*>(character))
         moves += 2 * (ninja->getJumpAnimFrameCount() + ninja->getJumpBackAnimFrameCount());
     if (auto* teleporter = dynamic_cast<CharacterTeleport*>(character))
@@ -577,6 +581,8 @@ BattleSoak::Outcome BattleSoak::play(const Plan& plan) {
     int lastTurn = TURN_STATE_WAIT;
     int lastReset = 0;
     bool lost = false;
+    bool stalemate = false;
+    bool enemiesFell = false;
     const int bound = plan.frameLimit > 0 ? plan.frameLimit : s.options.frameBound;
     while (out.ok && s.resultType < 0 && !s.wentToHub && out.frames < bound) {
         if (GameLayer* world = static_cast<GameScene*>(scene)->getGameLayer()) pressInTurn(world);
@@ -584,6 +590,12 @@ BattleSoak::Outcome BattleSoak::play(const Plan& plan) {
         ++out.frames;
         // The scene switch may have replaced (and released) the battle.
         if (s.app.runningScene() != scene) break;
+        if (GameLayer* world = static_cast<GameScene*>(scene)->getGameLayer()) {
+            out.drainedTurns = world->getDrainedTurnCount();
+            out.givenUpTurns = world->getGivenUpTurnCount();
+            stalemate = world->getEndedInStalemate();
+            enemiesFell = world->getWinFlag();
+        }
         if (losePadShown(scene)) {
             lost = true;
             break;
@@ -661,6 +673,10 @@ BattleSoak::Outcome BattleSoak::play(const Plan& plan) {
         out.result = "stuck";
     else
         out.result = "broken";
+    if (out.result == "win")
+        out.decidedBy = "side";
+    else if (out.result == "lose")
+        out.decidedBy = stalemate ? "stalemate" : enemiesFell ? "condition" : "side";
     if (out.ok && out.result == "stuck")
         fail("no result within " + std::to_string(s.options.frameBound) + " frames (stuck)");
 

@@ -71,6 +71,15 @@ public:
         bool leaked = false;  // battle objects outlived the scene
         // A fighter stayed in its attack longer than its longest attack.
         bool attackOverrun = false;
+        // What decided a won or lost fight: "side" (one side had nobody
+        // left), "stalemate" (attacks took no life for the stalemate bound)
+        // or "condition" (a challenge's enemies fell but its condition was
+        // not met); empty without a result.
+        std::string decidedBy;
+        // Turns whose points the bound on attacks without effect spent, and
+        // turns given up by a side whose AI would not act, over the battle.
+        int drainedTurns = 0;
+        int givenUpTurns = 0;
     };
 
     explicit BattleSoak(const Options& options);

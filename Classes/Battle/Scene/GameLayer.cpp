@@ -188,6 +188,8 @@ void GameLayer::updateLoading(float) {
             _normalComboCount = _mirrorComboCount = 0;
             _normalTurnCount = _mirrorTurnCount = 0;
             _normalMoveTurn = _mirrorMoveTurn = 0;
+            _drainedTurnCount = _givenUpTurnCount = 0;
+            _endedInStalemate = false;
             for (AIBehaviourManager** ai : {&_normalAI, &_mirrorAI}) {
                 if (*ai) (*ai)->release();
                 *ai = AIBehaviourManager::create();
@@ -231,6 +233,7 @@ void GameLayer::updateLoading(float) {
         case 3:
             setupAIGroup();
             prepareForGameDeathRecorder();
+            decideEmptySides();
             _loadingStep = 4;
             showState(7);
             break;

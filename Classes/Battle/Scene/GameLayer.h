@@ -92,6 +92,12 @@ public:
     // or leaving: the fight cannot be decided, and the player's side has lost
     // it (one minute of attacking).
     static constexpr int kStalemateFrames = 3600;
+    // A side its AI drives, the field at rest this long in its turn and no
+    // attack started, will not act again: it gives up the turn (10 s).
+    static constexpr int kTurnAtRestFrames = 600;
+    // Turns given up this many in a row, no fighter attacking between them:
+    // neither side will act again, and the player's side has lost.
+    static constexpr int kGivenUpTurnsInARow = 10;
 
     static GameLayer* create();
     GameLayer();
@@ -295,6 +301,12 @@ public:
     void playAllDead(bool isMirror);
     bool getWinFlag() const { return _winFlag; }
     bool getLoseFlag() const { return _loseFlag; }
+    // What decided the fight so far, counted over the whole battle: turns
+    // whose points the turn-without-effect bound spent, turns given up by a
+    // side whose AI would not act, and whether the stalemate bound ended it.
+    int getDrainedTurnCount() const { return _drainedTurnCount; }
+    int getGivenUpTurnCount() const { return _givenUpTurnCount; }
+    bool getEndedInStalemate() const { return _endedInStalemate; }
     // Virtual so test worlds can set the bonus the fighters' hits take.
     virtual float getComboAttackBonus(bool isMirror);
     int getCombo(bool isMirror) const { return isMirror ? _mirrorComboCount : _normalComboCount; }
@@ -416,6 +428,12 @@ private:
     // the turn, whose side's action points go at its bound, and in the fight,
     // which the player's side loses at its bound.
     void watchEffect();
+    // A turn its side's AI drives ends when that AI has no strategy, or when
+    // the field has rested a bound long in it: the side gives it up.
+    void watchAtRest();
+    // After a side set-up: a side with nobody on it is logged; the player's
+    // side with nobody on it has lost (also when the enemy side is empty).
+    void decideEmptySides();
     b2Body* makeBody(const b2BodyDef& def, const b2Shape& shape, std::uint16_t category, std::uint16_t mask,
                      bool sensor);
     // Points of a points text in metres; false when a token is not "x,y".
@@ -432,6 +450,15 @@ private:
     // life and the fighters on the field when last seen.
     int _framesWithoutEffect = 0;
     int _stalemateFrames = 0;
+    // Frames of the turn with every fighter idle and nothing flying, and
+    // whether the turn's side gave it up (its fighters' points then no longer
+    // hold it open); turns given up since a fighter last attacked.
+    int _framesAtRest = 0;
+    bool _turnGivenUp = false;
+    int _givenUpInARow = 0;
+    int _drainedTurnCount = 0;
+    int _givenUpTurnCount = 0;
+    bool _endedInStalemate = false;
     float _lastFieldLife = 0.0f;
     std::size_t _lastFieldFighters = 0;
 };

@@ -63,6 +63,7 @@ void GameLayer::updateReseting(float) {
             for (std::size_t i = 0; i < _leaderSkills.size(); ++i) _leaderSkills.at(i)->resetLeaderSkill();
             setupAIGroup();
             prepareForGameDeathRecorder();
+            decideEmptySides();
             _resetStep = 2;
             showState(5);
             break;

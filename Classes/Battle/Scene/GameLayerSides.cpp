@@ -37,6 +37,8 @@ constexpr int kTutorialGroupID = -100;
 constexpr int kFriendEntry = -2;
 constexpr int kIconInNodeZ = 100;
 constexpr float kIconSlideSeconds = 0.5f;
+// Pixels above the ground line a fighter placed too low stands.
+constexpr float kLowestSpawnAboveFloor = 1.0f;
 // The enemy's start under the mirror-start condition.
 constexpr float kConditionMirrorAP = 60.0f;
 // AnimalID, AnimalExp, AnimalRare, AnimalStar, three equipment ids, four
@@ -186,7 +188,15 @@ Brain* GameLayer::spawnBrain(const std::string& name, int positionID, float x, i
     }
 
     character->setGameLayer(this);
-    character->setPosition(x, engine::lookup(row, "SpawnPosY").asFloat());
+    float y = engine::lookup(row, "SpawnPosY").asFloat();
+    // The body centre lands there: one on or below the ground line falls out
+    // of the world and never lands, and its fall holds every turn open.
+    if (!(y >= _floorHeight + kLowestSpawnAboveFloor)) {
+        ENGINE_WARN("battle set-up: %s would stand at %g, not above the ground line at %g; it stands %g above",
+                    name.c_str(), y, _floorHeight, kLowestSpawnAboveFloor);
+        y = _floorHeight + kLowestSpawnAboveFloor;
+    }
+    character->setPosition(x, y);
     character->setupWithProp(row, isMirror ? 2 : 0, isMirror, 0);
     addChild(character, positionID);
 
@@ -464,9 +474,25 @@ void GameLayer::setupAIGroup() {
         _mirrorAI->setIsMirror(true);
         _mirrorAI->registerStrategy(group.at("StrategyArray").asList());
     }
+    // The player's auto battle plays the list of the first area's group; a
+    // first group without one leaves it the list of the next that has one.
+    if (_normalAI && _normalAI->getStrategies().empty() && adventure->getAdvGroupID() != kTutorialGroupID)
+        _normalAI->registerStrategy(group.at("StrategyArray").asList());
 }
 
 // ---------------------------------------------------- after both sides stand
+
+void GameLayer::decideEmptySides() {
+    bool normal = false;
+    bool mirror = false;
+    for (Brain* brain : _brains) (brain->getIsMirror() ? mirror : normal) = true;
+    // The win follows from the empty registry, as when the last enemy falls.
+    if (!mirror) ENGINE_WARN("battle set-up: the enemy side has nobody; it is beaten at once");
+    if (!normal) {
+        ENGINE_WARN("battle set-up: the player's side has nobody; the fight is lost");
+        _loseFlag = true;
+    }
+}
 
 void GameLayer::setupBrainStart() {
     AdventureManager* adventure = AdventureManager::getInstance();

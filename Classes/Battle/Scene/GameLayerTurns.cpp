@@ -10,6 +10,7 @@
 #include "Battle/Scene/GameScene.h"
 #include "Battle/Scene/HUDLayer.h"
 #include "Battle/Scene/LootHealth.h"
+#include "Battle/Units/AIBehaviourManager.h"
 #include "Battle/Units/BehaviourTrigger.h"
 #include "Battle/Units/Brain.h"
 #include "Battle/Units/BrainState.h"
@@ -110,11 +111,13 @@ void GameLayer::watchEffect() {
         attacking = true;
         sideAttacking = sideAttacking || brain->getIsMirror() == mirrorTurn;
     }
+    if (attacking) _givenUpInARow = 0;
     if (life < _lastFieldLife || _brains.size() != _lastFieldFighters) {
         _framesWithoutEffect = 0;
         _stalemateFrames = 0;
+        _givenUpInARow = 0;
     } else {
-        if (ownTurn && sideAttacking) ++_framesWithoutEffect;
+        if (ownTurn && sideAttacking && ++_framesWithoutEffect == kTurnWithoutEffectFrames) ++_drainedTurnCount;
         if (attacking) ++_stalemateFrames;
     }
     _lastFieldLife = life;
@@ -125,8 +128,33 @@ void GameLayer::watchEffect() {
     if (ownTurn && _framesWithoutEffect >= kTurnWithoutEffectFrames) (mirrorTurn ? _mirrorAP : _normalAP) = 0.0f;
 }
 
+void GameLayer::watchAtRest() {
+    const bool mirrorTurn = _turnState == TURN_STATE_MIRROR;
+    const bool aiTurn = mirrorTurn || (_turnState == TURN_STATE_NORMAL && _isAutoBattle);
+    if (!aiTurn || _turnGivenUp) return;
+    AIBehaviourManager* ai = mirrorTurn ? _mirrorAI : _normalAI;
+    const bool noStrategy = !ai || ai->getStrategies().empty();
+    bool resting = _damageZones.empty() && _bullets.empty() && _bulletsToAdd.empty();
+    for (std::size_t i = 0; resting && i < _brains.size(); ++i)
+        resting = _brains.at(i)->getCurrentBrainState() == BRAIN_STATE_IDLE;
+    _framesAtRest = resting ? _framesAtRest + 1 : 0;
+    if (!noStrategy && _framesAtRest < kTurnAtRestFrames) return;
+    if (_givenUpTurnCount == 0)
+        ENGINE_WARN("battle: the %s side's AI %s; it gives up its turn (later ones are not logged)",
+                    mirrorTurn ? "mirror" : "normal",
+                    noStrategy ? "has no strategy" : "started no attack while the field rested");
+    ++_givenUpTurnCount;
+    ++_givenUpInARow;
+    // The points go, and so does the hold on the turn of a fighter whose
+    // cost is nothing: the turn closes once the field rests.
+    _turnGivenUp = true;
+    (mirrorTurn ? _mirrorAP : _normalAP) = 0.0f;
+}
+
 void GameLayer::startNormalTurn(float dt) {
     _framesWithoutEffect = 0;
+    _framesAtRest = 0;
+    _turnGivenUp = false;
     _normalAP = _normalAPMax;
     _turnState = TURN_STATE_NORMAL;
     if (_hudLayer) _hudLayer->updateTurnName(TURN_STATE_NORMAL);
@@ -143,6 +171,8 @@ void GameLayer::startNormalTurn(float dt) {
 
 void GameLayer::startMirrorTurn() {
     _framesWithoutEffect = 0;
+    _framesAtRest = 0;
+    _turnGivenUp = false;
     _mirrorAP = _mirrorAPMax;
     _turnState = TURN_STATE_MIRROR;
     if (_hudLayer) _hudLayer->updateTurnName(TURN_STATE_MIRROR);
@@ -163,18 +193,28 @@ void GameLayer::startMirrorTurn() {
 
 void GameLayer::updateActionBarState(float dt) {
     refreshHudGauges();
-    if (!TutorialManager::getInstance()->getIsTutorialRunning()) watchEffect();
+    if (!TutorialManager::getInstance()->getIsTutorialRunning()) {
+        watchEffect();
+        watchAtRest();
+    }
     switch (_turnState) {
         case TURN_STATE_WAIT: {
             _lastMirrorSelectedBtn = nullptr;
             _lastNormalSelectedBtn = nullptr;
             for (std::size_t i = 0; i < _brains.size(); ++i) _brains.at(i)->setHitCount(0);
             // Fighters that attack on while no hit can take life (spells that
-            // land where nobody stands) would fight for ever.
-            if (_stalemateFrames >= kStalemateFrames && !isWinLose()) {
-                ENGINE_WARN("battle: %d frames of attacks have taken no life; the player's side has lost",
-                            _stalemateFrames);
+            // land where nobody stands) would fight for ever; so would sides
+            // whose AIs give up every turn.
+            const bool noLifeTaken = _stalemateFrames >= kStalemateFrames;
+            if ((noLifeTaken || _givenUpInARow >= kGivenUpTurnsInARow) && !isWinLose()) {
+                if (noLifeTaken)
+                    ENGINE_WARN("battle: %d frames of attacks have taken no life; the player's side has lost",
+                                _stalemateFrames);
+                else
+                    ENGINE_WARN("battle: %d turns in a row given up without an attack; the player's side has lost",
+                                _givenUpInARow);
                 _loseFlag = true;
+                _endedInStalemate = true;
                 playBattleEnd();
                 break;
             }
@@ -222,7 +262,7 @@ bool GameLayer::needChangeState() {
     for (Brain* brain : _brains) {
         if (brain->getCurrentBrainState() != BRAIN_STATE_IDLE) return false;
         const bool ownTurn = brain->getIsMirror() ? _turnState == TURN_STATE_MIRROR : _turnState == TURN_STATE_NORMAL;
-        if (ownTurn && brain->isActionPointEnough()) return false;
+        if (ownTurn && !_turnGivenUp && brain->isActionPointEnough()) return false;
     }
     return _damageZones.empty() && _bullets.empty() && _bulletsToAdd.empty();
 }

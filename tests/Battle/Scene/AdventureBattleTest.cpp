@@ -18,6 +18,10 @@ struct Fight {
     // One line per frame: the turn, both gauges and every fighter.
     std::vector<std::string> record;
     std::vector<std::string> pads;
+    // The frame each pad appeared in, and each area's first frame of the
+    // world's per-frame update.
+    std::vector<int> padFrames;
+    std::vector<int> fightStarts;
     int normalLaunches = 0;
 };
 
@@ -25,7 +29,8 @@ class AdventureBattleTest : public SidesTest {
 protected:
     static constexpr int kFrameCap = 60000;
 
-    Fight fight(long seed, double clockStart) {
+    // The sample level, or one of the areas named (SidesTest::adventureOf).
+    Fight fight(long seed, double clockStart, const std::vector<int>& groups = {}) {
         Fight run;
         GameModeRecords::destroyForTest();
         results.clear();
@@ -42,13 +47,18 @@ protected:
                    {11, 12, 13});
         setFriend(desc(3, 99, exp, {10, 5, 5, 2}));
         AdventureManager* adventure = AdventureManager::getInstance();
-        adventure->setupAdvWorldID(0);
-        adventure->setupAdvStageID(0);
-        adventure->setupAdvLevelID(0);
-        adventure->setupAdvStageType(STAGE_TYPE_NORMAL);
-        adventure->setupAdvGroupID(0);
-        adventure->setupAreaID(0);
-        adventure->setupBattleStatus();
+        if (groups.empty()) {
+            adventure->setupAdvWorldID(0);
+            adventure->setupAdvStageID(0);
+            adventure->setupAdvLevelID(0);
+            adventure->setupAdvStageType(STAGE_TYPE_NORMAL);
+            adventure->setupAdvGroupID(0);
+            adventure->setupAreaID(0);
+            adventure->setupBattleStatus();
+        } else {
+            DataManager::getInstance()->resetDefaultConfigFiles();  // the last fight's level
+            adventureOf(0, groups);
+        }
         adventure->setEnableAutoBattle(true);
 
         app.clock().set(clockStart);
@@ -60,6 +70,7 @@ protected:
         EXPECT_NE(scene, nullptr);
         uint32_t seqno = 100;
         std::string lastPad;
+        bool updating = false;
         while (results.empty() && run.frames < kFrameCap) {
             app.step();
             ++run.frames;
@@ -70,10 +81,16 @@ protected:
                 queueReply(MSG_ENTER_AREA, "{}", seqno++);
             }
             const std::string pad = padName(scene);
-            if (!pad.empty() && pad != lastPad) run.pads.push_back(pad);
+            if (!pad.empty() && pad != lastPad) {
+                run.pads.push_back(pad);
+                run.padFrames.push_back(run.frames);
+            }
             lastPad = pad;
             GameLayer* world = scene->getGameLayer();
             if (!world) continue;
+            const bool nowUpdating = world->getScheduler()->isUpdateScheduled(world);
+            if (nowUpdating && !updating) run.fightStarts.push_back(run.frames);
+            updating = nowUpdating;
             char line[160];
             std::snprintf(line, sizeof line, "turn %d ap %.3f/%.0f %.3f/%.0f", world->getCurrentTurnState(),
                           world->getActionPoint(false), world->getActionPointMax(false), world->getActionPoint(true),
@@ -108,6 +125,46 @@ TEST_F(AdventureBattleTest, TheSampleStageOfThreeAreasIsFoughtByBothAIsToItsClea
         << "one area message a area";
     EXPECT_GT(run.normalLaunches, 0) << "the player's side attacked without a press";
     EXPECT_FALSE(run.sounds.empty());
+}
+
+// An area whose group the table does not have, or whose group has nobody in
+// it, is cleared in the fight's first frames as if its last enemy had
+// fallen; the stage goes on to its next area or its result, the player's
+// auto battle playing every area after it.
+TEST_F(AdventureBattleTest, AnAreaOfAMissingOrEmptyGroupIsClearedAtOnceAndTheStageGoesOn) {
+    // The sample groups, then one with nobody in it (4); the table has no 9.
+    VariantList groups = DataManager::getInstance()->getArrayByFileName("GroupList.plist");
+    ASSERT_EQ(groups.size(), 4u);
+    VariantMap empty = groups[0].asMap();
+    empty["GroupArray"] = Variant(VariantList());
+    groups.push_back(Variant(empty));
+    writeTable("GroupList.plist", Variant(groups));
+    DataManager::getInstance()->resetDefaultConfigFiles();
+
+    struct Case {
+        const char* name;
+        std::vector<int> groups;
+        std::vector<std::string> pads;
+        std::size_t cleared;  // the area without enemies
+    };
+    const Case cases[] = {
+        {"a group outside the table first", {9, 1}, {"pad_win", "pad_clear"}, 0},
+        {"an empty group first", {4, 1}, {"pad_win", "pad_clear"}, 0},
+        {"a group outside the table last", {1, 9}, {"pad_win", "pad_clear"}, 1},
+        {"an empty group in the middle", {1, 4, 0}, {"pad_win", "pad_win", "pad_clear"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.log().clear();
+        const Fight run = fight(7, 1000.0, c.groups);
+        ASSERT_LT(run.frames, kFrameCap) << "the stage ends";
+        EXPECT_EQ(results, (std::vector<std::pair<int, bool>>{{0, true}})) << "the adventure's result, won";
+        ASSERT_EQ(run.pads, c.pads);
+        EXPECT_TRUE(app.log().contains("the enemy side has nobody"));
+        ASSERT_EQ(run.fightStarts.size(), c.groups.size());
+        EXPECT_LE(run.padFrames[c.cleared] - run.fightStarts[c.cleared], 2) << "cleared in its first frames";
+        EXPECT_GT(run.normalLaunches, 0) << "the player's side fought the areas with enemies";
+    }
 }
 
 TEST_F(AdventureBattleTest, OneSeedAndOneClockReplayTheSameBattleFrameForFrame) {

@@ -6,6 +6,8 @@
 #include "Battle/Scene/AnimalActionButton.h"
 #include "Battle/Scene/LoadingLayerBattle.h"
 #include "Battle/Scene/RageIconItem.h"
+#include "Battle/Units/AIBehaviourManager.h"
+#include "Battle/Units/StrategyBase.h"
 #include "Core/Frame/FatalErrorLayer.h"
 #include "Core/LabelText.h"
 #include "SidesFixture.h"
@@ -93,6 +95,33 @@ TEST_F(ResetTest, TheResetTakesOneStepAFrameThroughItsLoadingStatesAndTheNextEne
     // The scene hides its loading screen and the next area starts.
     EXPECT_TRUE(stepUntilRunning(world, 60));
     EXPECT_FALSE(loadingShown(scene));
+}
+
+// The player's auto battle plays the first area's strategy list; when that
+// area's group names none (it is not in the table), the list of the next
+// area that has one is taken, and kept from then on.
+TEST_F(ResetTest, APlayersAIWithoutStrategiesTakesTheNextAreasListAndKeepsIt) {
+    writeGroups({{{0, 0, 0, 0}}, {{1, 2, 0, 0}}});
+    adventureOf(1, {9, 0, 1});
+    loadPlayer(0, {desc(0, 11)}, {11});
+    setFriend(VariantList());
+    SidesScene* scene = loadBattle();
+    SidesWorld* world = scene->world;
+    AIBehaviourManager* ai = world->getSideAI(false);
+    EXPECT_TRUE(ai->getStrategies().empty()) << "the first area's group is not there";
+
+    ASSERT_TRUE(untilReset(scene)) << "the area without enemies is cleared";
+    app.step(3);
+    ASSERT_EQ(world->getSideBrianList(true).size(), 1u) << "the next area's enemy";
+    ASSERT_EQ(ai->getStrategies().size(), 1u) << "the next area's list";
+    StrategyBase* taken = ai->getStrategies().at(0);
+
+    ASSERT_TRUE(stepUntilRunning(world, 120));
+    world->playAllDead(true);
+    ASSERT_TRUE(untilReset(scene));
+    app.step(3);
+    ASSERT_EQ(ai->getStrategies().size(), 1u);
+    EXPECT_EQ(ai->getStrategies().at(0), taken) << "a list the side has stays";
 }
 
 TEST_F(ResetTest, WorldZeroSendsTheAreaMessageOnceAResetAndAnErrnoReplyStopsItOnTheFatalPath) {

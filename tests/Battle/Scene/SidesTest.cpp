@@ -278,6 +278,42 @@ TEST_F(EnemySideTest, AMissingSlotOrPositionListLeavesThatEnemyOutWithALogLine) 
     EXPECT_TRUE(app.log().contains("no level or skills for position 2"));
 }
 
+// A side with nobody on it decides the area in the fight's first frames: an
+// enemy side without fighters is beaten as if its last one had fallen, and a
+// player's side without fighters has lost, against enemies or none.
+TEST_F(SidesTest, ASideWithNobodyOnItDecidesTheAreaInTheFightsFirstFrames) {
+    struct Case {
+        const char* name;
+        std::vector<int> team;
+        int group;
+        const char* pad;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a group outside the table", {11}, 9, "pad_clear", "the enemy side has nobody"},
+        {"an empty group", {11}, 1, "pad_clear", "the enemy side has nobody"},
+        {"a team of nobody", {}, 0, "pad_lose", "the player's side has nobody"},
+        {"a team of nobody against nobody", {}, 9, "pad_lose", "the player's side has nobody"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.log().clear();
+        DataManager::getInstance()->resetDefaultConfigFiles();
+        writeGroups({{{0, 0, 0, 0}}, {}});
+        adventureOf(1, {c.group});
+        loadPlayer(0, {desc(0, 11)}, c.team);
+        setFriend(VariantList());
+        SidesScene* scene = startSidesBattle();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(loadFully(scene));
+        ASSERT_TRUE(stepUntilRunning(scene->world, 60));
+        app.step(2);
+        EXPECT_EQ(padName(scene), c.pad);
+        EXPECT_TRUE(scene->world->isPaused()) << "the area is decided";
+        EXPECT_TRUE(app.log().contains(c.logged));
+    }
+}
+
 class TutorialSideTest : public SidesTest {
 protected:
     void SetUp() override {
@@ -372,6 +408,31 @@ TEST_F(SpawnTest, ANameThatIsNoPlainTableOrAnUnknownClassBuildsNothing) {
     Brain* made = spawn(world, "BramblefoxA");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->getBrainID(), static_cast<int>(fighters)) << "the failures took no fighter id";
+}
+
+// A row placing its fighter on or under the ground line would drop its body
+// out of the world, where it never lands: it stands a pixel above instead.
+TEST_F(SpawnTest, AFighterPlacedNotAPixelAboveTheGroundLineStandsAPixelAbove) {
+    SidesWorld* world = loadSides();
+    const float floor = world->getFloorHeight();
+    ASSERT_GT(floor, 0.0f);
+    VariantMap row = DataManager::getInstance()->getDictionaryByFileName("BramblefoxA.plist");
+    const struct {
+        float spawnY;
+        float standsAt;
+    } cases[] = {{floor + 1.0f, floor + 1.0f}, {floor + 0.5f, floor + 1.0f}, {0.0f, floor + 1.0f}, {180.0f, 180.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spawnY);
+        app.log().clear();
+        row["SpawnPosY"] = Variant(c.spawnY);
+        writeTable("Lowfox.plist", Variant(row));
+        DataManager::getInstance()->resetDefaultConfigFiles();
+        Brain* brain = spawn(world, "Lowfox");
+        ASSERT_NE(brain, nullptr);
+        Character* character = brain->getCharacter();
+        EXPECT_FLOAT_EQ(character->getPositionY() + character->getBodyOffset().y, c.standsAt) << "the body centre";
+        EXPECT_EQ(app.log().contains("not above the ground line"), c.spawnY != c.standsAt);
+    }
 }
 
 TEST_F(SpawnTest, ACommandedFightersIconSlidesFromItsStartInHalfASecondAndHasNoRageInADuel) {

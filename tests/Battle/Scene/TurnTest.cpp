@@ -240,6 +240,122 @@ TEST_F(TurnTest, AFightWhoseAttacksTakeNoLifeForTheStalemateBoundIsLostByThePlay
     EXPECT_TRUE(world->isPaused()) << "the fight has ended";
 }
 
+// The side AIs of a loaded world, one strategy each that never launches an
+// attack: it waits and runs for good.
+class GivenUpTurnTest : public TurnTest {
+protected:
+    void SetUp() override {
+        TurnTest::SetUp();
+        app.step();
+        ASSERT_EQ(world->getLoadingStep(), 1) << "the first loading step makes both AIs";
+        VariantMap row;
+        row["StrategyClassName"] = Variant("StrategyBase");
+        row["MaxWaitFrame"] = Variant(100000);
+        row["MaxRunningFrame"] = Variant(100000);
+        writeTable("StrategyList.plist", Variant(VariantMap{{"Steady", Variant(row)}}));
+        steady = VariantList{Variant(VariantMap{{"StrategyName", Variant("Steady")}, {"StrategyWeight", Variant(1)}})};
+    }
+    // The turn of one side, its gauge full; the other side's all but still.
+    void turnOf(bool isMirror) {
+        if (isMirror)
+            twoSides(60, 0.001f, 60, 60.0f);
+        else
+            twoSides(60, 60.0f, 60, 0.001f);
+        framesUntilStateLeaves(TURN_STATE_WAIT);
+        ASSERT_EQ(world->getCurrentTurnState(), isMirror ? TURN_STATE_MIRROR : TURN_STATE_NORMAL);
+    }
+    VariantList steady;
+};
+
+// Nobody on a side whose AI has no strategy will act: the turn goes at once
+// when that AI drives it, even with a fighter whose cost is nothing. The
+// player's own turn (no auto battle) waits for the player.
+TEST_F(GivenUpTurnTest, AnAIWithoutStrategyGivesUpTheTurnItDrivesAtOnce) {
+    struct Case {
+        const char* name;
+        bool mirrorTurn;
+        bool autoBattle;
+        bool strategy;
+        bool givenUp;
+    };
+    const Case cases[] = {
+        {"the enemy's turn", true, false, false, true},
+        {"the player's turn in auto battle", false, true, false, true},
+        {"the player's own turn", false, false, false, false},
+        {"the enemy's turn with a strategy", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.log().clear();
+        world = runWorld();
+        world->initPhysics();
+        hud = RecordingHud::create();
+        world->addChild(hud);
+        world->setHudLayer(hud);
+        app.step();
+        world->setIsAutoBattle(c.autoBattle);
+        if (c.strategy) world->getSideAI(true)->registerStrategy(steady);
+        turnOf(c.mirrorTurn);
+        (c.mirrorTurn ? mirror : normal)->cost = 0;
+        frame();
+        EXPECT_EQ(world->getActionPoint(c.mirrorTurn), c.givenUp ? 0.0f : 60.0f);
+        const int ownTurn = c.mirrorTurn ? TURN_STATE_MIRROR : TURN_STATE_NORMAL;
+        EXPECT_EQ(world->getCurrentTurnState(), c.givenUp ? TURN_STATE_BUFF : ownTurn);
+        EXPECT_EQ(world->getGivenUpTurnCount(), c.givenUp ? 1 : 0);
+        EXPECT_EQ(app.log().contains("has no strategy; it gives up its turn"), c.givenUp);
+        world->removeFromParent();
+    }
+}
+
+// An AI whose strategies never attack: the turn is given up once the field
+// has rested the bound long in it; a frame in which something moves counts
+// afresh.
+TEST_F(GivenUpTurnTest, AFieldAtRestForTheBoundInAnAITurnGivesItUp) {
+    world->getSideAI(true)->registerStrategy(steady);
+    turnOf(true);
+    const int bound = GameLayer::kTurnAtRestFrames;
+    for (int i = 0; i < bound / 2; ++i) frame();
+    normal->setCurrentBrainState(BRAIN_STATE_BEHIT);
+    frame();
+    normal->setCurrentBrainState(BRAIN_STATE_IDLE);
+    for (int i = 0; i < bound - 1; ++i) frame();
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_MIRROR) << "one frame short of the bound";
+    EXPECT_EQ(world->getActionPoint(true), 60.0f);
+    frame();
+    EXPECT_EQ(world->getActionPoint(true), 0.0f);
+    EXPECT_EQ(world->getCurrentTurnState(), TURN_STATE_BUFF);
+    EXPECT_EQ(world->getGivenUpTurnCount(), 1);
+    EXPECT_TRUE(app.log().contains("started no attack while the field rested"));
+}
+
+// Both sides' AIs without strategy: turn after turn given up, nobody attacks,
+// and the fight could not end. An attack between given-up turns counts them
+// afresh.
+TEST_F(GivenUpTurnTest, TenTurnsInARowGivenUpWithoutAnAttackAreLostByThePlayersSide) {
+    twoSides(60, 600.0f, 60, 300.0f);
+    world->setIsAutoBattle(true);
+    const int bound = GameLayer::kGivenUpTurnsInARow;
+    auto untilGivenUp = [this](int count) {
+        for (int i = 0; i < 5000 && world->getGivenUpTurnCount() < count; ++i) frame();
+        ASSERT_EQ(world->getGivenUpTurnCount(), count);
+        while (world->getCurrentTurnState() != TURN_STATE_WAIT) frame();
+    };
+    untilGivenUp(bound - 1);
+    normal->setCurrentBrainState(BRAIN_STATE_ATTACK);
+    frame();
+    normal->setCurrentBrainState(BRAIN_STATE_IDLE);
+    untilGivenUp(2 * bound - 2);
+    frame();
+    EXPECT_FALSE(world->isWinLose()) << "one turn short of the bound since the attack";
+    untilGivenUp(2 * bound - 1);
+    frame();
+    EXPECT_TRUE(world->getLoseFlag());
+    EXPECT_FALSE(world->getWinFlag());
+    EXPECT_TRUE(world->getEndedInStalemate());
+    EXPECT_TRUE(world->isPaused()) << "the fight has ended";
+    EXPECT_TRUE(app.log().contains("10 turns in a row given up without an attack"));
+}
+
 TEST_F(TurnTest, TurnEndsCountBuffsBySideThenBuffAndItemStatesPassBeforeTheGaugesFillAgain) {
     twoSides(60, 1.0f, 60, 30.0f);
     framesUntilStateLeaves(TURN_STATE_WAIT);

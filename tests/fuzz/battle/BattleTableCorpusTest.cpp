@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,6 +67,34 @@ TEST(BattleTableCorpus, BrokenRowsRunTheirBattleEndEveryAttackAndLeaveNothingAli
         EXPECT_GT(outcome.battle.frames, 0) << seed.name;
     }
     EXPECT_GE(broken, 10);
+}
+
+// An area whose group the table does not have, and groups that have nobody
+// in them, no strategy or none that attacks: each row is taken, and the
+// fight is decided, by its sides or by the bound on a fight nobody acts in.
+TEST(BattleTableCorpus, BrokenGroupsAndAnAreaOutsideTheGroupTableAreFoughtToAResult) {
+    struct Case {
+        const char* seed;
+        const char* decidedBy;
+        bool givesUpTurns;
+    };
+    const Case cases[] = {
+        {"broken-level-group-outside-table", "side", false}, {"broken-group-empty", "side", false},
+        {"broken-group-without-strategies", "side", true},   {"broken-group-unknown-strategies", "stalemate", true},
+        {"broken-group-never-attacking", "stalemate", true},
+    };
+    std::vector<Seed> all = seeds();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        auto it = std::find_if(all.begin(), all.end(), [&c](const Seed& s) { return s.name == c.seed; });
+        ASSERT_NE(it, all.end());
+        const BattleTableFeed::Outcome outcome = feed(it->bytes, 0);
+        EXPECT_EQ(outcome.partsTaken, 3);
+        EXPECT_TRUE(outcome.battle.ok) << outcome.battle.failure;
+        EXPECT_TRUE(outcome.battle.result == "win" || outcome.battle.result == "lose") << outcome.battle.result;
+        EXPECT_EQ(outcome.battle.decidedBy, c.decidedBy);
+        EXPECT_EQ(outcome.battle.givenUpTurns > 0, c.givesUpTurns) << outcome.battle.givenUpTurns;
+    }
 }
 
 TEST(BattleTableCorpus, BytesThatAreNoTablesLeaveTheSamplesAndStillFight) {

@@ -74,7 +74,8 @@ BattleTableFeed::Outcome BattleTableFeed::feed(const uint8_t* data, std::size_t 
         const std::string header(part.substr(0, eol == std::string_view::npos ? part.size() : eol));
         part.remove_prefix(eol == std::string_view::npos ? part.size() : eol + 1);
         const bool skills = header.rfind("SkillAttributeList.plist", 0) == 0;
-        const std::string table = skills ? "SkillAttributeList.plist" : "BuffList.plist";
+        const bool groups = header.rfind("GroupList.plist", 0) == 0;
+        const std::string table = skills ? "SkillAttributeList.plist" : groups ? "GroupList.plist" : "BuffList.plist";
         const std::size_t space = header.find(' ');
         const long row = space == std::string::npos ? 0 : std::strtol(header.c_str() + space + 1, nullptr, 10);
         VariantList rows = DataManager::getInstance()->getArrayByFileName(table);

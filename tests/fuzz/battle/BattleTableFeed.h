@@ -1,10 +1,11 @@
 #pragma once
 // Runs bytes as battle tables: the input holds three property lists split by
 // lines of "%%": an animal-description row (the first sample animal's),
-// a buff or skill row (its first line names the table and the row, e.g.
-// "BuffList.plist 3" or "SkillAttributeList.plist 5") and an adventure level
-// file. Map rows keep the sample row's keys and take the input's values for
-// them; a skill row and the level's lists are taken as they come. A part that
+// a buff, skill or enemy group row (its first line names the table and the
+// row, e.g. "BuffList.plist 3", "SkillAttributeList.plist 5" or
+// "GroupList.plist 1") and an adventure level file. Map rows keep the sample
+// row's keys and take the input's values for them; a skill row and the
+// level's lists are taken as they come. A part that
 // does not parse leaves the sample. Then a small adventure over those tables
 // runs for a few hundred frames (or to its end) and its scene goes.
 //

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the battle-table seed corpus from the sample rows: each input is the
-first sample animal's row, one buff or skill row and the sample level file,
+first sample animal's row, one buff, skill or group row and the sample level file,
 split by lines of "%%" (see BattleTableFeed.h). A few seeds carry the kinds of
 broken values the fuzzer is after, so the replay covers them from the start.
 
@@ -77,6 +77,24 @@ def main():
     seed("broken-level-missing-groups", animal, "BuffList.plist", 0, buffs[0], bad_level)
     seed("broken-level-no-areas", animal, "BuffList.plist", 0, buffs[0], {"EventList": []})
 
+    # A first area whose group the table does not have (it has four): the
+    # area is cleared at once, and the player's auto battle, which plays the
+    # first area's strategies, takes the next area's.
+    outside = copy.deepcopy(level)
+    outside["EventList"][0]["GroupID"] = 5
+    seed("broken-level-group-outside-table", animal, "BuffList.plist", 0, buffs[0], outside)
+
+    # Groups with nobody in them, without strategies, with strategies that do
+    # not exist, and with one that never attacks.
+    groups = load("GroupList.plist")
+    seed("broken-group-empty", animal, "GroupList.plist", 0, dict(groups[0], GroupArray=[]), level)
+    seed("broken-group-without-strategies", animal, "GroupList.plist", 1, dict(groups[1], StrategyArray=[]), level)
+    unknown_strategy = [{"StrategyName": "NoSuchStrategy", "StrategyWeight": 1}]
+    seed("broken-group-unknown-strategies", animal, "GroupList.plist", 0,
+         dict(groups[0], StrategyArray=unknown_strategy), level)
+    breather = [{"StrategyName": "Breather", "StrategyWeight": 1}]
+    seed("broken-group-never-attacking", animal, "GroupList.plist", 0, dict(groups[0], StrategyArray=breather), level)
+
     # Fighter logics and skills that cannot end an attack by themselves: the
     # plain logic, a mage whose skills cast no spell, skills and a spell of
     # classes that do not exist.
@@ -96,6 +114,12 @@ def main():
     silent = dict(animal, BrainClass="BrainMage")
     silent["SkillList"] = [unchecked, unchecked]
     seed("broken-animal-spell-without-report", silent, "BuffList.plist", 0, buffs[0], level)
+
+    # A fighter placed under the ground line, whose body would fall out of
+    # the world; and a warrior without skills whose dash is too slow to meet
+    # anyone, so the failed dash is its whole attack.
+    seed("broken-animal-below-the-floor", dict(empty, SpawnPosY=0.0), "SkillAttributeList.plist", 0, [], level)
+    seed("broken-animal-dash-meeting-nobody", dict(empty, DashSpeed=0.01), "SkillAttributeList.plist", 0, [], level)
 
     # A buff row whose frame count and rates are zero or huge.
     buff = copy.deepcopy(buffs[0])

@@ -18,27 +18,33 @@ BattleSoak::Options options() {
     return o;
 }
 
-// Seeds that once broke an invariant; each stays here with its fix.
+// Seeds that once broke an invariant; each stays here with its fix and with
+// what ended its fight since.
 struct Regression {
     uint64_t seed;
     const char* fault;
+    const char* result;
+    const char* decidedBy;
+    int drainedTurns;
 };
 const Regression kRegressions[] = {
     // A duel team of one animal whose cost is above its whole gauge took turn
     // after turn without acting; the enemy's gauge never filled.
-    {5, "a cost above the side's gauge"},
+    {5, "a cost above the side's gauge", "lose", "side", 0},
     // Two warriors left whose sensors touched each other's combat body while
     // they stood: every dash ran through the opponent to the wall.
-    {73, "a warrior's sensor touching its opponent before the dash"},
-    {118, "a warrior's sensor touching its opponent before the dash"},
+    {73, "a warrior's sensor touching its opponent before the dash", "win", "side", 0},
+    {118, "a warrior's sensor touching its opponent before the dash", "win", "side", 0},
     // A rift whose last three opponents a gut held at 1 life for the rest of
     // the turn, while every attack's combo of ten earned its cost back: the
-    // player's turn never closed.
-    {101935, "hits that take nothing holding a turn open"},
+    // player's turn never closed. That turn's points are spent; the rift is
+    // won.
+    {101935, "hits that take nothing holding a turn open", "win", "side", 1},
     // A duel and a rift down to two mages whose spells land at fixed places
-    // where the other one does not stand: turn after turn, no life taken.
-    {3600, "two fighters that cannot reach each other"},
-    {16298, "two fighters that cannot reach each other"},
+    // where the other one does not stand: turn after turn, no life taken,
+    // until the stalemate bound gives the player's side the loss.
+    {3600, "two fighters that cannot reach each other", "lose", "stalemate", 0},
+    {16298, "two fighters that cannot reach each other", "lose", "stalemate", 0},
 };
 
 class BattleSoakTest : public ::testing::Test {
@@ -176,9 +182,13 @@ TEST_F(BattleSoakTest, AFighterInItsAttackLongerThanItsLongestSkillIsReported) {
     EXPECT_NE(out.failure.find("in its attack for"), std::string::npos) << out.failure;
 }
 
-TEST_F(BattleSoakTest, TheSeedsThatOnceBrokeAnInvariantNowHoldIt) {
+TEST_F(BattleSoakTest, TheSeedsThatOnceBrokeAnInvariantNowHoldItAndEndAsTheirFixesEndThem) {
     for (const Regression& r : kRegressions) {
         const BattleSoak::Outcome out = soak.play(r.seed);
         EXPECT_TRUE(out.ok) << "seed " << r.seed << " (" << r.fault << "): " << out.failure;
+        EXPECT_EQ(out.result, r.result) << "seed " << r.seed;
+        EXPECT_EQ(out.decidedBy, r.decidedBy) << "seed " << r.seed;
+        EXPECT_EQ(out.drainedTurns, r.drainedTurns) << "seed " << r.seed;
+        EXPECT_EQ(out.givenUpTurns, 0) << "seed " << r.seed << ": its sides' AIs act";
     }
 }
