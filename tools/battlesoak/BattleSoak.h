@@ -72,7 +72,8 @@ public:
         // A fighter stayed in its attack longer than its longest attack.
         bool attackOverrun = false;
         // What decided a won or lost fight: "side" (one side had nobody
-        // left), "stalemate" (attacks took no life for the stalemate bound)
+        // left), "stalemate" (attacks took no life for the stalemate bound,
+        // or turns were given up in a row to the bound)
         // or "condition" (a challenge's enemies fell but its condition was
         // not met); empty without a result.
         std::string decidedBy;

@@ -303,7 +303,8 @@ public:
     bool getLoseFlag() const { return _loseFlag; }
     // What decided the fight so far, counted over the whole battle: turns
     // whose points the turn-without-effect bound spent, turns given up by a
-    // side whose AI would not act, and whether the stalemate bound ended it.
+    // side whose AI would not act, and whether a stalemate bound (attacks
+    // taking no life, or turns given up in a row) ended it.
     int getDrainedTurnCount() const { return _drainedTurnCount; }
     int getGivenUpTurnCount() const { return _givenUpTurnCount; }
     bool getEndedInStalemate() const { return _endedInStalemate; }
@@ -431,6 +432,8 @@ private:
     // A turn its side's AI drives ends when that AI has no strategy, or when
     // the field has rested a bound long in it: the side gives it up.
     void watchAtRest();
+    // Every fighter idle and nothing flying or burning.
+    bool isFieldAtRest() const;
     // After a side set-up: a side with nobody on it is logged; the player's
     // side with nobody on it has lost (also when the enemy side is empty).
     void decideEmptySides();

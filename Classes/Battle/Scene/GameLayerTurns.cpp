@@ -134,10 +134,7 @@ void GameLayer::watchAtRest() {
     if (!aiTurn || _turnGivenUp) return;
     AIBehaviourManager* ai = mirrorTurn ? _mirrorAI : _normalAI;
     const bool noStrategy = !ai || ai->getStrategies().empty();
-    bool resting = _damageZones.empty() && _bullets.empty() && _bulletsToAdd.empty();
-    for (std::size_t i = 0; resting && i < _brains.size(); ++i)
-        resting = _brains.at(i)->getCurrentBrainState() == BRAIN_STATE_IDLE;
-    _framesAtRest = resting ? _framesAtRest + 1 : 0;
+    _framesAtRest = isFieldAtRest() ? _framesAtRest + 1 : 0;
     if (!noStrategy && _framesAtRest < kTurnAtRestFrames) return;
     if (_givenUpTurnCount == 0)
         ENGINE_WARN("battle: the %s side's AI %s; it gives up its turn (later ones are not logged)",
@@ -258,13 +255,20 @@ void GameLayer::updateActionBarState(float dt) {
     }
 }
 
-bool GameLayer::needChangeState() {
-    for (Brain* brain : _brains) {
+bool GameLayer::isFieldAtRest() const {
+    for (Brain* brain : _brains)
         if (brain->getCurrentBrainState() != BRAIN_STATE_IDLE) return false;
-        const bool ownTurn = brain->getIsMirror() ? _turnState == TURN_STATE_MIRROR : _turnState == TURN_STATE_NORMAL;
-        if (ownTurn && !_turnGivenUp && brain->isActionPointEnough()) return false;
-    }
     return _damageZones.empty() && _bullets.empty() && _bulletsToAdd.empty();
+}
+
+bool GameLayer::needChangeState() {
+    if (!isFieldAtRest()) return false;
+    if (_turnGivenUp) return true;
+    for (Brain* brain : _brains) {
+        const bool ownTurn = brain->getIsMirror() ? _turnState == TURN_STATE_MIRROR : _turnState == TURN_STATE_NORMAL;
+        if (ownTurn && brain->isActionPointEnough()) return false;
+    }
+    return true;
 }
 
 void GameLayer::startBuffState() {
