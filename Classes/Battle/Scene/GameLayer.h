@@ -93,8 +93,9 @@ public:
     // it (one minute of attacking).
     static constexpr int kStalemateFrames = 3600;
     // A side its AI drives, the field at rest this long in its turn and no
-    // attack started, will not act again: it gives up the turn (10 s).
-    static constexpr int kTurnAtRestFrames = 600;
+    // attack started, will not act again: it gives up the turn (3 s). Much
+    // longer, and a side that never attacks drags a fight past ten minutes.
+    static constexpr int kTurnAtRestFrames = 180;
     // Turns given up this many in a row, no fighter attacking between them:
     // neither side will act again, and the player's side has lost.
     static constexpr int kGivenUpTurnsInARow = 10;
