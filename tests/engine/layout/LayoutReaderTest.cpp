@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -34,6 +35,11 @@ protected:
         _library = makeLibrary();
     }
     void TearDown() override { FileUtils::getInstance().setSearchPaths(_savedPaths); }
+
+    // The tests of this binary run as parallel processes, so files they write go to a folder of their own.
+    static std::string scratchDir() {
+        return std::string(GAME_BINARY_DIR) + "/layout_scratch_" + std::to_string(::getpid()) + "/";
+    }
 
     Node* read(const std::string& file, Ref* owner) {
         LayoutReader* reader = LayoutReader::create(_library.get());
@@ -191,11 +197,13 @@ TEST_F(LayoutReaderTest, MalformedTextIsRefusedWithoutACrash) {
 }
 
 TEST_F(LayoutReaderTest, AFileThatIncludesItselfStopsAtTheNestingLimit) {
-    FileUtils::getInstance().writeStringToFile(R"({"root": {"file": "Elm_Self.uilx"}})",
-                                               GAME_BINARY_DIR "/Elm_Self.uilx");
-    FileUtils::getInstance().addSearchPath(GAME_BINARY_DIR);
+    const std::string dir = scratchDir();
+    ASSERT_TRUE(FileUtils::getInstance().createDirectory(dir));
+    FileUtils::getInstance().writeStringToFile(R"({"root": {"file": "Elm_Self.uilx"}})", dir + "Elm_Self.uilx");
+    FileUtils::getInstance().addSearchPath(dir);
     EXPECT_EQ(read("Elm_Self.uilx", nullptr), nullptr);
     EXPECT_TRUE(_app.log().contains("sub-documents nested deeper than"));
+    FileUtils::getInstance().removeDirectory(dir);
 }
 
 TEST_F(LayoutReaderTest, ScrollViewChildrenGoIntoItsContainer) {
@@ -228,10 +236,15 @@ class LayoutDocumentCacheTest : public LayoutReaderTest {
 protected:
     void SetUp() override {
         LayoutReaderTest::SetUp();
-        FileUtils::getInstance().addSearchPath(GAME_BINARY_DIR);
+        ASSERT_TRUE(FileUtils::getInstance().createDirectory(scratchDir()));
+        FileUtils::getInstance().addSearchPath(scratchDir());
+    }
+    void TearDown() override {
+        FileUtils::getInstance().removeDirectory(scratchDir());
+        LayoutReaderTest::TearDown();
     }
     static void write(const std::string& name, const std::string& text) {
-        FileUtils::getInstance().writeStringToFile(text, GAME_BINARY_DIR "/" + name);
+        FileUtils::getInstance().writeStringToFile(text, scratchDir() + name);
     }
     static std::string cell(int tag) {
         return R"({"root": {"class": "Node", "properties": {"tag": )" + std::to_string(tag) +
@@ -285,12 +298,12 @@ TEST_F(LayoutDocumentCacheTest, DroppingChangedFilesDropsOnlyTheFilesWrittenSinc
     };
     // Behind the engine's back: a tag that stays tells the file stayed parsed.
     auto behindTheBack = [](const std::string& name, const std::string& text) {
-        std::ofstream(GAME_BINARY_DIR "/" + name) << text;
+        std::ofstream(scratchDir() + name) << text;
     };
 
     behindTheBack("Elm_CachedCell.uilx", cell(3));
     behindTheBack("Elm_CachedPart.uilx", part(4));
-    ASSERT_TRUE(AtomicFile::writeAll(GAME_BINARY_DIR "/data.save", "<plist/>"));
+    ASSERT_TRUE(AtomicFile::writeAll(scratchDir() + "data.save", "<plist/>"));
     EXPECT_EQ(tagsNow(), std::make_pair(1, 2)) << "a settings save drops neither";
 
     write("Elm_CachedPart.uilx", part(5));
@@ -298,7 +311,6 @@ TEST_F(LayoutDocumentCacheTest, DroppingChangedFilesDropsOnlyTheFilesWrittenSinc
 
     FileUtils::getInstance().purgeCachedEntries();
     EXPECT_EQ(tagsNow(), std::make_pair(3, 5)) << "a folder-wide change drops all";
-    FileUtils::getInstance().removeFile(GAME_BINARY_DIR "/data.save");
 }
 
 TEST_F(LayoutDocumentCacheTest, ABrokenFileIsRefusedOnEveryReadAndTheCacheDropsItsOldestPastItsCapacity) {
