@@ -140,7 +140,7 @@ void Brain::receieveCombatInfo(CombatInfo& hit) {
     const float damage = static_cast<float>(reduceLife(computeLifeReduce(hit)));
     if (layer) layer->addCombo(!_isMirror);
     if (attacker)
-        attacker->addRagePoint(static_cast<int>(hit.RagePerHit * attacker->getBuffedAttribute().RageIncreaseRate));
+        attacker->addRagePoint(toWholeNumber(hit.RagePerHit * attacker->getBuffedAttribute().RageIncreaseRate));
 
     if (_currentLifePoint <= 0.0f) {
         // The death starts in the next frame step; a killing hit starts no
@@ -187,8 +187,8 @@ void Brain::setReactions(CombatInfo& hit, Brain* attacker) {
             _floatVelocityUp *= skill->getFloatReduceRate();
             showDefendLabel(skill->getLabelName());
         }
-        _floatFrames = static_cast<int>(static_cast<float>(static_cast<int>(hit.FloatFrame * floatKeep)) *
-                                        _buffedAttribute.FloatFrameRate);
+        _floatFrames = toWholeNumber(static_cast<float>(toWholeNumber(hit.FloatFrame * floatKeep)) *
+                                     _buffedAttribute.FloatFrameRate);
     }
     if (computeFloatResetFlag(hit)) {
         // A renewal of a float in progress shows no label.
@@ -198,7 +198,7 @@ void Brain::setReactions(CombatInfo& hit, Brain* attacker) {
             _floatVelocityForward *= skill->getFloatReduceRate();
             _floatVelocityUp *= skill->getFloatReduceRate();
         }
-        _floatFrames = static_cast<int>(hit.FloatResetFrame * floatKeep);
+        _floatFrames = toWholeNumber(hit.FloatResetFrame * floatKeep);
         _floatFlag = true;
     }
 

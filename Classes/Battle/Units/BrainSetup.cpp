@@ -68,6 +68,17 @@ const std::vector<FormulaField>& formulaFields() {
     return fields;
 }
 
+// A decrease rate is the share of a float or knockback taken away, so it
+// lies in [0, 1]; one outside is logged and clamped (not a number reads 0).
+// Below 0 every float a hit starts would be longer, up to one without end.
+float shareFromRow(const engine::VariantMap& row, const char* key, int animalID) {
+    const float rate = engine::lookup(row, key).asFloat();
+    if (rate >= 0.0f && rate <= 1.0f) return rate;
+    const float share = rate > 1.0f ? 1.0f : 0.0f;
+    ENGINE_WARN("fighter set-up: animal %d has %s %g outside [0, 1]; read as %g", animalID, key, rate, share);
+    return share;
+}
+
 }  // namespace
 
 void Brain::setupAttributeWithAnimalID(int animalId, int level, bool isMirror, int rare, int star) {
@@ -137,8 +148,8 @@ void Brain::setupWithProp(const engine::VariantMap& row) {
         engine::Vec2(lookup(row, "LabelAppearOffsetX").asFloat(), lookup(row, "LabelAppearOffsetY").asFloat());
     _retreatSpeed = lookup(row, "RetreatSpeed").asFloat();
     _rageRetreatRate = lookup(row, "RageRetreatRate").asFloat();
-    _floatDecreaseRate = lookup(row, "FloatDecreaseRate").asFloat();
-    _knockbackDecreaseRate = lookup(row, "KnockbackDecreaseRate").asFloat();
+    _floatDecreaseRate = shareFromRow(row, "FloatDecreaseRate", _animalID);
+    _knockbackDecreaseRate = shareFromRow(row, "KnockbackDecreaseRate", _animalID);
 
     _skillList = lookup(row, "SkillList").asList();
     _currentSkillID = lookup(row, "CurrentSkillID").asInt();

@@ -313,7 +313,9 @@ void Brain::walkHome() {
     float speed = _retreatSpeed * _buffedAttribute.MoveSpeedRate;
     if (!_isMirror && layer && layer->isInRage(false)) speed *= 1.0f + _rageRetreatRate;
     const float x = _character->getPositionX();
-    if (speed >= std::fabs(x - _homeX)) speed = kCloseToHomeSpeed;
+    // A speed not above 0 (a broken row, a rage rate below -1) would stand
+    // still or walk away for ever: such a walk goes at the last steps' speed.
+    if (!(speed > 0.0f) || speed >= std::fabs(x - _homeX)) speed = kCloseToHomeSpeed;
     _character->setMoveX(x > _homeX ? -speed : speed);
 }
 

@@ -1,5 +1,7 @@
 #include "Battle/Units/Character.h"
 
+#include <cmath>
+
 #include "Battle/Scene/GameLayer.h"
 #include "Battle/Units/Brain.h"
 #include "Tutorial/TutorialManager.h"
@@ -108,11 +110,18 @@ b2Body* Character::buildBody(const VariantMap& desc, const b2BodyDef& def, uint1
     return nullptr;
 }
 
+float Character::offsetFromRow(const VariantMap& row, const char* key, float scale) {
+    const float offset = lookup(row, key).asFloat() * scale;
+    if (std::fabs(offset) <= kLargestOffset) return offset;
+    ENGINE_WARN("fighter set-up: %s of %g px is beyond %g px; read as 0", key, offset, kLargestOffset);
+    return 0.0f;
+}
+
 void Character::setupBody(const VariantMap& row, bool isMirror) {
     const float scale = getScale();
     std::string bodyName = lookup(row, "BodyCollisionName").asString();
-    _bodyOffsetX = lookup(row, "BodyOffsetForward").asFloat() * scale;
-    _bodyOffsetY = lookup(row, "BodyOffsetUp").asFloat() * scale;
+    _bodyOffsetX = offsetFromRow(row, "BodyOffsetForward", scale);
+    _bodyOffsetY = offsetFromRow(row, "BodyOffsetUp", scale);
     if (isMirror) _bodyOffsetX = -_bodyOffsetX;
     bodyName += isMirror ? "_R" : "_L";
     // The body centre lands where the sprite was placed.
@@ -128,8 +137,8 @@ void Character::setupBody(const VariantMap& row, bool isMirror) {
     }
 
     std::string combatName = lookup(row, "CombatCollisionName").asString();
-    _combatOffsetX = lookup(row, "CombatOffsetForward").asFloat() * scale;
-    _combatOffsetY = lookup(row, "CombatOffsetUp").asFloat() * scale;
+    _combatOffsetX = offsetFromRow(row, "CombatOffsetForward", scale);
+    _combatOffsetY = offsetFromRow(row, "CombatOffsetUp", scale);
     if (isMirror) _combatOffsetX = -_combatOffsetX;
     combatName += isMirror ? "_R" : "_L";
     if (_gameLayer) {

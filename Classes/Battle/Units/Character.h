@@ -31,6 +31,8 @@ class GameLayer;
 class Character : public CharacterBase {
 public:
     static constexpr float kPixelsPerMetre = 32.0f;
+    // The largest offset in pixels a row may give a body (see offsetFromRow).
+    static constexpr float kLargestOffset = 2048.0f;
     // Filters by side: bodies stand on the floor between the walls and pass
     // through each other; a combat sensor meets the bullets and zones aimed
     // at its side and the other side's detect sensors.
@@ -123,6 +125,12 @@ protected:
     // battle layer's shape makers; null (logged) for a missing or unknown
     // type or without a battle layer.
     b2Body* buildBody(const engine::VariantMap& desc, const b2BodyDef& def, uint16 category, uint16 mask, bool sensor);
+    // The row's offset under `key` in pixels, times `scale`. One that is not a
+    // number or lies beyond kLargestOffset is logged and read as 0: the body
+    // is placed by adding the offset back to the sprite's place, and at such
+    // sizes the sum loses the spawn point, so the body starts outside the
+    // world and never lands.
+    static float offsetFromRow(const engine::VariantMap& row, const char* key, float scale);
     // Clears the body's user data and destroys it while the world exists.
     void destroyBody(b2Body*& body);
     // Every body of this sprite.

@@ -21,8 +21,8 @@ void CharacterWarrior::setupBody(const engine::VariantMap& row, bool isMirror) {
     const engine::Variant* detect = engine::findValue(row, "DetectCollisionName");
     if (!detect) return;
     std::string name = detect->asString();
-    _detectOffsetX = lookup(row, "DetectOffsetForward").asFloat();
-    _detectOffsetY = lookup(row, "DetectOffsetUp").asFloat();
+    _detectOffsetX = offsetFromRow(row, "DetectOffsetForward", 1.0f);
+    _detectOffsetY = offsetFromRow(row, "DetectOffsetUp", 1.0f);
     if (isMirror) _detectOffsetX = -_detectOffsetX;
     name += isMirror ? "_R" : "_L";
     if (!getGameLayer()) return;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "Battle/Units/CharacterBodyFixture.h"
 
@@ -46,6 +48,44 @@ TEST_F(CharacterBodyTest, TheBodyCentreLandsOnTheSpawnPointAndTheSpriteMovesBack
         expectNear(fighter->getCombatBody()->GetPosition(), metres(c.combatCentre.x, c.combatCentre.y));
         EXPECT_EQ(fighter->getCombatBodyPoint(), c.combatCentre);
         EXPECT_EQ(fighter->getCharacterHost(), c.isMirror ? 2 : 0);
+    }
+}
+
+// Adding back an offset of 1e30 loses the spawn point, so such a body would
+// start outside the world and never land.
+TEST_F(CharacterBodyTest, AnOffsetBeyondTheLargestOrNotANumberIsReadAsZeroAndTheBodiesStartAtTheSpawnPoint) {
+    const float largest = Character::kLargestOffset;
+    struct Case {
+        const char* name;
+        float rowOffset;  // every offset of the row; the sprite's scale is 2
+        float bodyOffset;
+        float detectOffset;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"scaled to exactly the largest", largest / 2, largest, largest / 2, false},
+        {"at the largest, unscaled detect", largest, 0, largest, true},
+        {"just beyond once scaled", largest / 2 + 0.5f, 0, largest / 2 + 0.5f, true},
+        {"negative at the largest", -largest / 2, -largest, -largest / 2, false},
+        {"far beyond", -1e30f, 0, 0, true},
+        {"not a number", std::nanf(""), 0, 0, true},
+        {"infinite", std::numeric_limits<float>::infinity(), 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.log().clear();
+        VariantMap row = warriorRow();
+        row["CharacterScale"] = 2.0f;
+        for (const char* key : {"BodyOffsetForward", "BodyOffsetUp", "CombatOffsetForward", "CombatOffsetUp",
+                                "DetectOffsetForward", "DetectOffsetUp"})
+            row[key] = c.rowOffset;
+        CharacterWarrior* warrior = makeFighter<CharacterWarrior>(row, {300, 200}, false);
+        EXPECT_EQ(warrior->getBodyOffset(), engine::Vec2(c.bodyOffset, c.bodyOffset));
+        EXPECT_EQ(warrior->getCombatOffset(), engine::Vec2(c.bodyOffset, c.bodyOffset));
+        EXPECT_EQ(warrior->getDetectOffset(), engine::Vec2(c.detectOffset, c.detectOffset));
+        ASSERT_NE(warrior->getBody(), nullptr);
+        expectNear(warrior->getBody()->GetPosition(), metres(300, 200));
+        EXPECT_EQ(app.log().contains("px; read as 0"), c.logged);
     }
 }
 

@@ -121,6 +121,20 @@ def main():
     seed("broken-animal-below-the-floor", dict(empty, SpawnPosY=0.0), "SkillAttributeList.plist", 0, [], level)
     seed("broken-animal-dash-meeting-nobody", dict(empty, DashSpeed=0.01), "SkillAttributeList.plist", 0, [], level)
 
+    # Offsets so large that adding them back to the sprite's place loses the
+    # spawn point, so the bodies would start outside the world; a retreat
+    # speed that walks away from home; decrease rates that lengthen a float
+    # or knockback instead of shortening it.
+    far = dict(animal)
+    for key in ("BodyOffsetForward", "BodyOffsetUp", "CombatOffsetForward", "CombatOffsetUp", "DetectOffsetForward",
+                "DetectOffsetUp"):
+        far[key] = -1e30
+    seed("broken-animal-offsets-beyond-the-world", far, "BuffList.plist", 0, buffs[0], level)
+    seed("broken-animal-retreating-away-from-home", dict(animal, RetreatSpeed=-5.0, RageRetreatRate=-3.0),
+         "BuffList.plist", 0, buffs[0], level)
+    seed("broken-animal-decrease-rates-lengthening", dict(animal, FloatDecreaseRate=-1e30, KnockbackDecreaseRate=-1e30),
+         "BuffList.plist", 0, buffs[0], level)
+
     # A buff row whose frame count and rates are zero or huge.
     buff = copy.deepcopy(buffs[0])
     buff["BuffFrame"] = 0

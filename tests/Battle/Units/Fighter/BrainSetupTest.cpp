@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Battle/Effects/Material.h"
 #include "Battle/Scene/HPBarSprite.h"
 #include "Battle/Units/GameFactory.h"
@@ -95,6 +97,34 @@ TEST_F(BrainSetupTest, ARowWithoutOptionalKeysReadsNeutralValues) {
     EXPECT_EQ(brain->extraDropLabelID(), 1);
     EXPECT_EQ(brain->getAnimalType(), 2);
     EXPECT_EQ(brain->equipmentCount(), 0u);
+}
+
+// A rate outside [0, 1] would lengthen every float and knockback the fighter
+// takes, up to a float that never ends.
+TEST_F(BrainSetupTest, DecreaseRatesOutsideZeroToOneAreClampedWithALogLine) {
+    struct Case {
+        float rate;
+        float read;
+        bool logged;
+    };
+    const Case cases[] = {
+        {0.1f, 0.1f, false}, {0.0f, 0.0f, false},  {1.0f, 1.0f, false}, {-0.01f, 0.0f, true},
+        {1.01f, 1.0f, true}, {-1e30f, 0.0f, true}, {1e30f, 1.0f, true}, {std::nanf(""), 0.0f, true},
+    };
+    writeTable("Animal_ID.plist", VariantList{VariantMap{{"Name", "Rated"}}});
+    int table = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        app.log().clear();
+        // A table of its own per case: the data manager keeps what it read.
+        Spawn spawn;
+        spawn.table = "Rated" + std::to_string(table++) + ".plist";
+        writeTable(spawn.table, VariantMap{{"FloatDecreaseRate", c.rate}, {"KnockbackDecreaseRate", c.rate}});
+        TestBrain* brain = spawnFighter(spawn);
+        EXPECT_EQ(brain->floatDecreaseRate(), c.read);
+        EXPECT_EQ(brain->knockbackDecreaseRate(), c.read);
+        EXPECT_EQ(app.log().count("outside [0, 1]"), c.logged ? 2u : 0u);
+    }
 }
 
 TEST_F(BrainSetupTest, PassiveSkillsFillOnlyTheOpenSlotsOfTheRareStep) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Battle/Effects/TurnBuffStun.h"
 #include "Battle/Scene/AnimalActionButton.h"
 #include "Battle/Scene/HPBarSprite.h"
@@ -341,6 +343,12 @@ TEST_F(BrainStatesTest, TheWalkHomeGoesAtItsSpeedToward) {
         {"home ahead", false, 40.0f, 12.0f, 0.0f, false, 12.0f},
         {"the side in rage", false, 160.0f, 10.0f, 0.5f, true, -15.0f},
         {"the mirror side ignores rage", true, 40.0f, 10.0f, 0.5f, true, 10.0f},
+        // A speed that would stand still or walk away goes home slowly.
+        {"no speed", false, 160.0f, 0.0f, 0.0f, false, -3.0f},
+        {"a negative speed", false, 160.0f, -12.0f, 0.0f, false, -3.0f},
+        {"a negative speed, home ahead", false, 40.0f, -12.0f, 0.0f, false, 3.0f},
+        {"a rage rate turning the speed around", false, 160.0f, 10.0f, -3.0f, true, -3.0f},
+        {"a speed that is not a number", true, 40.0f, std::nanf(""), 0.0f, false, 3.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

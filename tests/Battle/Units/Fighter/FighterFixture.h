@@ -253,6 +253,8 @@ public:
     }
     float deathVelocityForward() const { return _deathVelocityForward; }
     int extraDropLabelID() const { return _extraDropLabelID; }
+    float floatDecreaseRate() const { return _floatDecreaseRate; }
+    float knockbackDecreaseRate() const { return _knockbackDecreaseRate; }
     const VariantList& extraHealthDrops() const { return _extraHealthDrops; }
     float extraDropHealthAddRate() const { return _extraDropHealthAddRate; }
     const int* targetBrainWeight() const { return _targetBrainWeight; }

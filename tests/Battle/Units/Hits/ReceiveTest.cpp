@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -401,6 +402,37 @@ TEST_F(ReceiveTest, AFloatIsSlowedByTheTargetsResistanceItsSkillsAndPointsAwayFr
     }
     EXPECT_EQ(hud->getJournal(),
               (std::vector<std::string>{"label float", "damage 10 type 0", "label float", "damage 10 type 0"}));
+}
+
+// Products of table numbers beyond the int range saturate rather than overflow.
+TEST_F(ReceiveTest, FloatFramesAndRageFromHugeRatesStopAtTheLargestInt) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    writeTable("Animal_ID.plist", VariantList{VariantMap{{"Name", "Fox"}, {"RageSkillEnable", true}}});
+    HitBrain* attacker = makeFighter(false, 0, 100);
+    CharacterAttribute rates = attacker->getBaseAttribute();
+    rates.RageIncreaseRate = 1e30f;
+    attacker->setBaseAttribute(rates);
+    attacker->updateBuff();
+    HitBrain* brain = target(true);
+    rates = brain->getBaseAttribute();
+    rates.FloatFrameRate = 1e30f;
+    brain->setBaseAttribute(rates);
+    brain->updateBuff();
+    CombatInfo hit = hitOf(10, 0, attacker->getBrainID());
+    hit.RagePerHit = 1;
+    hit.FloatFlag = true;
+    hit.FloatFrame = 30;
+    brain->receieveCombatInfo(hit);
+    ASSERT_TRUE(brain->floatFlag());
+    EXPECT_EQ(brain->floatFrames(), kLargest);
+    EXPECT_GT(attacker->getRagePoint(), 0);
+
+    brain->setState(BRAIN_STATE_FLOAT_FALL);
+    hit.FloatResetFlag = true;
+    hit.FloatResetFrame = kLargest;
+    brain->setDecreaseRates(-1.0f, 0.0f);  // a keep of 2, as no set-up leaves it
+    brain->receieveCombatInfo(hit);
+    EXPECT_EQ(brain->floatFrames(), kLargest);
 }
 
 TEST_F(ReceiveTest, AFloatResetRenewsAFloatInProgressWithoutALabel) {
