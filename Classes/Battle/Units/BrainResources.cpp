@@ -2,6 +2,8 @@
 // points, rage, the buffs and leader buffs it holds with the attribute
 // rebuild, the equipment's turn hooks and the area reset.
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "Battle/Effects/AttributeBuff.h"
@@ -105,8 +107,10 @@ void Brain::addRagePoint(int n) {
     }
     if (!PlayerManager::getInstance()->isAnimalRageSkillEnable(_animalID)) return;
     const int before = _ragePoint;
-    const int sum = _ragePoint + n;
-    _ragePoint = sum > kMaxRagePoint - 1 ? kMaxRagePoint : sum;
+    // Wide, so the largest gain a table's product saturates at cannot overflow.
+    const long long sum = static_cast<long long>(_ragePoint) + n;
+    _ragePoint = sum > kMaxRagePoint - 1 ? kMaxRagePoint
+                                         : static_cast<int>(std::max<long long>(sum, std::numeric_limits<int>::min()));
     if (_ragePoint == before) return;
     if (_mainBehaviourTrigger) _mainBehaviourTrigger->ragePointChanged();
     if (_auxiBehaviorTrigger) _auxiBehaviorTrigger->ragePointChanged();

@@ -425,7 +425,7 @@ TEST_F(ReceiveTest, FloatFramesAndRageFromHugeRatesStopAtTheLargestInt) {
     brain->receieveCombatInfo(hit);
     ASSERT_TRUE(brain->floatFlag());
     EXPECT_EQ(brain->floatFrames(), kLargest);
-    EXPECT_GT(attacker->getRagePoint(), 0);
+    EXPECT_EQ(attacker->getRagePoint(), Brain::kMaxRagePoint);
 
     brain->setState(BRAIN_STATE_FLOAT_FALL);
     hit.FloatResetFlag = true;
@@ -433,6 +433,7 @@ TEST_F(ReceiveTest, FloatFramesAndRageFromHugeRatesStopAtTheLargestInt) {
     brain->setDecreaseRates(-1.0f, 0.0f);  // a keep of 2, as no set-up leaves it
     brain->receieveCombatInfo(hit);
     EXPECT_EQ(brain->floatFrames(), kLargest);
+    EXPECT_EQ(attacker->getRagePoint(), Brain::kMaxRagePoint) << "the largest gain again, at full rage";
 }
 
 TEST_F(ReceiveTest, AFloatResetRenewsAFloatInProgressWithoutALabel) {
