@@ -73,9 +73,9 @@ public:
         bool attackOverrun = false;
         // What decided a won or lost fight: "side" (one side had nobody
         // left), "stalemate" (attacks took no life for the stalemate bound,
-        // or turns were given up in a row to the bound)
-        // or "condition" (a challenge's enemies fell but its condition was
-        // not met); empty without a result.
+        // or turns were given up in a row to the bound) or "condition" (a
+        // challenge's enemies fell but its condition was not met); empty
+        // without a result.
         std::string decidedBy;
         // Turns whose points the bound on attacks without effect spent, and
         // turns given up by a side whose AI would not act, over the battle.

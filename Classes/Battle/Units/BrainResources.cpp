@@ -109,8 +109,7 @@ void Brain::addRagePoint(int n) {
     const int before = _ragePoint;
     // Wide, so the largest gain a table's product saturates at cannot overflow.
     const long long sum = static_cast<long long>(_ragePoint) + n;
-    _ragePoint = sum > kMaxRagePoint - 1 ? kMaxRagePoint
-                                         : static_cast<int>(std::max<long long>(sum, std::numeric_limits<int>::min()));
+    _ragePoint = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), kMaxRagePoint));
     if (_ragePoint == before) return;
     if (_mainBehaviourTrigger) _mainBehaviourTrigger->ragePointChanged();
     if (_auxiBehaviorTrigger) _auxiBehaviorTrigger->ragePointChanged();
